@@ -1,0 +1,52 @@
+# A newcomer's entry point: no CMake knowledge needed.
+BUILD   ?= build
+TEXT    ?= Bom dia.
+JOBS    ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+BUILD_PACKAGES = build-essential cmake ninja-build libgtest-dev libbenchmark-dev
+DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3
+FUZZ_PACKAGES  = clang libclang-rt-14-dev
+
+.PHONY: all build deps deps-fuzz test test-asan run lexicon bench fuzz clean
+
+all: build
+
+deps:
+	@scripts/deps.sh $(BUILD_PACKAGES) $(DATA_PACKAGES)
+
+deps-fuzz:
+	@scripts/deps.sh $(FUZZ_PACKAGES)
+
+$(BUILD)/build.ninja:
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
+
+build: $(BUILD)/build.ninja
+	cmake --build $(BUILD) -j $(JOBS)
+
+test: deps build
+	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan: deps
+	$(MAKE) BUILD=build-asan CMAKE_FLAGS="-DCOTEJO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCOTEJO_BENCH=OFF" build
+	cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+lexicon: deps build
+	@if [ -f tools/ptbr/Makefile.inc ]; then $(MAKE) -f tools/ptbr/Makefile.inc BUILD=$(BUILD) lexicon; \
+	else echo "no pt-BR lexicon build yet"; fi
+
+run: deps build lexicon
+	@$(BUILD)/cli/cotejo revisar -- "$(TEXT)"
+
+bench: deps build
+	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# libFuzzer targets, built with clang: make fuzz, then run e.g.
+#   build-fuzz/fuzz/fuzz_revisar -max_total_time=600
+fuzz: deps deps-fuzz
+	CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCOTEJO_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build build-fuzz -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz

@@ -1,0 +1,42 @@
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "platform/Bipe.h"
+#include "platform/MemoriaGlobal.h"
+#include "platform/Trava.h"
+
+namespace cotejo {
+
+TEST(Trava, SameThreadEntersAgainAndOthersWait) {
+    Trava t;
+    t.Entra();
+    t.Entra();
+    bool entrou = false;
+    std::thread outra([&] { SeguraTrava s(t); entrou = true; });
+    t.Sai();
+    EXPECT_FALSE(entrou);
+    t.Sai();
+    outra.join();
+    EXPECT_TRUE(entrou);
+}
+
+TEST(MemoriaGlobal, BlockIsZeroedAndUsable) {
+    BlocoGlobal b = AlocaGlobal(16);
+    ASSERT_NE(b, nullptr);
+    auto* p = static_cast<unsigned char*>(TravaGlobal(b));
+    for (int i = 0; i < 16; ++i) EXPECT_EQ(p[i], 0);
+    DestravaGlobal(b);
+    LiberaGlobal(b);
+    EXPECT_EQ(TravaGlobal(nullptr), nullptr);
+}
+
+TEST(Bipe, CountsWithoutSound) {
+    unsigned antes = ContagemBipes();
+    Bipe(10, 50);
+    EXPECT_EQ(ContagemBipes(), antes + 1);
+    EXPECT_EQ(UltimaFrequenciaBipe(), 10u);
+    EXPECT_EQ(UltimaDuracaoBipe(), 50u);
+}
+
+}  // namespace cotejo
