@@ -1,0 +1,7 @@
+#include "parser/CatBasica.h"
+
+namespace cotejo {
+
+CatBasica* UltimoNoCasado = nullptr;
+
+}  // namespace cotejo
