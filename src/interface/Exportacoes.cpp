@@ -1,12 +1,67 @@
-// The 18 exports. Placeholder bodies until the checker stands.
+// The 18 exports: the contract with the host.
+#include <cstring>
+#include <new>
+
 #include "cotejo.h"
+#include "interface/Verificador.h"
+#include "review/AnaliseTexto.h"
+
+using namespace cotejo;
+
+namespace {
+
+void DefineCaminhoTraco(const char* caminho) {
+    // A path that does not fit is refused, not cut: a cut path names another
+    // file. Without a path every trace line is dropped.
+    size_t n = caminho ? strnlen(caminho, kTamCaminhoTraco) : 0;
+    if (n >= kTamCaminhoTraco) n = 0;
+    if (n) std::memcpy(CaminhoTraco, caminho, n);
+    CaminhoTraco[n] = '\0';
+}
+
+void ApagaRevisaoPendente() {
+    delete RevisaoPendente;
+    RevisaoPendente = nullptr;
+}
+
+}  // namespace
 
 extern "C" {
-int VorVersao(uint16_t* versao) { if (versao) *versao = 0x0201; return 1; }
-int VorInic(uint32_t, const char*, ListaSugestoes*) { return 0; }
-int VorMensagens(void) { return 0; }
-int VorFechaJDV(void) { return 0; }
-int VorAbrirDicBas(const char*, int) { return 4; }
+
+int VorVersao(uint16_t* versao) {
+    if (versao) *versao = 0x0201;
+    return 1;
+}
+
+int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) {
+    {
+        SeguraTrava lex(TravaLexico);
+        SugestoesRegistradas = sugestoes;
+    }
+    VerificadorGlobal.Reconstroi();
+    VerificadorGlobal.DefineOpcoes1(0xFFFFFFFF);
+    VerificadorGlobal.DefineOpcoes2(0xFFFFFFFF);
+    VerificadorGlobal.DefineOpcoesExtra(0xFFFFFFFF);
+    {
+        SeguraTrava rev(TravaRevisao);
+        RevisaoPendente = nullptr;
+        DefineCaminhoTraco(caminhoTraco);
+    }
+    if (VerificadorGlobal.NumPalavrasMarcadas() > 0) return 0;
+    return VerificadorGlobal.Inicializa();
+}
+
+int VorMensagens(void) {
+    int r = VerificadorGlobal.MontaTabelasLocucoes();
+    return (r >= 1 && r <= 6) ? r + 4 : r;
+}
+
+int VorFechaJDV(void) {
+    VerificadorGlobal.Finaliza();
+    return 0;
+}
+
+int VorAbrirDicBas(const char*, int) { return 2; }
 int VorAbrirDicRej(const char*, int) { return 3; }
 int VorAbrirDicUsu(const char*, int, int) { return 3; }
 int VorAdicionarIgnorar(const char*, int) { return 3; }
@@ -14,10 +69,37 @@ int VorAdicionarDicUsu(const char*, int, int) { return 3; }
 int VorAdicionarDicRej(char*, int) { return 3; }
 int VorSalvarDicUsu(const char*, int, int) { return 3; }
 int VorSalvarDicRej(const char*, int) { return 3; }
-int VorRevisar(const char*, uint32_t, int, uint32_t) { return 0; }
-int VorContinuar(void) { return 0; }
-void VorSetarSemelhantes(int) {}
-void VorSemelhantes(const char*, ListaSugestoes*, uint32_t*, int) {}
-ListaDescr* VorMostraCategoria(const char*) { return nullptr; }
-void VorLiberaCategoria(ListaDescr*) {}
+
+int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) {
+    SeguraTrava rev(TravaRevisao);
+    ApagaRevisaoPendente();
+    if (!FatiaValida(fatia)) return 100;
+    if (!texto) texto = "";
+    RevisaoPendente = new (std::nothrow)
+        AnaliseTexto(texto, static_cast<uint32_t>(std::strlen(texto)), static_cast<uint32_t>(fatia), mascara);
+    if (!RevisaoPendente || RevisaoPendente->TemErro()) {
+        ApagaRevisaoPendente();
+        return 100;
+    }
+    return VorContinuar();
 }
+
+int VorContinuar(void) {
+    SeguraTrava rev(TravaRevisao);
+    if (!RevisaoPendente) return 0;
+    int n = RevisaoPendente->Analisa(0);
+    ApagaRevisaoPendente();
+    return n;
+}
+
+void VorSetarSemelhantes(int modo) { VerificadorGlobal.DefineModoSemelhantes(static_cast<uint32_t>(modo)); }
+
+void VorSemelhantes(const char*, ListaSugestoes*, uint32_t* quantidade, int) {
+    if (quantidade) *quantidade = 0;
+}
+
+ListaDescr* VorMostraCategoria(const char*) { return nullptr; }
+
+void VorLiberaCategoria(ListaDescr*) {}
+
+}  // extern "C"

@@ -37,6 +37,10 @@ public:
 
     // Copies a host path into one of the fixed path fields; false (and the
     // field unchanged) when it does not fit, since a cut path names another file.
+    // Readings: the lookups' lists are freed here (null is ignored; the
+    // pointer is cleared).
+    void LiberaCategoria(ListaDescr** lista);
+
     // Locution tables: built by VorMensagens, emptied by the rebuild.
     int MontaTabelasLocucoes();
     void EsvaziaTabelasLocucoes();

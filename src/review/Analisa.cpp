@@ -1,0 +1,57 @@
+// The parse run: counts up to four complete parses of the first sentence
+// and traces each one.
+#include <new>
+
+#include "grammar/CatFRASE.h"
+#include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
+
+namespace cotejo {
+
+namespace {
+
+constexpr int kMaxCasamentos = 4;
+
+bool EhFimDeCasamento(uint8_t tipo) {
+    switch (tipo) {
+        case 'e': case 'i': case 'j': case 'k': case 'm': case 'n': case 'o':
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+int AnaliseTexto::Analisa(int primeiro) {
+    int contagem = 0;
+    Item* inicio = PegaItem(primeiro);
+    if (inicio && !inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
+    if (inicio && inicio->Raiz) {
+        CatFRASE* raiz = inicio->Raiz;
+        raiz->CriaFilhos();
+        UltimoNoCasado = nullptr;
+        int pos = primeiro;
+        while (raiz->Casa(&pos, 0, 0, 0)) {
+            // A parse that took the end item itself leaves pos past it: the
+            // text ended there, so it counts like one ending before it.
+            bool conta = pos == NumItens + 1 || (pos >= 0 && pos <= NumItens && EhFimDeCasamento(Itens[pos]->TipoItem));
+            if (conta) {
+                EscreveTraco("\r\n%d) >>>>>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<<<<<<<<\r\n", contagem + 1);
+                ++contagem;
+                raiz->Imprime(0);
+            }
+            pos = primeiro;
+            if (UltimoNoCasado) {
+                ++UltimoNoCasado->RegraAtual;
+                UltimoNoCasado = nullptr;
+            }
+            if (contagem >= kMaxCasamentos) break;
+        }
+        UltimoNoCasado = nullptr;
+    }
+    EscreveTraco("Total de casamentos: %d\r\n", contagem);
+    return contagem;
+}
+
+}  // namespace cotejo

@@ -1,0 +1,179 @@
+#include "review/AnaliseTexto.h"
+
+#include <cstring>
+#include <new>
+
+#include "grammar/CatFRASE.h"
+#include "interface/Verificador.h"
+#include "platform/Bipe.h"
+#include "review/ArquivoTraco.h"
+#include "review/Segmentador.h"
+#include "spelling/Caracteres.h"
+#include "word_analysis/AnalisePalavra.h"
+#include "word_analysis/LocucaoAdverbial.h"
+#include "word_analysis/LocucaoConjuntiva.h"
+
+namespace cotejo {
+
+namespace {
+
+char* CopiaTexto(const char* texto, size_t n) {
+    char* c = new (std::nothrow) char[n + 1];
+    if (!c) return nullptr;
+    std::memcpy(c, texto, n);
+    c[n] = '\0';
+    return c;
+}
+
+}  // namespace
+
+AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, uint32_t mascara)
+    : Tamanho(tamanho), Fatia(fatia), MascaraDicionarios(mascara) {
+    if (!texto) {
+        texto = "";
+        Tamanho = 0;
+    }
+    if (!FazItens(texto)) {
+        ErroConstrucao = 1;
+        return;
+    }
+    if (!CriaObjetosItens()) {
+        ErroConstrucao = 1;
+        return;
+    }
+    Itens[NumItens]->Delimitador = 1;
+    ImprimeItens();
+    Campo8 = 0;
+}
+
+// Steps 2 to 8 of the set-up: the text's copy and its items, ending with
+// NumItens as the end item's index.
+bool AnaliseTexto::FazItens(const char* texto) {
+    Segmentador* seg = new (std::nothrow) Segmentador(texto, this);
+    if (!seg) return false;
+    struct Apaga {
+        Segmentador* s;
+        ~Apaga() { delete s; }
+    } apaga{seg};
+
+    Texto = CopiaTexto(texto, Tamanho);
+    if (!Texto || seg->ErroAlocacao()) return false;
+    Itens = new (std::nothrow) Item*[kMaxItens]();
+    if (!Itens) return false;
+
+    for (;;) {
+        Item* item = new (std::nothrow) Item;
+        if (!item) return false;
+        Itens[NumItens] = item;
+        seg->ProximoItem();
+        const char* t = seg->TextoItem();
+        item->Texto = CopiaTexto(t, strnlen(t, kMaxTextoItem));
+        if (!item->Texto) return false;
+        ++NumItens;
+        if (NumItens == kMaxItens) return CortaNoLimite();
+        if (item->TipoItem == ITEM_FIM) break;
+    }
+    --NumItens;
+    return true;
+}
+
+// The text reached the item limit: end it after its last sentence end
+// that leaves room for the end item inside the array.
+bool AnaliseTexto::CortaNoLimite() {
+    int k = kMaxItens - 2;
+    while (k >= 0 && !EhFimFrase(Itens[k]->TipoItem)) --k;
+    for (int i = k + 2; i < kMaxItens; ++i) LiberaItem(i);
+    Item* fim = Itens[k + 1];
+    VerificadorGlobal.LiberaCategoria(&fim->Leituras);
+    fim->TipoItem = ITEM_FIM;
+    fim->Inicio = k < 0 ? 0 : Itens[k]->Inicio + Itens[k]->Comprimento;
+    fim->Comprimento = 1;
+    delete[] fim->Texto;
+    fim->Texto = CopiaTexto("#", 1);
+    NumItens = k + 1;
+    return fim->Texto != nullptr;
+}
+
+bool AnaliseTexto::CriaObjetosItens() {
+    for (int i = 0; i <= NumItens; ++i) {
+        Item* item = Itens[i];
+        if (!item->LocAdverbial) item->LocAdverbial = new (std::nothrow) LocucaoAdverbial(this);
+        if (!item->LocConjuntiva) item->LocConjuntiva = new (std::nothrow) LocucaoConjuntiva(this);
+        if (!item->LocAdverbial || !item->LocConjuntiva) return false;
+        if (item->Analise) continue;  // a unit's handler already analysed it
+        item->Analise = new (std::nothrow) AnalisePalavra(this);
+        if (!item->Analise) return false;
+        item->Analise->DesambiguaPalavra(i);
+    }
+    return true;
+}
+
+void AnaliseTexto::ImprimeItens() {
+    for (int i = 0; i <= NumItens; ++i) {
+        const Item* item = Itens[i];
+        if (item->Delimitador >= 1)
+            EscreveTraco("%d) %s>>>>>>>>>> DELIMITADOR\n", i, item->Texto);
+        else
+            ImprimeItem(i);
+    }
+    EscreveTraco("N\xFAmero de itens: %d\n", NumItens);
+}
+
+void AnaliseTexto::LiberaItem(int i) {
+    Item* item = Itens[i];
+    if (!item) return;
+    VerificadorGlobal.LiberaCategoria(&item->Leituras);
+    delete[] item->Texto;
+    delete item->Analise;
+    delete item->LocConjuntiva;
+    delete item->LocAdverbial;
+    delete item->Raiz;
+    delete item;
+    Itens[i] = nullptr;
+}
+
+AnaliseTexto::~AnaliseTexto() {
+    delete[] Texto;
+    if (Itens) {
+        for (int i = 0; i <= NumItens && i < kMaxItens; ++i) LiberaItem(i);
+        delete[] Itens;
+    }
+    if (ContadorElementos != 0) {
+        EscreveTraco("objetos: %d\n\n", ContadorElementos);
+        if (ContadorElementos > 0) Bipe(10, 50);
+    }
+}
+
+char* AnaliseTexto::Trecho(int de, int ate) {
+    trecho_[0] = '\0';
+    if (de < 0 || !Itens || !Texto) return trecho_;
+    const Item* fim = Itens[NumItens];
+    if (!fim || static_cast<uint32_t>(ate) > fim->Inicio || de >= ate) return trecho_;
+    uint32_t n = static_cast<uint32_t>(ate - de);
+    if (static_cast<uint32_t>(ate) > Tamanho) return trecho_;
+    if (n > kTamTrecho - 1) n = kTamTrecho - 1;
+    std::memcpy(trecho_, Texto + de, n);
+    trecho_[n] = '\0';
+    return trecho_;
+}
+
+uint32_t AnaliseTexto::TextoOriginalItem(char* saida, int i) {
+    saida[0] = '\0';
+    if (i < 0 || i >= NumItens || !Itens || !Itens[i] || !Texto) return 0;
+    const Item* item = Itens[i];
+    uint32_t n = item->Comprimento <= 35 ? item->Comprimento : 34;
+    if (item->Inicio > Tamanho) return 0;
+    if (n > Tamanho - item->Inicio) n = Tamanho - item->Inicio;
+    std::memcpy(saida, Texto + item->Inicio, n);
+    saida[n] = '\0';
+    return 1;
+}
+
+uint32_t AnaliseTexto::TextoItem(char* saida, int i) {
+    saida[0] = '\0';
+    if (i < 0 || i >= NumItens || !Itens || !Itens[i] || !Itens[i]->Texto) return 0;
+    std::strcpy(saida, Itens[i]->Texto);
+    return 1;
+}
+
+}  // namespace cotejo
