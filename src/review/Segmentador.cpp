@@ -211,7 +211,12 @@ void Segmentador::LeHifen() {
     it->Comprimento = 1;
     ++Posicao;
     if (p == 0 || !EhLetra(Car(p - 1)) || Car(p + 1) != ' ') return;
-    int k = BuscaAtras("\x7E", 1);
+    // Only a hyphen-minus opens an aside; the long dashes never pair.
+    int k = IndiceAtual() - 1;
+    for (; k >= 1; --k) {
+        const Item* h = ItemEm(k);
+        if (h && h->TipoItem == ITEM_HIFEN && Car(h->Inicio) == '-') break;
+    }
     if (k < 1) return;
     Item* hifen = ItemEm(k);
     Item* depois = ItemEm(k + 1);
