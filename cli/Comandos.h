@@ -1,0 +1,5 @@
+// One function per subcommand; argv holds the arguments after its name.
+#pragma once
+
+int ComandoVersao(int argc, char** argv);
+int ComandoRevisar(int argc, char** argv);

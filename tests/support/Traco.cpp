@@ -1,0 +1,47 @@
+#include "support/Traco.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+namespace cotejo::teste {
+
+PastaTemporaria::PastaTemporaria() {
+    char modelo[] = "/tmp/cotejo-teste-XXXXXX";
+    char* p = mkdtemp(modelo);
+    pasta_ = p ? p : "/tmp";
+}
+
+PastaTemporaria::~PastaTemporaria() {
+    std::error_code ec;
+    if (pasta_ != "/tmp") std::filesystem::remove_all(pasta_, ec);
+}
+
+TracoTemporario::TracoTemporario() {
+    char modelo[] = "/tmp/cotejo-traco-XXXXXX";
+    int fd = mkstemp(modelo);
+    if (fd >= 0) close(fd);
+    caminho_ = modelo;
+}
+
+TracoTemporario::~TracoTemporario() { std::remove(caminho_.c_str()); }
+
+std::string TracoTemporario::Conteudo() const { return LeArquivo(caminho_); }
+
+void TracoTemporario::Esvazia() const { EscreveArquivo(caminho_, ""); }
+
+std::string LeArquivo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+void EscreveArquivo(const std::string& caminho, const std::string& bytes) {
+    std::ofstream f(caminho, std::ios::binary | std::ios::trunc);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+}  // namespace cotejo::teste

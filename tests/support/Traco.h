@@ -1,0 +1,33 @@
+// A trace file of the test's own, started through VorInic, and its bytes.
+#pragma once
+#include <string>
+
+namespace cotejo::teste {
+
+class TracoTemporario {
+public:
+    TracoTemporario();
+    ~TracoTemporario();
+    const std::string& Caminho() const { return caminho_; }
+    std::string Conteudo() const;  // the file's bytes, empty when it does not exist
+    void Esvazia() const;
+
+private:
+    std::string caminho_;
+};
+
+// A path in a fresh temporary folder, removed with the object.
+class PastaTemporaria {
+public:
+    PastaTemporaria();
+    ~PastaTemporaria();
+    std::string Caminho(const std::string& nome) const { return pasta_ + "/" + nome; }
+
+private:
+    std::string pasta_;
+};
+
+std::string LeArquivo(const std::string& caminho);
+void EscreveArquivo(const std::string& caminho, const std::string& bytes);
+
+}  // namespace cotejo::teste
