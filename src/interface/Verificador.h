@@ -5,16 +5,15 @@
 #include <atomic>
 #include <cstdint>
 
+#include <cstddef>
+
 #include "cotejo.h"
+#include "interface/PalavrasMarcadas.h"
 #include "platform/Trava.h"
 
 namespace cotejo {
 
 class AnaliseTexto;
-
-struct RegistroPalavraMarcada {
-    char bytes[48];
-};
 
 class Verificador {
 public:
@@ -44,6 +43,22 @@ public:
     // Locution tables: built by VorMensagens, emptied by the rebuild.
     int MontaTabelasLocucoes();
     void EsvaziaTabelasLocucoes();
+    // 1 found (both masks written), 0 not: kind 0 the expressions, 1 the
+    // prepositional, 2 the means locutions; any other kind finds nothing.
+    int BuscaLocucao(uint32_t tipo, const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const;
+    int BuscaLocucaoConj(const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const;
+    int BuscaLocucaoExplic(const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const;
+
+    // Marked words: the copy selected by the current masks of groups 1 and 2.
+    int MontaTabelaPalavras();
+    void OrdenaTabelaPalavras();
+    void QuickSortPalavras(int lo, int hi);
+    // 0 found, the masks cut to the current ones; -1 not found.
+    int BuscaPalavraMarcada(const char* palavra, uint32_t* mascaraA, uint32_t* mascaraB) const;
+
+    // Explanation readers over a buffer of tamanho bytes.
+    int FormataExplicacao(int indice, char* saida, size_t tamanho) const;
+    int FormataExplicacaoBreve(int indice, char* saida, size_t tamanho) const;
 
     static bool CopiaCaminho(char (&campo)[kTamCaminho], const char* caminho);
 

@@ -1,0 +1,249 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "interface/Locucoes.h"
+#include "interface/Verificador.h"
+
+namespace cotejo {
+namespace {
+
+int Conta(const RegistroLocucao* t) {
+    int n = 0;
+    while (t[n].Texto[0] != '\0') ++n;
+    return n;
+}
+
+// Strictly ascending in unsigned byte order, or non-strictly when allowed.
+bool EmOrdem(const RegistroLocucao* t, int de, int ate, bool repetidos) {
+    for (int i = de + 1; i < ate; ++i) {
+        int c = std::strcmp(t[i - 1].Texto, t[i].Texto);
+        if (c > 0 || (c == 0 && !repetidos)) {
+            ADD_FAILURE() << "out of order at " << i << ": " << t[i].Texto;
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(TabelasLocucoes, CountsKindsAndOrder) {
+    ASSERT_EQ(Conta(TabelaLocucoesFonte), kNumLocucoesFonte);
+    EXPECT_EQ(Conta(TabelaExpressoes), 974);
+    EXPECT_EQ(Conta(TabelaLocucoesPrep), 213);
+    EXPECT_EQ(Conta(TabelaLocucoesMeio), 15);
+
+    for (int i = 0; i < 134; ++i) EXPECT_EQ(TabelaLocucoesFonte[i].MascaraB, 0x81u) << i;
+    for (int i = 134; i < 170; ++i) {
+        uint32_t esperada = std::strcmp(TabelaLocucoesFonte[i].Texto, "haja vista") == 0 ? 0x101u : 0x102u;
+        EXPECT_EQ(TabelaLocucoesFonte[i].MascaraB, esperada) << i;
+        EXPECT_EQ(TabelaLocucoesFonte[i].MascaraA, 0x1u) << i;
+    }
+    EXPECT_TRUE(EmOrdem(TabelaLocucoesFonte, 0, 134, false));
+    EXPECT_TRUE(EmOrdem(TabelaLocucoesFonte, 134, 170, false));
+    EXPECT_TRUE(EmOrdem(TabelaExpressoes, 0, 974, true));
+    EXPECT_TRUE(EmOrdem(TabelaLocucoesPrep, 0, 213, false));
+    EXPECT_TRUE(EmOrdem(TabelaLocucoesMeio, 0, 15, false));
+
+    for (int i = 0; i < 213; ++i) EXPECT_EQ(TabelaLocucoesPrep[i].MascaraA, 0x8u) << i;
+    for (int i = 0; i < 15; ++i) {
+        EXPECT_EQ(TabelaLocucoesMeio[i].MascaraA, 0x1u);
+        EXPECT_EQ(TabelaLocucoesMeio[i].MascaraB, 0x1u);
+    }
+}
+
+TEST(TabelasLocucoes, ExpressionMasks) {
+    std::map<uint32_t, int> porA;
+    int semPreposicao = 0, distintos = 0;
+    uint32_t maiorB = 0;
+    for (int i = 0; i < kNumExpressoes; ++i) {
+        const RegistroLocucao& r = TabelaExpressoes[i];
+        ++porA[r.MascaraA];
+        if (r.MascaraB == 0x1) ++semPreposicao;
+        if (r.MascaraB > maiorB) maiorB = r.MascaraB;
+        EXPECT_NE(r.MascaraB & 0x3FF, 0u) << r.Texto;
+        EXPECT_EQ(r.MascaraB & ~0x3FFu, 0u) << r.Texto;
+        if (i == 0 || std::strcmp(TabelaExpressoes[i - 1].Texto, r.Texto) != 0) ++distintos;
+    }
+    std::map<uint32_t, int> esperado = {{0x1, 505}, {0x20, 218}, {0x22, 246}, {0x2, 2},
+                                        {0x3, 1},   {0x21, 1},   {0x23, 1}};
+    EXPECT_EQ(porA, esperado);
+    EXPECT_EQ(semPreposicao, 584);
+    EXPECT_EQ(maiorB, 0x312u);
+    EXPECT_EQ(distintos, 972);
+}
+
+// A fresh, empty set of built tables for each test.
+class Locucoes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(&t, 0xAB, sizeof t);
+        EsvaziaLocucoes(t);
+    }
+    TabelasLocucoes t;
+};
+
+TEST_F(Locucoes, EmptyTablesFindNothing) {
+    uint32_t a = 77, b = 88;
+    for (uint32_t tipo = 0; tipo < 3; ++tipo)
+        EXPECT_EQ(BuscaLocucaoTabela(t, tipo, TabelaExpressoes[0].Texto, &a, &b), 0);
+    EXPECT_EQ(BuscaLocucaoTabela(t, 0, "a contrario sensu", &a, &b), 0);
+    EXPECT_EQ(BuscaRegistroLocucao(t.Conj, t.ContadorConj, "j\xE1 que", &a, &b), 0);
+    EXPECT_EQ(a, 77u);
+    EXPECT_EQ(b, 88u);
+}
+
+TEST_F(Locucoes, BuildFillsThenAppendsUntilFull) {
+    ASSERT_EQ(MontaLocucoes(t, TabelaLocucoesFonte), kLocucoesMontadas);
+    EXPECT_EQ(t.ContadorConj, 134u);
+    EXPECT_EQ(t.ContadorExplic, 36u);
+    EXPECT_EQ(t.ContadorExpressoes, 974u);
+    EXPECT_EQ(t.ContadorPrep, 213u);
+    EXPECT_EQ(t.ContadorMeio, 15u);
+    EXPECT_STREQ(t.Conj[0].Texto, "a fim de que");
+    EXPECT_STREQ(t.Explic[35].Texto, "\xE9 que");
+
+    RegistroLocucao explic0 = t.Explic[0];
+    EXPECT_EQ(MontaLocucoes(t, TabelaLocucoesFonte), kLocucoesConjCheia);
+    EXPECT_EQ(t.ContadorConj, 200u);
+    EXPECT_EQ(t.ContadorExplic, 36u);
+    // The 66 appended records are the first 66 of the source again.
+    EXPECT_STREQ(t.Conj[134].Texto, TabelaLocucoesFonte[0].Texto);
+    EXPECT_STREQ(t.Conj[199].Texto, TabelaLocucoesFonte[65].Texto);
+    EXPECT_EQ(std::memcmp(&t.Explic[0], &explic0, sizeof explic0), 0);
+}
+
+TEST_F(Locucoes, BuildStopsAtAFullOrUnknownKind) {
+    std::vector<RegistroLocucao> fonte;
+    for (int i = 0; i < 51; ++i) {
+        RegistroLocucao r = {};
+        std::snprintf(r.Texto, sizeof r.Texto, "x%02d", i);
+        r.MascaraB = 0x102;
+        fonte.push_back(r);
+    }
+    fonte.push_back(RegistroLocucao{});
+    EXPECT_EQ(MontaLocucoes(t, fonte.data()), kLocucoesExplicCheia);
+    EXPECT_EQ(t.ContadorExplic, 50u);
+    EXPECT_EQ(t.ContadorExpressoes, 0u);  // the constant tables are not counted
+
+    EsvaziaLocucoes(t);
+    RegistroLocucao estranha[] = {{"um", 0x81, 1}, {"dois", 0x181, 1}, {"tres", 0x81, 1}, {"", 0, 0}};
+    EXPECT_EQ(MontaLocucoes(t, estranha), kLocucaoDeTipoDesconhecido);
+    EXPECT_EQ(t.ContadorConj, 1u);
+    EXPECT_STREQ(t.Conj[0].Texto, "um");
+}
+
+struct CasoBusca {
+    int tabela;  // 0..2 by kind, 3 conjunctions, 4 explanatory
+    const char* chave;
+    int achado;
+    uint32_t a, b;
+};
+
+TEST_F(Locucoes, SearchesFindEndsMiddleAndNothingElse) {
+    ASSERT_EQ(MontaLocucoes(t, TabelaLocucoesFonte), 0);
+    const CasoBusca casos[] = {
+        // expressions: both ends, the middle, accents after 'z', prefixes
+        {0, "a contrario sensu", 1, 0x22, 0x1},
+        {0, "\xFAltimo", 0, 0, 0},
+        {0, "ad hoc", 1, 0x22, 0x1},
+        {0, "grosso modo", 1, 0x23, 0x1},
+        {0, "ad amussim", 1, 0x3, 0x1},
+        {0, "ad", 0, 0, 0},
+        {0, "volta e meia ", 1, 0x1, 0x1},
+        {0, "volta e meia", 0, 0, 0},
+        {0, "toa", 1, 0x1, 0x8},
+        {0, "c\xF4t\xE9", 1, 0x21, 0x312},
+        // prepositional
+        {1, "a caminho", 1, 0x8, 0x1},
+        {1, "\xE0s escondidas", 1, 0x8, 0x1},
+        {1, "junto", 1, 0x8, 0x7},
+        {1, "dentro", 1, 0x8, 0x9},
+        {1, "em", 0, 0, 0},
+        {1, "por entre", 1, 0x8, 0x10},
+        // means
+        {2, "a diesel", 1, 0x1, 0x1},
+        {2, "in natura", 1, 0x1, 0x1},
+        {2, "a \xF3leo diesel", 1, 0x1, 0x1},
+        {2, "a jato", 1, 0x1, 0x1},
+        {2, "a \xF3leo", 0, 0, 0},
+        // conjunctions: first, last (accented, after "tão logo que"), middle
+        {3, "a fim de que", 1, 0x40, 0x81},
+        {3, "\xE0 propor\xE7\xE3o que", 1, 0x80, 0x81},
+        {3, "t\xE3o logo que", 1, 0x100, 0x81},
+        {3, "al\xE9m disso", 1, 0x4000, 0x81},
+        {3, "al\xE9m de que", 1, 0x400, 0x81},
+        {3, "quanto mais... menos", 1, 0x400, 0x81},
+        {3, "quanto mais...", 0, 0, 0},
+        {3, "por", 0, 0, 0},
+        {3, "a saber", 1, 0x4000, 0x81},
+        // explanatory
+        {4, "a saber", 1, 0x1, 0x102},
+        {4, "\xE9 que", 1, 0x1, 0x102},
+        {4, "haja vista", 1, 0x1, 0x101},
+        {4, "ou", 0, 0, 0},
+        {4, "", 0, 0, 0},
+    };
+    for (const CasoBusca& c : casos) {
+        uint32_t a = 0xDEAD, b = 0xBEEF;
+        int r = c.tabela < 3   ? BuscaLocucaoTabela(t, c.tabela, c.chave, &a, &b)
+                : c.tabela == 3 ? BuscaRegistroLocucao(t.Conj, t.ContadorConj, c.chave, &a, &b)
+                                : BuscaRegistroLocucao(t.Explic, t.ContadorExplic, c.chave, &a, &b);
+        EXPECT_EQ(r, c.achado) << c.tabela << " " << c.chave;
+        EXPECT_EQ(a, c.achado ? c.a : 0xDEADu) << c.chave;
+        EXPECT_EQ(b, c.achado ? c.b : 0xBEEFu) << c.chave;
+    }
+    uint32_t a = 0, b = 0;
+    EXPECT_EQ(BuscaLocucaoTabela(t, 3, "a diesel", &a, &b), 0);
+}
+
+TEST_F(Locucoes, EveryRecordIsFound) {
+    ASSERT_EQ(MontaLocucoes(t, TabelaLocucoesFonte), 0);
+    const struct {
+        const RegistroLocucao* registros;
+        uint32_t n;
+        uint32_t tipo;  // 9: the conjunction table, 8: explanatory
+    } tabelas[] = {{TabelaExpressoes, 974, 0}, {TabelaLocucoesPrep, 213, 1}, {TabelaLocucoesMeio, 15, 2},
+                   {t.Conj, 134, 9},           {t.Explic, 36, 8}};
+    for (const auto& tab : tabelas) {
+        for (uint32_t i = 0; i < tab.n; ++i) {
+            uint32_t a = 0, b = 0;
+            const char* texto = tab.registros[i].Texto;
+            int r = tab.tipo == 9   ? BuscaRegistroLocucao(t.Conj, t.ContadorConj, texto, &a, &b)
+                    : tab.tipo == 8 ? BuscaRegistroLocucao(t.Explic, t.ContadorExplic, texto, &a, &b)
+                                    : BuscaLocucaoTabela(t, tab.tipo, texto, &a, &b);
+            ASSERT_EQ(r, 1) << texto;
+            EXPECT_EQ(a, tab.registros[i].MascaraA) << texto;
+            // Of a text held twice, either record may answer.
+            bool repetido = (i > 0 && std::strcmp(tab.registros[i - 1].Texto, texto) == 0) ||
+                            (i + 1 < tab.n && std::strcmp(tab.registros[i + 1].Texto, texto) == 0);
+            if (!repetido) {
+                EXPECT_EQ(b, tab.registros[i].MascaraB) << texto;
+            }
+        }
+    }
+}
+
+TEST(TabelasLocucoes, CheckerMethodsUseTheGlobalTables) {
+    Verificador& v = VerificadorGlobal;
+    uint32_t a = 0, b = 0;
+    v.EsvaziaTabelasLocucoes();
+    EXPECT_EQ(v.BuscaLocucaoConj("al\xE9m disso", &a, &b), 0);
+    EXPECT_EQ(v.BuscaLocucao(0, "a contrario sensu", &a, &b), 0);
+    ASSERT_EQ(v.MontaTabelasLocucoes(), 0);
+    EXPECT_EQ(v.BuscaLocucaoConj("al\xE9m disso", &a, &b), 1);
+    EXPECT_EQ(a, 0x4000u);
+    EXPECT_EQ(v.BuscaLocucaoExplic("pelo visto", &a, &b), 1);
+    EXPECT_EQ(v.BuscaLocucao(0, "a contrario sensu", &a, &b), 1);
+    EXPECT_EQ(v.BuscaLocucao(3, "a contrario sensu", &a, &b), 0);
+    EXPECT_EQ(v.MontaTabelasLocucoes(), kLocucoesConjCheia);
+    EXPECT_EQ(LocucoesGlobais.ContadorConj, 200u);
+    v.Reconstroi();
+    EXPECT_EQ(LocucoesGlobais.ContadorConj, 0u);
+    EXPECT_EQ(v.BuscaLocucaoExplic("pelo visto", &a, &b), 0);
+}
+
+}  // namespace
+}  // namespace cotejo
