@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "cotejo.h"
+#include "interface/Locucoes.h"
+#include "interface/Verificador.h"
+
+namespace cotejo {
+namespace {
+
+TEST(VorMensagens, BuildsOncePerVorInic) {
+    const char* traco = "/dev/null";
+    VorInic(0, traco, nullptr);
+    uint32_t a = 0, b = 0;
+    EXPECT_EQ(VerificadorGlobal.BuscaLocucao(0, "a contrario sensu", &a, &b), 0);
+
+    EXPECT_EQ(VorMensagens(), 0);
+    EXPECT_EQ(LocucoesGlobais.ContadorConj, 134u);
+    EXPECT_EQ(LocucoesGlobais.ContadorExplic, 36u);
+    EXPECT_EQ(VerificadorGlobal.BuscaLocucao(0, "a contrario sensu", &a, &b), 1);
+
+    EXPECT_EQ(VorMensagens(), 6);
+    EXPECT_EQ(LocucoesGlobais.ContadorConj, 200u);
+    EXPECT_EQ(VorMensagens(), 6);
+    EXPECT_EQ(LocucoesGlobais.ContadorConj, 200u);
+
+    VorInic(0, traco, nullptr);
+    EXPECT_EQ(LocucoesGlobais.ContadorConj, 0u);
+    EXPECT_EQ(VerificadorGlobal.BuscaLocucaoConj("j\xE1 que", &a, &b), 0);
+    EXPECT_EQ(VorMensagens(), 0);
+    EXPECT_EQ(VerificadorGlobal.BuscaLocucaoConj("j\xE1 que", &a, &b), 1);
+    EXPECT_EQ(a, 0x1u);
+    VorFechaJDV();
+}
+
+}  // namespace
+}  // namespace cotejo
