@@ -6,6 +6,7 @@
 
 #include "cotejo.h"
 #include "review/AnaliseTexto.h"
+#include "platform/Bipe.h"
 #include "review/ElementoAnalise.h"
 #include "support/Traco.h"
 
@@ -52,6 +53,20 @@ TEST_F(Revisao, ObjectsCountThemselvesInAndOut) {
         EXPECT_EQ(e.PegaFim(), 1u);
     }
     EXPECT_EQ(t.ContadorElementos, base);
+}
+
+TEST_F(Revisao, AnObjectOutlivingItsReviewIsReportedWithABeep) {
+    unsigned bipes = ContagemBipes();
+    auto* t = new AnaliseTexto("", 0, 0, 0);
+    traco.Esvazia();
+    // Never destroyed: the review must say so. Its storage is the test's own.
+    alignas(ElementoAnalise) unsigned char espaco[sizeof(ElementoAnalise)];
+    new (espaco) ElementoAnalise(t);
+    delete t;
+    EXPECT_EQ(traco.Conteudo(), "objetos: 1\r\n\r\n");
+    EXPECT_EQ(ContagemBipes(), bipes + 1);
+    EXPECT_EQ(UltimaFrequenciaBipe(), 10u);
+    EXPECT_EQ(UltimaDuracaoBipe(), 50u);
 }
 
 TEST_F(Revisao, SpanTextRunsAsWrittenBetweenItems) {
