@@ -34,8 +34,6 @@ public:
     void DefineModoSemelhantes(uint32_t modo) { ModoSemelhantes.store(modo); }
     uint32_t PegaModoSemelhantes() const { return ModoSemelhantes.load(); }
 
-    // Copies a host path into one of the fixed path fields; false (and the
-    // field unchanged) when it does not fit, since a cut path names another file.
     // Readings: the lookups' lists are freed here (null is ignored; the
     // pointer is cleared).
     void LiberaCategoria(ListaDescr** lista);
@@ -60,6 +58,8 @@ public:
     int FormataExplicacao(int indice, char* saida, size_t tamanho) const;
     int FormataExplicacaoBreve(int indice, char* saida, size_t tamanho) const;
 
+    // Copies a host path into one of the fixed path fields; false (and the
+    // field unchanged) when it does not fit, since a cut path names another file.
     static bool CopiaCaminho(char (&campo)[kTamCaminho], const char* caminho);
 
     std::atomic<uint32_t> ModoSemelhantes{2};
