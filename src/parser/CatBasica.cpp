@@ -1,7 +1,112 @@
 #include "parser/CatBasica.h"
 
+#include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
+
 namespace cotejo {
 
 CatBasica* UltimoNoCasado = nullptr;
+bool FaltouMemoriaParse = false;
+
+namespace {
+
+bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
+
+// Categories whose nesting the guard counts rather than measures.
+constexpr uint32_t kPERIODO = 2, kOSS = 49, kOSSAPO = 51, kORI = 57, kORP = 58, kORG = 59;
+
+}  // namespace
+
+CatBasica::CatBasica(CatBasica* pai, AnaliseTexto* dono) : ElementoAnalise(dono), Pai(pai) {}
+
+CatBasica::~CatBasica() {
+    if (UltimoNoCasado == this) UltimoNoCasado = nullptr;
+}
+
+void CatBasica::Imprime(int profundidade) {
+    if (!Casado) return;
+    Casado = 0;
+    MarcaImpressao(InicioCasamento);
+    std::string recuo(profundidade > 0 ? profundidade : 0, '\t');
+    EscreveTraco("%s(%s)\n", recuo.c_str(), PegaDescricao());
+}
+
+const char* CatBasica::PegaDescricao() { return Descricao.c_str(); }
+CatBasica* CatBasica::PegaFilho(int) { return nullptr; }
+int CatBasica::PegaNumFilhos() { return 0; }
+
+CatBasica* CatBasica::AtribuiGenero(uint32_t v) {
+    Genero = v;
+    return this;
+}
+uint32_t CatBasica::PegaGenero() { return Genero; }
+CatBasica* CatBasica::AtribuiNumero(uint32_t v) {
+    Numero = v;
+    return this;
+}
+uint32_t CatBasica::PegaNumero() { return Numero; }
+CatBasica* CatBasica::AtribuiPessoa(uint32_t v) {
+    Pessoa = v;
+    return this;
+}
+uint32_t CatBasica::PegaPessoa() { return Pessoa; }
+CatBasica* CatBasica::AtribuiFormaVerbal(uint32_t v) {
+    FormaVerbal = v;
+    return this;
+}
+uint32_t CatBasica::PegaFormaVerbal() { return FormaVerbal; }
+
+bool CatBasica::ConcordaFormaVerbal(uint32_t v) { return Concorda(FormaVerbal, v); }
+bool CatBasica::ConcordaPessoa(uint32_t v) { return Concorda(Pessoa, v); }
+bool CatBasica::ConcordaNumero(uint32_t v) { return Concorda(Numero, v); }
+bool CatBasica::ConcordaGenero(uint32_t v) { return Concorda(Genero, v); }
+
+bool CatBasica::FimDeFrase(int i) {
+    if (i < 0 || i >= Dono->NumItens) return true;
+    const Item* item = Dono->Itens[i];
+    if (!item) return true;
+    switch (item->TipoItem) {
+        case 'e': case 'i': case 'j': case 'k': case 'm': case 'n': case 'o':
+            return true;
+        default:
+            return false;
+    }
+}
+
+int CatBasica::RecursaoPendente(int pos) {
+    const uint32_t k = Categoria;
+    if (k == kPERIODO) {
+        for (CatBasica* a = Pai; a; a = a->Pai)
+            if (a->Categoria == kPERIODO && a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
+        return 0;
+    }
+    if (k == kOSS || k == kOSSAPO || k == kORI || k == kORP || k == kORG) {
+        int n = 0;
+        for (CatBasica* a = Pai; a; a = a->Pai)
+            if (a->Categoria == k && ++n == 4) return a->Pai ? 1 : 0;
+        return 0;
+    }
+    int distancia = 1;
+    for (CatBasica* a = Pai; a; a = a->Pai, ++distancia)
+        if (a->Categoria == k) return a->InicioCasamento == pos ? distancia : 0;
+    return 0;
+}
+
+void CatBasica::PercorreItens(int i) {
+    for (int k = i; k <= Dono->NumItens; ++k) MarcaItem(k);
+}
+
+CatBasica* CatBasica::ProcuraDescendente(uint32_t categoria) {
+    for (int k = 0; k < NumPosicoes; ++k) {
+        CatBasica* c = PegaFilho(k);
+        if (c && c->Categoria == categoria && c->Casado) return c;
+    }
+    for (int k = 0; k < NumPosicoes; ++k) {
+        CatBasica* c = PegaFilho(k);
+        if (c && c->Casado)
+            if (CatBasica* r = c->ProcuraDescendente(categoria)) return r;
+    }
+    return nullptr;
+}
 
 }  // namespace cotejo

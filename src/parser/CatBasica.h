@@ -1,6 +1,9 @@
-// Parse-tree node: the least the review's parse run needs until the grammar stands.
+// Parse-tree node: span, category, rule counter, matched flag, parent,
+// name, description and the four agreement features. Every node of a parse
+// tree derives from it; the leaves are plain CatTerminal objects.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "review/ElementoAnalise.h"
 
@@ -8,12 +11,63 @@ namespace cotejo {
 
 class CatBasica : public ElementoAnalise {
 public:
-    explicit CatBasica(AnaliseTexto* dono) : ElementoAnalise(dono) {}
-    virtual void Imprime(int) {}
+    CatBasica(CatBasica* pai, AnaliseTexto* dono);
+    ~CatBasica() override;
+
+    virtual void Imprime(int profundidade);
+    virtual const char* PegaDescricao();
+    virtual CatBasica* PegaFilho(int i);
+    virtual int PegaNumFilhos();
+    virtual CatBasica* AtribuiGenero(uint32_t v);
+    virtual uint32_t PegaGenero();
+    virtual CatBasica* AtribuiNumero(uint32_t v);
+    virtual uint32_t PegaNumero();
+    virtual CatBasica* AtribuiPessoa(uint32_t v);
+    virtual uint32_t PegaPessoa();
+    virtual CatBasica* AtribuiFormaVerbal(uint32_t v);
+    virtual uint32_t PegaFormaVerbal();
+    virtual bool ConcordaFormaVerbal(uint32_t v);
+    virtual bool ConcordaPessoa(uint32_t v);
+    virtual bool ConcordaNumero(uint32_t v);
+    virtual bool ConcordaGenero(uint32_t v);
+
+    // Guards every nonterminal applies before it tries a rule.
+    bool FimDeFrase(int i);
+    int RecursaoPendente(int pos);
+
+    void DecrementaRegra() { RegraAtual--; }
+    void ReiniciaRegra() { RegraAtual = 1; }
+    void MarcaImpressao(int) {}
+    void PercorreItens(int i);
+    void MarcaItem(int) {}
+    CatBasica* ProcuraDescendente(uint32_t categoria);
+
+    int32_t InicioCasamento = -1;
+    int32_t FimCasamento = -1;
+    uint32_t Categoria = 0;
     uint8_t RegraAtual = 1;
+    uint8_t Casado = 0;
+    uint8_t FilhosCriados = 0;
+    CatBasica* Pai;
+    const char* Nome = "basica";
+    std::string Descricao;
+    uint32_t Genero = 0;
+    uint32_t Numero = 0;
+    uint32_t Pessoa = 0;
+    uint32_t FormaVerbal = 0;
+    // Flat child positions over all rules (0 in a leaf); bounds the search
+    // of ProcuraDescendente.
+    int NumPosicoes = 0;
 };
 
-// The leaf that matched last; the parse run reads and clears it.
+// The leaf that matched last. The parse run raises its RegraAtual to move
+// the search on; a node clears it when it is deleted, so it never points
+// into a freed tree.
 extern CatBasica* UltimoNoCasado;
+
+// Set when a node or a memo entry could not be allocated; every Casa then
+// fails at once, so the parse run ends with the parses counted so far.
+// A new root clears it.
+extern bool FaltouMemoriaParse;
 
 }  // namespace cotejo

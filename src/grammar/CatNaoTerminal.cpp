@@ -1,0 +1,288 @@
+#include "grammar/CatNaoTerminal.h"
+
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "parser/Reconhecedor.h"
+#include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
+
+namespace cotejo {
+
+uint64_t PassosCasamento = 0;
+
+namespace {
+
+const char kErroMensagem[] = "ERRO DE MENSAGEM";
+
+Reconhecedor& Rec() {
+    static Reconhecedor nenhum;
+    return ReconhecedorAtual ? *ReconhecedorAtual : nenhum;
+}
+
+}  // namespace
+
+CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono)
+    : CatTerminal(pai, dono), classe_(Classe(static_cast<int>(categoria))) {
+    if (!pai) FaltouMemoriaParse = false;
+    Categoria = categoria;
+    Nome = classe_.nome;
+    NumPosicoes = classe_.numFilhos;
+    std::memset(ContadorVariante, 1, sizeof ContadorVariante);
+    filhos_ = new (std::nothrow) CatBasica*[classe_.numFilhos]();
+    if (!filhos_) FaltouMemoriaParse = true;
+}
+
+CatNaoTerminal::~CatNaoTerminal() {
+    if (filhos_)
+        for (int i = 0; i < classe_.numFilhos; ++i) delete filhos_[i];
+    delete[] filhos_;
+}
+
+void CatNaoTerminal::CriaFilhos() {
+    if (!filhos_) return;
+    for (int i = 0; i < classe_.numFilhos; ++i) {
+        if (filhos_[i]) continue;
+        uint8_t cat = classe_.categoriaFilho[i];
+        filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono))
+                         : new (std::nothrow) CatTerminal(this, Dono);
+        if (!filhos_[i]) FaltouMemoriaParse = true;
+    }
+}
+
+int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
+    ++PassosCasamento;
+    InicioCasamento = *pos;
+    const int forma = static_cast<int>(FormaVerbal);
+    if (!FilhosCriados) {
+        FilhosCriados = 1;
+        for (int i = 0; i < classe_.numFilhos; ++i)
+            if (classe_.categoriaFilho[i] && Filho(i)) static_cast<CatNaoTerminal*>(filhos_[i])->CriaFilhos();
+    }
+    Casado = 0;
+    if (FaltouMemoriaParse || !filhos_) return 0;
+    if (FimDeFrase(*pos) || RecursaoPendente(*pos)) return 0;
+    for (int i = 0; i < classe_.numFilhos; ++i)
+        if (classe_.recebeForma[i] && filhos_[i]) filhos_[i]->AtribuiFormaVerbal(PegaFormaVerbal());
+
+    MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
+    const int n = NumRegras();
+    do {
+        ++RegraAtual;
+        Descricao.clear();
+        AtribuiGenero(static_cast<uint32_t>(genero));
+        AtribuiNumero(static_cast<uint32_t>(numero));
+        AtribuiPessoa(static_cast<uint32_t>(pessoa));
+        const int r = RegraAtual - 1;
+        if (r > n) {
+            RegraAtual = 1;
+            return 0;
+        }
+        const int cat = static_cast<int>(Categoria) - 1;
+        const uint8_t m = memo.Le(cat, r - 1, genero, numero, pessoa, forma);
+        if (m == 0) continue;
+        try {
+            if (TentaRegra(r, pos)) {
+                Casado = 1;
+                DecrementaRegra();
+                memo.Escreve(cat, r - 1, genero, numero, pessoa, forma, 1);
+            } else if (m == 2) {
+                memo.Escreve(cat, r - 1, genero, numero, pessoa, forma, 0);
+            }
+        } catch (const std::bad_alloc&) {
+            FaltouMemoriaParse = true;
+        }
+    } while (!Casado);
+    FimCasamento = *pos;
+    return 1;
+}
+
+int CatNaoTerminal::TentaRegra(int regra, int* pos) {
+    const RegraCompilada& r = classe_.regras[regra - 1];
+    uint8_t& contador = ContadorVariante[regra - 1];
+    const int x = static_cast<int>(r.expansoes.size());
+    for (;;) {
+        ++contador;
+        Descricao.clear();
+        const int k = contador - 2;
+        if (k >= x) {
+            contador = 1;
+            return 0;
+        }
+        if (CasaVariante(regra, k, pos)) {
+            --contador;
+            return 1;
+        }
+        for (const Elemento& e : r.elementos)
+            if (CatBasica* f = Filho(e.filho)) f->ReiniciaRegra();
+    }
+}
+
+int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c) {
+    if (e.tipo == E_CATEGORIA) {
+        CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
+        if (e.forma) nt->AtribuiFormaVerbal(e.forma);
+        return nt->Casa(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
+    }
+    ++PassosCasamento;
+    CatTerminal* f = static_cast<CatTerminal*>(filho);
+    Reconhecedor& rec = Rec();
+    switch (e.tipo) {
+        case E_LISTA:
+            return rec.ReconheceLista(f, pos, e.lista.c_str(), c[0], c[1], c[2]);
+        case E_LEMA:
+            return rec.ReconheceCanonica(f, pos, e.lista.c_str(), 0, 0, 0);
+        case E_DIRETO:
+            switch (e.terminal) {
+                case D_VIRGULA: return rec.ReconheceVirgula(f, pos);
+                case D_HIFEN: return rec.ReconheceHifen(f, pos);
+                case D_PREPOSICAO: return rec.ReconhecePreposicao(f, pos);
+                case D_PRONOME_RELATIVO: return rec.ReconhecePronomeRelativo(f, pos);
+                default: return rec.ReconhecePap(f, pos) != 0;
+            }
+        default:
+            break;
+    }
+    switch (e.terminal) {
+        case T_COORDENADOR: return rec.CasaCoordenador(f, pos);
+        case T_DELIMITADOR: return rec.CasaDelimitador(f, pos);
+        case T_INTEGRANTE: return rec.CasaIntegrante(f, pos);
+        case T_NUCLEO_ART: return rec.CasaNucleoArt(f, pos, c[0], c[1], c[2]);
+        case T_NUCLEO_ADJ: return rec.CasaNucleoAdj(f, pos, c[0], c[1], c[2]);
+        case T_NUCLEO_ADV: return rec.CasaNucleoAdv(f, pos);
+        case T_NUCLEO_SUBST: return rec.CasaNucleoSubst(f, pos, c[0], c[1], c[2]);
+        case T_PAADV: return rec.CasaPaadv(f, pos);
+        case T_PCN: return rec.CasaPcn(f, pos);
+        case T_POI: return rec.CasaPoi(f, pos);
+        case T_PRON_SUBST: return rec.CasaPronSubst(f, pos, c[0], c[1], c[2]);
+        case T_SUBORDINANTE: return rec.CasaSubordinante(f, pos);
+        case T_VERBO_VI: return rec.CasaVerboVi(f, pos, c[1], c[2]);
+        case T_VERBO_VL: return rec.CasaVerboVl(f, pos, c[1], c[2]);
+        case T_VERBO_VTD: return rec.CasaVerboVtd(f, pos, c[1], c[2]);
+        case T_VERBO_VTDI: return rec.CasaVerboVtdi(f, pos, c[1], c[2]);
+        case T_VERBO_VTI: return rec.CasaVerboVti(f, pos, c[1], c[2]);
+        default: return rec.CasaVerboAux(f, pos, 0, 0);
+    }
+}
+
+namespace {
+
+bool EhVerbo(const Elemento& e) { return e.tipo == E_TERMINAL && e.terminal >= T_VERBO_VI && e.terminal <= T_VERBO_VTI; }
+
+}  // namespace
+
+int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
+    const RegraCompilada& r = classe_.regras[regra - 1];
+    const std::vector<uint8_t>& exp = r.expansoes[expansao];
+    const int m = static_cast<int>(exp.size());
+
+    // A leaf matched by an earlier attempt is not part of this one.
+    for (int f : r.folhas)
+        if (CatBasica* folha = Filho(f)) folha->Casado = 0;
+
+    constexpr int kMax = 8;  // the longest expansion has six elements
+    int inicio[kMax];
+    CatBasica* ultimo[kMax];
+    uint32_t restricao[kMax][3];
+    uint32_t irmao[3] = {0, 0, 0};
+
+    // What element i is held to, read when the matcher reaches it.
+    auto restricoes = [&](int i) {
+        const Elemento& e = r.elementos[exp[i]];
+        uint32_t* c = restricao[i];
+        c[0] = c[1] = c[2] = 0;
+        if (e.marca == M_PAI) {
+            c[0] = PegaGenero();
+            c[1] = PegaNumero();
+            c[2] = PegaPessoa();
+        } else if (e.marca == M_IRMAO && !e.primeiroIrmao) {
+            std::memcpy(c, irmao, sizeof irmao);
+        }
+    };
+
+    const int p0 = *pos;
+    int i = 0;
+    inicio[0] = p0;
+    restricoes(0);
+    for (;;) {
+        const Elemento& e = r.elementos[exp[i]];
+        CatBasica* filho = Filho(e.filho);
+        if (!filho) FaltouMemoriaParse = true;
+        if (filho && ChamaElemento(e, filho, pos, restricao[i])) {
+            if (e.marca == M_PAI) {
+                if (EhVerbo(e)) {
+                    AtribuiNumero(filho->PegaNumero());
+                    AtribuiPessoa(filho->PegaPessoa());
+                } else {
+                    AtribuiGenero(filho->PegaGenero());
+                    AtribuiNumero(filho->PegaNumero());
+                    AtribuiPessoa(filho->PegaPessoa());
+                }
+            } else if (e.marca == M_IRMAO && i + 1 < m) {
+                irmao[0] = filho->PegaGenero();
+                irmao[1] = filho->PegaNumero();
+                irmao[2] = filho->PegaPessoa();
+            }
+            const bool folha = e.tipo != E_CATEGORIA;
+            if (i + 1 == m) {
+                if (folha) UltimoNoCasado = filho;
+                return 1;
+            }
+            ultimo[i] = folha ? filho : UltimoNoCasado;
+            ++i;
+            inicio[i] = *pos;
+            restricoes(i);
+            continue;
+        }
+        if (i == 0) {
+            *pos = p0;
+            return 0;
+        }
+        --i;
+        UltimoNoCasado = ultimo[i];
+        if (UltimoNoCasado) {
+            ++UltimoNoCasado->RegraAtual;
+            UltimoNoCasado = nullptr;
+        }
+        *pos = inicio[i];
+        // A lemma has one solution only: asking it again would find none.
+        if (r.elementos[exp[i]].tipo == E_LEMA && i == 0) {
+            *pos = p0;
+            return 0;
+        }
+    }
+}
+
+void CatNaoTerminal::Imprime(int profundidade) {
+    if (!Casado) return;
+    Casado = 0;
+    MarcaImpressao(InicioCasamento);
+    std::string recuo(profundidade > 0 ? profundidade : 0, '\t');
+    EscreveTraco("%s//%s\n", recuo.c_str(), PegaDescricao());
+    const char* texto = "";
+    if (InicioCasamento >= 0 && FimCasamento > InicioCasamento && FimCasamento <= Dono->NumItens) {
+        const Item* a = Dono->Itens[InicioCasamento];
+        const Item* b = Dono->Itens[FimCasamento - 1];
+        texto = Dono->Trecho(static_cast<int>(a->Inicio), static_cast<int>(b->Inicio + b->Comprimento));
+    }
+    EscreveTraco("%s(%s #%s#\n", recuo.c_str(), Nome, texto);
+    if (RegraAtual >= 1 && RegraAtual <= NumRegras())
+        for (const Elemento& e : classe_.regras[RegraAtual - 1].elementos)
+            if (CatBasica* f = Filho(e.filho)) f->Imprime(profundidade + 1);
+    EscreveTraco("%s)\n", recuo.c_str());
+}
+
+const char* CatNaoTerminal::PegaDescricao() {
+    if (RegraAtual >= 1 && RegraAtual <= NumRegras()) return classe_.regras[RegraAtual - 1].texto;
+    return kErroMensagem;
+}
+
+CatBasica* CatNaoTerminal::PegaFilho(int i) {
+    if (i < 0 || i >= classe_.numFilhos || !classe_.categoriaFilho[i]) return nullptr;
+    return Filho(i);
+}
+
+int CatNaoTerminal::PegaNumFilhos() { return classe_.numCategorias; }
+
+}  // namespace cotejo

@@ -1,0 +1,51 @@
+// What the 60 category classes share: children made from the class's
+// rules, Casa under the parse memo, one driver per rule over its
+// expansions, one sequence matcher per expansion, printing and navigation.
+// Each class is this scheme over its own compiled rule table.
+#pragma once
+#include <cstdint>
+
+#include "grammar/Gramatica.h"
+#include "parser/CatTerminal.h"
+
+namespace cotejo {
+
+// Calls of Casa and of leaf elements since the counter was last cleared.
+extern uint64_t PassosCasamento;
+
+class CatNaoTerminal : public CatTerminal {
+public:
+    static constexpr int kMaxRegras = 15;
+
+    CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono);
+    ~CatNaoTerminal() override;
+
+    void CriaFilhos();
+    int Casa(int* pos, int genero, int numero, int pessoa);
+    int TentaRegra(int regra, int* pos);
+    int CasaVariante(int regra, int expansao, int* pos);
+
+    void Imprime(int profundidade) override;
+    const char* PegaDescricao() override;
+    CatBasica* PegaFilho(int i) override;
+    int PegaNumFilhos() override;
+
+    int NumRegras() const { return static_cast<int>(classe_.regras.size()); }
+    // The child at flat position i, leaves included; null outside.
+    CatBasica* Filho(int i) const { return (filhos_ && i >= 0 && i < classe_.numFilhos) ? filhos_[i] : nullptr; }
+
+    uint8_t ContadorVariante[kMaxRegras];
+
+protected:
+    const ClasseGramatica& classe_;
+
+private:
+    int ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* restricao);
+
+    CatBasica** filhos_ = nullptr;
+};
+
+// A node of the class of category id categoria; null when allocation failed.
+CatNaoTerminal* CriaCategoria(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono);
+
+}  // namespace cotejo

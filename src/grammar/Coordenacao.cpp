@@ -1,0 +1,58 @@
+// What a compound hands its user: gender and person from its two members,
+// number from its mandatory coordinator.
+#include "grammar/Categorias.h"
+#include "parser/Reconhecedor.h"
+
+namespace cotejo {
+
+namespace {
+
+constexpr uint32_t kMasculino = 1, kFeminino = 2, kPlural = 2;
+
+}  // namespace
+
+uint32_t CatCompostoCoordenado::PegaGenero() {
+    return RegraAtual == 1 || RegraAtual == 2 ? GeneroCoordenado(RegraAtual) : Genero;
+}
+uint32_t CatCompostoCoordenado::PegaNumero() {
+    return RegraAtual == 1 || RegraAtual == 2 ? NumeroCoordenado(RegraAtual) : Numero;
+}
+uint32_t CatCompostoCoordenado::PegaPessoa() {
+    return RegraAtual == 1 || RegraAtual == 2 ? PessoaCoordenada(RegraAtual) : Pessoa;
+}
+
+uint32_t CatCompostoCoordenado::GeneroCoordenado(int regra) {
+    const RegraCompilada& r = classe_.regras[regra - 1];
+    CatBasica* a = Filho(r.membro1);
+    CatBasica* b = Filho(r.membro2);
+    if (!a || !b) return Genero;
+    if (a->PegaGenero() == kFeminino && b->PegaGenero() == kFeminino)
+        Genero = kFeminino;
+    else if (a->PegaGenero() == kMasculino || b->PegaGenero() == kMasculino)
+        Genero = kMasculino;
+    return Genero;
+}
+
+uint32_t CatCompostoCoordenado::NumeroCoordenado(int regra) {
+    CatBasica* c = Filho(classe_.regras[regra - 1].coordenador);
+    if (!c || !ReconhecedorAtual) return Numero;
+    switch (ReconhecedorAtual->TipoConCoordenativa(this, c->InicioCasamento)) {
+        case 1: Numero = kPlural; break;
+        case 3: Numero = 0; break;
+        default: break;
+    }
+    return Numero;
+}
+
+uint32_t CatCompostoCoordenado::PessoaCoordenada(int regra) {
+    const RegraCompilada& r = classe_.regras[regra - 1];
+    CatBasica* a = Filho(r.membro1);
+    CatBasica* b = Filho(r.membro2);
+    Pessoa = 3;
+    if (!a || !b) return Pessoa;
+    if (a->PegaPessoa() == 2 || b->PegaPessoa() == 2) Pessoa = 2;
+    if (a->PegaPessoa() == 1 || b->PegaPessoa() == 1) Pessoa = 1;
+    return Pessoa;
+}
+
+}  // namespace cotejo

@@ -1,0 +1,69 @@
+// The rule texts compiled into tables: for every category its rules, for
+// every rule its elements (each with its own child position) and its
+// expansions, the element lists of every choice of its optional groups in
+// the order they are tried.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grammar/TextosRegras.h"
+
+namespace cotejo {
+
+enum TipoElemento : uint8_t {
+    E_CATEGORIA,  // upper-case name: a nonterminal child
+    E_TERMINAL,   // terminal element with a matcher of its own
+    E_DIRETO,     // recogniser called directly
+    E_LISTA,      // word set
+    E_LEMA,       // lemma
+};
+
+// How an element agrees with the rule's other elements or its parent.
+enum MarcaElemento : uint8_t {
+    M_NENHUMA,
+    M_PAI,    // (i): constraints from the parent, features copied up
+    M_IRMAO,  // (x): agreement among the rule's (x) elements
+};
+
+enum Direto : uint8_t { D_VIRGULA, D_HIFEN, D_PREPOSICAO, D_PRONOME_RELATIVO, D_PAP };
+
+struct Elemento {
+    TipoElemento tipo = E_CATEGORIA;
+    MarcaElemento marca = M_NENHUMA;
+    uint8_t categoria = 0;  // E_CATEGORIA: category id
+    uint8_t terminal = 0;   // E_TERMINAL: matcher number; E_DIRETO: Direto
+    uint8_t forma = 0;      // verb form set on a PERIODO child before each call
+    bool primeiroIrmao = false;  // the rule's first (x) element
+    std::string lista;      // E_LISTA: '+'-joined entries; E_LEMA: the lemma
+    int filho = 0;          // flat child position in the class
+    int grupo = -1;         // optional group, -1 when mandatory
+    int nivel = 0;          // nesting depth inside the group
+};
+
+struct RegraCompilada {
+    const char* texto = nullptr;
+    std::vector<Elemento> elementos;
+    std::vector<std::vector<uint8_t>> expansoes;  // element indices, by expansion index
+    std::vector<int> folhas;                       // child positions of the rule's leaves
+    // Compounds: child positions of the two members and of the coordinator
+    // that the coordination reads; -1 elsewhere.
+    int membro1 = -1, membro2 = -1, coordenador = -1;
+};
+
+struct ClasseGramatica {
+    const char* nome = nullptr;
+    std::vector<RegraCompilada> regras;
+    int numFilhos = 0;                   // element occurrences over all rules
+    int numCategorias = 0;               // of which nonterminal
+    std::vector<uint8_t> categoriaFilho; // by child position: category id, 0 for a leaf
+    std::vector<uint8_t> recebeForma;    // by child position: 0 for word-set and lemma leaves
+};
+
+// Category id 1 to 60. The tables are compiled on first use.
+const ClasseGramatica& Classe(int categoria);
+// Empty when every rule text compiled; otherwise what went wrong.
+const std::string& ErroGramatica();
+int CategoriaPorNome(const std::string& nome);
+
+}  // namespace cotejo

@@ -1,0 +1,11 @@
+#include "parser/CatTerminal.h"
+
+#include <cstring>
+
+namespace cotejo {
+
+CatTerminal::CatTerminal(CatBasica* pai, AnaliseTexto* dono) : CatBasica(pai, dono) {
+    std::memset(ContadorAlternativa, 1, sizeof ContadorAlternativa);
+}
+
+}  // namespace cotejo
