@@ -255,10 +255,8 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
 }
 
 void CatNaoTerminal::Imprime(int profundidade) {
-    if (!Casado) return;
-    Casado = 0;
-    MarcaImpressao(InicioCasamento);
-    std::string recuo(profundidade > 0 ? profundidade : 0, '\t');
+    std::string recuo;
+    if (!ComecaImpressao(profundidade, &recuo)) return;
     EscreveTraco("%s//%s\n", recuo.c_str(), PegaDescricao());
     const char* texto = "";
     if (InicioCasamento >= 0 && FimCasamento > InicioCasamento && FimCasamento <= Dono->NumItens) {

@@ -23,12 +23,17 @@ CatBasica::~CatBasica() {
     if (UltimoNoCasado == this) UltimoNoCasado = nullptr;
 }
 
-void CatBasica::Imprime(int profundidade) {
-    if (!Casado) return;
+bool CatBasica::ComecaImpressao(int profundidade, std::string* recuo) {
+    if (!Casado) return false;
     Casado = 0;
     MarcaImpressao(InicioCasamento);
-    std::string recuo(profundidade > 0 ? profundidade : 0, '\t');
-    EscreveTraco("%s(%s)\n", recuo.c_str(), PegaDescricao());
+    recuo->assign(profundidade > 0 ? profundidade : 0, '\t');
+    return true;
+}
+
+void CatBasica::Imprime(int profundidade) {
+    std::string recuo;
+    if (ComecaImpressao(profundidade, &recuo)) EscreveTraco("%s(%s)\n", recuo.c_str(), PegaDescricao());
 }
 
 const char* CatBasica::PegaDescricao() { return Descricao.c_str(); }

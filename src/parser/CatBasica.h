@@ -41,6 +41,9 @@ public:
     void PercorreItens(int i);
     void MarcaItem(int) {}
     CatBasica* ProcuraDescendente(uint32_t categoria);
+    // Clears the matched flag and gives the indentation; false for a node
+    // that is not part of the match being printed.
+    bool ComecaImpressao(int profundidade, std::string* recuo);
 
     int32_t InicioCasamento = -1;
     int32_t FimCasamento = -1;

@@ -75,7 +75,7 @@ int ReconhecedorTeste::Direto(CatTerminal* f, int chave, int* pos, const char* d
 
 int ReconhecedorTeste::ReconheceLista(CatTerminal* f, int* pos, const char* lista, uint32_t g, uint32_t n,
                                       uint32_t p) {
-    ++chamadas_[T_VERBO_AUX + 1000];
+    ++chamadas_[K_LISTA];
     ++total_;
     const int i = *pos;
     if (i < 0 || i >= t_->NumItens) return 0;

@@ -22,7 +22,7 @@ struct Alternativa {
 
 // Keys of what an item accepts: terminal matchers by their number, the
 // directly called recognisers after them.
-enum : int { K_VIRGULA = 100, K_HIFEN, K_PREPOSICAO, K_PRONOME_RELATIVO, K_PAP, K_CANONICA };
+enum : int { K_VIRGULA = 100, K_HIFEN, K_PREPOSICAO, K_PRONOME_RELATIVO, K_PAP, K_CANONICA, K_LISTA };
 
 class ReconhecedorTeste : public Reconhecedor {
 public:

@@ -1,0 +1,329 @@
+// The next-solution protocol, the recursion guards and the parse memo, on
+// items whose matches the test recogniser decides.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "grammar/Categorias.h"
+#include "support/ReconhecedorTeste.h"
+
+namespace cotejo {
+namespace {
+
+using teste::Alternativa;
+using teste::Revisao;
+
+// Subject pronoun and intransitive verb: "Ele tarfa." and its relatives.
+void SujeitoEVerbo(Revisao& r, uint32_t numeroSujeito, uint32_t numeroVerbo) {
+    r.rec->Tracos(0, 1, numeroSujeito, 3);
+    r.rec->Aceita(1, T_VERBO_VI, {{0, numeroVerbo, 3}});
+}
+
+std::string Arvore(Revisao& r, CatBasica& no) {
+    r.LimpaTraco();
+    no.Imprime(0);
+    return r.Traco();
+}
+
+TEST(Protocolo, SingleParseGivesNothingNextThenStartsAgain) {
+    Revisao r("Ele tarfa.");
+    ASSERT_EQ(r.t->NumItens, 3);
+    SujeitoEVerbo(r, 1, 1);
+    CatFRASE raiz(nullptr, r.t);
+    raiz.CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(raiz.Casa(&pos, 0, 0, 0), 1);
+    EXPECT_EQ(pos, 2);
+    ASSERT_NE(UltimoNoCasado, nullptr);
+    EXPECT_NE(UltimoNoCasado->Descricao.find("tarfa"), std::string::npos);
+    const std::string primeira = Arvore(r, raiz);
+    EXPECT_NE(primeira.find("//SVI(i)#1#"), std::string::npos);
+
+    ++UltimoNoCasado->RegraAtual;
+    UltimoNoCasado = nullptr;
+    pos = 0;
+    EXPECT_EQ(raiz.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(raiz.RegraAtual, 1);
+
+    ASSERT_EQ(raiz.Casa(&pos, 0, 0, 0), 1);
+    EXPECT_EQ(pos, 2);
+    EXPECT_EQ(Arvore(r, raiz), primeira);
+}
+
+TEST(Protocolo, PredicateAgreesWithTheSubject) {
+    for (auto [sujeito, verbo, esperado] : {std::tuple{1u, 1u, 1}, {2u, 1u, 0}, {2u, 2u, 1}, {0u, 2u, 1}}) {
+        Revisao r("Eles tarfam.");
+        SujeitoEVerbo(r, sujeito, verbo);
+        CatFRASE raiz(nullptr, r.t);
+        raiz.CriaFilhos();
+        int pos = 0;
+        EXPECT_EQ(raiz.Casa(&pos, 0, 0, 0), esperado) << sujeito << " " << verbo;
+    }
+}
+
+TEST(Protocolo, SecondElementNeverMatchingCallsTheFirstOnceMoreThanItsSolutions) {
+    Revisao r("de x.");
+    r.rec->Aceita(0, T_POI, {{}, {}, {}});
+    CatOI oi(nullptr, r.t);
+    oi.CriaFilhos();
+    int pos = 0;
+    // OI#2 is poi + a word set; no word set holds "x".
+    EXPECT_EQ(oi.CasaVariante(2, 0, &pos), 0);
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(r.rec->Chamadas(T_POI), 4);
+    EXPECT_EQ(r.rec->Chamadas(teste::K_LISTA), 3);
+    EXPECT_EQ(static_cast<CatTerminal*>(oi.Filho(2))->ContadorAlternativa[T_POI], 1);
+}
+
+TEST(Protocolo, DriverRetriesTheExpansionThatMatched) {
+    Revisao r("pode tarfar.");
+    r.rec->Aceita(0, T_VERBO_AUX);
+    r.rec->Aceita(1, T_VERBO_VI);
+    CatSVI svi(nullptr, r.t);
+    svi.CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(svi.Casa(&pos, 0, 0, 0), 1);
+    EXPECT_EQ(pos, 2);
+    EXPECT_EQ(svi.ContadorVariante[0], 2);  // expansion 1, plus one
+    EXPECT_EQ(UltimoNoCasado, svi.Filho(2));
+    // Replay: the same expansion gives the same match.
+    pos = 0;
+    ASSERT_EQ(svi.Casa(&pos, 0, 0, 0), 1);
+    EXPECT_EQ(pos, 2);
+    // Moving on from the verb: no other solution, everything back at rest.
+    ++UltimoNoCasado->RegraAtual;
+    pos = 0;
+    EXPECT_EQ(svi.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(svi.ContadorVariante[0], 1);
+    EXPECT_EQ(svi.RegraAtual, 1);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(svi.Filho(i)->RegraAtual, 1);
+}
+
+TEST(Protocolo, VerbFormGoesToEveryChildButWordSets) {
+    Revisao r("o x.");
+    CatODA oda(nullptr, r.t);
+    oda.CriaFilhos();
+    oda.AtribuiFormaVerbal(12);
+    CatSVI svi(nullptr, r.t);
+    svi.CriaFilhos();
+    svi.AtribuiFormaVerbal(12);
+    int pos = 0;
+    oda.Casa(&pos, 0, 0, 0);
+    svi.Casa(&pos, 0, 0, 0);
+    EXPECT_EQ(oda.Filho(0)->FormaVerbal, 0u);
+    EXPECT_EQ(svi.Filho(2)->FormaVerbal, 12u);
+    EXPECT_EQ(svi.Filho(0)->FormaVerbal, 12u);
+}
+
+TEST(Protocolo, WordSetKeepsAConstraintAndHandsItUp) {
+    Revisao r("ele x.");
+    r.rec->Tracos(0, 1, 1, 3);
+    CatSUJ_SIMPLES s(nullptr, r.t);
+    s.CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(s.Casa(&pos, 2, 0, 0), 1);
+    EXPECT_EQ(s.PegaGenero(), 2u);
+    EXPECT_EQ(s.PegaNumero(), 1u);
+    EXPECT_EQ(s.PegaPessoa(), 3u);
+}
+
+// Guards on hand-built chains of nodes.
+TEST(Guardas, FimDeFraseByPositionAndType) {
+    Revisao r("a b c d e f.");
+    ASSERT_EQ(r.t->NumItens, 7);
+    CatSUJ no(nullptr, r.t);
+    EXPECT_TRUE(no.FimDeFrase(-1));
+    EXPECT_TRUE(no.FimDeFrase(7));
+    EXPECT_TRUE(no.FimDeFrase(8));
+    for (int tipo : {'e', 'i', 'j', 'k', 'm', 'n', 'o'}) {
+        r.t->Itens[1]->TipoItem = static_cast<uint8_t>(tipo);
+        EXPECT_TRUE(no.FimDeFrase(1)) << tipo;
+    }
+    for (int tipo : {int('g'), int('h'), int('l'), int('f'), int('d'), int('p'), int('q'), 126, 139}) {
+        r.t->Itens[1]->TipoItem = static_cast<uint8_t>(tipo);
+        EXPECT_FALSE(no.FimDeFrase(1)) << tipo;
+    }
+}
+
+TEST(Guardas, SameCategoryAtTheSameItemIsRefusedByDistance) {
+    Revisao r("a b c.");
+    CatSUJ longe(nullptr, r.t);
+    CatSUJ_SIMPLES meio1(&longe, r.t);
+    CatSUJ perto(&meio1, r.t);
+    CatSN meio2(&perto, r.t);
+    CatSUJ no(&meio2, r.t);
+    longe.InicioCasamento = 1;
+    perto.InicioCasamento = 1;
+    EXPECT_EQ(no.RecursaoPendente(1), 2);
+    perto.InicioCasamento = 0;
+    EXPECT_EQ(no.RecursaoPendente(1), 0);  // only the nearest SUJ counts
+    CatFRASE raiz(nullptr, r.t);
+    EXPECT_EQ(raiz.RecursaoPendente(0), 0);
+}
+
+TEST(Guardas, PeriodoNeedsAnotherVerbFormThanItsPeriodoAncestors) {
+    Revisao r("a b c.");
+    CatPERIODO acima(nullptr, r.t);
+    CatOSS oss(&acima, r.t);
+    CatPERIODO no(&oss, r.t);
+    acima.InicioCasamento = 2;
+    EXPECT_EQ(no.RecursaoPendente(0), 1);
+    no.AtribuiFormaVerbal(12);
+    EXPECT_EQ(no.RecursaoPendente(0), 0);
+}
+
+TEST(Guardas, ClauseCategoriesNestThreeDeep) {
+    Revisao r("a b c.");
+    CatFRASE raiz(nullptr, r.t);
+    CatOSS o1(&raiz, r.t), o2(&o1, r.t), o3(&o2, r.t), o4(&o3, r.t), o5(&o4, r.t);
+    EXPECT_EQ(o4.RecursaoPendente(0), 0);
+    EXPECT_EQ(o5.RecursaoPendente(0), 1);
+    // Without a parent above the fourth, the chain is not counted as one.
+    CatORI i1(nullptr, r.t), i2(&i1, r.t), i3(&i2, r.t), i4(&i3, r.t), i5(&i4, r.t);
+    EXPECT_EQ(i5.RecursaoPendente(0), 0);
+}
+
+TEST(Memo, RefusedCallTouchesNothing) {
+    Revisao r("a; b.");
+    ASSERT_EQ(r.t->Itens[1]->TipoItem, ITEM_PONTOVIRGULA);
+    CatSUJ suj(nullptr, r.t);
+    suj.CriaFilhos();
+    int pos = 1;
+    EXPECT_EQ(suj.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(pos, 1);
+    EXPECT_EQ(r.t->Itens[1]->Memo.Entradas(), 0u);
+    EXPECT_EQ(suj.FimCasamento, -1);
+    EXPECT_EQ(suj.RegraAtual, 1);
+}
+
+TEST(Memo, GrandchildrenAreCreatedOnTheFirstCallOnly) {
+    Revisao r("a b.");
+    CatSUJ suj(nullptr, r.t);
+    suj.CriaFilhos();
+    const int antes = r.t->ContadorElementos;
+    int pos = 0;
+    suj.Casa(&pos, 0, 0, 0);
+    const int depois = r.t->ContadorElementos;
+    // OSSS 1 child, SUJ_SIMPLES 7, SUJ_COMPOSTO 8, each with their own below once called.
+    EXPECT_GE(depois - antes, 16);
+    suj.Casa(&pos, 0, 0, 0);
+    EXPECT_EQ(r.t->ContadorElementos, depois);
+}
+
+TEST(Memo, FailedRuleIsSkippedWithTheSameConstraintsOnly) {
+    Revisao r("a b.");
+    CatSP sp(nullptr, r.t);
+    sp.CriaFilhos();
+    int pos = 0;
+    EXPECT_EQ(sp.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(r.rec->Chamadas(teste::K_PREPOSICAO), 3);
+    for (int regra = 0; regra < 3; ++regra) EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SP - 1, regra, 0, 0, 0, 0), 0);
+    EXPECT_EQ(sp.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(r.rec->Chamadas(teste::K_PREPOSICAO), 3);
+    EXPECT_EQ(sp.Casa(&pos, 0, 1, 0), 0);
+    EXPECT_EQ(r.rec->Chamadas(teste::K_PREPOSICAO), 6);
+    sp.AtribuiFormaVerbal(13);
+    EXPECT_EQ(sp.Casa(&pos, 0, 1, 0), 0);
+    EXPECT_EQ(r.rec->Chamadas(teste::K_PREPOSICAO), 9);
+}
+
+TEST(Memo, RuleThatMatchedStaysMarkedAfterItsSolutionsRunOut) {
+    Revisao r("de casa.");
+    r.rec->Aceita(0, teste::K_PREPOSICAO);
+    r.rec->Aceita(1, T_NUCLEO_SUBST);
+    CatSP sp(nullptr, r.t);
+    sp.CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(sp.Casa(&pos, 0, 0, 0), 1);
+    EXPECT_EQ(pos, 2);
+    EXPECT_EQ(sp.RegraAtual, 1);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SP - 1, 0, 0, 0, 0, 0), 1);
+    ++UltimoNoCasado->RegraAtual;
+    pos = 0;
+    EXPECT_EQ(sp.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SP - 1, 0, 0, 0, 0, 0), 1);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SP - 1, 1, 0, 0, 0, 0), 0);
+}
+
+TEST(Memo, NextSolutionAsksTheMatchedRuleFirstThenTheRest) {
+    Revisao r("ele x.");
+    CatSUJ suj(nullptr, r.t);
+    suj.CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(suj.Casa(&pos, 0, 0, 0), 1);
+    EXPECT_EQ(suj.RegraAtual, 2);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SUJ - 1, 2, 0, 0, 0, 0), 2);  // rule 3 not reached yet
+    ++UltimoNoCasado->RegraAtual;
+    pos = 0;
+    EXPECT_EQ(suj.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(suj.RegraAtual, 1);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SUJ - 1, 1, 0, 0, 0, 0), 1);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SUJ - 1, 2, 0, 0, 0, 0), 0);
+}
+
+// A clause refused once below a PERIODO stays failed at that item, also
+// where the guard would let it through.
+TEST(Memo, FailureFromAGuardIsRememberedInEveryContext) {
+    for (bool antesSobPeriodo : {false, true}) {
+        Revisao r("que tarfa.");
+        r.rec->Aceita(0, T_INTEGRANTE);
+        r.rec->Aceita(1, T_VERBO_VI);
+        if (antesSobPeriodo) {
+            CatPERIODO acima(nullptr, r.t);
+            CatOSS oss(&acima, r.t);
+            oss.CriaFilhos();
+            int pos = 0;
+            EXPECT_EQ(oss.Casa(&pos, 0, 0, 0), 0);
+        }
+        CatOSS livre(nullptr, r.t);
+        livre.CriaFilhos();
+        int pos = 0;
+        EXPECT_EQ(livre.Casa(&pos, 0, 0, 0), antesSobPeriodo ? 0 : 1) << antesSobPeriodo;
+    }
+}
+
+TEST(Memo, ConstraintsOutsideTheMemoAreTriedEveryTime) {
+    Revisao r("a b.");
+    CatSP sp(nullptr, r.t);
+    sp.CriaFilhos();
+    int pos = 0;
+    EXPECT_EQ(sp.Casa(&pos, 7, 0, 0), 0);
+    EXPECT_EQ(sp.Casa(&pos, 7, 0, 0), 0);
+    EXPECT_EQ(r.rec->Chamadas(teste::K_PREPOSICAO), 6);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Entradas(), 0u);
+}
+
+TEST(Coordenacao, CompoundFeaturesFromMembersAndCoordinator) {
+    struct Caso {
+        uint32_t g1, p1, g2, p2, tipo;
+        uint32_t genero, numero, pessoa;
+    };
+    // Stored constraints passed to the compound: gender 0, number 1.
+    const Caso casos[] = {
+        {2, 3, 2, 3, 1, 2, 2, 3}, {1, 3, 2, 3, 3, 1, 0, 3}, {2, 1, 0, 3, 2, 0, 1, 1},
+        {0, 2, 0, 3, 0, 0, 1, 2}, {2, 2, 1, 1, 4, 1, 1, 1}, {0, 0, 0, 0, 5, 0, 1, 3},
+    };
+    for (const Caso& c : casos) {
+        Revisao r("ele e ela.");
+        r.rec->Tracos(0, c.g1, 1, c.p1);
+        r.rec->Tracos(2, c.g2, 1, c.p2);
+        r.rec->Aceita(1, T_COORDENADOR);
+        r.rec->Coordenativa(1, c.tipo);
+        CatSUJ_COMPOSTO s(nullptr, r.t);
+        s.CriaFilhos();
+        int pos = 0;
+        ASSERT_EQ(s.Casa(&pos, 0, 1, 0), 1);
+        EXPECT_EQ(pos, 3);
+        EXPECT_EQ(s.RegraAtual, 2);
+        EXPECT_EQ(s.PegaGenero(), c.genero) << c.g1 << c.g2;
+        EXPECT_EQ(s.PegaNumero(), c.numero) << c.tipo;
+        EXPECT_EQ(s.PegaPessoa(), c.pessoa) << c.p1 << c.p2;
+        s.RegraAtual = 3;
+        s.Genero = 9;
+        EXPECT_EQ(s.PegaGenero(), 9u);
+    }
+}
+
+}  // namespace
+}  // namespace cotejo
