@@ -38,7 +38,117 @@ typedef struct ListaSugestoes {
 } ListaSugestoes;
 
 /* COTEJO-READINGS-BEGIN: the reading record and its attribute records. */
-typedef struct ListaDescr ListaDescr;
+
+/* A governed preposition, or any text of a list that a reading owns. */
+typedef struct NoTexto {
+    char* Texto;
+    struct NoTexto* Proximo;
+} NoTexto;
+
+/* One reading of a word. Atributos points to the record of its category
+ * (below); Int, Pre and the second Sig category have none. */
+typedef struct Descritor {
+    char* Forma;            /* the word as looked up */
+    uint32_t Categoria;     /* 0 Ind ... 17 Mes */
+    char* Lema;
+    uint8_t Codigo;         /* decimal code of the entry, 0 when absent */
+    uint8_t Ordem;          /* reading digit 1 to 9 */
+    uint8_t Valor1;         /* base-36 pair, 0 when absent */
+    uint8_t Valor2;
+    void* Atributos;
+    char Alternativas;      /* '1' when some lookup had several candidates */
+    char FormasProntas;     /* '1' once the form table is filled */
+    struct Descritor* Proximo;
+} Descritor;
+
+/* A list of readings is its first reading; null is the empty list. */
+typedef Descritor ListaDescr;
+
+/* Form tables are arrays of heap texts, null where a form does not exist. */
+typedef struct AtributosAbrev {
+    uint32_t Genero;        /* 1 masculine, 2 feminine */
+    uint32_t Numero;        /* 1 singular, 2 plural */
+    char** Formas;          /* 4 */
+    char* Expansao;
+} AtributosAbrev;
+
+typedef struct AtributosAdj {
+    uint32_t Genero;
+    uint32_t Numero;
+    uint32_t Grau;          /* 1 nulo, 2 aumentativo, 3 diminutivo, 4 superlativo */
+    char** Formas;          /* 16 */
+    NoTexto* Preposicoes;
+} AtributosAdj;
+
+typedef struct AtributosSub {
+    uint32_t Genero;
+    uint32_t Numero;
+    uint32_t Grau;
+    char** Formas;          /* 12 */
+    NoTexto* Preposicoes;
+} AtributosSub;
+
+typedef struct AtributosNom {
+    uint32_t Genero;
+    uint32_t Numero;
+    uint32_t Grau;
+    char** Formas;          /* 12 */
+} AtributosNom;
+
+typedef struct AtributosVer {
+    uint32_t TempoForma;    /* 1 to 15 */
+    uint32_t Pessoa;
+    uint32_t Numero;
+    uint32_t Genero;        /* participles only */
+    char** Formas;          /* 76 */
+    uint32_t TiposVerbo[7]; /* 1 Intrans ... 7 Pron; a 0 ends them */
+    NoTexto* Preposicoes;
+} AtributosVer;
+
+typedef struct AtributosAdv {
+    uint32_t Grau;
+    uint32_t CodigosAdverbio[5];
+    char** Formas;          /* 4 */
+} AtributosAdv;
+
+typedef struct AtributosArt {
+    uint32_t Genero;
+    uint32_t Numero;
+    uint32_t TipoArtigo;    /* 1 definido, 2 indefinido */
+    char** Formas;          /* 4 */
+} AtributosArt;
+
+typedef struct AtributosCon {
+    uint32_t CodigosConjuncao[10];
+} AtributosCon;
+
+typedef struct AtributosNum {
+    uint32_t Genero;
+    uint32_t Numero;
+    uint32_t TipoNumeral;   /* 1 ordinal ... 5 cardinal */
+    char** Formas;          /* 4 */
+} AtributosNum;
+
+typedef struct AtributosPro {
+    uint32_t Genero;
+    uint32_t Numero;
+    uint32_t Pessoa;
+    uint32_t NumeroPessoa;  /* for a possessive, the possessor's number */
+    uint32_t CodigosPronome[5];
+    char** Formas;          /* 4 */
+} AtributosPro;
+
+typedef struct AtributosSig {
+    uint32_t Genero;
+    uint32_t Numero;
+    char** Formas;          /* 4 */
+} AtributosSig;
+
+/* Ctr, Enc and Mes: one complete reading per component, in entry order. */
+typedef struct AtributosComposto {
+    ListaDescr* Componentes;
+} AtributosComposto;
+
 /* COTEJO-READINGS-END */
 
 #pragma pack(pop)

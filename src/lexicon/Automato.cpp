@@ -1,0 +1,262 @@
+#include "lexicon/Automato.h"
+
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "lexicon/JDV.h"
+
+namespace cotejo {
+
+const char TabelaLetras[96] = {
+    '\0', '#', ':', '_', '-', '\'', '\xAA', '\xBA',
+    '0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
+    'a', '\xE1', '\xE3', '\xE2', '\xE0', 'b', 'c', '\xE7', 'd', 'e', '\xE9', '\xEA',
+    'f', 'g', 'h', 'i', '\xED', 'j', 'k', 'l', 'm', 'n', 'o', '\xF3', '\xF5', '\xF4',
+    'p', 'q', 'r', 's', 't', 'u', '\xFA', '\xFC', 'v', 'w', 'x', 'y', 'z',
+    'A', '\xC1', '\xC3', '\xC2', '\xC0', 'B', 'C', '\xC7', 'D', 'E', '\xC9', '\xCA',
+    'F', 'G', 'H', 'I', '\xCD', 'J', 'K', 'L', 'M', 'N', 'O', '\xD3', '\xD5', '\xD4',
+    'P', 'Q', 'R', 'S', 'T', 'U', '\xDA', '\xDC', 'V', 'W', 'X', 'Y', 'Z',
+};
+
+const uint8_t CodigosLetras[96] = {
+    0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+    16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
+    32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
+    48, 49, 50, 51, 52, 53, 54, 55, 56, 18, 19, 20, 21, 22, 23, 24,
+    25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 39, 40,
+    41, 42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53, 54, 55, 56
+,
+};
+
+uint8_t MapaCodigos[256];
+uint8_t CabecalhoLexico[TamanhoCabecalhoLexico];
+EstadoAutomato EstadosEntrada[NumEstadosEntrada];
+uint8_t LexicoAberto;
+
+namespace {
+
+uint8_t** BlocosPaginas;
+unsigned NumBlocosPaginas;
+uint8_t** BlocosMapas;
+unsigned NumBlocosMapas;
+// What the walk may touch: zero while nothing is loaded. Pages from 32768
+// on can be named only by an entry state, never by a cell; they count as damage.
+unsigned PaginasValidas;
+unsigned MapasValidos;
+bool Encadeado;
+
+constexpr EstadoAutomato EstadoInvalido{0xFFFF, 0};
+
+void LiberaBlocos(uint8_t**& blocos, unsigned& quantidade) {
+    if (blocos) {
+        for (unsigned i = 0; i < quantidade; ++i) std::free(blocos[i]);
+        std::free(blocos);
+    }
+    blocos = nullptr;
+    quantidade = 0;
+}
+
+// Reads `total` items of `tamanho` bytes in blocks of `porBloco` items.
+uint32_t LeBlocos(std::FILE* f, unsigned total, unsigned porBloco, unsigned tamanho,
+                  uint8_t**& blocos, unsigned& quantidade) {
+    if (total == 0) return ErroNenhum;
+    unsigned resto = total % porBloco;
+    if (resto == 0) resto = porBloco;
+    unsigned n = (total - resto) / porBloco + 1;
+    blocos = static_cast<uint8_t**>(std::calloc(n, sizeof(uint8_t*)));
+    if (!blocos) return ErroMemoria;
+    quantidade = n;
+    for (unsigned i = 0; i < n; ++i) {
+        std::size_t bytes = std::size_t(i + 1 < n ? porBloco : resto) * tamanho;
+        blocos[i] = static_cast<uint8_t*>(std::malloc(bytes));
+        if (!blocos[i]) return ErroMemoria;
+        if (std::fread(blocos[i], 1, bytes, f) != bytes) return ErroLeitura;
+    }
+    return ErroNenhum;
+}
+
+bool LeCelula(uint16_t pagina, uint8_t indice, uint16_t* w) {
+    if (pagina >= PaginasValidas) return false;
+    const uint8_t* p = BlocosPaginas[pagina / PaginasPorBloco] +
+                       std::size_t(pagina % PaginasPorBloco) * TamanhoPagina + 2u * indice;
+    *w = LeU16(p);
+    return true;
+}
+
+const uint8_t* Mapa(unsigned registro) {
+    if (registro >= MapasValidos) return nullptr;
+    return BlocosMapas[registro / MapasPorBloco] + std::size_t(registro % MapasPorBloco) * TamanhoMapa;
+}
+
+bool BitMapa(const uint8_t* mapa, unsigned bit) { return (mapa[bit / 8] >> (bit % 8)) & 1; }
+
+// The cell of a state, with the index it was found at once chains are followed.
+bool CelulaDoEstado(EstadoAutomato e, uint8_t* indice, uint16_t* w) {
+    uint8_t i = e.Celula;
+    if (Encadeado) {
+        unsigned saltos = 0;
+        for (;;) {
+            uint16_t elo;
+            if (!LeCelula(e.Pagina, i, &elo) || ++saltos > MaximoSaltosCadeia) return false;
+            i = elo & 0xFF;
+            if (elo & 0x8000) break;
+        }
+    }
+    if (!LeCelula(e.Pagina, i, w)) return false;
+    *indice = i;
+    return true;
+}
+
+}  // namespace
+
+void MontaTabelasCaracteres() {
+    std::memset(MapaCodigos, 0, sizeof MapaCodigos);
+    for (unsigned i = 1; i < 96; ++i) MapaCodigos[static_cast<uint8_t>(TabelaLetras[i])] = CodigosLetras[i];
+}
+
+uint16_t LeU16(const uint8_t* bytes) { return uint16_t(bytes[0] + 256u * bytes[1]); }
+
+void CarregaAutomato(const char* caminho, uint32_t* err) {
+    *err = ErroNenhum;
+    std::FILE* f = std::fopen(caminho, "rb");
+    if (!f) {
+        *err = ErroAbertura;
+        return;
+    }
+    struct stat st;
+    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fclose(f);
+        *err = ErroAbertura;
+        return;
+    }
+    uint32_t codigo = ErroNenhum;
+    if (std::fread(CabecalhoLexico, 1, TamanhoCabecalhoLexico, f) != TamanhoCabecalhoLexico) {
+        codigo = ErroLeitura;
+    } else {
+        for (unsigned i = 0; i < NumEstadosEntrada; ++i) {
+            const uint8_t* e = CabecalhoLexico + PosicaoEstadosEntrada + 3 * i;
+            EstadosEntrada[i] = EstadoAutomato{LeU16(e), e[2]};
+        }
+        if (CabecalhoLexico[0] != 7 || CabecalhoLexico[1] != 4) codigo = ErroCabecalho;
+    }
+    unsigned paginas = LeU16(CabecalhoLexico + PosicaoNumPaginas);
+    unsigned mapas = LeU16(CabecalhoLexico + PosicaoNumMapas);
+    if (codigo == ErroNenhum)
+        codigo = LeBlocos(f, paginas, PaginasPorBloco, TamanhoPagina, BlocosPaginas, NumBlocosPaginas);
+    if (codigo == ErroNenhum)
+        codigo = LeBlocos(f, mapas, MapasPorBloco, TamanhoMapa, BlocosMapas, NumBlocosMapas);
+    if (codigo == ErroNenhum && std::fgetc(f) != EOF) codigo = ErroExcesso;
+    std::fclose(f);
+    if (codigo != ErroNenhum) {
+        LiberaAutomato();
+        *err = codigo;
+        return;
+    }
+    PaginasValidas = paginas < 32768 ? paginas : 32768;
+    MapasValidos = mapas;
+    Encadeado = CabecalhoLexico[PosicaoMarcaEncadeada] != 0;
+    MontaTabelasCaracteres();
+}
+
+void AbreDicBasico(const char* caminho, uint32_t* err) {
+    FechaDicBasico();
+    if (*err != ErroNenhum) return;
+    CarregaAutomato(caminho, err);
+    if (*err == ErroNenhum) LexicoAberto = 1;
+}
+
+void FechaDicBasico() {
+    if (LexicoAberto) {
+        LiberaAutomato();
+        LexicoAberto = 0;
+    }
+}
+
+void LiberaAutomato() {
+    LiberaBlocos(BlocosPaginas, NumBlocosPaginas);
+    LiberaBlocos(BlocosMapas, NumBlocosMapas);
+    PaginasValidas = 0;
+    MapasValidos = 0;
+    Encadeado = false;
+}
+
+EstadoAutomato EstadoInicial() { return EstadosEntrada[0]; }
+
+EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice) {
+    uint16_t w;
+    if (!LeCelula(pagina, indice, &w)) return EstadoInvalido;
+    if (!(w & 0x8000)) return EstadoAutomato{uint16_t(w >> 8), uint8_t(w & 0xFF)};
+    uint16_t y;
+    if (!LeCelula(pagina, uint8_t(w & 0xFF), &y)) return EstadoInvalido;
+    return EstadoAutomato{uint16_t(((w >> 8) & 0x7F) * 256 + (y >> 8)), uint8_t(y & 0xFF)};
+}
+
+bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
+    uint8_t codigo = MapaCodigos[caractere];
+    if (codigo == 0) return false;
+    uint8_t indice;
+    uint16_t w;
+    if (!CelulaDoEstado(estado, &indice, &w)) return false;
+    unsigned tipo = w >> 14, v = (w >> 8) & 0x3F, x = w & 0xFF;
+    switch (tipo) {
+    case 0:
+        *proximo = EstadoAutomato{estado.Pagina, uint8_t(x)};
+        return v == codigo;
+    case 1:
+        *proximo = SegueCelula(estado.Pagina, uint8_t(x));
+        return v == codigo;
+    case 2: {
+        *proximo = SegueCelula(estado.Pagina, uint8_t(indice + codigo));
+        const uint8_t* mapa = Mapa(v * 256 + x);
+        return mapa && BitMapa(mapa, codigo);
+    }
+    default:
+        return false;
+    }
+}
+
+bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
+    if (Transicao(estado, caractere, proximo)) return true;
+    *proximo = EstadoNulo;
+    return false;
+}
+
+EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {
+    EstadoExpandido r;
+    r.Final = 0;
+    r.Quantidade = 0;
+    uint8_t indice;
+    uint16_t w;
+    if (!CelulaDoEstado(estado, &indice, &w)) return r;
+    unsigned tipo = w >> 14, v = (w >> 8) & 0x3F, x = w & 0xFF;
+    if (tipo == 0 || tipo == 1) {
+        r.Quantidade = 1;
+        r.Letras[0] = TabelaLetras[v];
+        r.Proximos[0] = tipo == 0 ? EstadoAutomato{estado.Pagina, uint8_t(x)}
+                                  : SegueCelula(estado.Pagina, uint8_t(x));
+    } else if (tipo == 2) {
+        const uint8_t* mapa = Mapa(v * 256 + x);
+        if (!mapa) return r;
+        r.Final = BitMapa(mapa, 0);
+        for (unsigned c = 1; c < 64; ++c) {
+            if (!BitMapa(mapa, c)) continue;
+            r.Letras[r.Quantidade] = TabelaLetras[c];
+            r.Proximos[r.Quantidade] = SegueCelula(estado.Pagina, uint8_t(indice + c));
+            ++r.Quantidade;
+        }
+    }
+    return r;
+}
+
+bool EhEstadoFinal(EstadoAutomato estado) {
+    uint8_t indice;
+    uint16_t w;
+    if (!CelulaDoEstado(estado, &indice, &w) || (w >> 14) != 2) return false;
+    const uint8_t* mapa = Mapa(((w >> 8) & 0x3F) * 256 + (w & 0xFF));
+    return mapa && BitMapa(mapa, 0);
+}
+
+}  // namespace cotejo

@@ -1,0 +1,63 @@
+// The basic lexicon file: a read-only letter automaton held in memory in
+// blocks of pages and bitmap records, and the walk over its states.
+#pragma once
+#include <cstdint>
+
+namespace cotejo {
+
+// Letter codes: 0 none, 1 '#', 2 ':', 3 '_', 4 '-', 5 apostrophe, 6 'ª', 7 'º',
+// 8-17 digits, 18-56 the lower-case letters of TabelaLetras.
+constexpr unsigned NumCodigosLetras = 57;
+extern const char TabelaLetras[96];
+extern const uint8_t CodigosLetras[96];
+extern uint8_t MapaCodigos[256];
+
+constexpr unsigned TamanhoCabecalhoLexico = 200;
+constexpr unsigned TamanhoPagina = 512;
+constexpr unsigned TamanhoMapa = 8;
+constexpr unsigned PaginasPorBloco = 64;
+constexpr unsigned MapasPorBloco = 2048;
+constexpr unsigned PosicaoMarcaEncadeada = 0x77;
+constexpr unsigned PosicaoNumPaginas = 0x78;
+constexpr unsigned PosicaoNumMapas = 0x7A;
+constexpr unsigned PosicaoEstadosEntrada = 0x7C;
+constexpr unsigned NumEstadosEntrada = 10;
+// A redirection chain that has not ended after this many hops is damage.
+constexpr unsigned MaximoSaltosCadeia = 256;
+
+#pragma pack(push, 1)
+struct EstadoAutomato {
+    uint16_t Pagina;
+    uint8_t Celula;
+};
+
+struct EstadoExpandido {
+    uint8_t Final;
+    uint8_t Quantidade;
+    char Letras[63];
+    EstadoAutomato Proximos[63];
+};
+#pragma pack(pop)
+
+constexpr EstadoAutomato EstadoNulo{0, 0};
+
+extern uint8_t CabecalhoLexico[TamanhoCabecalhoLexico];
+extern EstadoAutomato EstadosEntrada[NumEstadosEntrada];
+extern uint8_t LexicoAberto;
+
+void MontaTabelasCaracteres();
+uint16_t LeU16(const uint8_t* bytes);
+
+void CarregaAutomato(const char* caminho, uint32_t* err);
+void AbreDicBasico(const char* caminho, uint32_t* err);
+void FechaDicBasico();
+void LiberaAutomato();
+
+EstadoAutomato EstadoInicial();
+EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice);
+EstadoExpandido ArcosDoEstado(EstadoAutomato estado);
+bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
+bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
+bool EhEstadoFinal(EstadoAutomato estado);
+
+}  // namespace cotejo

@@ -1,0 +1,216 @@
+#include "lexicon/CadeiaJDV.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "lexicon/JDV.h"
+#include "lexicon/LetrasValidas.h"
+
+namespace cotejo {
+
+void AcrescentaLetra(CadeiaJDV* s, char c, uint32_t* err) {
+    if (s->Tamanho >= MaximoCadeiaJDV) {
+        DefineErroJDV(err, ErroInterno, "jdvauxgt (AcrescentaLetra): estouro da cadeia");
+        return;
+    }
+    s->Letras[s->Tamanho++] = c;
+}
+
+void Palavra2JDVCadeia(const char* palavra, CadeiaJDV* s, uint32_t* err) {
+    s->Tamanho = 0;
+    for (const char* c = palavra; *c; ++c) {
+        if (!LetraValida[static_cast<uint8_t>(*c)]) {
+            DefineErroJDV(err, ErroLetraInvalida, "jdvauxgt (Palavra2JDVCadeia): letra inv\xE1lida");
+            return;
+        }
+        if (s->Tamanho >= MaximoCadeiaJDV) {
+            DefineErroJDV(err, ErroInterno, "jdvauxgt (Palavra2JDVCadeia): estouro da cadeia");
+            return;
+        }
+        s->Letras[s->Tamanho++] = *c;
+    }
+}
+
+void JDVCadeia2Texto(const CadeiaJDV* s, char** texto, uint32_t* err) {
+    *texto = static_cast<char*>(std::malloc(s->Tamanho + 1u));
+    if (!*texto) {
+        *err = ErroMemoria;
+        EsvaziaErroJDV();
+        return;
+    }
+    std::memcpy(*texto, s->Letras, s->Tamanho);
+    (*texto)[s->Tamanho] = '\0';
+}
+
+bool ProcuraLetraCadeia(const CadeiaJDV* s, char c, uint8_t* posicao) {
+    for (unsigned i = *posicao; i < s->Tamanho; ++i) {
+        if (s->Letras[i] == c) {
+            *posicao = uint8_t(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AvancaCadeiaAutomato(const CadeiaJDV* s, EstadoAutomato de, EstadoAutomato* para) {
+    *para = de;
+    for (unsigned i = 0; i < s->Tamanho; ++i) {
+        EstadoAutomato proximo;
+        if (!TransicaoOuNulo(*para, static_cast<uint8_t>(s->Letras[i]), &proximo)) {
+            *para = proximo;
+            return false;
+        }
+        *para = proximo;
+    }
+    return true;
+}
+
+void EnumeraCadeias(EstadoAutomato estado, AcaoCadeia acao, void* contexto, TesteParada parada,
+                    CadeiaJDV* s, uint32_t* err) {
+    EstadoExpandido arcos = ArcosDoEstado(estado);
+    uint8_t tamanho = s->Tamanho;
+    for (unsigned i = 0; i < arcos.Quantidade; ++i) {
+        AcrescentaLetra(s, arcos.Letras[i], err);
+        if (*err != ErroNenhum) return;
+        if (parada(s))
+            acao(contexto, s, err);
+        else
+            EnumeraCadeias(arcos.Proximos[i], acao, contexto, parada, s, err);
+        if (*err != ErroNenhum) return;
+        s->Tamanho = tamanho;
+    }
+}
+
+bool FimCadeia(const CadeiaJDV* s) { return s->Tamanho > 0 && s->Letras[s->Tamanho - 1] == '#'; }
+
+bool FimEntradaForma(const CadeiaJDV* s) {
+    if (FimCadeia(s)) return true;
+    if (s->Tamanho < 2 || s->Letras[s->Tamanho - 1] != ':') return false;
+    const void* primeiro = std::memchr(s->Letras, ':', s->Tamanho);
+    return primeiro == &s->Letras[s->Tamanho - 2];
+}
+
+bool ProcuraArco(const EstadoExpandido* expandido, char c, uint8_t* posicao) {
+    for (unsigned i = 0; i < expandido->Quantidade; ++i) {
+        if (expandido->Letras[i] == c) {
+            *posicao = uint8_t(i);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool AvancaLetraAutomato2(char c, EstadoAutomato* estado, CadeiaJDV* s, uint32_t* err) {
+    EstadoExpandido arcos = ArcosDoEstado(*estado);
+    uint8_t i;
+    if (!ProcuraArco(&arcos, c, &i)) return false;
+    if (s->Tamanho >= MaximoCadeiaJDV + 1) {
+        DefineErroJDV(err, ErroInterno, "jdvauxgt (AvancaLetraAutomato2): estouro da cadeia");
+        return false;
+    }
+    s->Letras[s->Tamanho++] = c;
+    *estado = arcos.Proximos[i];
+    return true;
+}
+
+void GuardaCadeia(void* lista, CadeiaJDV* s, uint32_t* err) {
+    auto** cabeca = static_cast<NoCadeia**>(lista);
+    auto* no = static_cast<NoCadeia*>(std::malloc(sizeof(NoCadeia)));
+    if (!no) {
+        *err = ErroMemoria;
+        EsvaziaErroJDV();
+        return;
+    }
+    no->Cadeia = *s;
+    no->Proximo = *cabeca;
+    *cabeca = no;
+}
+
+void LiberaListaCadeias(NoCadeia* lista) {
+    while (lista) {
+        NoCadeia* proximo = lista->Proximo;
+        std::free(lista);
+        lista = proximo;
+    }
+}
+
+NoCadeia* InverteListaCadeias(NoCadeia* lista) {
+    NoCadeia* invertida = nullptr;
+    while (lista) {
+        NoCadeia* proximo = lista->Proximo;
+        lista->Proximo = invertida;
+        invertida = lista;
+        lista = proximo;
+    }
+    return invertida;
+}
+
+unsigned ContaListaCadeias(const NoCadeia* lista) {
+    unsigned n = 0;
+    for (; lista; lista = lista->Proximo) ++n;
+    return n;
+}
+
+namespace {
+
+struct ContextoEntradas {
+    NoTexto* Cabeca;
+    NoTexto* Cauda;
+};
+
+void GuardaTexto(void* contexto, CadeiaJDV* s, uint32_t* err) {
+    auto* c = static_cast<ContextoEntradas*>(contexto);
+    auto* no = static_cast<NoTexto*>(std::malloc(sizeof(NoTexto)));
+    if (!no) {
+        *err = ErroMemoria;
+        EsvaziaErroJDV();
+        return;
+    }
+    no->Proximo = nullptr;
+    JDVCadeia2Texto(s, &no->Texto, err);
+    if (*err != ErroNenhum) {
+        std::free(no);
+        return;
+    }
+    (c->Cauda ? c->Cauda->Proximo : c->Cabeca) = no;
+    c->Cauda = no;
+}
+
+}  // namespace
+
+void ListaEntradas(const char* prefixo, NoTexto** lista, uint32_t* err) {
+    *lista = nullptr;
+    LimpaErroJDV(err);
+    if (*err != ErroNenhum) return;
+    if (!AnaliseIniciada || !LexicoAberto) {
+        *err = ErroNaoIniciado;
+        EsvaziaErroJDV();
+        return;
+    }
+    CadeiaJDV s;
+    s.Tamanho = 0;
+    for (const char* c = prefixo; *c; ++c) {
+        AcrescentaLetra(&s, *c, err);
+        if (*err != ErroNenhum) return;
+    }
+    EstadoAutomato estado;
+    if (!AvancaCadeiaAutomato(&s, EstadoInicial(), &estado)) return;
+    ContextoEntradas contexto{nullptr, nullptr};
+    EnumeraCadeias(estado, GuardaTexto, &contexto, FimCadeia, &s, err);
+    if (*err != ErroNenhum) {
+        LiberaTextos(contexto.Cabeca);
+        return;
+    }
+    *lista = contexto.Cabeca;
+}
+
+void LiberaTextos(NoTexto* lista) {
+    while (lista) {
+        NoTexto* proximo = lista->Proximo;
+        std::free(lista->Texto);
+        std::free(lista);
+        lista = proximo;
+    }
+}
+
+}  // namespace cotejo

@@ -1,0 +1,55 @@
+// The lexicon categories, their letters and the attribute codes of each.
+#pragma once
+#include <cstdint>
+
+namespace cotejo {
+
+enum CategoriaLexica : uint32_t {
+    Ind = 0,
+    Abrev = 1,
+    Adj = 2,
+    Sub = 3,
+    Nom = 4,
+    Ver = 5,
+    Adv = 6,
+    Art = 7,
+    Con = 8,
+    Int = 9,
+    Num = 10,
+    Pre = 11,
+    Pro = 12,
+    Sig = 13,
+    Sig2 = 14,  // the acronym category that carries no attribute record
+    Ctr = 15,
+    Enc = 16,
+    Mes = 17,
+};
+
+constexpr unsigned NumCategorias = 18;
+
+struct CategoriaTabela {
+    uint8_t NumLinhas;
+    char Letra;
+    char* Codigos;    // 3 characters per row, a shorter code padded with NUL
+    uint8_t* Triplas; // 3 values per row, parallel to Codigos
+};
+
+extern CategoriaTabela TabelaCategorias[NumCategorias];
+
+// Verb code rows by kind of form.
+constexpr uint8_t LinhaGerundio = 66;
+constexpr uint8_t PrimeiraLinhaParticipio = 67;
+constexpr uint8_t PrimeiraLinhaParticipio2 = 71;
+constexpr uint8_t NumLinhasVerbo = 75;
+
+void InicializaTabelaCategorias(uint32_t* err);
+void LiberaCategoriaTabela(unsigned categoria);
+void LiberaTabelaCategorias();
+
+// The category whose letter it is; no match gives 0 and code 99.
+uint8_t DeterminaCategoria(char letra, uint32_t* err);
+
+// The code of a row as a NUL-padded triple of characters (null when absent).
+const char* CodigoLinha(unsigned categoria, unsigned linha);
+
+}  // namespace cotejo
