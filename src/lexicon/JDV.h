@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "cotejo.h"
+
 namespace cotejo {
 
 enum CodigoErroJDV : uint32_t {
@@ -26,9 +28,6 @@ constexpr unsigned TamanhoTextoErroJDV = 100;
 
 // The analysis side's diagnostic text; null until LimpaErroJDV first runs.
 extern char* TextoErroJDV;
-// The spelling side's diagnostic text: always a constant text.
-extern const char* MensagemErro;
-extern const char* const MensagemInicial;
 
 extern uint8_t AnaliseIniciada;
 
@@ -45,5 +44,14 @@ uint8_t AnaliseFoiIniciada();
 void InicializaCorretor(uint32_t* err);
 void InicializaJDV(uint32_t* err);
 void FechaJDV(uint32_t* err, uint32_t ignorado);
+
+// Frees every text and node of a list of texts.
+void LiberaListaTextos(NoTexto* lista, uint32_t* err);
+
+// The spelling side's parts of start-up and release (phonetic tables, word
+// stores of the slots and their node pool).
+void InicializaFonetica(uint32_t* err);
+void LiberaSlot(uint32_t fatia);
+void LiberaReservaAVL();
 
 }  // namespace cotejo

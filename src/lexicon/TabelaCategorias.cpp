@@ -49,24 +49,26 @@ std::vector<Linha> LinhasDe(unsigned categoria) {
     case Adv:
         for (unsigned g = 0; g < 4; ++g) linhas.push_back({std::string(1, graus[g]), uint8_t(g + 1), 0, 0});
         break;
-    case Ver: {
-        static const char* const tempos[] = {"aa", "ab", "ac", "ad", "ae", "af", "ba", "bb", "bg", "ch", "di"};
-        static const uint8_t formas[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
-        for (unsigned t = 0; t < 11; ++t) {
-            for (unsigned d = 1; d <= 6; ++d)
-                linhas.push_back({std::string(tempos[t]) + char('0' + d), formas[t], uint8_t((d - 1) % 3 + 1),
-                                  uint8_t(d <= 3 ? 1 : 2)});
-        }
-        linhas.push_back({"e", 13, 0, 0});
-        for (char p : {'f', 'g'}) {
-            for (unsigned d = 1; d <= 4; ++d) {
-                Linha l{std::string{p, char('0' + d)}, uint8_t(p == 'f' ? 14 : 15), 0, 0};
-                generoNumero(d, l.b, l.c);
-                linhas.push_back(l);
+    case Ver:
+        for (unsigned r = 0; r < NumLinhasVerbo; ++r) {
+            char codigo[3];
+            Linha l{std::string(codigo, CodigoLinhaVerbo(r, codigo)), 0, 0, 0};
+            if (r < LinhaGerundio) {
+                static const uint8_t formas[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+                unsigned d = r % 6 + 1;
+                l.a = formas[r / 6];
+                l.b = uint8_t((d - 1) % 3 + 1);
+                l.c = uint8_t(d <= 3 ? 1 : 2);
+            } else if (r == LinhaGerundio) {
+                l.a = 13;
+            } else {
+                unsigned k = r - PrimeiraLinhaParticipio;
+                l.a = k < 4 ? 14 : 15;
+                generoNumero(k % 4 + 1, l.b, l.c);
             }
+            linhas.push_back(l);
         }
         break;
-    }
     default:
         break;
     }
@@ -75,14 +77,30 @@ std::vector<Linha> LinhasDe(unsigned categoria) {
 
 }  // namespace
 
+std::size_t CodigoLinhaVerbo(unsigned linha, char* codigo) {
+    static const char* const tempos[] = {"aa", "ab", "ac", "ad", "ae", "af", "ba", "bb", "bg", "ch", "di"};
+    if (linha < LinhaGerundio) {
+        std::memcpy(codigo, tempos[linha / 6], 2);
+        codigo[2] = char('1' + linha % 6);
+        return 3;
+    }
+    if (linha == LinhaGerundio) {
+        codigo[0] = 'e';
+        return 1;
+    }
+    unsigned k = linha - PrimeiraLinhaParticipio;
+    codigo[0] = k < 4 ? 'f' : 'g';
+    codigo[1] = char('1' + k % 4);
+    return 2;
+}
+
 void InicializaTabelaCategorias(uint32_t* err) {
     *err = ErroNenhum;
     for (unsigned i = 0; i < NumCategorias; ++i) {
         CategoriaTabela& t = TabelaCategorias[i];
+        LiberaCategoriaTabela(i);
         t.Letra = LetrasCategorias[i];
         t.NumLinhas = 0;
-        t.Codigos = nullptr;
-        t.Triplas = nullptr;
         std::vector<Linha> linhas = LinhasDe(i);
         if (linhas.empty()) continue;
         t.Codigos = static_cast<char*>(std::calloc(linhas.size(), 3));

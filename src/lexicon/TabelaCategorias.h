@@ -1,5 +1,6 @@
 // The lexicon categories, their letters and the attribute codes of each.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 
 namespace cotejo {
@@ -48,6 +49,10 @@ void LiberaTabelaCategorias();
 
 // The category whose letter it is; no match gives 0 and code 99.
 uint8_t DeterminaCategoria(char letra, uint32_t* err);
+
+// The code of verb row r (0 to 74), written into codigo; returns its length.
+// Needs no built table: the verb-form tags are made before it exists.
+std::size_t CodigoLinhaVerbo(unsigned linha, char* codigo);
 
 // The code of a row as a NUL-padded triple of characters (null when absent).
 const char* CodigoLinha(unsigned categoria, unsigned linha);

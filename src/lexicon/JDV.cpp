@@ -1,0 +1,86 @@
+#include "lexicon/JDV.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "lexicon/Automato.h"
+#include "lexicon/CadeiaJDV.h"
+#include "lexicon/FormasVerbais.h"
+#include "lexicon/LetrasValidas.h"
+#include "lexicon/TabelaCategorias.h"
+#include "spelling/Caracteres.h"
+#include "spelling/MensagemErro.h"
+
+namespace cotejo {
+
+char* TextoErroJDV;
+uint8_t AnaliseIniciada;
+
+constexpr uint32_t NumFatias = 11;
+
+void LimpaErroJDV(uint32_t* err) {
+    if (!TextoErroJDV) {
+        TextoErroJDV = static_cast<char*>(std::malloc(TamanhoTextoErroJDV));
+        if (!TextoErroJDV) {
+            *err = ErroMemoria;
+            return;
+        }
+    }
+    *err = ErroNenhum;
+    TextoErroJDV[0] = '\0';
+}
+
+void EsvaziaErroJDV() {
+    if (TextoErroJDV) TextoErroJDV[0] = '\0';
+}
+
+void DefineErroJDV(uint32_t* err, uint32_t codigo, const char* texto) {
+    *err = codigo;
+    if (!TextoErroJDV) return;
+    std::size_t n = std::strlen(texto);
+    if (n >= TamanhoTextoErroJDV) n = TamanhoTextoErroJDV - 1;
+    std::memcpy(TextoErroJDV, texto, n);
+    TextoErroJDV[n] = '\0';
+}
+
+void MarcaAnaliseIniciada() { AnaliseIniciada = 1; }
+uint8_t AnaliseFoiIniciada() { return AnaliseIniciada; }
+
+void InicializaCorretor(uint32_t* err) {
+    *err = ErroNenhum;
+    InicializaCaixa(err);
+    InicializaFonetica(err);
+    InicializaFormasVerbais(err);
+    MontaTabelasCaracteres();
+    if (*err != ErroNenhum) {
+        *err = ErroInterno;
+        MensagemErro = "JDV: InicializaCorretor";
+    }
+}
+
+void InicializaJDV(uint32_t* err) {
+    LimpaErroJDV(err);
+    InicializaLetraValida();
+    MarcaAnaliseIniciada();
+    if (*err == ErroNenhum) InicializaTabelaCategorias(err);
+}
+
+void FechaJDV(uint32_t* err, uint32_t) {
+    *err = ErroNenhum;
+    for (uint32_t f = 0; f < NumFatias; ++f) LiberaSlot(f);
+    LiberaReservaAVL();
+    LiberaFormasVerbais(TabelaFormasVerbais);
+    TabelaFormasVerbais = nullptr;
+    FechaDicBasico();
+    LiberaTabelaCategorias();
+    std::free(TextoErroJDV);
+    TextoErroJDV = nullptr;
+    AnaliseIniciada = 0;
+}
+
+void LiberaListaTextos(NoTexto* lista, uint32_t* err) {
+    LimpaErroJDV(err);
+    LiberaTextos(lista);
+}
+
+}  // namespace cotejo
