@@ -134,17 +134,6 @@ void LiberaListaCadeias(NoCadeia* lista) {
     }
 }
 
-NoCadeia* InverteListaCadeias(NoCadeia* lista) {
-    NoCadeia* invertida = nullptr;
-    while (lista) {
-        NoCadeia* proximo = lista->Proximo;
-        lista->Proximo = invertida;
-        invertida = lista;
-        lista = proximo;
-    }
-    return invertida;
-}
-
 unsigned ContaListaCadeias(const NoCadeia* lista) {
     unsigned n = 0;
     for (; lista; lista = lista->Proximo) ++n;

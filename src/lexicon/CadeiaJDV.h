@@ -41,7 +41,18 @@ bool AvancaLetraAutomato2(char c, EstadoAutomato* estado, CadeiaJDV* s, uint32_t
 // Action: puts a copy of the string in front of the NoCadeia list at contexto.
 void GuardaCadeia(void* lista, CadeiaJDV* s, uint32_t* err);
 void LiberaListaCadeias(NoCadeia* lista);
-NoCadeia* InverteListaCadeias(NoCadeia* lista);
+// Reverses a list linked through Proximo; the lists are built in front.
+template <class No>
+No* InverteLista(No* lista) {
+    No* invertida = nullptr;
+    while (lista) {
+        No* proximo = lista->Proximo;
+        lista->Proximo = invertida;
+        invertida = lista;
+        lista = proximo;
+    }
+    return invertida;
+}
 unsigned ContaListaCadeias(const NoCadeia* lista);
 
 // Every whole string below a prefix, in lexicon order, each ending with '#'.

@@ -79,17 +79,6 @@ void LiberaListaDescr(ListaDescr* lista, uint32_t* err) {
     }
 }
 
-ListaDescr* InverteListaDescr(ListaDescr* lista) {
-    ListaDescr* invertida = nullptr;
-    while (lista) {
-        ListaDescr* proximo = lista->Proximo;
-        lista->Proximo = invertida;
-        invertida = lista;
-        lista = proximo;
-    }
-    return invertida;
-}
-
 void ConstroiLeitura(const char* forma, uint32_t categoria, CadeiaJDV* entrada, ListaDescr** lista, uint32_t* err) {
     auto* d = static_cast<Descritor*>(std::calloc(1, sizeof(Descritor)));
     char* copia = d ? static_cast<char*>(std::malloc(std::strlen(forma) + 1)) : nullptr;
@@ -147,7 +136,7 @@ ListaDescr* DeterminaListaDescr(const char* palavra, uint32_t categoria, uint32_
         DescartaLista(contexto.Lista);
         return nullptr;
     }
-    return InverteListaDescr(contexto.Lista);
+    return InverteLista(contexto.Lista);
 }
 
 }  // namespace cotejo

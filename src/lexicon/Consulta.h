@@ -19,7 +19,6 @@ void DetermListaDescrAux(void* contexto, CadeiaJDV* entrada, uint32_t* err);
 // Builds one reading of the form from an analysis entry and puts it in front
 // of *lista; on failure nothing is kept and err says why.
 void ConstroiLeitura(const char* forma, uint32_t categoria, CadeiaJDV* entrada, ListaDescr** lista, uint32_t* err);
-ListaDescr* InverteListaDescr(ListaDescr* lista);
 
 void LiberaDescritor(Descritor* leitura, uint32_t* err);
 void LiberaListaDescr(ListaDescr* lista, uint32_t* err);

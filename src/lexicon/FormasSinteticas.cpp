@@ -42,7 +42,7 @@ void ProcuraFormaSintetica(const CadeiaJDV* lema, char letra, const char codigo[
         LiberaListaCadeias(lista);
         return;
     }
-    *achadas = InverteListaCadeias(lista);
+    *achadas = InverteLista(lista);
 }
 
 void ReconstroiSintetica(const CadeiaJDV* e, CadeiaJDV* forma, char codigo[3], char* letra, uint32_t* err) {
@@ -87,7 +87,7 @@ ListaDescr* DeterminaListaDescrSintetica(const CadeiaJDV* entrada, uint32_t* err
         DescartaLista(contexto.Lista);
         return nullptr;
     }
-    return InverteListaDescr(contexto.Lista);
+    return InverteLista(contexto.Lista);
 }
 
 void DetermListaDescrSintAux(void* contexto, CadeiaJDV* entrada, uint32_t* err) {
