@@ -7,8 +7,10 @@ CMAKE_FLAGS ?=
 BUILD_PACKAGES = build-essential cmake ninja-build libgtest-dev libbenchmark-dev
 DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
+# What the side-by-side comparison needs beyond the build and the data.
+COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib
 
-.PHONY: all build deps deps-fuzz test test-asan run lexicon bench fuzz clean
+.PHONY: all build deps deps-fuzz deps-compare test test-asan run lexicon bench compare fuzz clean
 
 all: build
 
@@ -17,6 +19,9 @@ deps:
 
 deps-fuzz:
 	@scripts/deps.sh $(FUZZ_PACKAGES)
+
+deps-compare:
+	@scripts/deps.sh $(COMPARE_PACKAGES)
 
 $(BUILD)/build.ninja:
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS)
@@ -39,8 +44,15 @@ lexicon: deps build
 run: deps build lexicon
 	@$(BUILD)/cli/cotejo revisar -- "$(TEXT)"
 
-bench: deps build
+bench: deps build lexicon
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done
+
+# cotejo and hunspell on the same words: writes bench/compare/RESULTS.md and
+# its chart. Configures again so that the harness sees hunspell's library.
+compare: deps deps-compare
+	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+	$(MAKE) build lexicon
+	/usr/bin/python3 bench/compare/compara.py --build $(BUILD)
 
 # libFuzzer targets, built with clang: make fuzz, then run e.g.
 #   build-fuzz/fuzz/fuzz_revisar -max_total_time=600

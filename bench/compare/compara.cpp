@@ -1,0 +1,375 @@
+// Side-by-side harness: cotejo and hunspell measured in one process, on the
+// same words, with the same clock, so that their figures compare.
+//
+//   cotejo-compara grafia  --lexico L --aff A --dic D --lista W --texto T --saida DIR
+//                          [--erros N] [--semente S] [--repeticoes R]
+//   cotejo-compara revisao --lexico L --frases F --saida DIR [--limite SEGUNDOS]
+//
+// Inputs are UTF-8, one word (or sentence) a line. Results go to DIR as
+// tab-separated files that compara.py turns into the report.
+#include <hunspell.hxx>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "Conversao.h"
+#include "cotejo.h"
+#include "interface/Verificador.h"
+
+namespace {
+
+using Relogio = std::chrono::steady_clock;
+
+double Segundos(Relogio::time_point a, Relogio::time_point b) {
+    return std::chrono::duration<double>(b - a).count();
+}
+
+struct Palavra8 {
+    std::string utf8;
+    std::string cp;  // the same word in Windows-1252, as the library reads it
+};
+
+// Lines that Windows-1252 cannot write are left out, so both checkers see
+// exactly the same words.
+std::vector<Palavra8> LeLista(const std::string& caminho, size_t* descartadas) {
+    std::ifstream f(caminho);
+    std::vector<Palavra8> v;
+    std::string linha;
+    *descartadas = 0;
+    while (std::getline(f, linha)) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        if (linha.empty()) continue;
+        Palavra8 p{linha, {}};
+        if (!ParaWindows1252(linha, &p.cp)) {
+            ++*descartadas;
+            continue;
+        }
+        v.push_back(std::move(p));
+    }
+    return v;
+}
+
+std::map<std::string, std::string> LeOpcoes(int argc, char** argv, int inicio) {
+    std::map<std::string, std::string> op;
+    for (int i = inicio; i + 1 < argc; i += 2) {
+        if (std::strncmp(argv[i], "--", 2) != 0) break;
+        op[argv[i] + 2] = argv[i + 1];
+    }
+    return op;
+}
+
+std::string Exige(const std::map<std::string, std::string>& op, const char* nome) {
+    auto it = op.find(nome);
+    if (it == op.end()) {
+        std::cerr << "cotejo-compara: falta --" << nome << "\n";
+        std::exit(2);
+    }
+    return it->second;
+}
+
+long Numero(const std::map<std::string, std::string>& op, const char* nome, long padrao) {
+    auto it = op.find(nome);
+    return it == op.end() ? padrao : std::strtol(it->second.c_str(), nullptr, 10);
+}
+
+// The process's resident-memory figures in KiB (VmRSS now, VmHWM the peak).
+long MemoriaKiB(const char* campo) {
+    std::ifstream f("/proc/self/status");
+    std::string linha;
+    size_t n = std::strlen(campo);
+    while (std::getline(f, linha))
+        if (linha.compare(0, n, campo) == 0 && linha.size() > n && linha[n] == ':')
+            return std::strtol(linha.c_str() + n + 1, nullptr, 10);
+    return -1;
+}
+
+// Starts the library the way a host does: trace, messages, lexicon.
+bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer) {
+    if (VorInic(0, "/dev/null", buffer) != 0) {
+        std::cerr << "cotejo-compara: VorInic falhou\n";
+        return false;
+    }
+    VorMensagens();
+    std::string cp;
+    if (!ParaWindows1252(lexico, &cp) || VorAbrirDicBas(cp.c_str(), 0) != 0) {
+        std::cerr << "cotejo-compara: o léxico " << lexico << " não abriu\n";
+        return false;
+    }
+    return true;
+}
+
+bool CotejoAceita(const std::string& cp) {
+    return cotejo::VerificadorGlobal.PalavraErrada(cp.c_str(), 0, 0xFFFFFFFF) == 0;
+}
+
+// splitmix64: a fixed seed gives the same misspellings on every machine.
+struct Sorteio {
+    uint64_t estado;
+    uint64_t Proximo() {
+        uint64_t z = (estado += 0x9E3779B97F4A7C15ull);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+        return z ^ (z >> 31);
+    }
+    size_t Ate(size_t n) { return static_cast<size_t>(Proximo() % n); }
+};
+
+// Windows-1252 lower-case letters with a diacritic and their bare letter;
+// the cedilla is a letter of its own, not an accent, and stays.
+char SemAcento(unsigned char c) {
+    static const char* const com = "\xE0\xE1\xE2\xE3\xE4\xE8\xE9\xEA\xEB\xEC\xED\xEE\xEF\xF2\xF3\xF4\xF5\xF6\xF9\xFA\xFB\xFC";
+    static const char* const sem = "aaaaaeeeeiiiiooooouuuu";
+    const char* p = std::strchr(com, c);
+    return (c && p) ? sem[p - com] : static_cast<char>(c);
+}
+
+bool MinusculaSimples(const std::string& cp) {
+    for (unsigned char c : cp)
+        if (!((c >= 'a' && c <= 'z') || c == 0xE7 || SemAcento(c) != static_cast<char>(c))) return false;
+    return true;
+}
+
+enum Tipo { Transposicao, Omissao, Troca, Insercao, Acento, NumTipos };
+const char* const NomeTipo[NumTipos] = {"transposicao", "omissao", "troca", "insercao", "acento"};
+
+std::string Edita(const std::string& w, Tipo tipo, Sorteio& s) {
+    static const char letras[] = "abcdefghijklmnopqrstuvwxyz";
+    std::string e = w;
+    switch (tipo) {
+    case Transposicao: {
+        size_t i = s.Ate(w.size() - 1);
+        std::swap(e[i], e[i + 1]);
+        break;
+    }
+    case Omissao:
+        e.erase(s.Ate(w.size()), 1);
+        break;
+    case Troca:
+        e[s.Ate(w.size())] = letras[s.Ate(26)];
+        break;
+    case Insercao:
+        e.insert(e.begin() + static_cast<long>(s.Ate(w.size() + 1)), letras[s.Ate(26)]);
+        break;
+    default:
+        for (char& c : e) c = SemAcento(static_cast<unsigned char>(c));
+        break;
+    }
+    return e;
+}
+
+struct Erro {
+    Tipo tipo;
+    Palavra8 errada, certa;
+};
+
+// Misspellings of words both checkers accept that both reject, the same
+// number of each kind.
+std::vector<Erro> GeraErros(const std::vector<Palavra8>& lista, const std::vector<bool>& aceitaCotejo,
+                            const std::vector<bool>& aceitaHunspell, Hunspell& hs, size_t total, uint64_t semente) {
+    std::vector<size_t> base, acentuadas;
+    for (size_t i = 0; i < lista.size(); ++i) {
+        const std::string& cp = lista[i].cp;
+        if (cp.size() < 4 || !aceitaCotejo[i] || !aceitaHunspell[i] || !MinusculaSimples(cp)) continue;
+        base.push_back(i);
+        bool acento = false;
+        for (unsigned char c : cp) acento = acento || SemAcento(c) != static_cast<char>(c);
+        if (acento) acentuadas.push_back(i);
+    }
+    std::set<std::string> conhecidas;
+    for (const auto& p : lista) conhecidas.insert(p.cp);
+    Sorteio s{semente};
+    std::vector<Erro> erros;
+    std::set<std::string> vistas;
+    size_t porTipo = (total + NumTipos - 1) / NumTipos;
+    for (int t = 0; t < NumTipos; ++t) {
+        const auto& fonte = t == Acento ? acentuadas : base;
+        size_t feitos = 0;
+        for (size_t tentativa = 0; feitos < porTipo && tentativa < porTipo * 50 && !fonte.empty(); ++tentativa) {
+            const Palavra8& certa = lista[fonte[s.Ate(fonte.size())]];
+            std::string cp = Edita(certa.cp, static_cast<Tipo>(t), s);
+            if (cp == certa.cp || conhecidas.count(cp) || !vistas.insert(cp).second) continue;
+            Palavra8 errada{ParaUtf8(cp), cp};
+            if (CotejoAceita(cp) || hs.spell(errada.utf8)) continue;
+            erros.push_back({static_cast<Tipo>(t), errada, certa});
+            ++feitos;
+        }
+    }
+    return erros;
+}
+
+struct Passada {
+    double segundos;
+    size_t aceitas;
+};
+
+// The median of several timed passes over the whole list.
+template <class F>
+Passada Mede(const std::vector<Palavra8>& lista, int repeticoes, F aceita, std::vector<bool>* veredito) {
+    std::vector<double> tempos;
+    size_t aceitas = 0;
+    veredito->assign(lista.size(), false);
+    for (int r = 0; r < repeticoes; ++r) {
+        aceitas = 0;
+        auto t0 = Relogio::now();
+        for (size_t i = 0; i < lista.size(); ++i) {
+            bool a = aceita(lista[i]);
+            aceitas += a;
+            if (r == 0) (*veredito)[i] = a;
+        }
+        tempos.push_back(Segundos(t0, Relogio::now()));
+    }
+    std::sort(tempos.begin(), tempos.end());
+    return {tempos[tempos.size() / 2], aceitas};
+}
+
+int Grafia(const std::map<std::string, std::string>& op) {
+    std::string dir = Exige(op, "saida");
+    int repeticoes = static_cast<int>(Numero(op, "repeticoes", 3));
+    ListaSugestoes buffer{};
+    if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;
+    auto t0 = Relogio::now();
+    Hunspell hs(Exige(op, "aff").c_str(), Exige(op, "dic").c_str());
+    double cargaHunspell = Segundos(t0, Relogio::now());
+
+    std::ofstream res(dir + "/grafia.tsv");
+    res << "carga_hunspell_s\t" << cargaHunspell << "\n";
+    std::vector<Palavra8> lista;
+    std::vector<bool> aceitaCotejo, aceitaHunspell;
+    for (const char* nome : {"lista", "texto"}) {
+        size_t descartadas = 0;
+        std::vector<Palavra8> palavras = LeLista(Exige(op, nome), &descartadas);
+        std::vector<bool> vc, vh;
+        Passada c = Mede(palavras, repeticoes, [](const Palavra8& p) { return CotejoAceita(p.cp); }, &vc);
+        Passada h = Mede(palavras, repeticoes, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &vh);
+        std::string pre = nome;
+        res << pre << "_palavras\t" << palavras.size() << "\n"
+            << pre << "_descartadas\t" << descartadas << "\n"
+            << pre << "_cotejo_s\t" << c.segundos << "\n"
+            << pre << "_cotejo_aceitas\t" << c.aceitas << "\n"
+            << pre << "_hunspell_s\t" << h.segundos << "\n"
+            << pre << "_hunspell_aceitas\t" << h.aceitas << "\n";
+        // The words of the running text that one flags and the other takes.
+        if (pre == "texto") {
+            std::ofstream so(dir + "/alarmes.tsv");
+            so << "palavra\tcotejo\thunspell\n";
+            for (size_t i = 0; i < palavras.size(); ++i)
+                if (!vc[i] || !vh[i])
+                    so << palavras[i].utf8 << "\t" << (vc[i] ? "aceita" : "rejeita") << "\t"
+                       << (vh[i] ? "aceita" : "rejeita") << "\n";
+        } else {
+            lista = std::move(palavras);
+            aceitaCotejo = std::move(vc);
+            aceitaHunspell = std::move(vh);
+        }
+        std::cerr << "cotejo-compara: " << nome << " verificada\n";
+    }
+
+    size_t total = static_cast<size_t>(Numero(op, "erros", 2000));
+    uint64_t semente = static_cast<uint64_t>(Numero(op, "semente", 20261219));
+    std::vector<Erro> erros = GeraErros(lista, aceitaCotejo, aceitaHunspell, hs, total, semente);
+    res << "erros\t" << erros.size() << "\n" << "semente\t" << semente << "\n";
+    {
+        std::ofstream e(dir + "/erros.tsv");
+        e << "tipo\terrada\tcerta\n";
+        for (const auto& x : erros) e << NomeTipo[x.tipo] << "\t" << x.errada.utf8 << "\t" << x.certa.utf8 << "\n";
+    }
+    std::cerr << "cotejo-compara: " << erros.size() << " erros gerados\n";
+
+    std::ofstream lat(dir + "/latencias.tsv");
+    lat << "motor\ttipo\tmicrossegundos\tsugestoes\tacerto\n";
+    for (int modo = 0; modo <= 2; ++modo) {
+        VorSetarSemelhantes(modo);
+        for (int aquece = 0; aquece < 20 && aquece < static_cast<int>(erros.size()); ++aquece) {
+            uint32_t n = 0;
+            VorSemelhantes(erros[aquece].errada.cp.c_str(), &buffer, &n, 0);
+        }
+        for (const auto& x : erros) {
+            uint32_t n = 0;
+            auto a = Relogio::now();
+            VorSemelhantes(x.errada.cp.c_str(), &buffer, &n, 0);
+            double us = Segundos(a, Relogio::now()) * 1e6;
+            bool acerto = false;
+            for (uint32_t k = 0; k < n && k < 100; ++k) {
+                const Palavra& s = buffer.palavras[k];
+                acerto = acerto || std::string(s.letters, std::min<size_t>(s.length, 45)) == x.certa.cp;
+            }
+            lat << "cotejo_modo" << modo << "\t" << NomeTipo[x.tipo] << "\t" << us << "\t" << n << "\t" << acerto
+                << "\n";
+        }
+        std::cerr << "cotejo-compara: modo " << modo << " medido\n";
+    }
+    for (int aquece = 0; aquece < 20 && aquece < static_cast<int>(erros.size()); ++aquece)
+        hs.suggest(erros[aquece].errada.utf8);
+    for (const auto& x : erros) {
+        auto a = Relogio::now();
+        std::vector<std::string> sug = hs.suggest(x.errada.utf8);
+        double us = Segundos(a, Relogio::now()) * 1e6;
+        bool acerto = std::find(sug.begin(), sug.end(), x.certa.utf8) != sug.end();
+        lat << "hunspell\t" << NomeTipo[x.tipo] << "\t" << us << "\t" << sug.size() << "\t" << acerto << "\n";
+    }
+    std::cerr << "cotejo-compara: hunspell medido\n";
+    VorFechaJDV();
+    return 0;
+}
+
+// Reviews the sentences one call each, in a process of its own so that the
+// peak memory is the review's alone.
+int Revisao(const std::map<std::string, std::string>& op) {
+    std::string dir = Exige(op, "saida");
+    double limite = static_cast<double>(Numero(op, "limite", 120));
+    long rssInicio = MemoriaKiB("VmRSS");
+    ListaSugestoes buffer{};
+    if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;
+    long rssCarregado = MemoriaKiB("VmRSS");
+    size_t descartadas = 0;
+    std::vector<Palavra8> frases = LeLista(Exige(op, "frases"), &descartadas);
+    size_t feitas = 0, letras = 0;
+    std::map<int, size_t> retornos;
+    auto t0 = Relogio::now();
+    double gasto = 0;
+    for (const auto& f : frases) {
+        ++retornos[VorRevisar(f.cp.c_str(), 0, 0, 0xFFFFFFFF)];
+        ++feitas;
+        letras += f.cp.size();
+        gasto = Segundos(t0, Relogio::now());
+        if (gasto > limite) break;
+    }
+    std::ofstream res(dir + "/revisao.tsv");
+    res << "frases\t" << frases.size() << "\n"
+        << "frases_descartadas\t" << descartadas << "\n"
+        << "frases_revistas\t" << feitas << "\n"
+        << "caracteres_revistos\t" << letras << "\n"
+        << "segundos\t" << gasto << "\n"
+        << "limite_s\t" << limite << "\n"
+        << "rss_inicio_kib\t" << rssInicio << "\n"
+        << "rss_lexico_kib\t" << rssCarregado << "\n"
+        << "rss_pico_kib\t" << MemoriaKiB("VmHWM") << "\n";
+    for (const auto& [r, n] : retornos) res << "retorno_" << r << "\t" << n << "\n";
+    VorFechaJDV();
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "uso: cotejo-compara grafia|revisao --opcao valor ...\n";
+        return 2;
+    }
+    std::string comando = argv[1];
+    auto op = LeOpcoes(argc, argv, 2);
+    if (comando == "grafia") return Grafia(op);
+    if (comando == "revisao") return Revisao(op);
+    std::cerr << "cotejo-compara: comando desconhecido: " << comando << "\n";
+    return 2;
+}

@@ -1,0 +1,307 @@
+#!/usr/bin/python3
+"""cotejo and hunspell side by side: builds the inputs, runs the harness,
+writes RESULTS.md and the latency chart. Run through `make compare`."""
+import argparse
+import datetime
+import math
+import os
+import platform
+import re
+import statistics
+import subprocess
+import sys
+import time
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+RAIZ = os.path.dirname(os.path.dirname(AQUI))
+LISTA = "/usr/share/dict/brazilian"
+FORTUNAS = "/usr/share/games/fortunes/brasil"
+AFF = "/usr/share/hunspell/pt_BR.aff"
+DIC = "/usr/share/hunspell/pt_BR.dic"
+MOTORES = ["cotejo_modo0", "cotejo_modo1", "cotejo_modo2", "hunspell"]
+TIPOS = ["transposicao", "omissao", "troca", "insercao", "acento"]
+NOME_TIPO = {
+    "transposicao": "two letters swapped",
+    "omissao": "letter dropped",
+    "troca": "letter replaced",
+    "insercao": "letter inserted",
+    "acento": "accents dropped",
+}
+
+
+def fortunas():
+    """The fortunes as paragraphs of running text, attributions left out."""
+    with open(FORTUNAS, encoding="utf-8") as f:
+        blocos = f.read().split("\n%\n")
+    paragrafos = []
+    for bloco in blocos:
+        linhas = [l.strip() for l in bloco.split("\n")]
+        # The author's line ("-- Name") ends a fortune, with its continuation.
+        for i in range(len(linhas) - 1, 0, -1):
+            if linhas[i] == "":
+                break
+            if linhas[i].startswith("--"):
+                del linhas[i:]
+                break
+        atual = []
+        for linha in linhas + [""]:
+            if linha in ("", "%"):
+                if atual:
+                    paragrafos.append(" ".join(atual))
+                atual = []
+            else:
+                atual.append(linha)
+    return paragrafos
+
+
+def frases(paragrafos):
+    """Sentences: cut after . ! ? (or …) followed by a blank."""
+    saida = []
+    for p in paragrafos:
+        for f in re.split(r"(?<=[.!?\u2026])\s+", p):
+            f = f.strip()
+            if len(re.findall(r"[^\W\d_]+", f)) >= 2:
+                saida.append(f)
+    return saida
+
+
+def palavras(paragrafos):
+    """Words of the running text: runs of letters, cut at hyphens and apostrophes."""
+    return [w for p in paragrafos for w in re.findall(r"[^\W\d_]+", p)]
+
+
+def grava(caminho, linhas):
+    with open(caminho, "w", encoding="utf-8") as f:
+        for l in linhas:
+            f.write(l + "\n")
+
+
+def le_tsv_chave(caminho):
+    d = {}
+    with open(caminho, encoding="utf-8") as f:
+        for l in f:
+            k, v = l.rstrip("\n").split("\t")
+            d[k] = float(v)
+    return d
+
+
+def le_latencias(caminho):
+    por = {m: [] for m in MOTORES}
+    with open(caminho, encoding="utf-8") as f:
+        next(f)
+        for l in f:
+            m, tipo, us, n, acerto = l.rstrip("\n").split("\t")
+            por[m].append((tipo, float(us), int(n), acerto == "1"))
+    return por
+
+
+def percentil(v, q):
+    v = sorted(v)
+    return v[max(0, math.ceil(q * len(v)) - 1)]
+
+
+def comando(args):
+    try:
+        return subprocess.run(args, capture_output=True, text=True, check=True).stdout.strip()
+    except (OSError, subprocess.CalledProcessError):
+        return ""
+
+
+def maquina(build):
+    cpu = "?"
+    with open("/proc/cpuinfo") as f:
+        for l in f:
+            if l.startswith("model name"):
+                cpu = l.split(":", 1)[1].strip()
+                break
+    with open("/proc/meminfo") as f:
+        mem = int(f.readline().split()[1]) / 1024 / 1024
+    so = platform.system()
+    if os.path.exists("/etc/os-release"):
+        with open("/etc/os-release") as f:
+            for l in f:
+                if l.startswith("PRETTY_NAME="):
+                    so = l.split("=", 1)[1].strip().strip('"')
+    cache = {}
+    caminho = os.path.join(build, "CMakeCache.txt")
+    if os.path.exists(caminho):
+        with open(caminho) as f:
+            for l in f:
+                m = re.match(r"^(CMAKE_BUILD_TYPE|CMAKE_CXX_COMPILER):\w+=(.*)$", l)
+                if m:
+                    cache[m.group(1)] = m.group(2)
+    cxx = comando([cache.get("CMAKE_CXX_COMPILER", "c++"), "--version"]).split("\n")[0]
+    pacotes = comando(["dpkg-query", "-W", "-f=${Package} ${Version}\\n",
+                       "hunspell-pt-br", "libhunspell-1.7-0", "wbrazilian", "fortunes-br"])
+    return {
+        "cpu": cpu, "nucleos": os.cpu_count(), "memoria": mem, "so": so, "cxx": cxx,
+        "tipo": cache.get("CMAKE_BUILD_TYPE", "?"), "pacotes": pacotes.split("\n"),
+        "carga": os.getloadavg(),
+    }
+
+
+def razao(a, b):
+    return f"{a / b:.2f}x" if b else "n/a"
+
+
+def grafico(lat, caminho):
+    import matplotlib
+    matplotlib.use("Agg")
+    import matplotlib.pyplot as plt
+
+    rotulo = {"cotejo_modo0": "cotejo mode 0", "cotejo_modo1": "cotejo mode 1",
+              "cotejo_modo2": "cotejo mode 2", "hunspell": "hunspell"}
+    fig, (a, b) = plt.subplots(1, 2, figsize=(12, 4.8))
+    for m in MOTORES:
+        v = sorted(x[1] for x in lat[m])
+        if not v:
+            continue
+        a.plot(v, [(i + 1) / len(v) for i in range(len(v))], label=rotulo[m])
+    a.set_xscale("log")
+    a.set_xlabel("latency per misspelling (µs, log scale)")
+    a.set_ylabel("fraction of misspellings")
+    a.set_title("Suggestion latency, cumulative")
+    a.grid(True, which="both", alpha=0.3)
+    a.legend()
+    dados = [[max(x[1], 1e-3) for x in lat[m]] or [1e-3] for m in MOTORES]
+    b.boxplot(dados, labels=[rotulo[m] for m in MOTORES], whis=(5, 95), showfliers=False)
+    b.set_yscale("log")
+    b.set_ylabel("µs (log scale); whiskers 5th-95th percentile")
+    b.set_title("Suggestion latency by engine")
+    b.grid(True, axis="y", which="both", alpha=0.3)
+    fig.tight_layout()
+    fig.savefig(caminho, dpi=110)
+
+
+def relatorio(g, r, lat, maq, args, duracao):
+    L = []
+    agora = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
+    L.append("# cotejo and hunspell side by side\n")
+    L.append(f"Run of {agora} by `make compare` ({duracao:.0f} s in all), on one machine, one process, "
+             "one clock: the harness `cotejo-compara` links cotejo's library and hunspell's and times both "
+             "on the same words.\n")
+    L.append(f"- Machine: {maq['cpu']}, {maq['nucleos']} cores, {maq['memoria']:.0f} GiB; {maq['so']}; "
+             f"load average at the start {maq['carga'][0]:.1f} (a shared machine: other work was running)")
+    L.append(f"- Build: {maq['cxx']}, CMake build type {maq['tipo']}")
+    L.append("- Data: " + ", ".join(maq["pacotes"]))
+    L.append(f"- Word list: `{LISTA}` (Debian's wbrazilian), {g['lista_palavras']:.0f} words")
+    L.append(f"- Running text: `{FORTUNAS}` (Debian's fortunes-br), attributions left out: "
+             f"{g['texto_palavras']:.0f} words (runs of letters, cut at hyphens and apostrophes), "
+             f"{r['frases']:.0f} sentences")
+    L.append(f"- Misspellings: {g['erros']:.0f}, seed {g['semente']:.0f}, made from lower-case words of the list "
+             "of at least 4 letters that both checkers accept, the same number by each kind: two neighbouring "
+             "letters swapped, a letter dropped, a letter replaced (a-z), a letter inserted (a-z), at any "
+             "position, and every accent dropped (the cedilla kept); an edit that gives a word of the list or "
+             "one that either checker accepts is drawn again. The list is in `erros.tsv` of the run.")
+    L.append("- cotejo's verdict is the checker's `PalavraErrada` (slot 0, every dictionary); its suggestions "
+             "are `VorSemelhantes` after `VorSetarSemelhantes`(mode); hunspell's are `Hunspell::spell` and "
+             "`Hunspell::suggest` with the pt_BR dictionary. Throughput is the median of three passes.\n")
+
+    L.append("## Spelling check\n")
+    L.append("| measure | cotejo | hunspell | cotejo / hunspell |")
+    L.append("|---|---:|---:|---:|")
+    for pre, nome in (("lista", "wbrazilian list"), ("texto", "running text")):
+        n = g[f"{pre}_palavras"]
+        c, h = n / g[f"{pre}_cotejo_s"], n / g[f"{pre}_hunspell_s"]
+        L.append(f"| throughput, {nome} (words/s) | {c:,.0f} | {h:,.0f} | {razao(c, h)} |")
+    n = g["lista_palavras"]
+    c, h = g["lista_cotejo_aceitas"] / n, g["lista_hunspell_aceitas"] / n
+    L.append(f"| wbrazilian words accepted | {100 * c:.2f}% | {100 * h:.2f}% | {razao(c, h)} |")
+    n = g["texto_palavras"]
+    c, h = 1 - g["texto_cotejo_aceitas"] / n, 1 - g["texto_hunspell_aceitas"] / n
+    L.append(f"| false alarms: running-text words flagged | {100 * c:.2f}% | {100 * h:.2f}% | {razao(c, h)} |")
+    L.append("")
+    L.append("The running text is edited prose with some names and foreign words; every word either checker "
+             "flags counts as a false alarm. The flagged words are in `alarmes.tsv` of the run.\n")
+
+    L.append("## Suggestions\n")
+    h = lat["hunspell"]
+    hmed = statistics.median(x[1] for x in h) if h else 0
+    L.append("| engine | median latency (µs) | p95 latency (µs) | median: hunspell / this | recall | "
+             "mean suggestions |")
+    L.append("|---|---:|---:|---:|---:|---:|")
+    for m in MOTORES:
+        v = lat[m]
+        if not v:
+            continue
+        us = [x[1] for x in v]
+        med = statistics.median(us)
+        rec = sum(x[3] for x in v) / len(v)
+        nome = m.replace("cotejo_modo", "cotejo mode ")
+        L.append(f"| {nome} | {med:,.1f} | {percentil(us, 0.95):,.1f} | "
+                 f"{(hmed / med) if med else float('inf'):,.1f}x | {100 * rec:.1f}% | "
+                 f"{statistics.mean(x[2] for x in v):.1f} |")
+    L.append("")
+    L.append("Recall: the word the misspelling was made from is among the suggestions. By kind of misspelling:\n")
+    L.append("| kind | " + " | ".join(m.replace("cotejo_modo", "cotejo mode ") for m in MOTORES) + " |")
+    L.append("|---|" + "---:|" * len(MOTORES))
+    for t in TIPOS:
+        cel = []
+        for m in MOTORES:
+            v = [x for x in lat[m] if x[0] == t]
+            cel.append(f"{100 * sum(x[3] for x in v) / len(v):.1f}% ({len(v)})" if v else "-")
+        L.append(f"| {NOME_TIPO[t]} | " + " | ".join(cel) + " |")
+    L.append("")
+    L.append("![latency distributions](latencias.png)\n")
+
+    L.append("## Review\n")
+    feitas = r["frases_revistas"]
+    L.append("| measure | cotejo |")
+    L.append("|---|---:|")
+    L.append(f"| sentences reviewed (one `VorRevisar` each) | {feitas:.0f} of {r['frases']:.0f} |")
+    L.append(f"| throughput (sentences/s) | {feitas / r['segundos']:,.1f} |" if r["segundos"] else
+             "| throughput (sentences/s) | n/a |")
+    L.append(f"| throughput (characters/s) | {r['caracteres_revistos'] / r['segundos']:,.0f} |"
+             if r["segundos"] else "| throughput (characters/s) | n/a |")
+    L.append(f"| resident memory with the lexicon open (MiB) | {r['rss_lexico_kib'] / 1024:,.1f} |")
+    L.append(f"| peak resident memory of the process (MiB) | {r['rss_pico_kib'] / 1024:,.1f} |")
+    ret = ", ".join(f"{k[len('retorno_'):]}: {v:.0f}" for k, v in sorted(r.items()) if k.startswith("retorno_"))
+    L.append("")
+    L.append(f"The review runs in a process of its own (no hunspell loaded), with the trace going to "
+             f"`/dev/null`; it stops after {r['limite_s']:.0f} s if the text is not done by then. "
+             f"Return values of `VorRevisar` (complete parses, or 100): {ret}. Hunspell has no counterpart "
+             "of the review, so there is no ratio.\n")
+    return "\n".join(L)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--build", default=os.path.join(RAIZ, "build"))
+    ap.add_argument("--lexico")
+    ap.add_argument("--erros", type=int, default=2000)
+    ap.add_argument("--limite", type=int, default=120, help="seconds of review at most")
+    ap.add_argument("--resultados", default=os.path.join(AQUI, "RESULTS.md"))
+    args = ap.parse_args()
+    inicio = time.time()
+    lexico = args.lexico or os.path.join(args.build, "data", "pt_BR.lex")
+    harness = os.path.join(args.build, "bench", "compare", "cotejo-compara")
+    for p in (lexico, harness, LISTA, FORTUNAS, AFF, DIC):
+        if not os.path.exists(p):
+            sys.exit(f"compara: {p} is missing (run `make compare`)")
+    saida = os.path.join(args.build, "compare")
+    os.makedirs(saida, exist_ok=True)
+    maq = maquina(args.build)
+
+    par = fortunas()
+    grava(os.path.join(saida, "texto.txt"), palavras(par))
+    grava(os.path.join(saida, "frases.txt"), frases(par))
+
+    subprocess.run([harness, "grafia", "--lexico", lexico, "--aff", AFF, "--dic", DIC, "--lista", LISTA,
+                    "--texto", os.path.join(saida, "texto.txt"), "--saida", saida,
+                    "--erros", str(args.erros)], check=True)
+    subprocess.run([harness, "revisao", "--lexico", lexico, "--frases", os.path.join(saida, "frases.txt"),
+                    "--saida", saida, "--limite", str(args.limite)], check=True)
+
+    g = le_tsv_chave(os.path.join(saida, "grafia.tsv"))
+    r = le_tsv_chave(os.path.join(saida, "revisao.tsv"))
+    lat = le_latencias(os.path.join(saida, "latencias.tsv"))
+    destino = os.path.dirname(os.path.abspath(args.resultados))
+    grafico(lat, os.path.join(destino, "latencias.png"))
+    texto = relatorio(g, r, lat, maq, args, time.time() - inicio)
+    with open(args.resultados, "w", encoding="utf-8") as f:
+        f.write(texto)
+    print(texto)
+
+
+if __name__ == "__main__":
+    main()
