@@ -5,6 +5,7 @@
 #include "cotejo.h"
 #include "interface/Verificador.h"
 #include "review/AnaliseTexto.h"
+#include "spelling/Caracteres.h"
 
 using namespace cotejo;
 
@@ -61,7 +62,7 @@ int VorFechaJDV(void) {
     return 0;
 }
 
-int VorAbrirDicBas(const char*, int) { return 2; }
+int VorAbrirDicBas(const char* caminho, int fatia) { return VerificadorGlobal.AbrirDicBas(caminho, fatia); }
 int VorAbrirDicRej(const char*, int) { return 3; }
 int VorAbrirDicUsu(const char*, int, int) { return 3; }
 int VorAdicionarIgnorar(const char*, int) { return 3; }
@@ -98,8 +99,15 @@ void VorSemelhantes(const char*, ListaSugestoes*, uint32_t* quantidade, int) {
     if (quantidade) *quantidade = 0;
 }
 
-ListaDescr* VorMostraCategoria(const char*) { return nullptr; }
+ListaDescr* VorMostraCategoria(const char* palavra) {
+    if (!palavra) return nullptr;
+    char copia[70];
+    std::size_t n = 0;
+    for (; n < sizeof copia - 1 && palavra[n]; ++n) copia[n] = char(ConverteMinuscula(static_cast<unsigned char>(palavra[n])));
+    copia[n] = '\0';
+    return VerificadorGlobal.MostraCategoria(copia);
+}
 
-void VorLiberaCategoria(ListaDescr*) {}
+void VorLiberaCategoria(ListaDescr* lista) { VerificadorGlobal.LiberaCategoria(&lista); }
 
 }  // extern "C"

@@ -32,10 +32,6 @@ void Verificador::Reconstroi() {
     EsvaziaTabelasLocucoes();
 }
 
-int Verificador::Inicializa() { return 0; }
-
-int Verificador::Finaliza() { return 0; }
-
 bool Verificador::CopiaCaminho(char (&campo)[kTamCaminho], const char* caminho) {
     if (!caminho) caminho = "";
     size_t n = strnlen(caminho, kTamCaminho);

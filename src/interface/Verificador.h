@@ -38,6 +38,20 @@ public:
     // pointer is cleared).
     void LiberaCategoria(ListaDescr** lista);
 
+    // Lookups and inflection (VerificadorConsultas.cpp). The lists are the
+    // caller's, in lexicon order, null when there is no reading or no lexicon.
+    ListaDescr* MostraCategoria(const char* palavra);
+    ListaDescr* ConsultaCategoria(uint32_t categoria, const char* palavra);
+    // 1 and the form in saida (the caller's buffer, room for a lexicon
+    // word), or 0 and an empty saida.
+    int FlexionaVerbo(const char* palavra, uint32_t categoria, char* saida, int tempo, int numero, int pessoa);
+    int FlexionaNome(const char* palavra, uint32_t categoria, char* saida, int tipo, int genero, int numero);
+    int Flexiona(const char* palavra, uint32_t categoria, char* saida, int a, int b, int c);
+    void LiberaDescritor(Descritor* leitura);
+    void CompletaDescritor(Descritor* leitura);
+    // VorAbrirDicBas: the same-path rule, the open and the code mapping.
+    int AbrirDicBas(const char* caminho, int fatia);
+
     // Locution tables: built by VorMensagens, emptied by the rebuild.
     int MontaTabelasLocucoes();
     void EsvaziaTabelasLocucoes();

@@ -24,7 +24,8 @@ void LiberaConteudo(Descritor* d) {
     void* r = d->Atributos;
     if (r) {
         unsigned tamanho;
-        LiberaFormasTabela(PegaFormas(d, &tamanho), tamanho);
+        char** formas = PegaFormas(d, &tamanho);
+        LiberaFormasTabela(formas, tamanho);
         switch (d->Categoria) {
         case Abrev: std::free(static_cast<AtributosAbrev*>(r)->Expansao); break;
         case Adj: LiberaTextos(static_cast<AtributosAdj*>(r)->Preposicoes); break;

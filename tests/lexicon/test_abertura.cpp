@@ -1,0 +1,106 @@
+// VorAbrirDicBas over files the tests write.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Lexico.h"
+#include "cotejo.h"
+#include "interface/Verificador.h"
+
+namespace cotejo {
+namespace {
+
+using teste::Compila;
+using teste::Grava;
+
+const std::vector<std::string> kCadeias = {"casa:1c3n:::0#", "casas:1c4n:::1#", "de:1k:::0#"};
+
+class Abertura : public ::testing::Test {
+protected:
+    void SetUp() override {
+        VerificadorGlobal.CaminhoDicBas[0] = '\0';
+        ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
+    }
+    void TearDown() override { VorFechaJDV(); }
+
+    // The number of readings of a word, or -1 when there is no list.
+    static int Leituras(const char* palavra) {
+        ListaDescr* l = VorMostraCategoria(palavra);
+        if (!l) return -1;
+        int n = 0;
+        for (Descritor* d = l; d; d = d->Proximo) ++n;
+        VorLiberaCategoria(l);
+        return n;
+    }
+};
+
+TEST_F(Abertura, ResultCodesOfTheLoader) {
+    std::vector<uint8_t> bom = Compila(kCadeias);
+    std::vector<uint8_t> marca = bom, longo = bom;
+    marca[0] = 4;
+    longo.push_back(0);
+    struct Caso {
+        const char* nome;
+        std::string caminho;
+        int esperado;
+    } casos[] = {
+        {"missing", teste::CaminhoTemporario("nenhum.lex"), 2},
+        {"directory", ::testing::TempDir(), 2},
+        {"shorter than the header", Grava("curto.lex", std::vector<uint8_t>(bom.begin(), bom.begin() + 100)), 3},
+        {"short last block", Grava("bloco.lex", std::vector<uint8_t>(bom.begin(), bom.end() - 1)), 3},
+        {"wrong marks", Grava("marca.lex", marca), 8},
+        {"one byte too many", Grava("longo.lex", longo), 6},
+        {"path of 140 characters", std::string(140, 'x'), 2},
+    };
+    for (const Caso& c : casos) {
+        EXPECT_EQ(VorAbrirDicBas(c.caminho.c_str(), 0), c.esperado) << c.nome;
+        EXPECT_EQ(Leituras("casa"), -1) << c.nome;
+        // A failed open is forgotten: the same path is tried again.
+        EXPECT_EQ(VorAbrirDicBas(c.caminho.c_str(), 0), c.esperado) << c.nome;
+    }
+    std::string exato = Grava("exato.lex", bom);
+    EXPECT_EQ(VorAbrirDicBas(exato.c_str(), 0), 0);
+    EXPECT_EQ(Leituras("casa"), 1);
+}
+
+TEST_F(Abertura, SamePathAgainDoesNotReopen) {
+    std::string caminho = Grava("l.lex", Compila(kCadeias));
+    ASSERT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 0);
+    Grava("l.lex", {1, 2, 3});
+    EXPECT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 0);
+    EXPECT_EQ(Leituras("casas"), 1);
+    // Another path closes the first lexicon even when it fails.
+    EXPECT_EQ(VorAbrirDicBas(teste::CaminhoTemporario("nenhum.lex").c_str(), 0), 2);
+    EXPECT_EQ(Leituras("casas"), -1);
+}
+
+TEST_F(Abertura, LayoutsTheEngineMustRead) {
+    struct Caso {
+        const char* nome;
+        OpcoesCompilacao opcoes;
+    } casos[] = {
+        {"64 pages", {false, 64, 0}},
+        {"65 pages", {false, 65, 0}},
+        {"chain flag", {true, 0, 0}},
+        {"pages past 127", {false, 0, 129}},
+        {"chains on pages past 255", {true, 0, 300}},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        std::string caminho = Grava("l" + std::to_string(n++) + ".lex", Compila(kCadeias, c.opcoes));
+        ASSERT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 0) << c.nome;
+        EXPECT_EQ(Leituras("casa"), 1) << c.nome;
+        EXPECT_EQ(Leituras("de"), 1) << c.nome;
+        EXPECT_EQ(Leituras("cas"), -1) << c.nome;
+    }
+}
+
+TEST_F(Abertura, LookupsBeforeAnyOpenFindNothing) {
+    EXPECT_EQ(Leituras("casa"), -1);
+    EXPECT_EQ(VorAbrirDicBas("", 0), 0);  // the remembered path starts empty
+    EXPECT_EQ(Leituras("casa"), -1);
+}
+
+}  // namespace
+}  // namespace cotejo
