@@ -326,7 +326,7 @@ int Grafia(const std::map<std::string, std::string>& op) {
 // peak memory is the review's alone.
 int Revisao(const std::map<std::string, std::string>& op) {
     std::string dir = Exige(op, "saida");
-    double limite = static_cast<double>(Numero(op, "limite", 120));
+    double limite = static_cast<double>(Numero(op, "limite", 90));
     long rssInicio = MemoriaKiB("VmRSS");
     ListaSugestoes buffer{};
     if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;

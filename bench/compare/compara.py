@@ -135,9 +135,13 @@ def maquina(build):
                        "hunspell-pt-br", "libhunspell-1.7-0", "wbrazilian", "fortunes-br"])
     return {
         "cpu": cpu, "nucleos": os.cpu_count(), "memoria": mem, "so": so, "cxx": cxx,
-        "tipo": cache.get("CMAKE_BUILD_TYPE", "?"), "pacotes": pacotes.split("\n"),
+        "tipo": cache.get("CMAKE_BUILD_TYPE") or "RelWithDebInfo (the default)", "pacotes": pacotes.split("\n"),
         "carga": os.getloadavg(),
     }
+
+
+def us_(x):
+    return f"{x:.2f}" if x < 10 else f"{x:,.1f}" if x < 1000 else f"{x:,.0f}"
 
 
 def razao(a, b):
@@ -177,9 +181,9 @@ def relatorio(g, r, lat, maq, args, duracao):
     L = []
     agora = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     L.append("# cotejo and hunspell side by side\n")
-    L.append(f"Run of {agora} by `make compare` ({duracao:.0f} s in all), on one machine, one process, "
-             "one clock: the harness `cotejo-compara` links cotejo's library and hunspell's and times both "
-             "on the same words.\n")
+    L.append(f"Run of {agora} by `make compare` ({duracao:.0f} s in all), with one clock: the harness "
+             "`cotejo-compara` links cotejo's library and hunspell's into one program and times both on the "
+             "same words.\n")
     L.append(f"- Machine: {maq['cpu']}, {maq['nucleos']} cores, {maq['memoria']:.0f} GiB; {maq['so']}; "
              f"load average at the start {maq['carga'][0]:.1f} (a shared machine: other work was running)")
     L.append(f"- Build: {maq['cxx']}, CMake build type {maq['tipo']}")
@@ -196,6 +200,22 @@ def relatorio(g, r, lat, maq, args, duracao):
     L.append("- cotejo's verdict is the checker's `PalavraErrada` (slot 0, every dictionary); its suggestions "
              "are `VorSemelhantes` after `VorSetarSemelhantes`(mode); hunspell's are `Hunspell::spell` and "
              "`Hunspell::suggest` with the pt_BR dictionary. Throughput is the median of three passes.\n")
+
+    L.append("## Targets\n")
+    L.append("| target | figure | met |")
+    L.append("|---|---:|:---:|")
+    for pre, nome in (("lista", "wbrazilian list"), ("texto", "running text")):
+        q = g[f"{pre}_hunspell_s"] / g[f"{pre}_cotejo_s"]
+        L.append(f"| check throughput on the {nome} at least hunspell's | {q:.2f}x | {'yes' if q >= 1 else 'no'} |")
+    h = lat["hunspell"]
+    hmed = statistics.median(x[1] for x in h) if h else 0
+    for m in MOTORES[:3]:
+        if lat[m]:
+            med = statistics.median(x[1] for x in lat[m])
+            q = hmed / med if med else float("inf")
+            L.append(f"| median suggestion latency of {m.replace('cotejo_modo', 'mode ')} at least 50 times "
+                     f"lower than hunspell's | {q:,.1f}x | {'yes' if q >= 50 else 'no'} |")
+    L.append("")
 
     L.append("## Spelling check\n")
     L.append("| measure | cotejo | hunspell | cotejo / hunspell |")
@@ -215,8 +235,6 @@ def relatorio(g, r, lat, maq, args, duracao):
              "flags counts as a false alarm. The flagged words are in `alarmes.tsv` of the run.\n")
 
     L.append("## Suggestions\n")
-    h = lat["hunspell"]
-    hmed = statistics.median(x[1] for x in h) if h else 0
     L.append("| engine | median latency (µs) | p95 latency (µs) | median: hunspell / this | recall | "
              "mean suggestions |")
     L.append("|---|---:|---:|---:|---:|---:|")
@@ -224,11 +242,11 @@ def relatorio(g, r, lat, maq, args, duracao):
         v = lat[m]
         if not v:
             continue
-        us = [x[1] for x in v]
-        med = statistics.median(us)
+        tempos = [x[1] for x in v]
+        med = statistics.median(tempos)
         rec = sum(x[3] for x in v) / len(v)
         nome = m.replace("cotejo_modo", "cotejo mode ")
-        L.append(f"| {nome} | {med:,.1f} | {percentil(us, 0.95):,.1f} | "
+        L.append(f"| {nome} | {us_(med)} | {us_(percentil(tempos, 0.95))} | "
                  f"{(hmed / med) if med else float('inf'):,.1f}x | {100 * rec:.1f}% | "
                  f"{statistics.mean(x[2] for x in v):.1f} |")
     L.append("")
@@ -269,7 +287,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(RAIZ, "build"))
     ap.add_argument("--lexico")
     ap.add_argument("--erros", type=int, default=2000)
-    ap.add_argument("--limite", type=int, default=120, help="seconds of review at most")
+    ap.add_argument("--limite", type=int, default=90, help="seconds of review at most")
     ap.add_argument("--resultados", default=os.path.join(AQUI, "RESULTS.md"))
     args = ap.parse_args()
     inicio = time.time()
