@@ -14,7 +14,9 @@ void BM_Revisar(benchmark::State& estado) {
     if (!cotejo_bench::Inicia(estado)) return;
     const char* frase = Frases[estado.range(0)];
     for (auto _ : estado) benchmark::DoNotOptimize(VorRevisar(frase, 0, 0, 0xFFFFFFFF));
-    estado.SetLabel(frase);
+    int palavras = 1;
+    for (const char* c = frase; *c; ++c) palavras += *c == ' ';
+    estado.SetLabel(std::to_string(palavras) + " words");
 }
 BENCHMARK(BM_Revisar)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 
