@@ -3,3 +3,4 @@
 
 int ComandoVersao(int argc, char** argv);
 int ComandoRevisar(int argc, char** argv);
+int ComandoCategorias(int argc, char** argv);

@@ -15,6 +15,7 @@ struct Comando {
 const Comando kComandos[] = {
     {"versao", ComandoVersao, "versao"},
     {"revisar", ComandoRevisar, "revisar [--traco ARQUIVO] [--lexico ARQUIVO] [--fatia N] TEXTO|-"},
+    {"categorias", ComandoCategorias, "categorias [--lexico ARQUIVO] PALAVRA..."},
 };
 
 int Uso() {

@@ -1,13 +1,16 @@
 #include "Listagem.h"
 
 #include <iconv.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 
+#include "Compilador.h"
 #include "lexicon/Atributos.h"
 #include "lexicon/Automato.h"
 #include "lexicon/CadeiaJDV.h"
@@ -113,7 +116,6 @@ std::string VerificaAnalise(const std::string& s, std::size_t f) {
     char letra = s[f + 2];
     uint8_t categoria = DeterminaCategoria(letra, &err);
     if (err) return "letra de categoria desconhecida " + Mostra(std::string(1, letra));
-    if (categoria == Ind) return "a categoria '?' n\xC3\xA3o se grava no l\xC3\xA9xico";
     CadeiaJDV e = ParaCadeia(s);
     if (categoria < Ctr && TabelaCategorias[categoria].NumLinhas) {
         uint8_t p = uint8_t(f + 3), tripla[3];
@@ -131,7 +133,8 @@ std::string VerificaAnalise(const std::string& s, std::size_t f) {
     if (err) return ExplicaErro(TextoErro());
     for (unsigned i = 0; i < partes.NumComponentes; ++i) {
         uint32_t errComp = 0;
-        if (DeterminaCategoria(partes.Componentes[i].Categoria, &errComp) == Ind || errComp)
+        DeterminaCategoria(partes.Componentes[i].Categoria, &errComp);
+        if (errComp)
             return "componente " + std::to_string(i + 1) + " com letra de categoria inv\xC3\xA1lida";
     }
     std::string lema;
@@ -145,7 +148,7 @@ std::string VerificaForma(const std::string& s, std::size_t f) {
     if (std::count(s.begin(), s.end(), ':') != 3) return "entrada de forma deve ser lema::categoria c\xC3\xB3" "digo:corte termina\xC3\xA7\xC3\xA3o";
     char letra = s[f + 2];
     uint8_t categoria = DeterminaCategoria(letra, &err);
-    if (err || categoria == Ind) return "letra de categoria desconhecida " + Mostra(std::string(1, letra));
+    if (err) return "letra de categoria desconhecida " + Mostra(std::string(1, letra));
     std::size_t fim = s.find(':', f + 3);
     std::string codigo = s.substr(f + 3, fim - f - 3);
     const CategoriaTabela& t = TabelaCategorias[categoria];
@@ -166,7 +169,7 @@ std::string VerificaEstrutura(const std::string& s, std::size_t f) {
     if (f + 5 >= s.size()) return "entrada de estrutura sem letra de categoria e separador";
     char letra = s[f + 3];
     uint8_t categoria = DeterminaCategoria(letra, &err);
-    if (err || categoria == Ind) return "letra de categoria desconhecida " + Mostra(std::string(1, letra));
+    if (err) return "letra de categoria desconhecida " + Mostra(std::string(1, letra));
     if (categoria >= Ctr) return "categoria composta n\xC3\xA3o tem entrada de estrutura";
     Descritor* d = NovaLeitura("", categoria);
     if (!d) return "sem mem\xC3\xB3ria";
@@ -311,6 +314,73 @@ std::string VerificaIdaEVolta(const std::vector<std::string>& ordenadas) {
         return "o l\xC3\xA9xico escrito d\xC3\xA1 " + std::to_string(contexto.Proxima) + " cadeias de " +
                std::to_string(ordenadas.size());
     return "";
+}
+
+namespace {
+
+bool Erro(std::vector<std::string>* erros, const std::string& mensagem) {
+    erros->push_back(mensagem);
+    return false;
+}
+
+bool GravaArquivo(const std::string& caminho, const std::vector<uint8_t>& imagem) {
+    std::FILE* f = std::fopen(caminho.c_str(), "wb");
+    if (!f) return false;
+    bool ok = std::fwrite(imagem.data(), 1, imagem.size(), f) == imagem.size();
+    return std::fclose(f) == 0 && ok;
+}
+
+}  // namespace
+
+bool CompilaListagem(const std::string& listagem, const std::string& saida, const OpcoesCompilacao& opcoes,
+                     std::vector<std::string>* erros, EstatisticasCompilacao* numeros) {
+    uint32_t err = 0;
+    InicializaJDV(&err);
+    MontaTabelasCaracteres();
+    if (err) return Erro(erros, "o motor do l\xC3\xA9xico n\xC3\xA3o iniciou");
+    std::vector<EntradaListagem> entradas;
+    if (!LeListagem(listagem, &entradas, erros)) return false;
+
+    std::vector<std::string> cadeias;
+    cadeias.reserve(entradas.size());
+    for (const auto& e : entradas) cadeias.push_back(e.Cadeia);
+    std::vector<uint8_t> imagem;
+    std::string erro;
+    if (!CompilaCadeias(cadeias, opcoes, &imagem, numeros, &erro)) return Erro(erros, listagem + ": " + erro);
+
+    std::string provisorio = saida + ".tmp" + std::to_string(getpid());
+    if (!GravaArquivo(provisorio, imagem)) {
+        std::remove(provisorio.c_str());
+        return Erro(erros, saida + ": n\xC3\xA3o foi poss\xC3\xADvel escrever");
+    }
+    AbreDicBasico(provisorio.c_str(), &err);
+    if (err) {
+        std::remove(provisorio.c_str());
+        return Erro(erros, saida + ": o l\xC3\xA9xico escrito n\xC3\xA3o carrega (c\xC3\xB3" "digo " + std::to_string(err) + ")");
+    }
+    auto porCodigos = [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return MapaCodigos[static_cast<uint8_t>(x)] < MapaCodigos[static_cast<uint8_t>(y)];
+        });
+    };
+    std::sort(cadeias.begin(), cadeias.end(), porCodigos);
+    cadeias.erase(std::unique(cadeias.begin(), cadeias.end()), cadeias.end());
+    erro = VerificaIdaEVolta(cadeias);
+    if (!erro.empty()) erros->push_back(listagem + ": " + erro);
+    for (const auto& e : entradas) {
+        std::string m = VerificaNoLexico(e.Cadeia);
+        if (!m.empty()) erros->push_back(listagem + ":" + std::to_string(e.Linha) + ": " + m);
+    }
+    FechaDicBasico();
+    if (!erros->empty()) {
+        std::remove(provisorio.c_str());
+        return false;
+    }
+    if (std::rename(provisorio.c_str(), saida.c_str()) != 0) {
+        std::remove(provisorio.c_str());
+        return Erro(erros, saida + ": n\xC3\xA3o foi poss\xC3\xADvel escrever");
+    }
+    return true;
 }
 
 }  // namespace cotejo

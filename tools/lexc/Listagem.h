@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Compilador.h"
+
 namespace cotejo {
 
 struct EntradaListagem {
@@ -27,5 +29,12 @@ std::string VerificaNoLexico(const std::string& cadeia);
 // With the compiled lexicon open: every string below the initial state, in
 // lexicon order, must be exactly the sorted input. Empty when they agree.
 std::string VerificaIdaEVolta(const std::vector<std::string>& ordenadas);
+
+// The whole compiler: reads, checks, compiles, writes beside the output,
+// loads that file back through the engine, checks again and only then gives
+// it the output's name. False with the messages when anything failed; no
+// output is written then.
+bool CompilaListagem(const std::string& listagem, const std::string& saida, const OpcoesCompilacao& opcoes,
+                     std::vector<std::string>* erros, EstatisticasCompilacao* numeros);
 
 }  // namespace cotejo

@@ -1,18 +1,11 @@
 // cotejo-lexc: compiles a listing of entry strings into a basic lexicon.
-#include <unistd.h>
-
-#include <algorithm>
-#include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iostream>
 #include <string>
 #include <vector>
 
 #include "Compilador.h"
 #include "Listagem.h"
-#include "lexicon/Automato.h"
-#include "lexicon/JDV.h"
 
 using namespace cotejo;
 
@@ -42,13 +35,6 @@ int Falha(const std::vector<std::string>& erros) {
     return 1;
 }
 
-bool GravaArquivo(const std::string& caminho, const std::vector<uint8_t>& imagem) {
-    std::FILE* f = std::fopen(caminho.c_str(), "wb");
-    if (!f) return false;
-    bool ok = std::fwrite(imagem.data(), 1, imagem.size(), f) == imagem.size();
-    return std::fclose(f) == 0 && ok;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -75,57 +61,9 @@ int main(int argc, char** argv) {
     }
     if (saida.empty() || listagem.empty()) return Uso();
 
-    uint32_t err = 0;
-    InicializaJDV(&err);
-    MontaTabelasCaracteres();
-    if (err) return Falha({"cotejo-lexc: o motor do l\xC3\xA9xico n\xC3\xA3o iniciou"});
-
-    std::vector<EntradaListagem> entradas;
-    std::vector<std::string> erros;
-    if (!LeListagem(listagem, &entradas, &erros)) return Falha(erros);
-
-    std::vector<std::string> cadeias;
-    cadeias.reserve(entradas.size());
-    for (const auto& e : entradas) cadeias.push_back(e.Cadeia);
-    std::vector<uint8_t> imagem;
     EstatisticasCompilacao numeros;
-    std::string erro;
-    if (!CompilaCadeias(cadeias, opcoes, &imagem, &numeros, &erro)) return Falha({listagem + ": " + erro});
-
-    // The file is written aside and checked through the engine before it
-    // takes the output's name.
-    std::string provisorio = saida + ".tmp" + std::to_string(getpid());
-    if (!GravaArquivo(provisorio, imagem)) {
-        std::remove(provisorio.c_str());
-        return Falha({saida + ": n\xC3\xA3o foi poss\xC3\xADvel escrever"});
-    }
-    AbreDicBasico(provisorio.c_str(), &err);
-    if (err) {
-        std::remove(provisorio.c_str());
-        return Falha({saida + ": o l\xC3\xA9xico escrito n\xC3\xA3o carrega (c\xC3\xB3" "digo " + std::to_string(err) + ")"});
-    }
-    auto porCodigos = [](const std::string& a, const std::string& b) {
-        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
-            return MapaCodigos[static_cast<uint8_t>(x)] < MapaCodigos[static_cast<uint8_t>(y)];
-        });
-    };
-    std::sort(cadeias.begin(), cadeias.end(), porCodigos);
-    cadeias.erase(std::unique(cadeias.begin(), cadeias.end()), cadeias.end());
-    erro = VerificaIdaEVolta(cadeias);
-    if (!erro.empty()) erros.push_back(listagem + ": " + erro);
-    for (const auto& e : entradas) {
-        std::string m = VerificaNoLexico(e.Cadeia);
-        if (!m.empty()) erros.push_back(listagem + ":" + std::to_string(e.Linha) + ": " + m);
-    }
-    FechaDicBasico();
-    if (!erros.empty()) {
-        std::remove(provisorio.c_str());
-        return Falha(erros);
-    }
-    if (std::rename(provisorio.c_str(), saida.c_str()) != 0) {
-        std::remove(provisorio.c_str());
-        return Falha({saida + ": n\xC3\xA3o foi poss\xC3\xADvel escrever"});
-    }
+    std::vector<std::string> erros;
+    if (!CompilaListagem(listagem, saida, opcoes, &erros, &numeros)) return Falha(erros);
     if (estatisticas)
         std::cerr << numeros.Cadeias << " cadeias, " << numeros.Estados << " estados, " << numeros.Arcos
                   << " arcos, " << numeros.Paginas << " p\xC3\xA1ginas, " << numeros.Mapas << " registros de letras\n";

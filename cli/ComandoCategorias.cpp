@@ -1,0 +1,135 @@
+// cotejo categorias [--lexico PATH] PALAVRA...: the readings of each word.
+#include <iostream>
+#include <string>
+
+#include "Comandos.h"
+#include "Conversao.h"
+#include "Sessao.h"
+
+namespace {
+
+const char* const kNomesCategorias[] = {"Ind", "Abrev", "Adj", "Sub", "Nom", "Ver", "Adv", "Art", "Con",
+                                        "Int", "Num", "Pre", "Pro", "Sig", "Sig", "Ctr", "Enc", "Mes"};
+
+std::string Campo(const char* nome, uint32_t valor) {
+    return valor ? std::string(" ") + nome + "=" + std::to_string(valor) : std::string();
+}
+
+std::string Lista(const char* nome, const uint32_t* valores, int n) {
+    std::string s;
+    for (int i = 0; i < n && valores[i]; ++i) s += (s.empty() ? "" : ",") + std::to_string(valores[i]);
+    return s.empty() ? s : std::string(" ") + nome + "=" + s;
+}
+
+std::string Preposicoes(const NoTexto* n) {
+    std::string s;
+    for (; n; n = n->Proximo) s += (s.empty() ? "" : ",") + ParaUtf8(n->Texto);
+    return s.empty() ? s : " preposicoes=" + s;
+}
+
+template <class T>
+const T* Registro(const Descritor* d) {
+    return static_cast<const T*>(d->Atributos);
+}
+
+std::string Atributos(const Descritor* d) {
+    if (!d->Atributos) return "";
+    switch (d->Categoria) {
+    case 1: {
+        auto* r = Registro<AtributosAbrev>(d);
+        std::string s = Campo("genero", r->Genero) + Campo("numero", r->Numero);
+        if (r->Expansao && *r->Expansao) s += " expansao=" + ParaUtf8(r->Expansao);
+        return s;
+    }
+    case 2: {
+        auto* r = Registro<AtributosAdj>(d);
+        return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("grau", r->Grau) +
+               Preposicoes(r->Preposicoes);
+    }
+    case 3: {
+        auto* r = Registro<AtributosSub>(d);
+        return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("grau", r->Grau) +
+               Preposicoes(r->Preposicoes);
+    }
+    case 4: {
+        auto* r = Registro<AtributosNom>(d);
+        return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("grau", r->Grau);
+    }
+    case 5: {
+        auto* r = Registro<AtributosVer>(d);
+        uint32_t tipos[7];
+        for (int i = 0; i < 7; ++i) tipos[i] = r->TiposVerbo[i];
+        return Campo("tempo", r->TempoForma) + Campo("pessoa", r->Pessoa) + Campo("numero", r->Numero) +
+               Campo("genero", r->Genero) + Lista("tipos", tipos, 7) + Preposicoes(r->Preposicoes);
+    }
+    case 6: {
+        auto* r = Registro<AtributosAdv>(d);
+        uint32_t codigos[5];
+        for (int i = 0; i < 5; ++i) codigos[i] = r->CodigosAdverbio[i];
+        return Campo("grau", r->Grau) + Lista("codigos", codigos, 5);
+    }
+    case 7: {
+        auto* r = Registro<AtributosArt>(d);
+        return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("tipo", r->TipoArtigo);
+    }
+    case 8: {
+        auto* r = Registro<AtributosCon>(d);
+        uint32_t codigos[10];
+        for (int i = 0; i < 10; ++i) codigos[i] = r->CodigosConjuncao[i];
+        return Lista("codigos", codigos, 10);
+    }
+    case 10: {
+        auto* r = Registro<AtributosNum>(d);
+        return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("tipo", r->TipoNumeral);
+    }
+    case 12: {
+        auto* r = Registro<AtributosPro>(d);
+        uint32_t codigos[5];
+        for (int i = 0; i < 5; ++i) codigos[i] = r->CodigosPronome[i];
+        return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("pessoa", r->Pessoa) +
+               Campo("numeropessoa", r->NumeroPessoa) + Lista("codigos", codigos, 5);
+    }
+    case 13: {
+        auto* r = Registro<AtributosSig>(d);
+        return Campo("genero", r->Genero) + Campo("numero", r->Numero);
+    }
+    default:
+        return "";
+    }
+}
+
+void Imprime(const Descritor* d, const std::string& margem) {
+    for (; d; d = d->Proximo) {
+        std::cout << margem << int(d->Ordem) << " "
+                  << (d->Categoria < 18 ? kNomesCategorias[d->Categoria] : "?") << " " << ParaUtf8(d->Lema)
+                  << (margem.size() > 2 && d->Forma && std::string(d->Forma) != d->Lema ? " forma=" + ParaUtf8(d->Forma) : "")
+                  << Atributos(d) << Campo("codigo", d->Codigo);
+        if (d->Valor1 || d->Valor2) std::cout << " valores=" << int(d->Valor1) << "," << int(d->Valor2);
+        std::cout << "\n";
+        if (d->Categoria >= 15 && d->Categoria <= 17 && d->Atributos)
+            Imprime(Registro<AtributosComposto>(d)->Componentes, margem + "    ");
+    }
+}
+
+}  // namespace
+
+int ComandoCategorias(int argc, char** argv) {
+    Opcoes op;
+    if (!LeOpcoes(argc, argv, &op)) return 2;
+    if (op.argumentos.empty()) return Falha("uso: cotejo categorias [--lexico ARQUIVO] PALAVRA...");
+    Sessao sessao;
+    if (!sessao.Inicia(op)) return 2;
+    for (const std::string& palavra : op.argumentos) {
+        std::string cp;
+        if (!ParaWindows1252(palavra, &cp)) return Falha("palavra que o Windows-1252 n\xC3\xA3o escreve: " + palavra);
+        ListaDescr* leituras = VorMostraCategoria(cp.c_str());
+        if (!leituras) {
+            std::cout << palavra << ": sem leituras\n";
+            continue;
+        }
+        std::cout << palavra << "\n";
+        Imprime(leituras, "  ");
+        VorLiberaCategoria(leituras);
+    }
+    return 0;
+}
