@@ -26,9 +26,12 @@ uint32_t CatCompostoCoordenado::GeneroCoordenado(int regra) {
     CatBasica* a = Filho(r.membro1);
     CatBasica* b = Filho(r.membro2);
     if (!a || !b) return Genero;
-    if (a->PegaGenero() == kFeminino && b->PegaGenero() == kFeminino)
+    // Each member is asked once: asking again per test gives the same
+    // answer, at a cost that doubles with every level of a chain.
+    const uint32_t ga = a->PegaGenero(), gb = b->PegaGenero();
+    if (ga == kFeminino && gb == kFeminino)
         Genero = kFeminino;
-    else if (a->PegaGenero() == kMasculino || b->PegaGenero() == kMasculino)
+    else if (ga == kMasculino || gb == kMasculino)
         Genero = kMasculino;
     return Genero;
 }
@@ -50,8 +53,9 @@ uint32_t CatCompostoCoordenado::PessoaCoordenada(int regra) {
     CatBasica* b = Filho(r.membro2);
     Pessoa = 3;
     if (!a || !b) return Pessoa;
-    if (a->PegaPessoa() == 2 || b->PegaPessoa() == 2) Pessoa = 2;
-    if (a->PegaPessoa() == 1 || b->PegaPessoa() == 1) Pessoa = 1;
+    const uint32_t pa = a->PegaPessoa(), pb = b->PegaPessoa();
+    if (pa == 2 || pb == 2) Pessoa = 2;
+    if (pa == 1 || pb == 1) Pessoa = 1;
     return Pessoa;
 }
 

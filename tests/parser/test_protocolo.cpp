@@ -51,6 +51,20 @@ TEST(Protocolo, SingleParseGivesNothingNextThenStartsAgain) {
     EXPECT_EQ(Arvore(r, raiz), primeira);
 }
 
+TEST(Protocolo, LastMatchedLeafDiesWithItsTree) {
+    Revisao r("Ele tarfa.");
+    SujeitoEVerbo(r, 1, 1);
+    const int antes = r.t->ContadorElementos;
+    auto* raiz = new CatFRASE(nullptr, r.t);
+    raiz->CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(raiz->Casa(&pos, 0, 0, 0), 1);
+    ASSERT_NE(UltimoNoCasado, nullptr);
+    delete raiz;
+    EXPECT_EQ(UltimoNoCasado, nullptr);
+    EXPECT_EQ(r.t->ContadorElementos, antes);
+}
+
 TEST(Protocolo, PredicateAgreesWithTheSubject) {
     for (auto [sujeito, verbo, esperado] : {std::tuple{1u, 1u, 1}, {2u, 1u, 0}, {2u, 2u, 1}, {0u, 2u, 1}}) {
         Revisao r("Eles tarfam.");
@@ -323,6 +337,46 @@ TEST(Coordenacao, CompoundFeaturesFromMembersAndCoordinator) {
         s.Genero = 9;
         EXPECT_EQ(s.PegaGenero(), 9u);
     }
+}
+
+// Three members, a comma and then a conjunction: rule 1 over the first
+// member and the compound of the other two; the comma gives the number.
+TEST(Coordenacao, ChainTakesNumberFromItsOwnCoordinator) {
+    Revisao r("ele, ela e eu.");
+    ASSERT_EQ(r.t->NumItens, 6);
+    r.rec->Tracos(0, 1, 1, 3);
+    r.rec->Tracos(2, 2, 1, 3);
+    r.rec->Tracos(4, 0, 1, 1);
+    Alternativa falha;
+    falha.casa = false;
+    r.rec->Aceita(1, T_COORDENADOR, {falha, falha, {}});
+    r.rec->Aceita(3, T_COORDENADOR, {falha, {}});
+    r.rec->Coordenativa(3, 1);
+    CatSUJ_COMPOSTO s(nullptr, r.t);
+    s.CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(s.Casa(&pos, 0, 1, 0), 1);
+    EXPECT_EQ(pos, 5);
+    EXPECT_EQ(s.RegraAtual, 1);
+    EXPECT_EQ(s.PegaGenero(), 1u);
+    EXPECT_EQ(s.PegaNumero(), 1u);
+    EXPECT_EQ(s.PegaPessoa(), 1u);
+    auto* resto = static_cast<CatSUJ_COMPOSTO*>(s.Filho(3));
+    EXPECT_EQ(resto->RegraAtual, 2);
+    EXPECT_EQ(resto->PegaNumero(), 2u);
+}
+
+TEST(Protocolo, ProcuraDescendenteFindsMatchedNodesOnly) {
+    Revisao r("Ele tarfa.");
+    SujeitoEVerbo(r, 1, 1);
+    CatFRASE raiz(nullptr, r.t);
+    raiz.CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(raiz.Casa(&pos, 0, 0, 0), 1);
+    CatBasica* svi = raiz.ProcuraDescendente(ID_SVI);
+    ASSERT_NE(svi, nullptr);
+    EXPECT_EQ(svi->InicioCasamento, 1);
+    EXPECT_EQ(raiz.ProcuraDescendente(ID_OSS), nullptr);
 }
 
 }  // namespace

@@ -10,6 +10,11 @@
 
 namespace cotejo::teste {
 
+void ReconhecedorTeste::Conta(int chave) {
+    ++chamadas_[chave];
+    if (++total_ > limite && limite > 0) throw LimiteChamadas{};
+}
+
 const std::vector<Alternativa>* ReconhecedorTeste::Alternativas(int i, int chave) const {
     if (i < 0 || i >= t_->NumItens) return nullptr;
     auto it = aceita_.find({i, chave});
@@ -26,7 +31,7 @@ int ReconhecedorTeste::Uma(CatTerminal* f, int* pos, const Alternativa* a, uint3
         f->RegraAtual = 1;
         return 0;
     }
-    if (!a || *pos + a->itens > t_->NumItens) return 0;
+    if (!a || !a->casa || *pos + a->itens > t_->NumItens) return 0;
     if ((g && a->genero && g != a->genero) || (n && a->numero && n != a->numero) ||
         (p && a->pessoa && p != a->pessoa))
         return 0;
@@ -45,8 +50,7 @@ int ReconhecedorTeste::Uma(CatTerminal* f, int* pos, const Alternativa* a, uint3
 
 int ReconhecedorTeste::Terminal(CatTerminal* f, int j, int* pos, uint32_t g, uint32_t n, uint32_t p,
                                 const char* desc) {
-    ++chamadas_[j];
-    ++total_;
+    Conta(j);
     const bool verbo = j >= T_VERBO_VI && j <= T_VERBO_VTI;
     const int inicio = *pos;
     for (;;) {
@@ -67,16 +71,14 @@ int ReconhecedorTeste::Terminal(CatTerminal* f, int j, int* pos, uint32_t g, uin
 }
 
 int ReconhecedorTeste::Direto(CatTerminal* f, int chave, int* pos, const char* desc) {
-    ++chamadas_[chave];
-    ++total_;
+    Conta(chave);
     const std::vector<Alternativa>* alts = Alternativas(*pos, chave);
     return Uma(f, pos, alts && !alts->empty() ? &(*alts)[0] : nullptr, 0, 0, 0, false, desc);
 }
 
 int ReconhecedorTeste::ReconheceLista(CatTerminal* f, int* pos, const char* lista, uint32_t g, uint32_t n,
                                       uint32_t p) {
-    ++chamadas_[K_LISTA];
-    ++total_;
+    Conta(K_LISTA);
     const int i = *pos;
     if (i < 0 || i >= t_->NumItens) return 0;
     f->InicioCasamento = i;

@@ -18,6 +18,7 @@ struct Alternativa {
     uint32_t genero = 0, numero = 0, pessoa = 0;
     int itens = 1;
     uint32_t forma = 0;  // verbs: the verb form of the reading
+    bool casa = true;    // false: this alternative fails here
 };
 
 // Keys of what an item accepts: terminal matchers by their number, the
@@ -42,6 +43,10 @@ public:
         return it == chamadas_.end() ? 0 : it->second;
     }
     long TotalChamadas() const { return total_; }
+    // Past this many calls (when not 0) the next call throws LimiteChamadas:
+    // lets a benchmark give up on a search too large to finish.
+    long limite = 0;
+    struct LimiteChamadas {};
 
     int CasaCoordenador(CatTerminal* f, int* pos) override { return Terminal(f, T_COORDENADOR, pos, 0, 0, 0, "conjuncao coordenativa"); }
     int CasaDelimitador(CatTerminal* f, int* pos) override { return Terminal(f, T_DELIMITADOR, pos, 0, 0, 0, "ponto final"); }
@@ -76,6 +81,7 @@ public:
     static constexpr int kAlternativas = 8;  // every matcher here tries this many
 
 private:
+    void Conta(int chave);
     const std::vector<Alternativa>* Alternativas(int i, int chave) const;
     // One recogniser call: range, span start, fail once, then the test.
     int Uma(CatTerminal* f, int* pos, const Alternativa* a, uint32_t g, uint32_t n, uint32_t p, bool verbo,
