@@ -58,18 +58,33 @@ int VorMensagens(void) {
 }
 
 int VorFechaJDV(void) {
+    VerificadorGlobal.SalvarDicionarios();
     VerificadorGlobal.Finaliza();
     return 0;
 }
 
 int VorAbrirDicBas(const char* caminho, int fatia) { return VerificadorGlobal.AbrirDicBas(caminho, fatia); }
-int VorAbrirDicRej(const char*, int) { return 3; }
-int VorAbrirDicUsu(const char*, int, int) { return 3; }
-int VorAdicionarIgnorar(const char*, int) { return 3; }
-int VorAdicionarDicUsu(const char*, int, int) { return 3; }
-int VorAdicionarDicRej(char*, int) { return 3; }
-int VorSalvarDicUsu(const char*, int, int) { return 3; }
-int VorSalvarDicRej(const char*, int) { return 3; }
+int VorAbrirDicRej(const char* caminho, int fatia) {
+    return static_cast<int>(VerificadorGlobal.AbrirDicRej(caminho, fatia));
+}
+int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario) {
+    return static_cast<int>(VerificadorGlobal.AbrirDicUsu(caminho, 1, fatia, dicionario));
+}
+int VorAdicionarIgnorar(const char* palavra, int fatia) {
+    return static_cast<int>(VerificadorGlobal.AdicionarIgnorar(palavra, fatia));
+}
+int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario) {
+    return static_cast<int>(VerificadorGlobal.AdicionarDicUsu(palavra, fatia, dicionario));
+}
+int VorAdicionarDicRej(char* palavra, int fatia) {
+    return static_cast<int>(VerificadorGlobal.AdicionarDicRej(palavra, fatia));
+}
+int VorSalvarDicUsu(const char* caminho, int fatia, int dicionario) {
+    return static_cast<int>(VerificadorGlobal.SalvarDicUsu(caminho, 0, fatia, dicionario));
+}
+int VorSalvarDicRej(const char* caminho, int fatia) {
+    return static_cast<int>(VerificadorGlobal.SalvarDicRej(caminho, fatia));
+}
 
 int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) {
     SeguraTrava rev(TravaRevisao);
@@ -95,8 +110,8 @@ int VorContinuar(void) {
 
 void VorSetarSemelhantes(int modo) { VerificadorGlobal.DefineModoSemelhantes(static_cast<uint32_t>(modo)); }
 
-void VorSemelhantes(const char*, ListaSugestoes*, uint32_t* quantidade, int) {
-    if (quantidade) *quantidade = 0;
+void VorSemelhantes(const char* palavra, ListaSugestoes* sugestoes, uint32_t* quantidade, int fatia) {
+    VerificadorGlobal.Semelhantes(palavra, sugestoes, quantidade, fatia);
 }
 
 ListaDescr* VorMostraCategoria(const char* palavra) {

@@ -52,6 +52,21 @@ public:
     // VorAbrirDicBas: the same-path rule, the open and the code mapping.
     int AbrirDicBas(const char* caminho, int fatia);
 
+    // Word lists of the slots (VerificadorListas.cpp): each returns the
+    // engine's code.
+    uint32_t AbrirDicRej(const char* caminho, int fatia);
+    uint32_t AbrirDicUsu(const char* caminho, uint8_t junta, int fatia, int dicionario);
+    uint32_t SalvarDicUsu(const char* caminho, uint8_t cabecalho, int fatia, int dicionario);
+    uint32_t SalvarDicRej(const char* caminho, int fatia);
+    // VorFechaJDV's saves of slot 1; true when a code was met.
+    bool SalvarDicionarios();
+    uint32_t AdicionarIgnorar(const char* palavra, int fatia);
+    uint32_t AdicionarDicUsu(const char* palavra, int fatia, int dicionario);
+    uint32_t AdicionarDicRej(char* palavra, int fatia);
+    // Suggestions into the registered buffer, then the filter.
+    void Semelhantes(const char* palavra, ListaSugestoes* lista, uint32_t* quantidade, int fatia);
+    void FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade);
+
     // Locution tables: built by VorMensagens, emptied by the rebuild.
     int MontaTabelasLocucoes();
     void EsvaziaTabelasLocucoes();
@@ -85,6 +100,12 @@ public:
     char CaminhoDicUsu[kTamCaminho] = {};
     char CaminhoDicRej[kTamCaminho] = {};
     char PalavraTrabalho[kTamPalavraTrabalho] = {};
+    // The slot and dictionary the remembered word-list paths were last
+    // used for (-1: none), so that a close never writes one list's words
+    // over another list's file.
+    int FatiaDicUsu = -1;
+    int NumeroDicUsu = -1;
+    int FatiaDicRej = -1;
 };
 
 // Process-wide state of the interface, created when the library is loaded.

@@ -1,0 +1,43 @@
+// Phonetic transducer and the letter tables of the spelling side.
+#pragma once
+#include <cstdint>
+
+#include "cotejo.h"
+#include "lexicon/LetrasValidas.h"
+
+namespace cotejo {
+
+// The transducer's input map: accents folded, invalid bytes to 0.
+extern uint8_t EntradaFonetica[256];
+// The accent-fold map of the accent-insensitive search.
+extern uint8_t MapaAcentos[256];
+
+// A phonetic class '@' to '^': alternatives a pattern character stands for.
+struct ClasseFonetica {
+    uint8_t quantidade;
+    const char* alternativas[7];  // an empty string stands for nothing
+};
+constexpr char PrimeiraClasse = '@';
+constexpr char UltimaClasse = '^';
+inline bool EhClasseFonetica(char c) { return c >= PrimeiraClasse && c <= UltimaClasse; }
+const ClasseFonetica& ClasseDe(char c);  // c must be a class
+
+constexpr int EstadosFoneticos = 28;
+// Cell: next state in the low byte, action in the high byte.
+extern uint16_t TabelaFonetica[EstadosFoneticos][256];
+
+inline uint16_t MontaCelula(uint8_t proximo, uint8_t acao) {
+    return static_cast<uint16_t>(proximo | (acao << 8));
+}
+
+void MontaTabelasLetras();
+void MontaTabelaFonetica();
+// Builds the transducer, LetraValida and the two maps; called once by
+// the spelling side's start-up.
+void InicializaFonetica(uint32_t* err);
+
+// The phonetic search pattern of a key or of lower-case letters ending
+// with '#'. err is touched only on failure.
+void Fonetiza(const Palavra* palavra, Palavra* padrao, uint32_t* err);
+
+}  // namespace cotejo

@@ -1,0 +1,64 @@
+#include "spelling/Grafia.h"
+
+#include "lexicon/Chaves.h"
+#include "spelling/Fatias.h"
+#include "spelling/MensagemErro.h"
+
+namespace cotejo {
+
+bool PercorrePalavra(const Palavra* palavra, EstadoAutomato inicio, EstadoAutomato* saida) {
+    EstadoAutomato estado = inicio;
+    for (int i = 0; i < palavra->length; ++i)
+        if (!TransicaoOuNulo(estado, static_cast<uint8_t>(palavra->letters[i]), &estado)) return false;
+    *saida = estado;
+    return true;
+}
+
+bool ProcuraFimPalavra(const EstadoExpandido* expandido, EstadoAutomato* saida) {
+    for (int i = 0; i < expandido->Quantidade; ++i) {
+        if (expandido->Letras[i] == '#' || expandido->Letras[i] == ':') {
+            *saida = expandido->Proximos[i];
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EstaNoDicBasico(const Palavra* palavra) {
+    if (!LexicoAberto) return false;
+    EstadoAutomato estado;
+    if (!PercorrePalavra(palavra, EstadoInicial(), &estado)) return false;
+    const EstadoExpandido arcos = ArcosDoEstado(estado);
+    EstadoAutomato fim;
+    return ProcuraFimPalavra(&arcos, &fim);
+}
+
+bool VerificaGrafia(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t mascara) {
+    if (!FatiaExiste(fatia)) {
+        *err = 99;
+        MensagemErro = "Grafia: fatia fora de 0 a 10";
+        return false;
+    }
+    Palavra copia = *palavra, minuscula{};
+    uint32_t caixa = 0;
+    if (!CodigoCaixa(&copia, &minuscula, &caixa, false)) {
+        *err = 12;
+        return false;
+    }
+    *err = 0;
+    const bool noBasico = (caixa == 0 || caixa == 1 || caixa == 3) && EstaNoDicBasico(&minuscula);
+
+    Palavra chave{};
+    if (!Palavra2Chave(&copia, &chave, false)) {
+        *err = 12;
+        return false;
+    }
+    AcrescentaFim(&chave, err);
+    if (*err) return false;
+
+    if (BuscaAVLCaixa(Rejeitadas[fatia].raiz, &chave, false, mascara)) return false;
+    if (noBasico) return true;
+    return BuscaAVLCaixa(Aceitas[fatia].raiz, &chave, false, mascara);
+}
+
+}  // namespace cotejo

@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "ambiente.h"
+#include "spelling/ArquivoPalavras.h"
+#include "spelling/Fatias.h"
+
+namespace cotejo {
+namespace {
+
+using teste::Existe;
+using teste::Le;
+using teste::Utf16;
+using namespace std::string_literals;
+
+class ArquivoPalavras : public teste::AmbienteListas {
+protected:
+    // Loads the bytes as user dictionary 1 of slot 0, then saves that
+    // dictionary over an empty 8-bit file; the code of the load and the
+    // bytes written.
+    std::pair<int, std::string> Recarrega(const std::string& bytes) {
+        const int r = VorAbrirDicUsu(Arquivo("entrada.txt", bytes).c_str(), 0, 1);
+        const std::string saida = Arquivo("saida.txt", "");
+        EXPECT_EQ(VorSalvarDicUsu(saida.c_str(), 0, 1), 0);
+        return {r, Le(saida)};
+    }
+};
+
+TEST_F(ArquivoPalavras, CommentsBlanksAndCapitals) {
+    struct { const char* nome; std::string entrada; int codigo; std::string saida; } casos[] = {
+        {"comentarios", "#LID 1046\r\ncasa\r\n# nota\r\n\r\nMesa |m\xF3vel\r\nguarda chuva\r\n", 0, "casa\r\nmesa\r\n"},
+        {"ordem das letras", "mesa\nBrasil", 0, "brasil\r\nmesa\r\n"},
+        {"brancos no fim", "casa \t\nmesa\t|x\n", 0, "casa\r\nmesa\r\n"},
+        {"repetidas", "Casa\ncasa\ncasa\n", 0, "casa\r\n"},
+        {"algarismos", "casa1\n", 0, "casa1\r\n"},
+        {"fim de arquivo 0x1A", "casa\n\x1Amesa\n", 0, "casa\r\n"},
+        {"CR sozinho", "ca\rsa\nmesa\n", 2, ""},
+        {"curinga", "mesa\ncasa?\nzebra\n", 2, "mesa\r\n"},
+        {"tab no meio", "ca\tsa\n", 2, ""},
+        {"linha de 45", "casa\n" + std::string(45, 'a') + "\nzebra\n", 2, "casa\r\n"},
+        {"comentario de 45", "casa\n#" + std::string(44, 'a') + "\nzebra\n", 2, "casa\r\n"},
+        {"linha de 44", std::string(42, 'a') + "  \n", 0, std::string(42, 'a') + "\r\n"},
+        {"43 letras: chave sem lugar", std::string(43, 'a') + "\n", 10, ""},
+        {"BOM de UTF-8", "\xEF\xBB\xBF" "casa\n", 2, ""},
+        {"capital sem par: ocupa a chave", "\x8A" "casa\n", 0, "\x8A" "casa\r\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const auto [codigo, saida] = Recarrega(c.entrada);
+        EXPECT_EQ(codigo, c.codigo);
+        EXPECT_EQ(saida, c.saida);
+    }
+}
+
+TEST_F(ArquivoPalavras, Utf16ReadAndWrittenBack) {
+    const std::string entrada = Utf16("#LID 1046\r\nmesa\r\nCasa\r\ngato");
+    const std::string dic = Arquivo("dic.txt", entrada);
+    ASSERT_EQ(VorAbrirDicUsu(dic.c_str(), 0, 1), 0);
+    ASSERT_EQ(VorSalvarDicUsu(dic.c_str(), 0, 1), 0);
+    EXPECT_EQ(Le(dic), Utf16("casa\r\ngato\r\nmesa\r\n"));
+
+    // Units beyond 255: a Windows-1252 character maps to its byte, others are bad words.
+    std::string euro = "\xFF\xFE" "a\0\xAC\x20\n\0"s;
+    auto [r1, s1] = Recarrega(euro);
+    EXPECT_EQ(r1, 0);
+    EXPECT_EQ(s1, "a\x80\r\n");
+    auto [r2, s2] = Recarrega("\xFF\xFE" "a\0\x00\x4E\n\0"s);
+    EXPECT_EQ(r2, 2);
+    // In a UTF-16 file the carriage return counts towards the 44 characters.
+    auto [r3, s3] = Recarrega(Utf16(std::string(44, 'a') + "\r\n"));
+    EXPECT_EQ(r3, 2);
+    auto [r4, s4] = Recarrega(Utf16(std::string(42, 'a') + "\r\n"));
+    EXPECT_EQ(r4, 0);
+}
+
+TEST_F(ArquivoPalavras, SaveKeepsTheFilesEncodingAndNeedsTheFile) {
+    ASSERT_EQ(VorAdicionarDicUsu("Brasil", 2, 3), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 2, 3), 0);
+    const std::string oito = Arquivo("oito.txt", "antigo\r\n");
+    ASSERT_EQ(VorSalvarDicUsu(oito.c_str(), 2, 3), 0);
+    EXPECT_EQ(Le(oito), "brasil\r\nmesa\r\n");
+    const std::string dezesseis = Arquivo("dezesseis.txt", "\xFF\xFE");
+    ASSERT_EQ(VorSalvarDicUsu(dezesseis.c_str(), 2, 3), 0);
+    EXPECT_EQ(Le(dezesseis), Utf16("brasil\r\nmesa\r\n"));
+
+    const std::string falta = Caminho("falta.txt");
+    EXPECT_EQ(VorSalvarDicUsu(falta.c_str(), 2, 3), 1);
+    EXPECT_FALSE(Existe(falta));
+    EXPECT_EQ(VorSalvarDicUsu("", 2, 3), 4);
+    EXPECT_EQ(VorSalvarDicUsu(pasta_.c_str(), 2, 3), 1);
+
+    // Reading the saved file gives the same words back.
+    ASSERT_EQ(VorAbrirDicUsu(dezesseis.c_str(), 4, 1), 0);
+    const std::string copia = Arquivo("copia.txt", "");
+    ASSERT_EQ(VorSalvarDicUsu(copia.c_str(), 4, 1), 0);
+    EXPECT_EQ(Le(copia), "brasil\r\nmesa\r\n");
+}
+
+TEST_F(ArquivoPalavras, OpenErrors) {
+    EXPECT_EQ(VorAbrirDicUsu("", 0, 1), 1);
+    EXPECT_EQ(VorAbrirDicUsu(Caminho("nada.txt").c_str(), 0, 1), 1);
+    EXPECT_EQ(VorAbrirDicUsu(pasta_.c_str(), 0, 1), 1);
+    EXPECT_EQ(VorAbrirDicRej(Caminho("nada.txt").c_str(), 0), 1);
+    const std::string longo = "/" + std::string(150, 'x');
+    EXPECT_EQ(VorAbrirDicUsu(longo.c_str(), 0, 1), 1);
+}
+
+TEST_F(ArquivoPalavras, HeaderLineAndAppend) {
+    uint32_t err = 0;
+    ArvorePalavras a{};
+    const std::string f = Arquivo("h.txt", "x");
+    LeArquivoPalavras(&a, Arquivo("in.txt", "Zebra\nabc\n").c_str(), &err, 0);
+    ASSERT_EQ(err, 0u);
+    GravaArquivoPalavras(&a, f.c_str(), &err, true);
+    EXPECT_EQ(err, 0u);
+    EXPECT_EQ(Le(f), "#LID 1046\nabc\r\nzebra\r\n");
+    LimpaArvore(&a);
+
+    const std::string g = Arquivo("g.txt", "casa");
+    AcrescentaPalavraArquivo(g.c_str(), &err, "Mesa");
+    EXPECT_EQ(err, 0u);
+    AcrescentaPalavraArquivo(g.c_str(), &err, "bola");
+    EXPECT_EQ(Le(g), "casa\r\nMesa\r\nbola\r\n");
+    const std::string u = Arquivo("u.txt", Utf16("casa"));
+    AcrescentaPalavraArquivo(u.c_str(), &err, "mesa");
+    EXPECT_EQ(Le(u), Utf16("casa\r\nmesa\r\n"));
+    AcrescentaPalavraArquivo(Caminho("nada").c_str(), &err, "x");
+    EXPECT_EQ(err, 1u);
+    AcrescentaPalavraArquivo("", &err, "x");
+    EXPECT_EQ(err, 4u);
+}
+
+// A save interrupted at any moment leaves the old file or the new one,
+// each whole.
+TEST_F(ArquivoPalavras, KilledSaveLeavesOldOrNewFileWhole) {
+    std::string antigo;
+    for (int i = 0; i < 3000; ++i) antigo += "velha" + std::to_string(i) + "\r\n";
+    const std::string dic = Arquivo("grande.txt", antigo);
+    std::string novo;
+    {
+        uint32_t err = 0;
+        for (int i = 0; i < 60000 && !err; ++i) {
+            const std::string w = "nova" + std::to_string(100000 + i);
+            Palavra p{};
+            p.length = static_cast<uint8_t>(w.size());
+            std::memcpy(p.letters, w.data(), w.size());
+            AdicionaDicUsu(&p, &err, 5, 5);
+            novo += w + "\r\n";
+        }
+        ASSERT_EQ(err, 0u);
+    }
+    for (int tentativa = 0; tentativa < 12; ++tentativa) {
+        teste::Escreve(dic, antigo);
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            for (;;) VorSalvarDicUsu(dic.c_str(), 5, 5);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + tentativa * 1500));
+        ::kill(filho, SIGKILL);
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        const std::string agora = Le(dic);
+        EXPECT_TRUE(agora == antigo || agora == novo) << "tentativa " << tentativa << ": " << agora.size() << " bytes";
+    }
+    EXPECT_EQ(VorSalvarDicUsu(dic.c_str(), 5, 5), 0);
+    EXPECT_EQ(Le(dic), novo);
+}
+
+}  // namespace
+}  // namespace cotejo

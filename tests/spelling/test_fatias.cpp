@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "ambiente.h"
+#include "spelling/Fatias.h"
+#include "spelling/Grafia.h"
+
+namespace cotejo {
+namespace {
+
+using teste::Le;
+
+class Fatias : public teste::AmbienteListas {
+protected:
+    static bool Certa(const char* palavra, int fatia, uint32_t mascara, uint32_t* err = nullptr) {
+        Palavra p{};
+        p.length = static_cast<uint8_t>(std::strlen(palavra));
+        std::memcpy(p.letters, palavra, p.length);
+        uint32_t e = 0;
+        const bool r = VerificaGrafia(&p, &e, static_cast<uint32_t>(fatia), mascara);
+        if (err) *err = e;
+        return r;
+    }
+    std::string Salva(int fatia, int dicionario) {
+        const std::string f = Arquivo("salvo.txt", "");
+        EXPECT_EQ(VorSalvarDicUsu(f.c_str(), fatia, dicionario), 0);
+        return Le(f);
+    }
+    std::string SalvaRejeitadas(int fatia) {
+        const std::string f = Arquivo("rej.txt", "");
+        EXPECT_EQ(VorSalvarDicRej(f.c_str(), fatia), 0);
+        return Le(f);
+    }
+};
+
+TEST_F(Fatias, ReloadKeepsEarlierWordsAccepted) {
+    ASSERT_EQ(VorAbrirDicUsu(Arquivo("a.txt", "xis\ncasa\n").c_str(), 4, 1), 0);
+    ASSERT_EQ(VorAbrirDicUsu(Arquivo("b.txt", "casa\n").c_str(), 4, 1), 0);
+    EXPECT_EQ(Salva(4, 1), "casa\r\n");
+    EXPECT_TRUE(Certa("xis", 4, 1));
+    EXPECT_FALSE(Certa("xis", 3, 1));
+}
+
+TEST_F(Fatias, DictionaryMaskAndCapitals) {
+    ASSERT_EQ(VorAdicionarDicUsu("xis", 0, 2), 0);
+    ASSERT_EQ(VorAbrirDicUsu(Arquivo("n.txt", "\x8A" "arah\n").c_str(), 0, 4), 0);  // Šarah, capitalised
+    struct { const char* palavra; uint32_t mascara; bool certa; } casos[] = {
+        {"xis", 2, true},  {"xis", 3, true},  {"xis", 1, false},
+        {"Xis", 1, true},  {"XIS", 0, true},  {"xIs", 0xFF, false},
+        {"\x8A" "arah", 4, true}, {"\x8A" "arah", 3, false},
+        {"\x8A" "ARAH", 0, true}, {"\x9A" "arah", 0xFF, false},
+    };
+    for (const auto& c : casos) EXPECT_EQ(Certa(c.palavra, 0, c.mascara), c.certa) << c.palavra << " " << c.mascara;
+}
+
+TEST_F(Fatias, RejectedWordsAreWrongAndStoredOnce) {
+    char palavra[] = "Casa";
+    EXPECT_EQ(VorAdicionarDicRej(palavra, 2), 0);
+    EXPECT_STREQ(palavra, "casa");  // the host's string is lower-cased in place
+    char outra[] = "CASA";
+    EXPECT_EQ(VorAdicionarDicRej(outra, 2), 0);
+    EXPECT_EQ(SalvaRejeitadas(2), "casa\r\n");
+    ASSERT_EQ(VorAdicionarDicUsu("casa", 2, 1), 0);
+    EXPECT_FALSE(Certa("casa", 2, 1));  // rejected beats accepted
+    ASSERT_EQ(VorAdicionarDicUsu("casa", 3, 1), 0);
+    EXPECT_TRUE(Certa("casa", 3, 1));   // other slots are not touched
+}
+
+TEST_F(Fatias, AccentedCapitalsAndTheThreeAddingExports) {
+    char rej[] = "\xC1RVORE";  // ÁRVORE: only A to Z are lowered in place
+    EXPECT_EQ(VorAdicionarDicRej(rej, 1), 0);
+    EXPECT_STREQ(rej, "\xC1rvore");
+    EXPECT_EQ(SalvaRejeitadas(1), "\xC1rvore\r\n");
+    EXPECT_EQ(VorAdicionarIgnorar("\xC1RVORE", 1), 0);  // wholly lower case
+    EXPECT_TRUE(Certa("\xE1rvore", 1, 0));
+}
+
+TEST_F(Fatias, FirstStoredEntryKeepsItsNumber) {
+    ASSERT_EQ(VorAdicionarDicUsu("gato", 6, 2), 0);
+    ASSERT_EQ(VorAdicionarIgnorar("gato", 6), 0);
+    EXPECT_FALSE(Certa("gato", 6, 1));  // still dictionary 2's word
+    ASSERT_EQ(VorAdicionarIgnorar("pato", 6), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("pato", 6, 2), 0);
+    EXPECT_TRUE(Certa("pato", 6, 1));   // the ignore list's number 0 counts for any mask
+}
+
+TEST_F(Fatias, BadWordsAndBadNumbersChangeNothing) {
+    EXPECT_EQ(VorAdicionarDicUsu("ca?a", 0, 1), 12);
+    EXPECT_EQ(VorAdicionarIgnorar("ca sa", 0), 12);
+    EXPECT_EQ(VorAdicionarDicUsu("casa", 11, 1), 99);
+    EXPECT_EQ(VorAdicionarDicUsu("casa", -1, 1), 99);
+    EXPECT_EQ(VorAdicionarDicUsu("casa", 0, 11), 99);
+    EXPECT_EQ(VorAdicionarIgnorar("casa", 11), 99);
+    char w[] = "casa";
+    EXPECT_EQ(VorAdicionarDicRej(w, 12), 99);
+    EXPECT_EQ(VorAbrirDicUsu(Arquivo("x.txt", "casa\n").c_str(), 0, -3), 99);
+    EXPECT_EQ(VorAbrirDicRej(Arquivo("y.txt", "casa\n").c_str(), 11), 99);
+    EXPECT_EQ(Salva(0, 1), "");
+    EXPECT_FALSE(Certa("casa", 0, 0xFFFFFFFF));
+    uint32_t err = 0;
+    EXPECT_FALSE(Certa("casa", 11, 1, &err));
+    EXPECT_EQ(err, 99u);
+    EXPECT_FALSE(Certa("ca?a", 0, 1, &err));
+    EXPECT_EQ(err, 12u);
+    // A long word is cut to 35 characters by the word record.
+    EXPECT_EQ(VorAdicionarDicUsu(std::string(100, 'z').c_str(), 0, 1), 0);
+    EXPECT_EQ(Salva(0, 1), std::string(35, 'z') + "\r\n");
+}
+
+TEST_F(Fatias, IgnoreListLivesUntilTheEngineIsReleased) {
+    ASSERT_EQ(VorAdicionarIgnorar("hum", 7), 0);
+    EXPECT_TRUE(Certa("hum", 7, 0));
+    VorFechaJDV();
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    EXPECT_FALSE(Certa("hum", 7, 0));
+}
+
+TEST_F(Fatias, CloseSavesSlotOneOnlyToPathsUsedForIt) {
+    // The last user-dictionary path was used for slot 0: it keeps its words.
+    ASSERT_EQ(VorAdicionarDicUsu("um", 1, 1), 0);
+    const std::string a = Arquivo("a.txt", "tres\n");
+    ASSERT_EQ(VorAbrirDicUsu(a.c_str(), 3, 2), 0);
+    const std::string b = Arquivo("b.txt", "");
+    ASSERT_EQ(VorAdicionarDicUsu("zero", 0, 0), 0);
+    ASSERT_EQ(VorSalvarDicUsu(b.c_str(), 0, 0), 0);
+    VorFechaJDV();
+    EXPECT_EQ(Le(b), "zero\r\n");
+    EXPECT_EQ(Le(a), "tres\n");
+
+    // Paths last used for slot 1 (and dictionary 1) get its words.
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    const std::string u = Arquivo("u.txt", "antes\n");
+    const std::string r = Arquivo("r.txt", "ruim\n");
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 0);
+    ASSERT_EQ(VorAbrirDicRej(r.c_str(), 1), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("depois", 1, 1), 0);
+    char pior[] = "pior";
+    ASSERT_EQ(VorAdicionarDicRej(pior, 1), 0);
+    EXPECT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(u), "antes\r\ndepois\r\n");
+    EXPECT_EQ(Le(r), "pior\r\nruim\r\n");
+
+    // A rejected-list path used for another slot is left alone.
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 0);
+    ASSERT_EQ(VorAbrirDicRej(r.c_str(), 2), 0);
+    EXPECT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(r), "pior\r\nruim\r\n");
+}
+
+}  // namespace
+}  // namespace cotejo
