@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "ambiente.h"
+#include "spelling/Sugestoes.h"
+
+namespace cotejo {
+namespace {
+
+using Lista = std::vector<std::string>;
+
+class Sugestoes : public teste::AmbienteListas {
+protected:
+    // The suggestions through the export, in the given mode.
+    Lista Sugere(const char* palavra, int modo, int fatia) {
+        VorSetarSemelhantes(modo);
+        uint32_t n = 12345;
+        VorSemelhantes(palavra, nullptr, &n, fatia);
+        Lista r;
+        EXPECT_LE(n, 100u);
+        for (uint32_t i = 0; i < n && i < 100; ++i) {
+            const Palavra& p = lista_.palavras[i];
+            EXPECT_EQ(p.letters[p.length], '#');
+            r.emplace_back(p.letters, p.length);
+        }
+        return r;
+    }
+    // The engine's own result, with its code.
+    Lista Motor(const char* palavra, uint32_t modo, int fatia, uint32_t* err, uint16_t capacidade = 100) {
+        ListaSugestoes l{};
+        l.quantidade = capacidade;
+        Palavra p{};
+        p.length = static_cast<uint8_t>(std::strlen(palavra));
+        std::memcpy(p.letters, palavra, p.length);
+        uint16_t n = 777;
+        AconselhaPorSemelhancaImpl(&p, modo, &l, &n, err, static_cast<uint32_t>(fatia));
+        Lista r;
+        if (n == 777) return {"<intocado>"};
+        for (int i = 0; i < n; ++i) r.emplace_back(l.palavras[i].letters, l.palavras[i].length);
+        return r;
+    }
+    void Aceita(int fatia, std::initializer_list<const char*> palavras) {
+        for (const char* w : palavras) ASSERT_EQ(VorAdicionarDicUsu(w, fatia, 1), 0) << w;
+    }
+};
+
+TEST_F(Sugestoes, SoundAlikeWordsInTheQuerysCapitals) {
+    Aceita(3, {"casa", "caxa", "mesa", "causa", "cassa"});
+    EXPECT_EQ(Sugere("caza", 0, 3), (Lista{"casa", "caxa"}));
+    EXPECT_EQ(Sugere("Caza", 0, 3), (Lista{"Casa", "Caxa"}));
+    EXPECT_EQ(Sugere("CAZA", 0, 3), (Lista{"CASA", "CAXA"}));
+    EXPECT_EQ(Sugere("CaZa", 0, 3), (Lista{"casa", "caxa"}));  // mixed: the finds' own capitals
+    EXPECT_EQ(Sugere("caza", 0, 4), Lista{});                  // another slot's words
+}
+
+TEST_F(Sugestoes, ModesAddEditsAsWrittenOrAsTheySound) {
+    Aceita(2, {"casa", "caxa", "caas"});
+    // "caas" sounds like nothing stored but itself; swapping two letters gives casa,
+    // which sounds like caxa too.
+    EXPECT_EQ(Sugere("caas", 0, 2), (Lista{"caas"}));
+    EXPECT_EQ(Sugere("caas", 1, 2), (Lista{"caas", "casa"}));
+    EXPECT_EQ(Sugere("caas", 2, 2), (Lista{"caas", "casa", "caxa"}));
+    VorSetarSemelhantes(3);
+    uint32_t n = 5;
+    VorSemelhantes("caas", nullptr, &n, 2);
+    EXPECT_EQ(n, 0u);
+    uint32_t err = 0;
+    EXPECT_EQ(Motor("caas", 3, 2, &err), Lista{"<intocado>"});
+    EXPECT_EQ(err, 99u);
+}
+
+TEST_F(Sugestoes, ShortWordsGetOnlyPhoneticCandidates) {
+    Aceita(1, {"mes", "mesa", "me", "mesas"});
+    EXPECT_EQ(Sugere("mez", 2, 1), (Lista{"mes"}));      // 3 letters: no edits at all
+    EXPECT_EQ(Sugere("mesz", 1, 1), (Lista{"mes"}));     // 4: no substitution gives mesa
+    EXPECT_EQ(Sugere("mesaz", 1, 1), (Lista{"mesa", "mesas"}));  // 5: deletions and substitutions too
+}
+
+TEST_F(Sugestoes, RejectedWordsAreNeverProposed) {
+    Aceita(5, {"casa", "caxa"});
+    char caxa[] = "caxa";
+    ASSERT_EQ(VorAdicionarDicRej(caxa, 5), 0);
+    EXPECT_EQ(Sugere("caza", 0, 5), (Lista{"casa"}));
+}
+
+TEST_F(Sugestoes, AccentedStoredWordsAreFound) {
+    Aceita(6, {"c\xE1sa", "ca\xE7" "a"});
+    EXPECT_EQ(Sugere("caza", 0, 6), (Lista{"c\xE1sa"}));
+    EXPECT_EQ(Sugere("cassa", 0, 6), (Lista{"ca\xE7" "a"}));
+}
+
+TEST_F(Sugestoes, MoreThanAHundredFindsGiveAHundredAndCodeEight) {
+    // c or ç, five a's, s x z, five a's: 150 words that sound like caza.
+    const char* as[] = {"a", "\xE0", "\xE1", "\xE2", "\xE3"};
+    std::vector<std::string> todas;
+    for (const char* c : {"c", "\xE7"})
+        for (const char* a1 : as)
+            for (const char* s : {"s", "x", "z"})
+                for (const char* a2 : as) todas.push_back(std::string(c) + a1 + s + a2);
+    for (const auto& w : todas) ASSERT_EQ(VorAdicionarDicUsu(w.c_str(), 8, 1), 0);
+
+    uint32_t err = 0;
+    const Lista motor = Motor("caza", 0, 8, &err);
+    EXPECT_EQ(err, 8u);
+    ASSERT_EQ(motor.size(), 100u);
+    EXPECT_TRUE(std::is_sorted(motor.begin(), motor.end(), [](const std::string& a, const std::string& b) {
+        return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
+            return static_cast<unsigned char>(x) < static_cast<unsigned char>(y);
+        });
+    }));
+    // The search meets the c words first, then the ç words.
+    for (int i = 0; i < 75; ++i) EXPECT_NE(std::find(motor.begin(), motor.end(), todas[i]), motor.end()) << todas[i];
+    EXPECT_EQ(std::count_if(motor.begin(), motor.end(), [](const std::string& w) { return w[0] == '\xE7'; }), 25);
+
+    // The export hands the full list on.
+    EXPECT_EQ(Sugere("caza", 0, 8), motor);
+    // A smaller capacity stops earlier.
+    EXPECT_EQ(Motor("caza", 0, 8, &err, 3).size(), 3u);
+    EXPECT_EQ(err, 8u);
+}
+
+TEST_F(Sugestoes, BadQueriesGiveCodesAndNoSuggestions) {
+    uint32_t err = 0;
+    EXPECT_EQ(Motor("ca?a", 0, 0, &err), Lista{"<intocado>"});
+    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(Motor(std::string(43, 'a').c_str(), 0, 0, &err), Lista{"<intocado>"});
+    EXPECT_EQ(err, 10u);
+    EXPECT_EQ(Motor("casa", 0, 11, &err), Lista{"<intocado>"});
+    EXPECT_EQ(err, 99u);
+    uint32_t n = 9;
+    VorSemelhantes("ca?a", nullptr, &n, 0);
+    EXPECT_EQ(n, 0u);
+}
+
+TEST_F(Sugestoes, BufferRegistration) {
+    Aceita(0, {"casa"});
+    // Registered by VorInic: an argument buffer is ignored.
+    ListaSugestoes outra{};
+    uint32_t n = 0;
+    VorSetarSemelhantes(0);
+    VorSemelhantes("caza", &outra, &n, 0);
+    EXPECT_EQ(n, 1u);
+    EXPECT_EQ(lista_.quantidade, 100);
+    EXPECT_EQ(outra.quantidade, 0);
+
+    // Nothing registered: the first argument buffer is taken; with none at all
+    // the count stays untouched.
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), nullptr), 0);
+    Aceita(0, {"casa"});
+    VorSetarSemelhantes(0);
+    n = 42;
+    VorSemelhantes("caza", nullptr, &n, 0);
+    EXPECT_EQ(n, 42u);
+    VorSemelhantes("caza", &outra, &n, 0);
+    EXPECT_EQ(n, 1u);
+    EXPECT_EQ(std::string(outra.palavras[0].letters, outra.palavras[0].length), "casa");
+    ListaSugestoes terceira{};
+    VorSemelhantes("caza", &terceira, &n, 0);
+    EXPECT_EQ(terceira.quantidade, 0);  // the first one stays registered
+}
+
+}  // namespace
+}  // namespace cotejo
