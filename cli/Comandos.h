@@ -4,3 +4,5 @@
 int ComandoVersao(int argc, char** argv);
 int ComandoRevisar(int argc, char** argv);
 int ComandoCategorias(int argc, char** argv);
+int ComandoSugerir(int argc, char** argv);
+int ComandoAdicionar(int argc, char** argv);

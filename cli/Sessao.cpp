@@ -70,9 +70,41 @@ bool LeOpcoes(int argc, char** argv, Opcoes* op) {
                 Falha("--modo pede um número");
                 return false;
             }
+        } else if (a == "--numero") {
+            if (!LeInteiro(valor, &op->numero) || op->numero < 0 || op->numero > 10) {
+                Falha("--numero pede um número de 0 a 10");
+                return false;
+            }
+        } else if (a == "--dicionario") {
+            op->dicionarios.push_back(valor);
+        } else if (a == "--rejeitadas") {
+            op->rejeitadas.push_back(valor);
         } else {
             Falha("opção desconhecida: " + a);
             return false;
+        }
+    }
+    return true;
+}
+
+static bool AbreListas(const Opcoes& op) {
+    struct Lista {
+        const std::vector<std::string>& caminhos;
+        const char* nome;
+        bool usuario;
+    };
+    for (const Lista& l : {Lista{op.dicionarios, "dicionário", true}, Lista{op.rejeitadas, "lista de rejeitadas", false}}) {
+        for (const std::string& c : l.caminhos) {
+            std::string cp;
+            if (!ParaWindows1252(c, &cp)) {
+                Falha(std::string("caminho inválido: ") + c);
+                return false;
+            }
+            int r = l.usuario ? VorAbrirDicUsu(cp.c_str(), op.fatia, op.numero) : VorAbrirDicRej(cp.c_str(), op.fatia);
+            if (r != 0) {
+                Falha(std::string(l.nome) + " " + c + " não abriu (código " + std::to_string(r) + ")");
+                return false;
+            }
         }
     }
     return true;
@@ -104,6 +136,7 @@ bool Sessao::Inicia(const Opcoes& op) {
     iniciada_ = true;
     VorMensagens();
     if (op.modo >= 0) VorSetarSemelhantes(op.modo);
+    if (!AbreListas(op)) return false;
 
     std::string lexico = op.lexicoExplicito ? op.lexico : LexicoPadrao();
     struct stat st;

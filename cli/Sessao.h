@@ -11,6 +11,9 @@ struct Opcoes {
     std::string traco;         // empty: a temporary file
     int fatia = 0;
     int modo = -1;             // suggestion mode; -1 keeps the library's default
+    int numero = 1;            // user-dictionary number of --dicionario and adicionar
+    std::vector<std::string> dicionarios;  // user dictionaries to open in the slot
+    std::vector<std::string> rejeitadas;   // rejected-word lists to open in the slot
     std::vector<std::string> argumentos;
 };
 

@@ -14,13 +14,16 @@ struct Comando {
 
 const Comando kComandos[] = {
     {"versao", ComandoVersao, "versao"},
-    {"revisar", ComandoRevisar, "revisar [--traco ARQUIVO] [--lexico ARQUIVO] [--fatia N] TEXTO|-"},
+    {"revisar", ComandoRevisar, "revisar [--traco ARQUIVO] [--lexico ARQUIVO] [--fatia N] [LISTAS] TEXTO|-"},
     {"categorias", ComandoCategorias, "categorias [--lexico ARQUIVO] PALAVRA..."},
+    {"sugerir", ComandoSugerir, "sugerir [--modo N] [--fatia N] [--lexico ARQUIVO] [LISTAS] PALAVRA..."},
+    {"adicionar", ComandoAdicionar, "adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA..."},
 };
 
 int Uso() {
     std::cerr << "uso:\n";
     for (const auto& c : kComandos) std::cerr << "  cotejo " << c.uso << "\n";
+    std::cerr << "LISTAS: [--dicionario ARQUIVO]... [--numero N] [--rejeitadas ARQUIVO]...\n";
     return 2;
 }
 

@@ -1,0 +1,44 @@
+// cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...: adds the
+// words to a user-dictionary file (created when missing) and saves it.
+#include <fstream>
+#include <iostream>
+#include <sys/stat.h>
+
+#include "Comandos.h"
+#include "Conversao.h"
+#include "Sessao.h"
+
+int ComandoAdicionar(int argc, char** argv) {
+    Opcoes op;
+    if (!LeOpcoes(argc, argv, &op)) return 2;
+    if (op.argumentos.size() < 2) return Falha("uso: cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...");
+    const std::string arquivo = op.argumentos[0];
+    std::string arquivoCp;
+    if (!ParaWindows1252(arquivo, &arquivoCp)) return Falha("caminho inválido: " + arquivo);
+    std::vector<std::string> palavras;
+    for (size_t i = 1; i < op.argumentos.size(); ++i) {
+        std::string cp;
+        if (!ParaWindows1252(op.argumentos[i], &cp) || cp.empty() || cp.find('\0') != std::string::npos)
+            return Falha("palavra inválida: " + op.argumentos[i]);
+        palavras.push_back(cp);
+    }
+    struct stat st;
+    if (stat(arquivo.c_str(), &st) != 0) {
+        std::ofstream novo(arquivo, std::ios::binary);
+        if (!novo) return Falha("não foi possível criar " + arquivo);
+    }
+    op.dicionarios.clear();
+    Sessao sessao;
+    if (!sessao.Inicia(op)) return 2;
+    int r = VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
+    if (r != 0) return Falha("o dicionário " + arquivo + " não abriu (código " + std::to_string(r) + ")");
+    for (const std::string& p : palavras) {
+        r = VorAdicionarDicUsu(p.c_str(), op.fatia, op.numero);
+        if (r != 0) return Falha("a palavra " + ParaUtf8(p) + " não foi aceita (código " + std::to_string(r) + ")");
+    }
+    r = VorSalvarDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
+    if (r != 0) return Falha("o dicionário " + arquivo + " não foi gravado (código " + std::to_string(r) + ")");
+    std::cout << palavras.size() << (palavras.size() == 1 ? " palavra acrescentada a " : " palavras acrescentadas a ")
+              << arquivo << "\n";
+    return 0;
+}
