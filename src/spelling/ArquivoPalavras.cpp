@@ -94,9 +94,18 @@ struct Gravacao {
 void GravaNoArquivo(const Palavra* chave, void* arg, void*, uint32_t* err) {
     const Gravacao* g = static_cast<const Gravacao*>(arg);
     Palavra palavra{};
-    Chave2Palavra(const_cast<Palavra*>(chave), &palavra);
+    Chave2Palavra(chave, &palavra);
     if (palavra.length) --palavra.length;
     ImprimePalavra(g->arquivo, g->codificacao, &palavra, err);
+}
+
+// An 8-bit file must not begin with the bytes of the UTF-16 mark: a list
+// whose first word starts with them gets the comment line first.
+bool ComecaComoUtf16(const ArvorePalavras* arvore) {
+    const NoAVL* no = arvore->raiz;
+    while (no && no->esquerda) no = no->esquerda;
+    return no && no->palavra.length >= 2 && static_cast<uint8_t>(no->palavra.letters[0]) == 0xFF &&
+           static_cast<uint8_t>(no->palavra.letters[1]) == 0xFE;
 }
 
 std::string PastaDe(const std::string& caminho) {
@@ -229,6 +238,7 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
     }
 
     if (cod == Codificacao::Utf16 && std::fwrite("\xFF\xFE", 1, 2, f) != 2) *err = 3;
+    if (cod == Codificacao::OitoBits && ComecaComoUtf16(arvore)) cabecalho = true;
     if (!*err && cabecalho && !EscreveUnidades(f, cod, "#LID 1046\n", 10)) *err = 3;
     if (!*err) {
         Gravacao g{f, cod};

@@ -257,7 +257,7 @@ void CopiaParaVetor(const Palavra* palavra, void* arg, void*, uint32_t*) {
 
 void InsereComoPalavra(const Palavra* chave, void* destino, void*, uint32_t* err) {
     Palavra palavra{};
-    Chave2Palavra(const_cast<Palavra*>(chave), &palavra);
+    Chave2Palavra(chave, &palavra);
     InsereAVL(static_cast<ArvorePalavras*>(destino), &palavra, err);
 }
 

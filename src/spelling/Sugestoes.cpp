@@ -159,7 +159,7 @@ void AcrescentaPorCategoria(Palavra* construida, uint32_t caixaConsulta, const E
 void AcrescentaSugestaoChave(const Palavra* chaveGuardada, BuscaSugestoes& busca) {
     if (BuscaAVL(Rejeitadas[busca.fatia].raiz, chaveGuardada, false)) return;
     Palavra achado = *chaveGuardada;
-    const bool cabe = CompatibilizaCaixa(&achado, const_cast<Palavra*>(busca.consulta));
+    const bool cabe = CompatibilizaCaixa(&achado, busca.consulta);
     if (!cabe && !busca.mantem) return;
     if (busca.arvore->quantidade >= busca.capacidade) {
         *busca.err = 8;
@@ -185,7 +185,7 @@ void TentaAutomato(Palavra* padrao, uint8_t p, EstadoAutomato estado, Palavra* c
         const EstadoExpandido arcos = ArcosDoEstado(estado);
         EstadoAutomato fim;
         if (!ProcuraFimPalavra(&arcos, &fim) || construida->length >= sizeof construida->letters) return;
-        const uint32_t caixa = CodigoChave(const_cast<Palavra*>(busca.consulta));
+        const uint32_t caixa = CodigoChave(busca.consulta);
         construida->letters[construida->length++] = '#';
         EstadoAutomato seguinte;
         if (ProcuraTransicao('#', &arcos, &seguinte)) {

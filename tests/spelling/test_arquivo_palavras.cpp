@@ -47,6 +47,7 @@ TEST_F(ArquivoPalavras, CommentsBlanksAndCapitals) {
         {"comentario de 45", "casa\n#" + std::string(44, 'a') + "\nzebra\n", 2, "casa\r\n"},
         {"linha de 44", std::string(42, 'a') + "  \n", 0, std::string(42, 'a') + "\r\n"},
         {"43 letras: chave sem lugar", std::string(43, 'a') + "\n", 10, ""},
+        {"marca UTF-16 no come\xE7o", "#\n\xFF\xFE" "a\n", 0, "#LID 1046\n\xFF\xFE" "a\r\n"},
         {"BOM de UTF-8", "\xEF\xBB\xBF" "casa\n", 2, ""},
         {"capital sem par: ocupa a chave", "\x8A" "casa\n", 0, "\x8A" "casa\r\n"},
     };
