@@ -67,3 +67,23 @@ protected:
 
 }  // namespace teste
 }  // namespace cotejo
+
+#include "lexicon/Automato.h"
+
+namespace cotejo {
+namespace teste {
+
+// The scratch folder and the small spelling lexicon open.
+class AmbienteLexico : public AmbienteListas {
+protected:
+    void SetUp() override {
+        AmbienteListas::SetUp();
+        uint32_t err = 0;
+        AbreDicBasico(COTEJO_FIXTURES_BIN "/ortografia.lex", &err);
+        ASSERT_EQ(err, 0u);
+        ASSERT_TRUE(LexicoAberto);
+    }
+};
+
+}  // namespace teste
+}  // namespace cotejo

@@ -165,3 +165,77 @@ TEST_F(Sugestoes, BufferRegistration) {
 
 }  // namespace
 }  // namespace cotejo
+
+namespace cotejo {
+namespace {
+
+class SugestoesLexico : public teste::AmbienteLexico {
+protected:
+    struct Achado {
+        std::string palavra;
+        uint32_t info;
+        bool operator==(const Achado&) const = default;
+    };
+    std::vector<Achado> Motor(const char* palavra, uint32_t modo, int fatia, uint32_t* err) {
+        ListaSugestoes l{};
+        l.quantidade = 100;
+        Palavra p{};
+        p.length = static_cast<uint8_t>(std::strlen(palavra));
+        std::memcpy(p.letters, palavra, p.length);
+        uint16_t n = 0;
+        AconselhaPorSemelhancaImpl(&p, modo, &l, &n, err, static_cast<uint32_t>(fatia));
+        std::vector<Achado> r;
+        for (int i = 0; i < n; ++i) r.push_back({std::string(l.palavras[i].letters, l.palavras[i].length), l.palavras[i].info});
+        return r;
+    }
+    Lista Sugere(const char* palavra, int modo, int fatia) {
+        VorSetarSemelhantes(modo);
+        uint32_t n = 0;
+        VorSemelhantes(palavra, nullptr, &n, fatia);
+        Lista r;
+        for (uint32_t i = 0; i < n && i < 100; ++i) r.emplace_back(lista_.palavras[i].letters, lista_.palavras[i].length);
+        return r;
+    }
+};
+
+TEST_F(SugestoesLexico, FindsCarryTheirCategoryAndTheQuerysCapitals) {
+    uint32_t err = 0;
+    EXPECT_EQ(Motor("caza", 0, 0, &err), (std::vector<Achado>{{"casa", 3}}));
+    EXPECT_EQ(err, 0u);
+    EXPECT_EQ(Motor("CAZA", 0, 0, &err), (std::vector<Achado>{{"CASA", 3}}));
+    EXPECT_EQ(Motor("Omem", 0, 0, &err), (std::vector<Achado>{{"Homem", 3}}));
+    // A word with two readings stands once per category; the export keeps one.
+    EXPECT_EQ(Motor("bello", 0, 0, &err), (std::vector<Achado>{{"belo", 2}, {"belo", 3}}));
+    EXPECT_EQ(Sugere("bello", 0, 0), (Lista{"belo"}));
+}
+
+TEST_F(SugestoesLexico, ModesOverTheLexicon) {
+    EXPECT_EQ(Sugere("cassa", 0, 0), (Lista{}));
+    EXPECT_EQ(Sugere("cassa", 1, 0), (Lista{"casa", "casas"}));  // a deletion, a substitution
+    // Only edits that sound like a word: caza, cazas.
+    EXPECT_EQ(Sugere("cazaa", 0, 0), (Lista{}));
+    EXPECT_EQ(Sugere("cazaa", 1, 0), (Lista{}));
+    EXPECT_EQ(Sugere("cazaa", 2, 0), (Lista{"casa", "casas"}));
+    EXPECT_EQ(Sugere("kasa", 2, 0), (Lista{}));  // the first letter is never edited
+}
+
+TEST_F(SugestoesLexico, FilterDropsAbbreviationOrAcronymOnlyWords) {
+    uint32_t err = 0;
+    EXPECT_EQ(Motor("onu", 0, 0, &err), (std::vector<Achado>{{"onu", 14}}));
+    EXPECT_EQ(Sugere("onu", 0, 0), Lista{});
+    EXPECT_EQ(Sugere("sr", 0, 0), Lista{});
+    EXPECT_EQ(Sugere("ovni", 0, 0), (Lista{"ovni"}));  // a second reading keeps it
+    // A stored word with the same letters comes back too, once.
+    ASSERT_EQ(VorAdicionarDicUsu("casa", 0, 1), 0);
+    EXPECT_EQ(Sugere("caza", 0, 0), (Lista{"casa"}));
+}
+
+TEST_F(SugestoesLexico, RejectedLexiconWordsAreNotProposed) {
+    char casa[] = "casa";
+    ASSERT_EQ(VorAdicionarDicRej(casa, 4), 0);
+    EXPECT_EQ(Sugere("caza", 0, 4), Lista{});
+    EXPECT_EQ(Sugere("caza", 0, 5), (Lista{"casa"}));
+}
+
+}  // namespace
+}  // namespace cotejo
