@@ -63,6 +63,10 @@ public:
     uint32_t AdicionarIgnorar(const char* palavra, int fatia);
     uint32_t AdicionarDicUsu(const char* palavra, int fatia, int dicionario);
     uint32_t AdicionarDicRej(char* palavra, int fatia);
+    // VorAbrirDicBas's built-in words, added to the slot's ignore list.
+    int IgnoraPalavrasFixas(int fatia);
+    // 0 when the word is spelled right for the slot and dictionary mask, else 1.
+    int PalavraErrada(const char* palavra, int fatia, uint32_t mascara);
     // Suggestions into the registered buffer, then the filter.
     void Semelhantes(const char* palavra, ListaSugestoes* lista, uint32_t* quantidade, int fatia);
     void FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade);

@@ -231,7 +231,7 @@ int Verificador::AbrirDicBas(const char* caminho, int fatia) {
         LimpaErroJDV(&codigo);
         AbreDicBasico(CaminhoDicBas, &codigo);
     }
-    (void)fatia;
+    IgnoraPalavrasFixas(fatia);
     int resultado;
     switch (codigo) {
     case 1: case 2: case 3: case 4: case 5: case 6: case 7: resultado = int(codigo) + 1; break;

@@ -4,6 +4,7 @@
 #include "interface/Verificador.h"
 #include "spelling/Caracteres.h"
 #include "spelling/Fatias.h"
+#include "spelling/Grafia.h"
 #include "spelling/Sugestoes.h"
 
 namespace cotejo {
@@ -118,6 +119,22 @@ uint32_t Verificador::AdicionarDicRej(char* palavra, int fatia) {
     uint32_t err = 0;
     AdicionaDicRej(&p, &err, Indice(fatia));
     return err;
+}
+
+int Verificador::IgnoraPalavrasFixas(int fatia) {
+    static const char* const PalavrasFixas[] = {
+        "burgomestre", "burgomestres", "hum", "ludop\xE9" "dio", "ludop\xE9" "dios", "be\xE7" "a", "posteriori", "hein",
+    };
+    for (const char* p : PalavrasFixas) AdicionarIgnorar(p, fatia);
+    return 0;
+}
+
+int Verificador::PalavraErrada(const char* palavra, int fatia, uint32_t mascara) {
+    SeguraTrava lex(TravaLexico);
+    Palavra p{};
+    Cadeia2Palavra(&p, palavra ? palavra : "");
+    uint32_t err = 0;
+    return VerificaGrafia(&p, &err, Indice(fatia), mascara) ? 0 : 1;
 }
 
 void Verificador::Semelhantes(const char* palavra, ListaSugestoes* lista, uint32_t* quantidade, int fatia) {
