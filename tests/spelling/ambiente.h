@@ -11,6 +11,7 @@
 #include <string>
 
 #include "cotejo.h"
+#include "spelling/Grafia.h"
 
 namespace cotejo {
 namespace teste {
@@ -37,6 +38,17 @@ inline std::string Utf16(const std::string& texto) {
         r += c;
         r += '\0';
     }
+    return r;
+}
+
+// The spelling verdict of a word; the engine's code through err.
+inline bool Certa(const char* palavra, int fatia, uint32_t mascara, uint32_t* err = nullptr) {
+    Palavra p{};
+    p.length = static_cast<uint8_t>(std::strlen(palavra));
+    std::memcpy(p.letters, palavra, p.length);
+    uint32_t e = 77;
+    const bool r = VerificaGrafia(&p, &e, static_cast<uint32_t>(fatia), mascara);
+    if (err) *err = e;
     return r;
 }
 

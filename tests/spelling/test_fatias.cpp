@@ -10,19 +10,11 @@
 namespace cotejo {
 namespace {
 
+using teste::Certa;
 using teste::Le;
 
 class Fatias : public teste::AmbienteListas {
 protected:
-    static bool Certa(const char* palavra, int fatia, uint32_t mascara, uint32_t* err = nullptr) {
-        Palavra p{};
-        p.length = static_cast<uint8_t>(std::strlen(palavra));
-        std::memcpy(p.letters, palavra, p.length);
-        uint32_t e = 0;
-        const bool r = VerificaGrafia(&p, &e, static_cast<uint32_t>(fatia), mascara);
-        if (err) *err = e;
-        return r;
-    }
     std::string Salva(int fatia, int dicionario) {
         const std::string f = Arquivo("salvo.txt", "");
         EXPECT_EQ(VorSalvarDicUsu(f.c_str(), fatia, dicionario), 0);

@@ -9,18 +9,9 @@
 namespace cotejo {
 namespace {
 
-class Grafia : public teste::AmbienteLexico {
-protected:
-    static bool Certa(const char* palavra, int fatia, uint32_t mascara, uint32_t* err = nullptr) {
-        Palavra p{};
-        p.length = static_cast<uint8_t>(std::strlen(palavra));
-        std::memcpy(p.letters, palavra, p.length);
-        uint32_t e = 77;
-        const bool r = VerificaGrafia(&p, &e, static_cast<uint32_t>(fatia), mascara);
-        if (err) *err = e;
-        return r;
-    }
-};
+using teste::Certa;
+
+class Grafia : public teste::AmbienteLexico {};
 
 TEST_F(Grafia, LexiconWordsInAcceptableCapitals) {
     struct { const char* palavra; bool certa; } casos[] = {
