@@ -181,10 +181,9 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     for (int f : r.folhas)
         if (CatBasica* folha = Filho(f)) folha->Casado = 0;
 
-    constexpr int kMax = 8;  // the longest expansion has six elements
-    int inicio[kMax];
-    CatBasica* ultimo[kMax];
-    uint32_t restricao[kMax][3];
+    int inicio[kMaxElementosExpansao];
+    CatBasica* ultimo[kMaxElementosExpansao];
+    uint32_t restricao[kMaxElementosExpansao][3];
     uint32_t irmao[3] = {0, 0, 0};
 
     // What element i is held to, read when the matcher reaches it.

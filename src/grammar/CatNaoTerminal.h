@@ -15,8 +15,6 @@ extern uint64_t PassosCasamento;
 
 class CatNaoTerminal : public CatTerminal {
 public:
-    static constexpr int kMaxRegras = 15;
-
     CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono);
     ~CatNaoTerminal() override;
 
@@ -34,7 +32,7 @@ public:
     // The child at flat position i, leaves included; null outside.
     CatBasica* Filho(int i) const { return (filhos_ && i >= 0 && i < classe_.numFilhos) ? filhos_[i] : nullptr; }
 
-    uint8_t ContadorVariante[kMaxRegras];
+    uint8_t ContadorVariante[kMaxRegrasClasse];
 
 protected:
     const ClasseGramatica& classe_;

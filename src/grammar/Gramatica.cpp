@@ -200,6 +200,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
             const Elemento& e = r.elementos[i];
             if (e.grupo < 0 || e.nivel <= digito[e.grupo]) exp.push_back(static_cast<uint8_t>(i));
         }
+        if (exp.size() > kMaxElementosExpansao) return erro = "expansion too long", false;
         r.expansoes.push_back(exp);
     }
 
@@ -223,7 +224,8 @@ Gramatica* Compila() {
     for (int cat = 1; cat <= kNumCategorias && g->erro.empty(); ++cat) {
         ClasseGramatica& c = g->classes[cat - 1];
         c.nome = kNomesCategorias[cat - 1];
-        for (int n = 1; n <= kNumRegrasCategoria[cat - 1]; ++n, ++t) {
+        if (kNumRegrasCategoria[cat - 1] > kMaxRegrasClasse) g->erro = "too many rules";
+        for (int n = 1; n <= kNumRegrasCategoria[cat - 1] && g->erro.empty(); ++n, ++t) {
             if (t >= kNumRegras) {
                 g->erro = "too few rule texts";
                 break;

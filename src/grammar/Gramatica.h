@@ -11,6 +11,11 @@
 
 namespace cotejo {
 
+// Bounds the matchers' fixed state relies on; the compiler refuses a
+// grammar beyond them.
+constexpr size_t kMaxElementosExpansao = 8;
+constexpr int kMaxRegrasClasse = 15;
+
 enum TipoElemento : uint8_t {
     E_CATEGORIA,  // upper-case name: a nonterminal child
     E_TERMINAL,   // terminal element with a matcher of its own
