@@ -91,9 +91,9 @@ TEST(ArvoreAVL, KeysOncePerLetterSequenceWordsOncePerInfo) {
     unsigned char vetor[2 + 2 * sizeof(Palavra)] = {2, 0};
     ArvoreParaVetor(&w, vetor, &n, true);
     ASSERT_EQ(n, 2);
-    EXPECT_EQ(RegistroVetor(vetor, 0)->info, 2u);
-    EXPECT_EQ(RegistroVetor(vetor, 1)->info, 3u);
-    EXPECT_EQ(w.quantidade, 0);
+    EXPECT_EQ(uint32_t{RegistroVetor(vetor, 0)->info}, 2u);
+    EXPECT_EQ(uint32_t{RegistroVetor(vetor, 1)->info}, 3u);
+    EXPECT_EQ(uint16_t{w.quantidade}, 0);
     LimpaArvore(&a);
 }
 
@@ -124,7 +124,7 @@ TEST(ArvoreAVL, RandomInsertionsAndRemovalsStayBalancedAndMatchASet) {
     }
     LimpaArvore(&a);
     EXPECT_EQ(a.raiz, nullptr);
-    EXPECT_EQ(a.quantidade, 0);
+    EXPECT_EQ(uint16_t{a.quantidade}, 0);
 }
 
 TEST(ArvoreAVL, RemoveFromEmptyOrMissingGivesNine) {
@@ -137,7 +137,7 @@ TEST(ArvoreAVL, RemoveFromEmptyOrMissingGivesNine) {
     InsereAVL(&a, &q, &err);
     RemoveAVL(&a, &p, &err);
     EXPECT_EQ(err, 9u);
-    EXPECT_EQ(a.quantidade, 1);
+    EXPECT_EQ(uint16_t{a.quantidade}, 1);
     LimpaArvore(&a);
 }
 
@@ -155,7 +155,7 @@ TEST(ArvoreAVL, FullCounterRefusesInsteadOfWrapping) {
     EXPECT_EQ(err, 0u);
     InsereAVL(&a, &nova, &err);
     EXPECT_EQ(err, 6u);
-    EXPECT_EQ(a.quantidade, UINT16_MAX);
+    EXPECT_EQ(uint16_t{a.quantidade}, UINT16_MAX);
     EXPECT_FALSE(BuscaAVL(a.raiz, &nova, true));
     LimpaArvore(&a);
 }
@@ -173,7 +173,7 @@ TEST(ArvoreAVL, ArrayCopyStopsAtCapacityWithoutError) {
     ASSERT_EQ(n, 2);
     EXPECT_EQ(S(*RegistroVetor(vetor, 0)), "bola");
     EXPECT_EQ(S(*RegistroVetor(vetor, 1)), "casa");
-    EXPECT_EQ(a.quantidade, 3);
+    EXPECT_EQ(uint16_t{a.quantidade}, 3);
     LimpaArvore(&a);
 }
 
@@ -246,7 +246,7 @@ TEST(ArvoreAVL, MergeAddsBothTreesIntoTarget) {
     const NoAVL* no = alvo.raiz;
     while (no && S(no->palavra) != "xis:0#") no = no->esquerda;
     ASSERT_NE(no, nullptr);
-    EXPECT_EQ(no->palavra.number, 1u);
+    EXPECT_EQ(uint32_t{no->palavra.number}, 1u);
     for (ArvorePalavras* t : {&a, &b, &alvo}) LimpaArvore(t);
     LiberaReservaAVL();
 }

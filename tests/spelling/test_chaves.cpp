@@ -62,7 +62,7 @@ TEST_F(Chaves, BackToSurfaceWords) {
         k.info = 5;
         Chave2Palavra(&k, &s);
         EXPECT_EQ(S(s), std::string(w) + "#");
-        EXPECT_EQ(s.info, 5u);
+        EXPECT_EQ(uint32_t{s.info}, 5u);
         Chave2PalavraMinuscula(&k, &s);
         Palavra m{};
         uint32_t codigo = 0;

@@ -24,8 +24,8 @@ protected:
         uint32_t err = 0;
         Fonetiza(&w, &p, &err);
         EXPECT_EQ(err, 0u);
-        EXPECT_EQ(p.info, 7u);  // untouched
-        EXPECT_EQ(p.number, 3u);
+        EXPECT_EQ(uint32_t{p.info}, 7u);  // untouched
+        EXPECT_EQ(uint32_t{p.number}, 3u);
         return std::string(p.letters, p.length);
     }
 };

@@ -144,8 +144,8 @@ TEST_F(Sugestoes, BufferRegistration) {
     VorSetarSemelhantes(0);
     VorSemelhantes("caza", &outra, &n, 0);
     EXPECT_EQ(n, 1u);
-    EXPECT_EQ(lista_.quantidade, 100);
-    EXPECT_EQ(outra.quantidade, 0);
+    EXPECT_EQ(uint16_t{lista_.quantidade}, 100);
+    EXPECT_EQ(uint16_t{outra.quantidade}, 0);
 
     // Nothing registered: the first argument buffer is taken; with none at all
     // the count stays untouched.
@@ -160,7 +160,7 @@ TEST_F(Sugestoes, BufferRegistration) {
     EXPECT_EQ(std::string(outra.palavras[0].letters, outra.palavras[0].length), "casa");
     ListaSugestoes terceira{};
     VorSemelhantes("caza", &terceira, &n, 0);
-    EXPECT_EQ(terceira.quantidade, 0);  // the first one stays registered
+    EXPECT_EQ(uint16_t{terceira.quantidade}, 0);  // the first one stays registered
 }
 
 }  // namespace
