@@ -28,6 +28,20 @@ Segmentador::~Segmentador() {
     }
 }
 
+bool Segmentador::IniciaPalavra(unsigned char c) {
+    return EhLetraAscii(c) || c == 0x83 || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A || c == 0x9C ||
+           c == 0x9E || c == 0x9F || (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+}
+
+void Segmentador::DevolveSimbolosFinais() {
+    while (!texto_.empty()) {
+        unsigned char u = static_cast<unsigned char>(texto_.back());
+        if (u == '-' || u == '_' || u == 0xAA || u == 0xBA || EhAlfanumerico(u)) break;
+        texto_.pop_back();
+        --Posicao;
+    }
+}
+
 Item* Segmentador::ItemEm(int i) const {
     if (!Dono || !Dono->Itens || i < 0 || i > Dono->NumItens || i >= AnaliseTexto::kMaxItens) return nullptr;
     return Dono->Itens[i];
@@ -91,10 +105,9 @@ void Segmentador::ProximoItem() {
         texto_ = "#";
         // Past the NUL, but never past the text: a later Posiciona may read on.
         Posicao = tamFonte_ + 1;
-    } else if (EhLetraAscii(c) || c == 0x83 || c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9A ||
-               c == 0x9C || c == 0x9E || c == 0x9F || (c >= 0xC0 && c != 0xD7 && c != 0xF7)) {
+    } else if (IniciaPalavra(c)) {
         LePalavra();
-    } else if ((c >= '0' && c <= '9') || c == 0xB2 || c == 0xB3 || c == 0xB9 || (c >= 0xBC && c <= 0xBE)) {
+    } else if (Digito(c) || c == 0xB2 || c == 0xB3 || c == 0xB9 || (c >= 0xBC && c <= 0xBE)) {
         LeNumero();
     } else if (c == '"') {
         LeAspas();

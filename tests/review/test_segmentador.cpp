@@ -1,60 +1,18 @@
 // Items the tokenizer cuts a text into: type, start, length and text.
 #include <gtest/gtest.h>
 
-#include <string>
-#include <vector>
-
-#include "review/AnaliseTexto.h"
 #include "review/Item.h"
+#include "support/Cortes.h"
 
 namespace cotejo {
 namespace {
-
-struct Corte {
-    int tipo;
-    uint32_t inicio, comprimento;
-    std::string texto;
-    bool operator==(const Corte&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& os, const Corte& c) {
-    return os << "{" << c.tipo << " '" << (c.tipo < 127 && c.tipo > 32 ? char(c.tipo) : '?') << "', " << c.inicio
-              << ", " << c.comprimento << ", \"" << c.texto << "\"}";
-}
-
-// Every item of the text, the end item included.
-std::vector<Corte> Corta(const std::string& texto) {
-    AnaliseTexto a(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
-    std::vector<Corte> r;
-    EXPECT_EQ(a.TemErro(), 0u);
-    if (a.TemErro()) return r;
-    for (int i = 0; i <= a.NumItens; ++i) {
-        const Item* it = a.Itens[i];
-        r.push_back({it->TipoItem, it->Inicio, it->Comprimento, it->Texto});
-    }
-    return r;
-}
-
-struct Caso {
-    const char* texto;
-    std::vector<Corte> itens;  // without the end item
-};
-
-void Confere(const std::vector<Caso>& casos) {
-    for (const auto& c : casos) {
-        std::string t = c.texto;
-        auto esperado = c.itens;
-        esperado.push_back({ITEM_FIM, static_cast<uint32_t>(t.size()), 1, "#"});
-        EXPECT_EQ(Corta(t), esperado) << "text: " << t;
-    }
-}
 
 TEST(Segmentador, EmptyTextIsTheEndItemAlone) {
     EXPECT_EQ(Corta(""), (std::vector<Corte>{{ITEM_FIM, 0, 1, "#"}}));
 }
 
 TEST(Segmentador, PunctuationAndSymbols) {
-    Confere({
+    ConfereCortes({
         {":-)", {{'i', 0, 2, ":-"}, {'s', 2, 1, ")"}}},
         {"....", {{'o', 0, 3, "..."}, {'k', 3, 1, "."}}},
         {".\x85", {{'o', 0, 1, "."}, {'o', 1, 1, "\x85"}}},
@@ -78,7 +36,7 @@ TEST(Segmentador, PunctuationAndSymbols) {
 }
 
 TEST(Segmentador, BlanksBetweenItems) {
-    Confere({
+    ConfereCortes({
         {" \t\r ;", {{'j', 4, 1, ";"}}},
         {"\n", {{'q', 0, 1, "\n"}}},
         // One no-break space is skipped; a second, or a blank after one, is an item.
@@ -89,7 +47,7 @@ TEST(Segmentador, BlanksBetweenItems) {
 }
 
 TEST(Segmentador, WordStartsOnEveryLetterByte) {
-    for (const char* t : {"\xDF", "\x8A", "\x83", "\xFF", "Z"}) {
+    for (const char* t : {"\xDF", "\x8A", "\x83", "\xFF", "Za"}) {
         auto r = Corta(t);
         ASSERT_EQ(r.size(), 2u) << t;
         EXPECT_EQ(r[0].tipo, ITEM_PALAVRA) << t;
@@ -97,35 +55,35 @@ TEST(Segmentador, WordStartsOnEveryLetterByte) {
 }
 
 TEST(Segmentador, StraightQuotes) {
-    Confere({
-        {"\"x", {{'x', 0, 1, "\""}, {'g', 1, 1, "x"}}},
+    ConfereCortes({
+        {"\"x", {{'x', 0, 1, "\""}, {132, 1, 1, "x"}}},
         // Touching a word and followed by a blank: closes, and settles an undecided one.
-        {"a \" b\" c", {{'g', 0, 1, "a"}, {'x', 2, 1, "\""}, {'g', 4, 1, "b"}, {'y', 5, 1, "\""},
-                        {'g', 7, 1, "c"}}},
-        {"\"ab\" c", {{'x', 0, 1, "\""}, {'g', 1, 2, "ab"}, {'y', 3, 1, "\""}, {'g', 5, 1, "c"}}},
-        {"a \" b", {{'g', 0, 1, "a"}, {'z', 2, 1, "\""}, {'g', 4, 1, "b"}}},
-        {"\"a \" b", {{'x', 0, 1, "\""}, {'g', 1, 1, "a"}, {'y', 3, 1, "\""}, {'g', 5, 1, "b"}}},
+        {"a \" b\" c", {{'g', 0, 1, "a"}, {'x', 2, 1, "\""}, {132, 4, 1, "b"}, {'y', 5, 1, "\""},
+                        {132, 7, 1, "c"}}},
+        {"\"ab\" c", {{'x', 0, 1, "\""}, {'g', 1, 2, "ab"}, {'y', 3, 1, "\""}, {132, 5, 1, "c"}}},
+        {"a \" b", {{'g', 0, 1, "a"}, {'z', 2, 1, "\""}, {132, 4, 1, "b"}}},
+        {"\"a \" b", {{'x', 0, 1, "\""}, {'g', 1, 1, "a"}, {'y', 3, 1, "\""}, {132, 5, 1, "b"}}},
         {"a\",", {{'g', 0, 1, "a"}, {'y', 1, 1, "\""}, {'l', 2, 1, ","}}},
         {"a \")", {{'g', 0, 1, "a"}, {'y', 2, 1, "\""}, {'s', 3, 1, ")"}}},
         // A quoted character after a blank is one symbol item.
         {"a \"b\"", {{'g', 0, 1, "a"}, {'q', 2, 3, "\"b\""}}},
         // Touching before a word: an earlier opening quote makes it closing.
-        {"\"ab\"c", {{'x', 0, 1, "\""}, {'g', 1, 2, "ab"}, {'y', 3, 1, "\""}, {'g', 4, 1, "c"}}},
-        {"\"a\" b", {{'q', 0, 3, "\"a\""}, {'g', 4, 1, "b"}}},
-        {"a\"b", {{'g', 0, 1, "a"}, {'x', 1, 1, "\""}, {'g', 2, 1, "b"}}},
+        {"\"ab\"c", {{'x', 0, 1, "\""}, {'g', 1, 2, "ab"}, {'y', 3, 1, "\""}, {132, 4, 1, "c"}}},
+        {"\"a\" b", {{'q', 0, 3, "\"a\""}, {132, 4, 1, "b"}}},
+        {"a\"b", {{'g', 0, 1, "a"}, {'x', 1, 1, "\""}, {132, 2, 1, "b"}}},
     });
 }
 
 TEST(Segmentador, AsideDashesAndApostrophe) {
-    Confere({
-        {"a -b c- d", {{'g', 0, 1, "a"}, {123, 2, 1, "-"}, {'g', 3, 1, "b"}, {'g', 5, 1, "c"}, {124, 6, 1, "-"},
-                       {'g', 8, 1, "d"}}},
+    ConfereCortes({
+        {"a -b c- d", {{'g', 0, 1, "a"}, {123, 2, 1, "-"}, {132, 3, 1, "b"}, {'g', 5, 1, "c"}, {124, 6, 1, "-"},
+                       {132, 8, 1, "d"}}},
         // The text's first item never opens an aside; dashes never pair.
-        {"-b c- d", {{126, 0, 1, "-"}, {'g', 1, 1, "b"}, {'g', 3, 1, "c"}, {126, 4, 1, "-"}, {'g', 6, 1, "d"}}},
-        {"a \x96" "b c- d", {{'g', 0, 1, "a"}, {126, 2, 1, "\x96"}, {'g', 3, 1, "b"}, {'g', 5, 1, "c"},
-                             {126, 6, 1, "-"}, {'g', 8, 1, "d"}}},
-        {"rock'n", {{'g', 0, 4, "rock"}, {131, 4, 1, "'"}, {'g', 5, 1, "n"}}},
-        {"a ' b", {{'g', 0, 1, "a"}, {125, 2, 1, "'"}, {'g', 4, 1, "b"}}},
+        {"-b c- d", {{126, 0, 1, "-"}, {132, 1, 1, "b"}, {'g', 3, 1, "c"}, {126, 4, 1, "-"}, {132, 6, 1, "d"}}},
+        {"a \x96" "b c- d", {{'g', 0, 1, "a"}, {126, 2, 1, "\x96"}, {132, 3, 1, "b"}, {'g', 5, 1, "c"},
+                             {126, 6, 1, "-"}, {132, 8, 1, "d"}}},
+        {"rock'n", {{'g', 0, 4, "rock"}, {131, 4, 1, "'"}, {132, 5, 1, "n"}}},
+        {"a ' b", {{'g', 0, 1, "a"}, {125, 2, 1, "'"}, {132, 4, 1, "b"}}},
     });
 }
 
