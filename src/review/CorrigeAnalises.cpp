@@ -141,9 +141,15 @@ void AcrescentaPreposicao(Descritor* d, const char* texto) {
     }
     std::strcpy(t, texto);
     no->Texto = t;
-    NoTexto** fim = &static_cast<AtributosVer*>(d->Atributos)->Preposicoes;
-    while (*fim) fim = &(*fim)->Proximo;
-    *fim = no;
+    // The records are packed: their pointer fields are reached by value only.
+    auto* v = static_cast<AtributosVer*>(d->Atributos);
+    NoTexto* ultimo = v->Preposicoes;
+    if (!ultimo) {
+        v->Preposicoes = no;
+        return;
+    }
+    while (ultimo->Proximo) ultimo = ultimo->Proximo;
+    ultimo->Proximo = no;
 }
 
 ListaDescr* CorrigeVer(ListaDescr* lista, const std::string& f, const std::string& l) {

@@ -19,7 +19,8 @@ Descritor* Ultimo(ListaDescr* l) {
     return l;
 }
 
-ListaDescr*& Componentes(Descritor* d) { return static_cast<AtributosComposto*>(d->Atributos)->Componentes; }
+ListaDescr* Componentes(const Descritor* d) { return static_cast<AtributosComposto*>(d->Atributos)->Componentes; }
+void DefineComponentes(Descritor* d, ListaDescr* l) { static_cast<AtributosComposto*>(d->Atributos)->Componentes = l; }
 
 bool Composto(const Descritor* d) {
     return d && d->Atributos && (d->Categoria == kCtr || d->Categoria == kEnc || d->Categoria == kMes);
@@ -121,7 +122,7 @@ void Segmentador::LeituraEnclitica(const std::string& cadeia, std::size_t provis
         if (Descritor* novo = CriaDescritor(cadeia.c_str(), kEnc)) {
             Descritor* anterior = Ultimo(it->Leituras);
             anterior->Proximo = novo;
-            Componentes(novo) = Destaca(rv);
+            DefineComponentes(novo, Destaca(rv));
             const Descritor* pronome =
                 Composto(anterior) && Componentes(anterior) ? Componentes(anterior)->Proximo : nullptr;
             if (pronome && pronome->Forma) {

@@ -130,18 +130,18 @@ TEST_F(SegmentadorLexico, EncliticChainGetsAVerbAndPronounReading) {
     EXPECT_STREQ(it->Texto, "vendeu-se-lhe");
     ASSERT_NE(it->Leituras, nullptr);
     const Descritor* feita = it->Leituras->Proximo;
-    ASSERT_NE(feita, nullptr);
-    EXPECT_EQ(feita->Categoria, 16u);
+    ASSERT_TRUE(feita != nullptr);
+    EXPECT_EQ(uint32_t{feita->Categoria}, 16u);
     EXPECT_STREQ(feita->Forma, "vendeu-se-lhe");
-    EXPECT_EQ(feita->Proximo, nullptr);
+    EXPECT_TRUE(feita->Proximo == nullptr);
     const Descritor* verbo = static_cast<const AtributosComposto*>(feita->Atributos)->Componentes;
     ASSERT_NE(verbo, nullptr);
-    EXPECT_EQ(verbo->Categoria, 5u);
+    EXPECT_EQ(uint32_t{verbo->Categoria}, 5u);
     EXPECT_STREQ(verbo->Forma, "vendeu");
-    ASSERT_NE(verbo->Proximo, nullptr);
-    EXPECT_EQ(verbo->Proximo->Categoria, 12u);
+    ASSERT_TRUE(verbo->Proximo != nullptr);
+    EXPECT_EQ(uint32_t{verbo->Proximo->Categoria}, 12u);
     EXPECT_STREQ(verbo->Proximo->Forma, "se");
-    EXPECT_EQ(verbo->Proximo->Proximo, nullptr);
+    EXPECT_TRUE(verbo->Proximo->Proximo == nullptr);
 }
 
 TEST_F(SegmentadorLexico, PointAfterAnAbbreviation) {
@@ -171,11 +171,11 @@ TEST_F(SegmentadorLexico, ReadingCorrections) {
     AnaliseTexto a("bebidas apesar", 14, 0, 0);
     ASSERT_EQ(a.TemErro(), 0u);
     const auto* sub = static_cast<const AtributosSub*>(a.Itens[0]->Leituras->Atributos);
-    EXPECT_EQ(sub->Genero, 2u);
-    EXPECT_EQ(sub->Numero, 2u);
+    EXPECT_EQ(uint32_t{sub->Genero}, 2u);
+    EXPECT_EQ(uint32_t{sub->Numero}, 2u);
     const auto* adv = static_cast<const AtributosAdv*>(a.Itens[1]->Leituras->Atributos);
-    EXPECT_EQ(adv->CodigosAdverbio[0], 3u);
-    EXPECT_EQ(a.Itens[1]->Leituras->Proximo, nullptr);
+    EXPECT_EQ(uint32_t{adv->CodigosAdverbio[0]}, 3u);
+    EXPECT_TRUE(a.Itens[1]->Leituras->Proximo == nullptr);
 }
 
 }  // namespace
