@@ -11,6 +11,13 @@
 #include "lexicon/Consulta.h"
 #include "lexicon/TabelaCategorias.h"
 
+// Fields of the packed records are read by value: a reference to one may be
+// misaligned.
+template <class T>
+T Copia(T valor) {
+    return valor;
+}
+
 namespace cotejo {
 namespace {
 
@@ -65,13 +72,13 @@ TEST_F(Leituras, NounWithCutAndEnding) {
     EXPECT_EQ(r[0]->Valor2, 0);
     EXPECT_EQ(r[0]->Alternativas, '0');
     EXPECT_EQ(r[0]->FormasProntas, '0');
-    EXPECT_EQ(r[0]->Proximo, nullptr);
+    EXPECT_EQ(Copia(r[0]->Proximo), nullptr);
     const auto& s = Registro<AtributosSub>(r[0]);
     EXPECT_EQ(s.Genero, 2u);
     EXPECT_EQ(s.Numero, 2u);
     EXPECT_EQ(s.Grau, 3u);
-    EXPECT_EQ(s.Formas, nullptr);
-    EXPECT_EQ(s.Preposicoes, nullptr);
+    EXPECT_EQ(Copia(s.Formas), nullptr);
+    EXPECT_EQ(Copia(s.Preposicoes), nullptr);
 }
 
 TEST_F(Leituras, AttributeCodesByPrefixOfARow) {
@@ -128,7 +135,7 @@ TEST_F(Leituras, ContractionWithItsComponents) {
     EXPECT_EQ(Registro<AtributosArt>(o).Genero, 1u);
     EXPECT_EQ(Registro<AtributosArt>(o).Numero, 1u);
     EXPECT_EQ(Registro<AtributosArt>(o).TipoArtigo, 1u);
-    EXPECT_EQ(o->Proximo, nullptr);
+    EXPECT_EQ(Copia(o->Proximo), nullptr);
 }
 
 TEST_F(Leituras, EncliticAndMesoclitic) {
@@ -150,11 +157,11 @@ TEST_F(Leituras, EncliticAndMesoclitic) {
         EXPECT_EQ(Registro<AtributosVer>(c).TempoForma, k.tempo);
         EXPECT_EQ(Registro<AtributosVer>(c).Pessoa, 1u);
         EXPECT_EQ(Registro<AtributosVer>(c).Numero, 1u);
-        ASSERT_NE(c->Proximo, nullptr);
+        ASSERT_NE(Copia(c->Proximo), nullptr);
         EXPECT_EQ(c->Proximo->Categoria, Pro);
         EXPECT_STREQ(c->Proximo->Forma, "o");
         EXPECT_EQ(Registro<AtributosPro>(c->Proximo).Pessoa, 3u);
-        EXPECT_EQ(c->Proximo->Proximo, nullptr);
+        EXPECT_EQ(Copia(c->Proximo->Proximo), nullptr);
     }
 }
 
@@ -198,7 +205,7 @@ TEST_F(Leituras, ReadingsComeInReadingDigitOrder) {
     ListaDescr* pre = Guarda(VerificadorGlobal.ConsultaCategoria(Pre, "a"));
     ASSERT_NE(pre, nullptr);
     EXPECT_EQ(pre->Categoria, Pre);
-    EXPECT_EQ(pre->Proximo, nullptr);
+    EXPECT_EQ(Copia(pre->Proximo), nullptr);
 }
 
 TEST_F(Leituras, PronounPersonDigits) {
@@ -293,7 +300,7 @@ TEST_F(Leituras, FormTablesFilledOnce) {
             EXPECT_EQ(f[i], nullptr) << i;
     }
     VerificadorGlobal.CompletaDescritor(r[0]);
-    EXPECT_EQ(Registro<AtributosSub>(r[0]).Formas, f);
+    EXPECT_EQ(Copia(Registro<AtributosSub>(r[0]).Formas), f);
 }
 
 TEST_F(Leituras, VerbFormTable) {
