@@ -63,6 +63,15 @@ public:
     uint32_t AdicionarIgnorar(const char* palavra, int fatia);
     uint32_t AdicionarDicUsu(const char* palavra, int fatia, int dicionario);
     uint32_t AdicionarDicRej(char* palavra, int fatia);
+    // Reached by no export: removals (the record's letters are lower-cased
+    // in place), emptying the ignore list, appending to a dictionary file.
+    void RemoveDicUsu(Palavra* palavra, uint32_t* err, int fatia, int dicionario);
+    void RemoveDicRej(Palavra* palavra, uint32_t* err, int fatia);
+    void RemoveIgnorar(Palavra* palavra, uint32_t* err, int fatia);
+    uint32_t LimpaIgnorar(int fatia);
+    uint32_t AcrescentaDicUsu(const char* caminho, const char* palavra, uint32_t fatia, uint32_t dicionario);
+    // 1 as soon as removing one of the built-in words from the ignore list fails.
+    int TestaPalavrasFixas(int fatia);
     // VorAbrirDicBas's built-in words, added to the slot's ignore list.
     int IgnoraPalavrasFixas(int fatia);
     // 0 when the word is spelled right for the slot and dictionary mask, else 1.

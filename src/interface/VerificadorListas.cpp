@@ -34,6 +34,16 @@ Palavra PalavraMinuscula(char* trabalho, const char* palavra, std::size_t limite
 
 uint32_t Indice(int n) { return n < 0 ? UINT32_MAX : static_cast<uint32_t>(n); }
 
+const char* const PalavrasFixas[] = {
+    "burgomestre", "burgomestres", "hum", "ludop\xE9" "dio", "ludop\xE9" "dios", "be\xE7" "a", "posteriori", "hein",
+};
+
+void MinusculaNoLugar(Palavra* p) {
+    const int n = p->length <= sizeof p->letters ? p->length : sizeof p->letters;
+    for (int i = 0; i < n && p->letters[i]; ++i)
+        p->letters[i] = static_cast<char>(ConverteMinuscula(static_cast<unsigned char>(p->letters[i])));
+}
+
 }  // namespace
 
 uint32_t Verificador::AbrirDicRej(const char* caminho, int fatia) {
@@ -122,10 +132,54 @@ uint32_t Verificador::AdicionarDicRej(char* palavra, int fatia) {
 }
 
 int Verificador::IgnoraPalavrasFixas(int fatia) {
-    static const char* const PalavrasFixas[] = {
-        "burgomestre", "burgomestres", "hum", "ludop\xE9" "dio", "ludop\xE9" "dios", "be\xE7" "a", "posteriori", "hein",
-    };
     for (const char* p : PalavrasFixas) AdicionarIgnorar(p, fatia);
+    return 0;
+}
+
+void Verificador::RemoveDicUsu(Palavra* palavra, uint32_t* err, int fatia, int dicionario) {
+    SeguraTrava lex(TravaLexico);
+    MinusculaNoLugar(palavra);
+    ::cotejo::RemoveDicUsu(palavra, err, Indice(fatia), Indice(dicionario));
+}
+
+void Verificador::RemoveDicRej(Palavra* palavra, uint32_t* err, int fatia) {
+    SeguraTrava lex(TravaLexico);
+    MinusculaNoLugar(palavra);
+    ::cotejo::RemoveDicRej(palavra, err, Indice(fatia));
+}
+
+void Verificador::RemoveIgnorar(Palavra* palavra, uint32_t* err, int fatia) {
+    SeguraTrava lex(TravaLexico);
+    MinusculaNoLugar(palavra);
+    ::cotejo::RemoveIgnorar(palavra, err, Indice(fatia));
+}
+
+uint32_t Verificador::LimpaIgnorar(int fatia) {
+    SeguraTrava lex(TravaLexico);
+    uint32_t err = 0;
+    ::cotejo::LimpaIgnorar(&err, Indice(fatia));
+    return err;
+}
+
+uint32_t Verificador::AcrescentaDicUsu(const char* caminho, const char* palavra, uint32_t fatia, uint32_t dicionario) {
+    SeguraTrava lex(TravaLexico);
+    uint32_t err = 0;
+    AcrescentaNoArquivo(caminho, &err, fatia, palavra, dicionario);
+    LembraCaminho(CaminhoDicUsu, caminho);
+    FatiaDicUsu = static_cast<int>(fatia);
+    NumeroDicUsu = static_cast<int>(dicionario);
+    return err;
+}
+
+int Verificador::TestaPalavrasFixas(int fatia) {
+    SeguraTrava lex(TravaLexico);
+    for (const char* fixa : PalavrasFixas) {
+        Palavra p{};
+        Cadeia2Palavra(&p, fixa);
+        uint32_t err = 0;
+        ::cotejo::RemoveIgnorar(&p, &err, Indice(fatia));
+        if (err) return 1;
+    }
     return 0;
 }
 

@@ -1,6 +1,9 @@
 // The word stores of the 11 slots and their operations.
 #include "spelling/Fatias.h"
 
+#include <cstdlib>
+#include <cstring>
+
 #include "lexicon/Chaves.h"
 #include "spelling/ArquivoPalavras.h"
 #include "spelling/MensagemErro.h"
@@ -91,6 +94,123 @@ void AdicionaIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     chave.info = palavra->info;
     InsereAVL(&Aceitas[fatia], &chave, err);
     if (!*err) InsereAVL(&Ignoradas[fatia], &chave, err);
+}
+
+void AbreIgnorar(const char* caminho, uint32_t* err, uint32_t, uint32_t fatia) {
+    if (!Confere(err, fatia)) return;
+    LimpaArvore(&Ignoradas[fatia]);
+    LeArquivoPalavras(&Ignoradas[fatia], caminho, err, 0);
+    if (!*err) JuntaArvores(&DicUsuario[fatia][0], &Ignoradas[fatia], &Aceitas[fatia], err);
+}
+
+void AcrescentaNoArquivo(const char* caminho, uint32_t* err, uint32_t, const char* palavra, uint32_t) {
+    *err = 0;
+    AcrescentaPalavraArquivo(caminho, err, palavra ? palavra : "");
+}
+
+void RemoveDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t dicionario) {
+    if (!Confere(err, fatia, dicionario)) return;
+    Palavra chave;
+    if (!ChaveComFim(palavra, &chave, err)) return;
+    RemoveAVL(&DicUsuario[fatia][dicionario], &chave, err);
+    if (*err || BuscaAVL(Ignoradas[fatia].raiz, &chave, false)) return;
+    RemoveAVL(&Aceitas[fatia], &chave, err);
+}
+
+void RemoveDicRej(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
+    if (!Confere(err, fatia)) return;
+    Palavra chave;
+    if (!ChaveComFim(palavra, &chave, err)) return;
+    RemoveAVL(&Rejeitadas[fatia], &chave, err);
+}
+
+void RemoveIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
+    if (!Confere(err, fatia)) return;
+    Palavra chave;
+    if (!ChaveComFim(palavra, &chave, err)) return;
+    RemoveAVL(&Ignoradas[fatia], &chave, err);
+    if (*err) return;
+    for (const auto& dic : DicUsuario[fatia])
+        if (BuscaAVL(dic.raiz, &chave, false)) return;
+    RemoveAVL(&Aceitas[fatia], &chave, err);
+}
+
+uint16_t ContaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario) {
+    return Confere(err, fatia, dicionario) ? DicUsuario[fatia][dicionario].quantidade : 0;
+}
+uint16_t ContaIgnorar(uint32_t* err, uint32_t fatia) { return Confere(err, fatia) ? Ignoradas[fatia].quantidade : 0; }
+uint16_t ContaDicRej(uint32_t* err, uint32_t fatia) { return Confere(err, fatia) ? Rejeitadas[fatia].quantidade : 0; }
+
+void ListaDicUsu(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia, uint32_t dicionario) {
+    if (Confere(err, fatia, dicionario)) ChavesParaVetor(&DicUsuario[fatia][dicionario], vetor, quantidade, false);
+}
+void ListaIgnorar(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia) {
+    if (Confere(err, fatia)) ChavesParaVetor(&Ignoradas[fatia], vetor, quantidade, false);
+}
+void ListaDicRej(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia) {
+    if (Confere(err, fatia)) ChavesParaVetor(&Rejeitadas[fatia], vetor, quantidade, false);
+}
+
+namespace {
+
+// Removes a tree's words in batches of at most 100 through the removal
+// that keeps the accepted words right.
+template <typename Lista, typename Remove>
+void EsvaziaPorRemocao(const ArvorePalavras& arvore, uint32_t* err, Lista lista, Remove remove) {
+    uint32_t n = arvore.quantidade;
+    while (n != 0) {
+        const uint16_t lote = static_cast<uint16_t>(n < 100 ? n : 100);
+        void* vetor = std::malloc(sizeof(uint16_t) + lote * sizeof(Palavra));
+        if (!vetor) {
+            *err = 6;
+            return;
+        }
+        std::memcpy(vetor, &lote, sizeof lote);
+        n -= lote;
+        uint16_t listadas = 0;
+        lista(vetor, &listadas, err);
+        for (uint16_t i = 0; !*err && i < listadas; ++i) remove(RegistroVetor(vetor, i), err);
+        std::free(vetor);
+    }
+}
+
+}  // namespace
+
+void LimpaIgnorar(uint32_t* err, uint32_t fatia) {
+    if (!Confere(err, fatia)) return;
+    EsvaziaPorRemocao(
+        Ignoradas[fatia], err, [&](void* v, uint16_t* q, uint32_t* e) { ListaIgnorar(v, q, e, fatia); },
+        [&](const Palavra* p, uint32_t* e) { RemoveIgnorar(p, e, fatia); });
+}
+
+void LimpaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario) {
+    if (!Confere(err, fatia, dicionario)) return;
+    EsvaziaPorRemocao(
+        DicUsuario[fatia][dicionario], err,
+        [&](void* v, uint16_t* q, uint32_t* e) { ListaDicUsu(v, q, e, fatia, dicionario); },
+        [&](const Palavra* p, uint32_t* e) { RemoveDicUsu(p, e, fatia, dicionario); });
+    if (*err != 6) LimpaArvore(&DicUsuario[fatia][dicionario]);
+}
+
+void LimpaDicRej(uint32_t* err, uint32_t fatia) {
+    if (Confere(err, fatia)) LimpaArvore(&Rejeitadas[fatia]);
+}
+
+void LimpaDicsUsuario(uint32_t* err, uint32_t fatia) {
+    if (!Confere(err, fatia)) return;
+    LimpaArvore(&Aceitas[fatia]);
+    for (auto& dic : DicUsuario[fatia]) LimpaArvore(&dic);
+    JuntaArvores(&DicUsuario[fatia][0], &Ignoradas[fatia], &Aceitas[fatia], err);
+}
+
+bool EstaNoDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t dicionario) {
+    if (!Confere(err, fatia, dicionario)) return false;
+    Palavra chave;
+    if (!ChaveComFim(palavra, &chave, err)) {
+        *err = 12;
+        return false;
+    }
+    return BuscaAVLCaixa(DicUsuario[fatia][dicionario].raiz, &chave, false, dicionario);
 }
 
 void LiberaSlot(uint32_t fatia) {

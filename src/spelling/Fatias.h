@@ -27,6 +27,25 @@ void AdicionaDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint3
 void AdicionaDicRej(const Palavra* palavra, uint32_t* err, uint32_t fatia);
 void AdicionaIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia);
 
+// Reached by no export: removals, listings, counts and emptying.
+void AbreIgnorar(const char* caminho, uint32_t* err, uint32_t semUso, uint32_t fatia);
+void AcrescentaNoArquivo(const char* caminho, uint32_t* err, uint32_t fatia, const char* palavra, uint32_t dicionario);
+void RemoveDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t dicionario);
+void RemoveDicRej(const Palavra* palavra, uint32_t* err, uint32_t fatia);
+void RemoveIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia);
+uint16_t ContaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario);
+uint16_t ContaIgnorar(uint32_t* err, uint32_t fatia);
+uint16_t ContaDicRej(uint32_t* err, uint32_t fatia);
+// Surface words in their order into an array whose leading u16 is its capacity.
+void ListaDicUsu(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia, uint32_t dicionario);
+void ListaIgnorar(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia);
+void ListaDicRej(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia);
+void LimpaIgnorar(uint32_t* err, uint32_t fatia);
+void LimpaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario);
+void LimpaDicRej(uint32_t* err, uint32_t fatia);
+void LimpaDicsUsuario(uint32_t* err, uint32_t fatia);
+bool EstaNoDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t dicionario);
+
 // Empties every tree of one slot.
 void LiberaSlot(uint32_t fatia);
 

@@ -144,3 +144,104 @@ TEST_F(Fatias, CloseSavesSlotOneOnlyToPathsUsedForIt) {
 
 }  // namespace
 }  // namespace cotejo
+
+#include "interface/Verificador.h"
+#include "spelling/Caracteres.h"
+
+namespace cotejo {
+namespace {
+
+Palavra P(const char* s) {
+    Palavra p{};
+    Cadeia2Palavra(&p, s);
+    return p;
+}
+
+using teste::Certa;
+
+class FatiasSemExportacao : public teste::AmbienteListas {};
+
+TEST_F(FatiasSemExportacao, RemovalsKeepTheAcceptedWordsRight) {
+    ASSERT_EQ(VorAdicionarDicUsu("gato", 0, 1), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("pato", 0, 1), 0);
+    ASSERT_EQ(VorAdicionarIgnorar("pato", 0), 0);
+    uint32_t err = 0;
+    Palavra gato = P("GATO"), pato = P("pato"), rato = P("rato");
+    VerificadorGlobal.RemoveDicUsu(&gato, &err, 0, 1);
+    EXPECT_EQ(err, 0u);
+    EXPECT_EQ(std::string(gato.letters, gato.length), "gato");  // lowered in place
+    EXPECT_FALSE(Certa("gato", 0, 1));
+    VerificadorGlobal.RemoveDicUsu(&pato, &err, 0, 1);
+    EXPECT_TRUE(Certa("pato", 0, 1));   // still ignored
+    VerificadorGlobal.RemoveIgnorar(&pato, &err, 0);
+    EXPECT_EQ(err, 0u);
+    EXPECT_FALSE(Certa("pato", 0, 1));
+    VerificadorGlobal.RemoveDicUsu(&rato, &err, 0, 1);
+    EXPECT_EQ(err, 9u);
+    char w[] = "rato";
+    ASSERT_EQ(VorAdicionarDicRej(w, 0), 0);
+    VerificadorGlobal.RemoveDicRej(&rato, &err, 0);
+    EXPECT_EQ(err, 0u);
+    EXPECT_EQ(ContaDicRej(&err, 0), 0);
+}
+
+TEST_F(FatiasSemExportacao, EmptyingTheIgnoreListInBatches) {
+    for (int i = 0; i < 250; ++i) ASSERT_EQ(VorAdicionarIgnorar(("w" + std::to_string(i)).c_str(), 2), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("w7", 2, 1), 0);
+    uint32_t err = 0;
+    EXPECT_EQ(ContaIgnorar(&err, 2), 250);
+    EXPECT_EQ(VerificadorGlobal.LimpaIgnorar(2), 0u);
+    EXPECT_EQ(ContaIgnorar(&err, 2), 0);
+    EXPECT_FALSE(Certa("w8", 2, 1));
+    EXPECT_TRUE(Certa("w7", 2, 1));  // a dictionary word stays accepted
+}
+
+TEST_F(FatiasSemExportacao, ListingsCountsAndEmptying) {
+    ASSERT_EQ(VorAbrirDicUsu(Arquivo("d.txt", "zebra\n\x8A" "ara\nabc\n").c_str(), 3, 2), 0);
+    uint32_t err = 0;
+    EXPECT_EQ(ContaDicUsu(&err, 3, 2), 3);
+    unsigned char vetor[2 + 2 * sizeof(Palavra)] = {2, 0};
+    uint16_t n = 0;
+    ListaDicUsu(vetor, &n, &err, 3, 2);
+    ASSERT_EQ(n, 2);
+    EXPECT_EQ(std::string(RegistroVetor(vetor, 0)->letters, RegistroVetor(vetor, 0)->length), "abc");
+    EXPECT_EQ(std::string(RegistroVetor(vetor, 1)->letters, RegistroVetor(vetor, 1)->length), "zebra");
+
+    Palavra abc = P("abc"), sara = P("\x8A" "ara");
+    EXPECT_TRUE(EstaNoDicUsu(&abc, &err, 3, 2));
+    EXPECT_TRUE(EstaNoDicUsu(&sara, &err, 3, 2));
+    Palavra ruim = P("a?c");
+    EXPECT_FALSE(EstaNoDicUsu(&ruim, &err, 3, 2));
+    EXPECT_EQ(err, 12u);
+
+    ASSERT_EQ(VorAdicionarIgnorar("solto", 3), 0);
+    LimpaDicsUsuario(&err, 3);
+    EXPECT_EQ(err, 0u);
+    EXPECT_EQ(ContaDicUsu(&err, 3, 2), 0);
+    EXPECT_FALSE(Certa("abc", 3, 2));
+    EXPECT_TRUE(Certa("solto", 3, 2));
+    ASSERT_EQ(VorAbrirDicUsu(Arquivo("e.txt", "um\ndois\n").c_str(), 3, 4), 0);
+    LimpaDicUsu(&err, 3, 4);
+    EXPECT_EQ(ContaDicUsu(&err, 3, 4), 0);
+    EXPECT_FALSE(Certa("um", 3, 4));
+}
+
+TEST_F(FatiasSemExportacao, BuiltInWordsOnLexiconOpenEvenWhenItFails) {
+    EXPECT_EQ(VorAbrirDicBas(Caminho("nenhum.lex").c_str(), 3), 2);
+    EXPECT_TRUE(Certa("ludop\xE9" "dio", 3, 0));
+    EXPECT_TRUE(Certa("Hein", 3, 0));
+    EXPECT_FALSE(Certa("hein", 4, 0));
+    EXPECT_EQ(VerificadorGlobal.TestaPalavrasFixas(3), 0);
+    EXPECT_FALSE(Certa("hein", 3, 0));
+    EXPECT_EQ(VerificadorGlobal.TestaPalavrasFixas(3), 1);
+}
+
+TEST_F(FatiasSemExportacao, AppendingToADictionaryFileRemembersItsPath) {
+    const std::string d = Arquivo("d.txt", "um\n");
+    EXPECT_EQ(VerificadorGlobal.AcrescentaDicUsu(d.c_str(), "Dois", 1, 1), 0u);
+    EXPECT_EQ(teste::Le(d), "um\nDois\r\n");
+    EXPECT_STREQ(VerificadorGlobal.CaminhoDicUsu, d.c_str());
+}
+
+}  // namespace
+}  // namespace cotejo
