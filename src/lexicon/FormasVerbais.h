@@ -29,4 +29,19 @@ uint32_t NumeroCategoria(char letra, uint8_t* achou);
 // the base without its last cut letters followed by that ending.
 void ReconstroiPalavra(Palavra* entrada, const Palavra* base, uint32_t* err);
 
+struct ArvorePalavras;
+
+// The enumeration callback of the three operations below: the entry, rebuilt
+// on the base and given the case code's capitals, goes into the tree.
+void AcrescentaReconstruida(ArvorePalavras* arvore, const Palavra* base, const Palavra* entrada, uint32_t caixa,
+                            uint32_t* err);
+// The lists are arrays laid out like ListaSugestoes: a u16 capacity, then
+// the words (their length without the end mark '#' that follows them).
+void LemasDaForma(const FormasVerbaisTabela* tabela, const Palavra* forma, void* lista, uint16_t* quantidade,
+                  uint32_t caixa, uint32_t* err);
+void FormaDoLema(const FormasVerbaisTabela* tabela, const Palavra* lema, const Palavra* etiqueta, Palavra* saida,
+                 uint32_t caixa, uint32_t* err);
+void FormasDoLema(const FormasVerbaisTabela* tabela, const Palavra* lema, void* lista, uint16_t* quantidade,
+                  uint32_t caixa, uint32_t* err);
+
 }  // namespace cotejo

@@ -12,6 +12,13 @@
 
 namespace cotejo::teste {
 
+// A copy of a field of a packed record: the assertions take their arguments
+// by reference, which a packed field cannot give.
+template <class T>
+T V(T x) {
+    return x;
+}
+
 inline void IniciaMotor() {
     uint32_t err = 99;
     InicializaCorretor(&err);

@@ -65,7 +65,7 @@ TEST_F(Automato, ExpansionListsLowerCaseLettersInCodeOrder) {
     ASSERT_TRUE(Transicao(EstadoInicial(), 'x', &x));
     EstadoExpandido e = ArcosDoEstado(x);
     EXPECT_EQ(std::string(e.Letras, e.Quantidade), "#:_-'\xAA\xBA" "09a\xE1" "bz");
-    EXPECT_EQ(e.Final, 0);
+    EXPECT_EQ(teste::V(e.Final), 0);
     EstadoAutomato fim;
     ASSERT_TRUE(Transicao(x, '#', &fim));
     EXPECT_TRUE(EhEstadoFinal(fim));
@@ -79,8 +79,8 @@ TEST_F(Automato, CapitalsFollowTheirLowerCaseLetterAndOtherCharactersAreRefused)
     EXPECT_TRUE(Transicao(t, '\xC7', &t));
     EXPECT_TRUE(Transicao(t, '\xDC', &t));
     for (char c : {'\xF1', '\xE8', '\xE4', ' ', '\0', '*', 'b'}) EXPECT_FALSE(TransicaoOuNulo(s, uint8_t(c), &t)) << c;
-    EXPECT_EQ(t.Pagina, 0);
-    EXPECT_EQ(t.Celula, 0);
+    EXPECT_EQ(teste::V(t.Pagina), 0);
+    EXPECT_EQ(teste::V(t.Celula), 0);
     // A single-letter state is never final.
     ASSERT_TRUE(Transicao(s, 'a', &t));
     EXPECT_FALSE(EhEstadoFinal(t));
@@ -174,6 +174,43 @@ TEST_F(Automato, DamagedCellsAreRefusedTransitions) {
     EXPECT_FALSE(Transicao(EstadoInicial(), 'a', &t));
     EXPECT_EQ(ArcosDoEstado(EstadoInicial()).Quantidade, 0);
     EXPECT_FALSE(EhEstadoFinal(EstadoInicial()));
+}
+
+}  // namespace
+}  // namespace cotejo
+
+namespace cotejo {
+namespace {
+
+// Entries that the compiler would refuse, written straight into a file.
+TEST_F(Automato, MalformedEntriesGiveInternalErrorAndNoReadings) {
+    struct Caso {
+        const char* palavra;
+        std::vector<std::string> cadeias;
+        const char* texto;
+    } casos[] = {
+        {"x", {"x:0c1n:::0#"}, "jdvgtatr (ExplodeEstrAnalitica-2)"},
+        {"y", {"y:1c1n:::0#", "y:2c1n:::z#"}, "jdvgtaux (ExpandePalavra)"},
+        {"z", {"z:1x:::0#"}, "jdvgtcat (DeterminaCategoria)"},
+        {"w", {"w:1c1n:::#"}, "jdvgtaux (Valor36)"},
+        {"v", {"v:1c1n#"}, nullptr},
+        {"u", {"u:1c1n:abc::0#"}, "jdvgtatr (ExplodeEstrAnalitica-4)"},
+        {"do", {"do:1qk:1e:::0#", "de::k:0#", "de:1k:::1x#"}, "jdvgtatr (TrataFormasCompostas-3)"},
+        {"ao", {"ao:1qk:1:::0#"}, "jdvgtatr (TrataFormasCompostas-1)"},
+        {"q", {"q:1qq:0::::0#", "q::q:0#"}, nullptr},  // a compound made of itself
+    };
+    for (const Caso& c : casos) {
+        ASSERT_EQ(Abre(Grava("dano.lex", Compila(c.cadeias))), 0u) << c.palavra;
+        uint32_t err;
+        LimpaErroJDV(&err);
+        EXPECT_EQ(DeterminaListaDescr(c.palavra, 0, &err), nullptr) << c.palavra;
+        EXPECT_EQ(err, 99u) << c.palavra;
+        if (c.texto) {
+            EXPECT_STREQ(TextoErroJDV, c.texto) << c.palavra;
+        }
+        LimpaErroJDV(&err);
+        EXPECT_EQ(TextoErroJDV[0], '\0');
+    }
 }
 
 }  // namespace

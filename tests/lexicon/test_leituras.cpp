@@ -11,13 +11,6 @@
 #include "lexicon/Consulta.h"
 #include "lexicon/TabelaCategorias.h"
 
-// Fields of the packed records are read by value: a reference to one may be
-// misaligned.
-template <class T>
-T Copia(T valor) {
-    return valor;
-}
-
 namespace cotejo {
 namespace {
 
@@ -64,21 +57,21 @@ TEST_F(Leituras, NounWithCutAndEnding) {
     auto r = Le("casinhas");
     ASSERT_EQ(r.size(), 1u);
     EXPECT_STREQ(r[0]->Forma, "casinhas");
-    EXPECT_EQ(r[0]->Categoria, Sub);
+    EXPECT_EQ(teste::V(r[0]->Categoria), Sub);
     EXPECT_STREQ(r[0]->Lema, "casa");
-    EXPECT_EQ(r[0]->Ordem, 1);
-    EXPECT_EQ(r[0]->Codigo, 0);
-    EXPECT_EQ(r[0]->Valor1, 0);
-    EXPECT_EQ(r[0]->Valor2, 0);
-    EXPECT_EQ(r[0]->Alternativas, '0');
-    EXPECT_EQ(r[0]->FormasProntas, '0');
-    EXPECT_EQ(Copia(r[0]->Proximo), nullptr);
+    EXPECT_EQ(teste::V(r[0]->Ordem), 1);
+    EXPECT_EQ(teste::V(r[0]->Codigo), 0);
+    EXPECT_EQ(teste::V(r[0]->Valor1), 0);
+    EXPECT_EQ(teste::V(r[0]->Valor2), 0);
+    EXPECT_EQ(teste::V(r[0]->Alternativas), '0');
+    EXPECT_EQ(teste::V(r[0]->FormasProntas), '0');
+    EXPECT_EQ(teste::V(r[0]->Proximo), nullptr);
     const auto& s = Registro<AtributosSub>(r[0]);
-    EXPECT_EQ(s.Genero, 2u);
-    EXPECT_EQ(s.Numero, 2u);
-    EXPECT_EQ(s.Grau, 3u);
-    EXPECT_EQ(Copia(s.Formas), nullptr);
-    EXPECT_EQ(Copia(s.Preposicoes), nullptr);
+    EXPECT_EQ(teste::V(s.Genero), 2u);
+    EXPECT_EQ(teste::V(s.Numero), 2u);
+    EXPECT_EQ(teste::V(s.Grau), 3u);
+    EXPECT_EQ(teste::V(s.Formas), nullptr);
+    EXPECT_EQ(teste::V(s.Preposicoes), nullptr);
 }
 
 TEST_F(Leituras, AttributeCodesByPrefixOfARow) {
@@ -94,48 +87,48 @@ TEST_F(Leituras, AttributeCodesByPrefixOfARow) {
     for (const Caso& c : casos) {
         auto r = Le(c.palavra);
         ASSERT_EQ(r.size(), 1u) << c.palavra;
-        ASSERT_EQ(r[0]->Categoria, Adj);
+        ASSERT_EQ(teste::V(r[0]->Categoria), Adj);
         const auto& a = Registro<AtributosAdj>(r[0]);
-        EXPECT_EQ(a.Genero, c.genero) << c.palavra;
-        EXPECT_EQ(a.Numero, c.numero) << c.palavra;
-        EXPECT_EQ(a.Grau, c.grau) << c.palavra;
+        EXPECT_EQ(teste::V(a.Genero), c.genero) << c.palavra;
+        EXPECT_EQ(teste::V(a.Numero), c.numero) << c.palavra;
+        EXPECT_EQ(teste::V(a.Grau), c.grau) << c.palavra;
     }
 }
 
 TEST_F(Leituras, BaseThirtySixPairDecimalCodeAndSeveralStructureEntries) {
     auto lar = Le("lar");
     ASSERT_EQ(lar.size(), 1u);
-    EXPECT_EQ(lar[0]->Valor1, 35);
-    EXPECT_EQ(lar[0]->Valor2, 9);
-    EXPECT_EQ(lar[0]->Codigo, 255);
+    EXPECT_EQ(teste::V(lar[0]->Valor1), 35);
+    EXPECT_EQ(teste::V(lar[0]->Valor2), 9);
+    EXPECT_EQ(teste::V(lar[0]->Codigo), 255);
     // Two structure entries: the last in lexicon order is read.
-    EXPECT_EQ(lar[0]->Alternativas, '1');
+    EXPECT_EQ(teste::V(lar[0]->Alternativas), '1');
     EXPECT_EQ(Textos(Registro<AtributosSub>(lar[0]).Preposicoes), std::vector<std::string>{"em"});
     auto mar = Le("mar");
     ASSERT_EQ(mar.size(), 1u);
-    EXPECT_EQ(mar[0]->Codigo, 999 % 256);
+    EXPECT_EQ(teste::V(mar[0]->Codigo), 999 % 256);
 }
 
 TEST_F(Leituras, ContractionWithItsComponents) {
     auto r = Le("do");
     ASSERT_EQ(r.size(), 1u);
-    EXPECT_EQ(r[0]->Categoria, Ctr);
+    EXPECT_EQ(teste::V(r[0]->Categoria), Ctr);
     EXPECT_STREQ(r[0]->Lema, "do");
     ListaDescr* c = Registro<AtributosComposto>(r[0]).Componentes;
     ASSERT_NE(c, nullptr);
-    EXPECT_EQ(c->Categoria, Pre);
+    EXPECT_EQ(teste::V(c->Categoria), Pre);
     EXPECT_STREQ(c->Forma, "de");
     EXPECT_STREQ(c->Lema, "de");
-    EXPECT_EQ(c->Atributos, nullptr);
+    EXPECT_EQ(teste::V(c->Atributos), nullptr);
     Descritor* o = c->Proximo;
     ASSERT_NE(o, nullptr);
-    EXPECT_EQ(o->Categoria, Art);
+    EXPECT_EQ(teste::V(o->Categoria), Art);
     EXPECT_STREQ(o->Forma, "o");
     EXPECT_STREQ(o->Lema, "o");
-    EXPECT_EQ(Registro<AtributosArt>(o).Genero, 1u);
-    EXPECT_EQ(Registro<AtributosArt>(o).Numero, 1u);
-    EXPECT_EQ(Registro<AtributosArt>(o).TipoArtigo, 1u);
-    EXPECT_EQ(Copia(o->Proximo), nullptr);
+    EXPECT_EQ(teste::V(Registro<AtributosArt>(o).Genero), 1u);
+    EXPECT_EQ(teste::V(Registro<AtributosArt>(o).Numero), 1u);
+    EXPECT_EQ(teste::V(Registro<AtributosArt>(o).TipoArtigo), 1u);
+    EXPECT_EQ(teste::V(o->Proximo), nullptr);
 }
 
 TEST_F(Leituras, EncliticAndMesoclitic) {
@@ -148,20 +141,20 @@ TEST_F(Leituras, EncliticAndMesoclitic) {
     for (const Caso& k : casos) {
         auto r = Le(k.palavra);
         ASSERT_EQ(r.size(), 1u) << k.palavra;
-        EXPECT_EQ(r[0]->Categoria, k.categoria);
+        EXPECT_EQ(teste::V(r[0]->Categoria), k.categoria);
         ListaDescr* c = Registro<AtributosComposto>(r[0]).Componentes;
         ASSERT_NE(c, nullptr);
-        EXPECT_EQ(c->Categoria, Ver);
+        EXPECT_EQ(teste::V(c->Categoria), Ver);
         EXPECT_STREQ(c->Forma, k.verbo);
         EXPECT_STREQ(c->Lema, "amar");
-        EXPECT_EQ(Registro<AtributosVer>(c).TempoForma, k.tempo);
-        EXPECT_EQ(Registro<AtributosVer>(c).Pessoa, 1u);
-        EXPECT_EQ(Registro<AtributosVer>(c).Numero, 1u);
-        ASSERT_NE(Copia(c->Proximo), nullptr);
-        EXPECT_EQ(c->Proximo->Categoria, Pro);
+        EXPECT_EQ(teste::V(Registro<AtributosVer>(c).TempoForma), k.tempo);
+        EXPECT_EQ(teste::V(Registro<AtributosVer>(c).Pessoa), 1u);
+        EXPECT_EQ(teste::V(Registro<AtributosVer>(c).Numero), 1u);
+        ASSERT_NE(teste::V(c->Proximo), nullptr);
+        EXPECT_EQ(teste::V(c->Proximo->Categoria), Pro);
         EXPECT_STREQ(c->Proximo->Forma, "o");
-        EXPECT_EQ(Registro<AtributosPro>(c->Proximo).Pessoa, 3u);
-        EXPECT_EQ(Copia(c->Proximo->Proximo), nullptr);
+        EXPECT_EQ(teste::V(Registro<AtributosPro>(c->Proximo).Pessoa), 3u);
+        EXPECT_EQ(teste::V(c->Proximo->Proximo), nullptr);
     }
 }
 
@@ -169,55 +162,55 @@ TEST_F(Leituras, VerbReadingsWithTypesAndPreposition) {
     auto r = Le("gostar");
     ASSERT_EQ(r.size(), 2u);
     const auto& v = Registro<AtributosVer>(r[0]);
-    EXPECT_EQ(r[0]->Ordem, 1);
-    EXPECT_EQ(v.TempoForma, 12u);
-    EXPECT_EQ(v.Pessoa, 1u);
-    EXPECT_EQ(v.Numero, 1u);
-    EXPECT_EQ(v.Genero, 0u);
-    EXPECT_EQ(v.TiposVerbo[0], 3u);
-    for (int i = 1; i < 7; ++i) EXPECT_EQ(v.TiposVerbo[i], 0u);
+    EXPECT_EQ(teste::V(r[0]->Ordem), 1);
+    EXPECT_EQ(teste::V(v.TempoForma), 12u);
+    EXPECT_EQ(teste::V(v.Pessoa), 1u);
+    EXPECT_EQ(teste::V(v.Numero), 1u);
+    EXPECT_EQ(teste::V(v.Genero), 0u);
+    EXPECT_EQ(teste::V(v.TiposVerbo[0]), 3u);
+    for (int i = 1; i < 7; ++i) EXPECT_EQ(teste::V(v.TiposVerbo[i]), 0u);
     EXPECT_EQ(Textos(v.Preposicoes), std::vector<std::string>{"de"});
-    EXPECT_EQ(Registro<AtributosVer>(r[1]).Pessoa, 3u);
+    EXPECT_EQ(teste::V(Registro<AtributosVer>(r[1]).Pessoa), 3u);
 
     auto gostada = Le("gostada");
     ASSERT_EQ(gostada.size(), 1u);
     const auto& p = Registro<AtributosVer>(gostada[0]);
-    EXPECT_EQ(p.TempoForma, 14u);
-    EXPECT_EQ(p.Genero, 2u);
-    EXPECT_EQ(p.Numero, 1u);
-    EXPECT_EQ(p.Pessoa, 0u);
+    EXPECT_EQ(teste::V(p.TempoForma), 14u);
+    EXPECT_EQ(teste::V(p.Genero), 2u);
+    EXPECT_EQ(teste::V(p.Numero), 1u);
+    EXPECT_EQ(teste::V(p.Pessoa), 0u);
     auto gerundio = Le("gostando");
     ASSERT_EQ(gerundio.size(), 1u);
     const auto& g = Registro<AtributosVer>(gerundio[0]);
-    EXPECT_EQ(g.TempoForma, 13u);
-    EXPECT_EQ(g.Pessoa + g.Numero + g.Genero, 0u);
+    EXPECT_EQ(teste::V(g.TempoForma), 13u);
+    EXPECT_EQ(teste::V(g.Pessoa + g.Numero + g.Genero), 0u);
 }
 
 TEST_F(Leituras, ReadingsComeInReadingDigitOrder) {
     auto gosto = Le("gosto");
     ASSERT_EQ(gosto.size(), 2u);
-    EXPECT_EQ(gosto[0]->Categoria, Ver);  // digit 1, although 'e' sorts after 'c'
-    EXPECT_EQ(gosto[1]->Categoria, Sub);
+    EXPECT_EQ(teste::V(gosto[0]->Categoria), Ver);  // digit 1, although 'e' sorts after 'c'
+    EXPECT_EQ(teste::V(gosto[1]->Categoria), Sub);
     auto a = Le("a");
     ASSERT_EQ(a.size(), 2u);
-    EXPECT_EQ(a[0]->Categoria, Art);
-    EXPECT_EQ(a[1]->Categoria, Pre);
+    EXPECT_EQ(teste::V(a[0]->Categoria), Art);
+    EXPECT_EQ(teste::V(a[1]->Categoria), Pre);
     ListaDescr* pre = Guarda(VerificadorGlobal.ConsultaCategoria(Pre, "a"));
     ASSERT_NE(pre, nullptr);
-    EXPECT_EQ(pre->Categoria, Pre);
-    EXPECT_EQ(Copia(pre->Proximo), nullptr);
+    EXPECT_EQ(teste::V(pre->Categoria), Pre);
+    EXPECT_EQ(teste::V(pre->Proximo), nullptr);
 }
 
 TEST_F(Leituras, PronounPersonDigits) {
     auto eu = Le("eu");
     ASSERT_EQ(eu.size(), 1u);
-    EXPECT_EQ(Registro<AtributosPro>(eu[0]).Pessoa, 1u);
-    EXPECT_EQ(Registro<AtributosPro>(eu[0]).NumeroPessoa, 1u);
-    EXPECT_EQ(Registro<AtributosPro>(eu[0]).CodigosPronome[0], 1u);
+    EXPECT_EQ(teste::V(Registro<AtributosPro>(eu[0]).Pessoa), 1u);
+    EXPECT_EQ(teste::V(Registro<AtributosPro>(eu[0]).NumeroPessoa), 1u);
+    EXPECT_EQ(teste::V(Registro<AtributosPro>(eu[0]).CodigosPronome[0]), 1u);
     auto nos = Le("n\xF3s");
     ASSERT_EQ(nos.size(), 1u);
-    EXPECT_EQ(Registro<AtributosPro>(nos[0]).Pessoa, 1u);
-    EXPECT_EQ(Registro<AtributosPro>(nos[0]).NumeroPessoa, 2u);
+    EXPECT_EQ(teste::V(Registro<AtributosPro>(nos[0]).Pessoa), 1u);
+    EXPECT_EQ(teste::V(Registro<AtributosPro>(nos[0]).NumeroPessoa), 2u);
 }
 
 TEST_F(Leituras, OtherCategoriesRecords) {
@@ -226,34 +219,34 @@ TEST_F(Leituras, OtherCategoriesRecords) {
     EXPECT_STREQ(Registro<AtributosAbrev>(sr[0]).Expansao, "senhor");
     auto onu = Le("onu");
     ASSERT_EQ(onu.size(), 1u);
-    EXPECT_EQ(onu[0]->Categoria, Sig);
-    EXPECT_EQ(Registro<AtributosSig>(onu[0]).Genero, 2u);
+    EXPECT_EQ(teste::V(onu[0]->Categoria), Sig);
+    EXPECT_EQ(teste::V(Registro<AtributosSig>(onu[0]).Genero), 2u);
     auto ibge = Le("ibge");
     ASSERT_EQ(ibge.size(), 1u);
-    EXPECT_EQ(ibge[0]->Categoria, Sig2);
-    EXPECT_EQ(ibge[0]->Atributos, nullptr);
+    EXPECT_EQ(teste::V(ibge[0]->Categoria), Sig2);
+    EXPECT_EQ(teste::V(ibge[0]->Atributos), nullptr);
     auto e = Le("e");
     ASSERT_EQ(e.size(), 1u);
-    EXPECT_EQ(Registro<AtributosCon>(e[0]).CodigosConjuncao[0], 1u);
-    EXPECT_EQ(Registro<AtributosCon>(e[0]).CodigosConjuncao[1], 0u);
+    EXPECT_EQ(teste::V(Registro<AtributosCon>(e[0]).CodigosConjuncao[0]), 1u);
+    EXPECT_EQ(teste::V(Registro<AtributosCon>(e[0]).CodigosConjuncao[1]), 0u);
     auto muito = Le("muito");
     ASSERT_EQ(muito.size(), 1u);
     const auto& adv = Registro<AtributosAdv>(muito[0]);
-    EXPECT_EQ(adv.Grau, 1u);
-    EXPECT_EQ(adv.CodigosAdverbio[0], 1u);
-    EXPECT_EQ(adv.CodigosAdverbio[1], 6u);
-    EXPECT_EQ(adv.CodigosAdverbio[2], 0u);
+    EXPECT_EQ(teste::V(adv.Grau), 1u);
+    EXPECT_EQ(teste::V(adv.CodigosAdverbio[0]), 1u);
+    EXPECT_EQ(teste::V(adv.CodigosAdverbio[1]), 6u);
+    EXPECT_EQ(teste::V(adv.CodigosAdverbio[2]), 0u);
     auto dois = Le("dois");
     ASSERT_EQ(dois.size(), 1u);
-    EXPECT_EQ(Registro<AtributosNum>(dois[0]).TipoNumeral, 5u);
+    EXPECT_EQ(teste::V(Registro<AtributosNum>(dois[0]).TipoNumeral), 5u);
     auto oh = Le("oh");
     ASSERT_EQ(oh.size(), 1u);
-    EXPECT_EQ(oh[0]->Categoria, Int);
-    EXPECT_EQ(oh[0]->Atributos, nullptr);
+    EXPECT_EQ(teste::V(oh[0]->Categoria), Int);
+    EXPECT_EQ(teste::V(oh[0]->Atributos), nullptr);
     auto maria = Le("maria");
     ASSERT_EQ(maria.size(), 1u);
-    EXPECT_EQ(maria[0]->Categoria, Nom);
-    EXPECT_EQ(Registro<AtributosNom>(maria[0]).Genero, 2u);
+    EXPECT_EQ(teste::V(maria[0]->Categoria), Nom);
+    EXPECT_EQ(teste::V(Registro<AtributosNom>(maria[0]).Genero), 2u);
 }
 
 TEST_F(Leituras, WordsWithoutReadings) {
@@ -288,8 +281,8 @@ TEST_F(Leituras, FormTablesFilledOnce) {
     auto r = Le("casa");
     ASSERT_EQ(r.size(), 1u);
     VerificadorGlobal.CompletaDescritor(r[0]);
-    EXPECT_EQ(r[0]->FormasProntas, '1');
-    EXPECT_EQ(r[0]->Alternativas, '1');  // two forms for 4p
+    EXPECT_EQ(teste::V(r[0]->FormasProntas), '1');
+    EXPECT_EQ(teste::V(r[0]->Alternativas), '1');  // two forms for 4p
     char** f = Registro<AtributosSub>(r[0]).Formas;
     ASSERT_NE(f, nullptr);
     for (int i = 0; i < 12; ++i) {
@@ -300,7 +293,7 @@ TEST_F(Leituras, FormTablesFilledOnce) {
             EXPECT_EQ(f[i], nullptr) << i;
     }
     VerificadorGlobal.CompletaDescritor(r[0]);
-    EXPECT_EQ(Copia(Registro<AtributosSub>(r[0]).Formas), f);
+    EXPECT_EQ(teste::V(Registro<AtributosSub>(r[0]).Formas), f);
 }
 
 TEST_F(Leituras, VerbFormTable) {
@@ -321,22 +314,22 @@ TEST_F(Leituras, VerbFormTable) {
 
 TEST_F(Leituras, InflectionHelpers) {
     char saida[100];
-    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 1, 2, 2), 1);
+    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 1, 2, 2)), 1);
     EXPECT_STREQ(saida, "gostais");
-    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("Gostar", Ver, saida, 0, 0, 0), 1);
+    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("Gostar", Ver, saida, 0, 0, 0)), 1);
     EXPECT_STREQ(saida, "Gosto");
-    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 12, 2, 3), 1);  // tense 11's place
+    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 12, 2, 3)), 1);  // tense 11's place
     EXPECT_STREQ(saida, "gostarem");
-    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 13, 1, 1), 0);
+    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 13, 1, 1)), 0);
     EXPECT_STREQ(saida, "");
-    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("maria", Nom, saida, 1, 1, 1), 0);
-    EXPECT_EQ(VerificadorGlobal.FlexionaNome("gostar", Ver, saida, 14, 2, 2), 1);
+    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("maria", Nom, saida, 1, 1, 1)), 0);
+    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaNome("gostar", Ver, saida, 14, 2, 2)), 1);
     EXPECT_STREQ(saida, "gostadas");
-    EXPECT_EQ(VerificadorGlobal.FlexionaNome("gostar", Ver, saida, 0, 0, 0), 1);
+    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaNome("gostar", Ver, saida, 0, 0, 0)), 1);
     EXPECT_STREQ(saida, "gostando");
-    EXPECT_EQ(VerificadorGlobal.Flexiona("casa", Sub, saida, 2, 2, 3), 1);
+    EXPECT_EQ(teste::V(VerificadorGlobal.Flexiona("casa", Sub, saida, 2, 2, 3)), 1);
     EXPECT_STREQ(saida, "casinhas");
-    EXPECT_EQ(VerificadorGlobal.Flexiona("casa", Sub, saida, 3, 1, 1), 0);  // no third gender
+    EXPECT_EQ(teste::V(VerificadorGlobal.Flexiona("casa", Sub, saida, 3, 1, 1)), 0);  // no third gender
 }
 
 TEST_F(Leituras, BeforeAnyLexiconAndAfterRelease) {

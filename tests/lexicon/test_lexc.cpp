@@ -72,7 +72,7 @@ TEST(Lexc, ListingSyntaxAndReadBack) {
     std::vector<std::string> erros;
     EstatisticasCompilacao numeros;
     ASSERT_TRUE(CompilaListagem(listagem, saida, {}, &erros, &numeros)) << (erros.empty() ? "" : erros[0]);
-    EXPECT_EQ(numeros.Cadeias, 2u);
+    EXPECT_EQ(teste::V(numeros.Cadeias), 2u);
     VerificadorGlobal.CaminhoDicBas[0] = '\0';
     ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
     ASSERT_EQ(VorAbrirDicBas(saida.c_str(), 0), 0);
