@@ -375,6 +375,54 @@ void GeraSugestoes(Palavra* chave, bool transpoe, bool apaga, bool troca, bool i
     }
 }
 
+void EnumeraAutomato(EstadoAutomato inicio, AcaoEnumeracao acao, void* arg1, void* arg2, Palavra* palavra,
+                     bool doisPontosTermina, void* arg3, uint32_t* err) {
+    struct Pendente {
+        EstadoAutomato estado;
+        uint8_t arco;
+        uint8_t tamanho;
+    };
+    constexpr int MaxPendentes = 44;
+    Pendente pilha[MaxPendentes];
+    int topo = 0;
+    EstadoAutomato atual = inicio;
+    uint8_t arco = 0;
+    bool mais = true;
+    for (;;) {
+        if (!mais) {
+            if (topo == 0) return;
+            const Pendente& p = pilha[--topo];
+            atual = p.estado;
+            arco = p.arco;
+            palavra->length = p.tamanho;
+            mais = true;
+        }
+        const EstadoExpandido arcos = ArcosDoEstado(atual);
+        if (arco >= arcos.Quantidade) return ErroInterno(err, "Consel: EnumeraAutomato -- transi\xE7\xE3o imposs\xEDvel");
+        const char letra = arcos.Letras[arco];
+        const EstadoAutomato proximo = arcos.Proximos[arco];
+        ++arco;
+        if (arco == arcos.Quantidade) mais = false;
+        if (letra == '#' || (letra == ':' && doisPontosTermina)) {
+            AcrescentaLetraPalavra(palavra, '#', err);
+            if (*err) return;
+            acao(arg1, arg2, palavra, arg3, err);
+            --palavra->length;
+            if (*err) return;
+            continue;
+        }
+        if (mais) {
+            if (topo == MaxPendentes) return ErroInterno(err, "Consel: EnumeraAutomato -- estouro da pilha");
+            pilha[topo++] = Pendente{atual, arco, palavra->length};
+        }
+        AcrescentaLetraPalavra(palavra, letra, err);
+        if (*err) return;
+        atual = proximo;
+        arco = 0;
+        mais = true;
+    }
+}
+
 void AconselhaPorSemelhancaImpl(const Palavra* palavra, uint32_t modo, void* vetor, uint16_t* quantidade,
                                 uint32_t* err, uint32_t fatia) {
     const uint16_t capacidade = CapacidadeVetor(vetor);

@@ -40,6 +40,13 @@ bool ProcuraTransicao(char letra, const EstadoExpandido* expandido, EstadoAutoma
 bool AvancaLetra(char letra, EstadoAutomato* estado, Palavra* construida, uint32_t* err);
 bool AvancaCursorLetra(char letra, CursorAVL* cursor, Palavra* construida, uint32_t* err);
 
+// Calls the action once for every word below the start state, the word
+// holding its letters and '#'; with `doisPontosTermina` a ':' ends a word
+// as '#' does, so that the readings after it are not walked.
+using AcaoEnumeracao = void (*)(void* arg1, void* arg2, Palavra* palavra, void* arg3, uint32_t* err);
+void EnumeraAutomato(EstadoAutomato inicio, AcaoEnumeracao acao, void* arg1, void* arg2, Palavra* palavra,
+                     bool doisPontosTermina, void* arg3, uint32_t* err);
+
 // The finds set aside by a search that skips some; emptied per candidate.
 extern ArvorePalavras SugestoesPuladas;
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ambiente.h"
+#include "spelling/Caracteres.h"
 #include "spelling/Sugestoes.h"
 
 namespace cotejo {
@@ -235,6 +236,39 @@ TEST_F(SugestoesLexico, RejectedLexiconWordsAreNotProposed) {
     ASSERT_EQ(VorAdicionarDicRej(casa, 4), 0);
     EXPECT_EQ(Sugere("caza", 0, 4), Lista{});
     EXPECT_EQ(Sugere("caza", 0, 5), (Lista{"casa"}));
+}
+
+}  // namespace
+}  // namespace cotejo
+
+namespace cotejo {
+namespace {
+
+void Junta(void* lista, void*, Palavra* p, void*, uint32_t*) {
+    static_cast<Lista*>(lista)->emplace_back(p->letters, p->length);
+}
+
+class Enumeracao : public teste::AmbienteLexico {
+protected:
+    Lista Abaixo(const char* prefixo, bool doisPontos, uint32_t* err) {
+        EstadoAutomato e = EstadoInicial();
+        for (const char* c = prefixo; *c; ++c) EXPECT_TRUE(Transicao(e, static_cast<uint8_t>(*c), &e));
+        Palavra w{};
+        Cadeia2Palavra(&w, prefixo);
+        Lista r;
+        *err = 0;
+        EnumeraAutomato(e, Junta, &r, nullptr, &w, doisPontos, nullptr, err);
+        return r;
+    }
+};
+
+TEST_F(Enumeracao, WordsBelowAState) {
+    uint32_t err = 0;
+    EXPECT_EQ(Abaixo("cas", true, &err), (Lista{"casa#", "casas#", "caso#"}));
+    EXPECT_EQ(err, 0u);
+    EXPECT_EQ(Abaixo("cas", false, &err), (Lista{"casa:1c3n:::0#", "casas:1c4n:::1#", "caso:1c1n:::0#"}));
+    EXPECT_EQ(Abaixo("bel", true, &err), (Lista{"belo#"}));
+    EXPECT_EQ(Abaixo("bel", false, &err), (Lista{"belo:1b1n:::0#", "belo:2c1n:::0#"}));
 }
 
 }  // namespace
