@@ -1,10 +1,249 @@
 #include "word_analysis/AnalisePalavra.h"
 
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "interface/Verificador.h"
+#include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
+#include "word_analysis/AtributosLeitura.h"
+
 namespace cotejo {
 
-void AnalisePalavra::DesambiguaPalavra(int item) {
-    PrimeiroItem = item;
-    FimItem = item + 1;
+char PalavraDesambiguada[64];
+
+namespace {
+
+bool Toca(AnaliseTexto* t, int a, int b) {
+    const Item* x = t->PegaItem(a);
+    const Item* y = t->PegaItem(b);
+    return x && y && x->Inicio + x->Comprimento == y->Inicio;
+}
+
+bool EhNumero(const Item* item) { return item && (item->TipoItem == ITEM_NUMERO || item->TipoItem == ITEM_REAL); }
+
+// Digits with an optional point; anything else ends the number.
+double LeDecimal(const char* t) {
+    double v = 0, escala = 0;
+    for (; t && *t; ++t) {
+        if (*t >= '0' && *t <= '9') {
+            if (escala) {
+                v += (*t - '0') * escala;
+                escala /= 10;
+            } else {
+                v = v * 10 + (*t - '0');
+            }
+        } else if (*t == '.' && !escala) {
+            escala = 0.1;
+        } else {
+            break;
+        }
+    }
+    return v;
+}
+
+}  // namespace
+
+Item* AnalisePalavra::ItemEm(int i) { return Dono->PegaItem(i); }
+
+void AnalisePalavra::DaUnidade(int a, int b, int fim) {
+    for (int m = a; m <= b; ++m) {
+        Item* item = ItemEm(m);
+        if (!item) continue;
+        if (!item->Analise) item->Analise = new (std::nothrow) AnalisePalavra(Dono);
+        if (!item->Analise) continue;  // the review makes it when it gets there
+        item->Analise->PrimeiroItem = m;
+        item->Analise->FimItem = fim;
+    }
+}
+
+bool AnalisePalavra::MantemDesde(int i, uint32_t categoria) {
+    Item* item = ItemEm(i);
+    if (!item) return false;
+    Descritor* d = item->Leituras;
+    while (d && d->Categoria != categoria) d = d->Proximo;
+    if (!d) return false;
+    while (item->Leituras != d) {
+        Descritor* primeira = item->Leituras;
+        item->Leituras = primeira->Proximo;
+        primeira->Proximo = nullptr;
+        VerificadorGlobal.LiberaCategoria(&primeira);
+    }
+    return true;
+}
+
+void AnalisePalavra::MantemPrimeira(int i) {
+    Item* item = ItemEm(i);
+    if (!item || !item->Leituras) return;
+    VerificadorGlobal.LiberaCategoria(&item->Leituras->Proximo);
+}
+
+// Items joined to a number over touching hyphens or symbols: "10-20", "3/4".
+static int JuntaNumeros(AnaliseTexto* t, int e, uint8_t tipoSeguinte, uint32_t* flexaoFixa) {
+    for (;;) {
+        if (e >= t->NumItens) break;
+        const Item* meio = t->PegaItem(e);
+        const Item* prox = t->PegaItem(e + 1);
+        if (!meio || (meio->TipoItem != ITEM_HIFEN && meio->TipoItem != ITEM_SIMBOLO)) break;
+        if (!Toca(t, e - 1, e) || !Toca(t, e, e + 1) || !prox) break;
+        bool aceita = tipoSeguinte ? prox->TipoItem == tipoSeguinte : EhNumero(prox);
+        if (!aceita) break;
+        e += 2;
+        *flexaoFixa = 1;
+    }
+    return e;
+}
+
+int AnalisePalavra::DesambiguaPalavra(int i) {
+    if (i < 0 || i > Dono->NumItens) return 0;
+    Item* item = ItemEm(i);
+    if (!item) return 0;
+    Reconhecido = 1;
+    PrimeiroItem = i;
+    FimItem = i + 1;
+    std::strncpy(PalavraDesambiguada, item->Texto ? item->Texto : "", sizeof PalavraDesambiguada - 1);
+    PalavraDesambiguada[sizeof PalavraDesambiguada - 1] = '\0';
+    const char* palavra = PalavraDesambiguada;
+
+    switch (item->TipoItem) {
+        case ITEM_PALAVRA:
+            break;
+        case ITEM_NUMERO: case ITEM_REAL:
+            item->MascaraClasses = NUMCARD | NUMMULT | NUMCOL | NUMARAB;
+            FimItem = JuntaNumeros(Dono, FimItem, 0, &FlexaoFixa);
+            if (FlexaoFixa) GeneroUnidade = NumeroUnidade = 0;
+            return i;
+        case ITEM_ENUMERACAO:
+            item->MascaraClasses = NOMPRO;
+            return i;
+        case ITEM_ABREV: {
+            Item* prox = ItemEm(i + 1);
+            const size_t n = std::strlen(palavra);
+            if (EhNom(i + 1)) {
+                item->MascaraClasses = NOMPRO;
+                prox->MascaraClasses = NOMPRO;
+                FimItem = i + 2;
+                FlexaoFixa = 1;
+                GeneroUnidade = NumeroUnidade = 0;
+                return i;
+            }
+            if (palavra[0] >= '0' && palavra[0] <= '9') {
+                item->MascaraClasses |= NUMORD;
+                return i;
+            }
+            if (n && palavra[n - 1] == '$' && i < Dono->NumItens && EhNumero(prox)) {
+                item->MascaraClasses = NUMCARD;
+                FimItem = i + 2;
+                FlexaoFixa = 1;
+                GeneroUnidade = 1;
+                double v = LeDecimal(prox->Texto);
+                NumeroUnidade = (v == 0 || v == 1) ? 1 : 2;
+                return i;
+            }
+        }
+            [[fallthrough]];
+        case ITEM_LETRANUMERO:
+            item->MascaraClasses |= NOMPRO | ABREV;
+            FimItem = JuntaNumeros(Dono, FimItem, ITEM_ABREV, &FlexaoFixa);
+            if (FlexaoFixa) GeneroUnidade = NumeroUnidade = 0;
+            return i;
+        case ITEM_CONSOANTE: case ITEM_DATA:
+            item->MascaraClasses |= ABREV;
+            return i;
+        case ITEM_ROMANO:
+            item->MascaraClasses = NUMCARD | NUMORD | NUMCOL | NUMARAB;
+            return i;
+        case ITEM_FRACAO:
+            item->MascaraClasses = NUMFRA;
+            return i;
+        default:
+            return i;
+    }
+
+    const uint32_t primeira = item->Leituras ? item->Leituras->Categoria : NumCategorias;
+    switch (primeira) {
+        case Ind: {
+            if (item->MascaraClasses || item->MarcasVerbo) break;
+            item->MascaraClasses |= NOMPRO;
+            char escrito[AnaliseTexto::kMaxTextoItem + 1];
+            Dono->TextoOriginalItem(escrito, i);
+            if (escrito[0] >= 'A' && escrito[0] <= 'Z') {
+                if (EhNom(i + 1) && AgrupaNomeProprio(i + 1, 1)) return i;
+                char seguinte[AnaliseTexto::kMaxTextoItem + 1];
+                Dono->TextoOriginalItem(seguinte, i + 1);
+                if (seguinte[0] >= 'A' && seguinte[0] <= 'Z') FimItem += 1;
+            }
+            break;
+        }
+        case Abrev:
+            PluralUnidades(i);
+            item->MascaraClasses |= ABREV;
+            UsoSubstantivo = 1;
+            DesambiguaSubstantivo(palavra);
+            break;
+        case Adj: DesambiguaAdjetivo(palavra); break;
+        case Sub: DesambiguaSubstantivo(palavra); break;
+        case Nom:
+            if (Igual(palavra, "\xEDndico")) item->MascaraClasses |= ADJ;
+            if (!item->MascaraClasses) item->MascaraClasses = NOMPRO;
+            if (AgrupaNomeProprio(i, 1)) return i;
+            break;
+        case Ver: DesambiguaVerbo(palavra); break;
+        case Adv: DesambiguaAdverbio(palavra); break;
+        case Art: DesambiguaArtigo(palavra); break;
+        case Con: DesambiguaConjuncao(palavra); break;
+        case Num: DesambiguaNumeral(palavra); break;
+        case Pre: DesambiguaPreposicao(palavra); break;
+        case Pro: DesambiguaPronome(palavra); break;
+        case Sig:
+            UsoSubstantivo = 1;
+            DesambiguaSubstantivo(palavra);
+            break;
+        case Sig2: {
+            const Item* prox = ItemEm(i + 1);
+            if (!prox || prox->TipoItem != ITEM_HIFEN) item->MascaraClasses = SIGLA;
+            break;
+        }
+        case Ctr: DesambiguaContracao(palavra); break;
+        case Enc:
+            item->MascaraClasses = 0;
+            item->MarcasVerbo = ENCLISE | CLITICO_ABERTO;
+            break;
+        case Mes:
+            item->MascaraClasses = 0;
+            item->MarcasVerbo = MESOCLISE | CLITICO_ABERTO;
+            break;
+        default:  // Int, or a word without readings
+            break;
+    }
+    if (item->MascaraClasses || primeira == Sig2) AgrupaPalavraComposta();
+    return i;
+}
+
+void AnalisePalavra::PluralUnidades(int) {}
+
+void AnalisePalavra::ImprimeNucleo() {
+    const int de = PrimeiroItem, ate = FimItem;
+    auto texto = [&](int m) {
+        const Item* item = ItemEm(m);
+        return (item && item->Texto) ? item->Texto : "";
+    };
+    std::string linha = "[nucleo] = <";
+    linha += texto(de);
+    int m = de + 1;
+    if (ate - de > 25) {
+        linha += " ";
+        linha += texto(de + 1);
+        linha += "...";
+        m = ate - 5;
+    }
+    for (; m < ate; ++m) {
+        linha += " ";
+        linha += texto(m);
+    }
+    linha += ">\n";
+    EscreveLinhaTraco(linha);
 }
 
 }  // namespace cotejo

@@ -1,6 +1,9 @@
-// The word-analysis object of an item. Until the disambiguation stands it
-// gives its item a span of its own and decides no word class.
+// The word-analysis object of an item: decides the item's word class in
+// context (one handler per lexicon category of its first reading), joins
+// multi-word units, and answers the head-word features the parser asks.
 #pragma once
+#include <cstdint>
+
 #include "word_analysis/PalavraComposta.h"
 
 namespace cotejo {
@@ -8,7 +11,66 @@ namespace cotejo {
 class AnalisePalavra : public PalavraComposta {
 public:
     explicit AnalisePalavra(AnaliseTexto* dono) : PalavraComposta(dono) {}
-    void DesambiguaPalavra(int item);
+
+    // Classifies item i; 0 when i is out of range, else i.
+    int DesambiguaPalavra(int i);
+
+    // Category handlers; each gets the dispatcher's copy of the item text.
+    void DesambiguaAdjetivo(const char* palavra);
+    void DesambiguaSubstantivo(const char* palavra);
+    void DesambiguaArtigo(const char* palavra);
+    void DesambiguaPronome(const char* palavra);
+    void DesambiguaVerbo(const char* palavra);
+    void DesambiguaAdverbio(const char* palavra);
+    void DesambiguaNumeral(const char* palavra);
+    void DesambiguaPreposicao(const char* palavra);
+    void DesambiguaConjuncao(const char* palavra);
+    void DesambiguaContracao(const char* palavra);
+
+    // 1 when the adjective or participle of the span is used as a noun.
+    int VerificaAdjSubstantivado();
+    // Last step on a word taken as a verb: adjusts its verb types.
+    void TrataVerboEnclitico(int item);
+
+    // Multi-word units: the unit's end (exclusive), or 0 when none was made.
+    int AgrupaNomeProprio(int i, int flag);
+    // 0, or the category of the compound that was joined.
+    int AgrupaPalavraComposta();
+    uint32_t ObtemCategoriaComposta() const { return CategoriaComposta; }
+
+    // Head-word features: 0 undetermined.
+    int GeneroNucleo(uint32_t mascara);
+    int NumeroNucleo();
+    int PessoaNucleo();
+    int GrauNucleo();
+    int FlexionaNucleo(char* buffer, uint32_t genero, uint32_t numero, uint32_t pessoa);
+    int FlexionaVerboNucleo(char* buffer, int numero, uint32_t pessoa, uint32_t tempo);
+    int FlexionaFormaNominalNucleo(char* buffer, uint32_t a, uint32_t b, uint32_t forma);
+    int IndiceNucleo(uint32_t mascara);
+
+    virtual void ImprimeNucleo();
+
+    uint32_t UsoSubstantivo = 0;
+    uint32_t ParticipioAdjetivo = 0;
+    uint32_t FlexaoFixa = 0;
+    uint32_t GeneroUnidade = 0;
+    uint32_t NumeroUnidade = 0;
+
+protected:
+    // Every item from a to b gets an object (made when missing) whose span
+    // runs from the item to fim.
+    void DaUnidade(int a, int b, int fim);
+    Item* ItemEm(int i);
+    // Drops the readings of item i before its first of the category; false
+    // (list unchanged) when it has none.
+    bool MantemDesde(int i, uint32_t categoria);
+    // "km", "kg" and "mm" get a plural reading of their own.
+    void PluralUnidades(int i);
+    // Drops every reading of item i after the first.
+    void MantemPrimeira(int i);
 };
+
+// The dispatcher's copy of the item under analysis, shared by all objects.
+extern char PalavraDesambiguada[64];
 
 }  // namespace cotejo

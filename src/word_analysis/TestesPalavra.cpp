@@ -1,0 +1,460 @@
+// Word tests on the readings of an item: ranks, positions, presence,
+// getters and the hand lists of time units and pronouns.
+#include <cstdio>
+#include <cstring>
+
+#include "review/AnaliseTexto.h"
+#include "review/ElementoAnalise.h"
+#include "word_analysis/AtributosLeitura.h"
+
+namespace cotejo {
+
+namespace {
+
+// The categories whose gender or number the category-returning tests read.
+bool ComGeneroNumero(uint32_t c) { return EhNominal(c) || c == Ver; }
+
+uint32_t CategoriaComValor(const Item* item, bool genero, uint32_t valor) {
+    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
+        if (!ComGeneroNumero(d->Categoria)) continue;
+        uint32_t v;
+        if (GeneroOuNumero(d, genero, &v) && v == valor) return d->Categoria;
+    }
+    return 0;
+}
+
+}  // namespace
+
+Item* ElementoAnalise::ItemPalavra(int i) {
+    if (i < 0 || i >= Dono->NumItens) return nullptr;
+    Item* item = Dono->PegaItem(i);
+    return (item && item->TipoItem == ITEM_PALAVRA) ? item : nullptr;
+}
+
+#define POSTO(nome, cat) \
+    int ElementoAnalise::nome(int i) { \
+        Item* item = ItemPalavra(i); \
+        return item ? Posto(item, cat) : 0; \
+    }
+POSTO(EhArt, Art)
+POSTO(EhSub, Sub)
+POSTO(EhAdj, Adj)
+POSTO(EhAdv, Adv)
+POSTO(EhSig14, Sig2)
+POSTO(EhVer, Ver)
+POSTO(EhPro, Pro)
+POSTO(EhPre, Pre)
+POSTO(EhCon, Con)
+POSTO(EhNom, Nom)
+POSTO(EhCtr, Ctr)
+POSTO(EhNum, Num)
+#undef POSTO
+
+// An abbreviation may stand as a word or as an abbreviation item.
+int ElementoAnalise::EhAbrev(int i) {
+    if (i < 0 || i >= Dono->NumItens) return 0;
+    Item* item = Dono->PegaItem(i);
+    if (!item || (item->TipoItem != ITEM_PALAVRA && item->TipoItem != ITEM_ABREV)) return 0;
+    return Posto(item, Abrev);
+}
+
+int ElementoAnalise::TemVerTempo(int i, uint32_t forma) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return PosicaoVerbo(item, [&](const AtributosVer* v) {
+        return v->TempoForma == forma || (forma == 14 && v->TempoForma == 15);
+    });
+}
+
+int ElementoAnalise::TemVerIndicativo(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return PosicaoVerbo(item, [](const AtributosVer* v) {
+        switch (v->TempoForma) {
+            case 1: case 2: case 3: case 5: case 6: return true;
+            default: return false;
+        }
+    });
+}
+
+int ElementoAnalise::TemVerTipo(int i, uint32_t tipo) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return PosicaoVerbo(item, [&](const AtributosVer* v) { return TemTipoVerbo(v, tipo); });
+}
+
+int ElementoAnalise::EhSig13(int i) {
+    Item* item = ItemPalavra(i);
+    return item ? Existe(item, [](const Descritor* d) { return d->Categoria == Sig; }) : 0;
+}
+
+int ElementoAnalise::SoAdj(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item || !item->Leituras) return 0;
+    return Existe(item, [](const Descritor* d) { return d->Categoria != Adj; }) ? 0 : 1;
+}
+
+int ElementoAnalise::TemLema(int i, const char* lema) {
+    Item* item = ItemPalavra(i);
+    if (!item || !lema) return 0;
+    return Existe(item, [&](const Descritor* d) { return Igual(d->Lema, lema); });
+}
+
+int ElementoAnalise::TemArtTipo(int i, uint32_t tipo) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        const auto* a = Registro<AtributosArt>(d, Art);
+        return a && a->TipoArtigo == tipo;
+    });
+}
+
+int ElementoAnalise::EhParticipio2(int i) {
+    Item* item = ItemPalavra(i);
+    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == 15; }) ? 1 : 0;
+}
+
+int ElementoAnalise::TemVerSubjuntivo(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma >= 7 && v->TempoForma <= 9; }) ? 1
+                                                                                                              : 0;
+}
+
+int ElementoAnalise::TemVerPessoa(int i, uint32_t pessoa) {
+    Item* item = ItemPalavra(i);
+    return item && PosicaoVerbo(item, [&](const AtributosVer* v) { return v->Pessoa == pessoa; }) ? 1 : 0;
+}
+
+int ElementoAnalise::TemVerTempoPessoaNumero(int i, uint32_t forma, uint32_t pessoa, uint32_t numero) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return PosicaoVerbo(item, [&](const AtributosVer* v) {
+        return v->TempoForma == forma && v->Pessoa == pessoa && v->Numero == numero;
+    }) ? 1 : 0;
+}
+
+int ElementoAnalise::TemProClasse(int i, uint32_t classe) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        const auto* p = Registro<AtributosPro>(d, Pro);
+        if (!p) return false;
+        for (uint32_t c : p->CodigosPronome)
+            if (c == classe) return true;
+        return false;
+    });
+}
+
+int ElementoAnalise::TemConTipo(int i, uint32_t codigo) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        const auto* c = Registro<AtributosCon>(d, Con);
+        if (!c) return false;
+        for (uint32_t x : c->CodigosConjuncao)
+            if (x == codigo) return true;
+        return false;
+    });
+}
+
+int ElementoAnalise::EhConSubordinativa(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [](const Descritor* d) {
+        const auto* c = Registro<AtributosCon>(d, Con);
+        if (!c) return false;
+        for (uint32_t x : c->CodigosConjuncao)
+            if (x >= 6 && x <= 15) return true;
+        return false;
+    });
+}
+
+int ElementoAnalise::TemNumTipo(int i, uint32_t tipo) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        const auto* n = Registro<AtributosNum>(d, Num);
+        return n && n->TipoNumeral == tipo;
+    });
+}
+
+int ElementoAnalise::TemCtrComponente(int i, uint32_t categoria) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        const auto* c = Registro<AtributosComposto>(d, Ctr);
+        if (!c) return false;
+        for (const Descritor* x = c->Componentes; x; x = x->Proximo)
+            if (x->Categoria == categoria) return true;
+        return false;
+    });
+}
+
+int ElementoAnalise::TemCatGenero(int i, uint32_t categoria, uint32_t genero) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        uint32_t g;
+        return d->Categoria == categoria && GeneroLeitura(d, &g) && g == genero;
+    });
+}
+
+int ElementoAnalise::TemCatNumero(int i, uint32_t categoria, uint32_t numero) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        uint32_t n;
+        return d->Categoria == categoria && NumeroLeitura(d, &n) && n == numero;
+    });
+}
+
+int ElementoAnalise::TempoVer(int i) {
+    Item* item = ItemPalavra(i);
+    const Descritor* d = item ? Primeira(item, Ver) : nullptr;
+    const AtributosVer* v = d ? AtributosVerbo(d) : nullptr;
+    return v ? static_cast<int>(v->TempoForma) : 0;
+}
+
+int ElementoAnalise::NumeroVer(int i) {
+    Item* item = ItemPalavra(i);
+    const Descritor* d = item ? Primeira(item, Ver) : nullptr;
+    const AtributosVer* v = d ? AtributosVerbo(d) : nullptr;
+    return v ? static_cast<int>(v->Numero) : 0;
+}
+
+int ElementoAnalise::PessoaVer(int i) {
+    Item* item = ItemPalavra(i);
+    const Descritor* d = item ? Primeira(item, Ver) : nullptr;
+    const AtributosVer* v = d ? AtributosVerbo(d) : nullptr;
+    return v ? static_cast<int>(v->Pessoa) : 3;
+}
+
+int ElementoAnalise::TipoConCoordenativa(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
+        const auto* c = Registro<AtributosCon>(d, Con);
+        if (!c) continue;
+        for (uint32_t x : c->CodigosConjuncao)
+            if (x >= 1 && x <= 5) return static_cast<int>(x);
+    }
+    return 0;
+}
+
+namespace {
+
+// A contraction's lemma is the forms of its first two components; with
+// fewer the buffer stays as it was.
+void CopiaLemaLeitura(const Descritor* d, char* buffer) {
+    if (d->Categoria == Ctr) {
+        const auto* c = static_cast<const AtributosComposto*>(d->Atributos);
+        const Descritor* a = c ? c->Componentes : nullptr;
+        if (a && a->Proximo)
+            std::sprintf(buffer, "%s %s", a->Forma ? a->Forma : "", a->Proximo->Forma ? a->Proximo->Forma : "");
+        return;
+    }
+    std::strcpy(buffer, d->Lema ? d->Lema : "");
+}
+
+}  // namespace
+
+int ElementoAnalise::CopiaLema(int i, uint32_t categoria, char* buffer) {
+    Item* item = ItemPalavra(i);
+    const Descritor* d = item ? Primeira(item, categoria) : nullptr;
+    if (!d) return 0;
+    CopiaLemaLeitura(d, buffer);
+    return 1;
+}
+
+int ElementoAnalise::CopiaLemaN(int i, uint32_t categoria, char* buffer, int n) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    int vistas = 0;
+    for (const Descritor* d = item->Leituras; d && vistas < n; d = d->Proximo) {
+        if (d->Categoria != categoria) continue;
+        CopiaLemaLeitura(d, buffer);
+        ++vistas;
+    }
+    return (n > 0 && vistas == n) ? 1 : 0;
+}
+
+int ElementoAnalise::TemMasculino(int i) {
+    Item* item = ItemPalavra(i);
+    return item ? static_cast<int>(CategoriaComValor(item, true, 1)) : 0;
+}
+
+int ElementoAnalise::TemFeminino(int i) {
+    Item* item = ItemPalavra(i);
+    return item ? static_cast<int>(CategoriaComValor(item, true, 2)) : 0;
+}
+
+int ElementoAnalise::TemSingular(int i) {
+    Item* item = ItemPalavra(i);
+    return item ? static_cast<int>(CategoriaComValor(item, false, 1)) : 0;
+}
+
+int ElementoAnalise::TemPlural(int i) {
+    Item* item = ItemPalavra(i);
+    return item ? static_cast<int>(CategoriaComValor(item, false, 2)) : 0;
+}
+
+int ElementoAnalise::TemSubRegencia(int i, const char* preposicao) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
+        const auto* s = Registro<AtributosSub>(d, Sub);
+        if (!s) continue;
+        if (int n = PosicaoNaLista(s->Preposicoes, preposicao)) return n;
+    }
+    return 0;
+}
+
+int ElementoAnalise::TemAdjRegencia(int i, const char* preposicao) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
+        const auto* a = Registro<AtributosAdj>(d, Adj);
+        if (!a) continue;
+        if (int n = PosicaoNaLista(a->Preposicoes, preposicao)) return n;
+    }
+    return 0;
+}
+
+int ElementoAnalise::TemVerRegencia(int i, const char* preposicao, const char* lema) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
+        const AtributosVer* v = AtributosVerbo(d);
+        if (!v) continue;
+        if (lema && *lema && !Igual(d->Lema, lema)) continue;
+        if (int n = PosicaoNaLista(v->Preposicoes, preposicao)) return n;
+    }
+    return 0;
+}
+
+int ElementoAnalise::EhConhecida(int i) {
+    Item* item = ItemPalavra(i);
+    return (item && item->Leituras && item->Leituras->Categoria != Ind) ? 1 : 0;
+}
+
+int ElementoAnalise::EhDesconhecida(int i) {
+    Item* item = ItemPalavra(i);
+    return (item && item->Leituras && item->Leituras->Categoria == Ind) ? 1 : 0;
+}
+
+int ElementoAnalise::EhFronteira(int i) {
+    if (i < 0 || i > Dono->NumItens) return 1;
+    Item* item = Dono->PegaItem(i);
+    if (!item) return 1;
+    switch (item->TipoItem) {
+        case 'i': case 'j': case 'k': case 'l': case 'm': case 'n': case 'o': case 'z':
+        case ITEM_APOSTROFO: case ITEM_HIFEN:
+            return 1;
+        default:
+            return item->Delimitador > 0 ? 1 : 0;
+    }
+}
+
+int ElementoAnalise::PodeSerNucleoNominal(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item || !item->Leituras) return 0;
+    switch (item->Leituras->Categoria) {
+        case Ind: case Abrev: case Adj: case Sub: case Nom: case Art: case Pre: case Ctr:
+            return 1;
+        case Ver:
+            return TemVerTempo(i, 14) ? 1 : 0;
+        case Pro:
+            return EhCon(i) ? 0 : 1;
+        default:
+            return 0;
+    }
+}
+
+int ElementoAnalise::EhUnidadeTempo(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item || !item->Texto) return 0;
+    const char* t = item->Texto;
+    const size_t n = std::strlen(t);
+    switch (static_cast<unsigned char>(t[0])) {
+        case 'a': return n >= 3 && Dentro(t, "anos");
+        case 'd':
+            if (n >= 3 && Dentro(t, "dias")) return 1;
+            return n >= 6 && Dentro(t, "d\xE9" "cadas");
+        case 'h': return n >= 4 && Dentro(t, "horas");
+        case 'm': return n >= 3 && Dentro(t, "m\xEAs-meses-minutos");
+        case 'n': return n >= 5 && Dentro(t, "noites");
+        case 's':
+            if (static_cast<unsigned char>(t[1]) == 0xE9) return n >= 6 && Dentro(t, "s\xE9" "culos");
+            if (t[1] == 'e') return n >= 6 && Dentro(t, "segundos-semanas-semestres");
+            return 0;
+        case 't': return (n >= 5 && Dentro(t, "tempos")) ? 2 : 0;
+        default: return 0;
+    }
+}
+
+int ElementoAnalise::EhPronomeReto(int i) {
+    if (!EhPro(i)) return 0;
+    const char* t = Dono->PegaItem(i)->Texto;
+    if (!t) return 0;
+    switch (t[0]) {
+        case 'e': return Dentro(t, "eu-eles-elas");
+        case 'n': return Igual(t, "n\xF3s");
+        case 't': return Igual(t, "tu");
+        case 'v': return Dentro(t, "v\xF3s-voc\xEAs");
+        default: return 0;
+    }
+}
+
+int ElementoAnalise::EhPronomeObliquo(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item || !item->Texto) return 0;
+    const char* t = item->Texto;
+    switch (t[0]) {
+        case 'a': case 'o': return Dentro(t, "as-os") ? 1 : 0;
+        case 'l':
+            if (Dentro(t, "lhes")) return 2;
+            return Dentro(t, "las-los") ? 3 : 0;
+        case 'm': case 's': case 't': return Dentro(t, "me-te-se") ? 2 : 0;
+        case 'n':
+            if (Dentro(t, "nas-no")) return 1;
+            return Igual(t, "nos") ? 2 : 0;
+        case 'v': return Igual(t, "vos") ? 2 : 0;
+        default: return 0;
+    }
+}
+
+namespace {
+
+// The noun of a form of address after "sua" or "vossa", by its first letter.
+bool EhNomeTratamento(const char* texto, const char* lema) {
+    if (!texto || !lema) return false;
+    switch (texto[0]) {
+        case 'a': return Igual(lema, "alteza");
+        case 'e': return Dentro(lema, "emin\xEAncia-excel\xEAncia-exas-ex\xAAs-ema-em\xAAs");
+        case 'm': return Dentro(lema, "magnific\xEAncia-majestade-merit\xEDssimo");
+        case 'r': return Igual(lema, "reverend\xEDssimo");
+        case 's': return Dentro(lema, "senhorio-santidade");
+        default: return false;
+    }
+}
+
+}  // namespace
+
+int ElementoAnalise::EhPronomeTratamento(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
+        const auto* p = Registro<AtributosPro>(d, Pro);
+        if (!p) continue;
+        for (uint32_t c : p->CodigosPronome)
+            if (c == 1) return 1;
+        if (i < Dono->NumItens - 1 && Dentro(d->Lema, "seu-vosso")) {
+            const Item* prox = Dono->PegaItem(i + 1);
+            if (prox && prox->Leituras && EhNomeTratamento(prox->Texto, prox->Leituras->Lema)) return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace cotejo
