@@ -39,7 +39,7 @@ TEST_F(Testes, RanksCountCategoryChangesAndPositionsCountReadings) {
 }
 
 TEST_F(Testes, VerbTestsReadTenseTypesPersonAndNumber) {
-    Montagem m("x");
+    Montagem m("casa");
     // A second participle counts for the first; the type list ends at a 0.
     m.Le(0, {{Sub, "", {1, 1, 1}}, {Ver, "ver", {15, 0, 2, 2, 2, 0, 5}}, {Ver, "ver", {8, 1, 1, 0, 1}}});
     ElementoAnalise& e = *m.A(0);
@@ -70,7 +70,7 @@ TEST_F(Testes, VerbTestsReadTenseTypesPersonAndNumber) {
 }
 
 TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
-    Montagem m("x y");
+    Montagem m("casa bela");
     m.Le(0, {{Con, "", {7, 3}}, {Con, "", {12}},
              {Pro, "seu", {1, 1, 3, 1, 4, 2}},
              {Ctr, "", {}, {{Pre, "de"}, {Art, "o", {1, 1, 1}}}},
@@ -110,7 +110,7 @@ TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
 }
 
 TEST_F(Testes, KnownUnknownBoundaryAndNominalHead) {
-    Montagem m("a , b - c d e");
+    Montagem m("ana , bela - cara dado eles");
     m.Le(0, {{Ind}});
     m.Le(2, {{Ver, "", {14}}});
     m.Le(4, {{Pro}, {Con}});
@@ -185,7 +185,7 @@ TEST_F(Testes, ObjectCliticOfASubjectPronoun) {
         {"ele", 1, "o"}, {"ela", 1, "a"}, {"elas", 1, "as"}, {"eles", 1, "os"}, {"eu", 1, "me"},
         {"v\xF3s", 1, "vos"}, {"n\xF3s", 1, "nos"}, {"tu", 1, "te"}, {"voc\xEA", 0, ""}, {"el", 0, ""},
     };
-    Montagem m("x");
+    Montagem m("casa");
     for (const auto& c : casos) {
         char b[8] = "";
         EXPECT_EQ(m.A(0)->ObliquoDeReto(c.reto, b), c.r) << c.reto;
