@@ -155,6 +155,9 @@ TEST_F(Leituras, EncliticAndMesoclitic) {
         EXPECT_STREQ(c->Proximo->Forma, "o");
         EXPECT_EQ(teste::V(Registro<AtributosPro>(c->Proximo).Pessoa), 3u);
         EXPECT_EQ(teste::V(c->Proximo->Proximo), nullptr);
+        // amar has no structure entry.
+        for (int i = 0; i < 7; ++i) EXPECT_EQ(teste::V(Registro<AtributosVer>(c).TiposVerbo[i]), 0u);
+        EXPECT_EQ(teste::V(Registro<AtributosVer>(c).Preposicoes), nullptr);
     }
 }
 
@@ -217,6 +220,9 @@ TEST_F(Leituras, OtherCategoriesRecords) {
     auto sr = Le("sr");
     ASSERT_EQ(sr.size(), 1u);
     EXPECT_STREQ(Registro<AtributosAbrev>(sr[0]).Expansao, "senhor");
+    auto dr = Le("dr");
+    ASSERT_EQ(dr.size(), 1u);
+    EXPECT_STREQ(Registro<AtributosAbrev>(dr[0]).Expansao, "");  // no structure entry
     auto onu = Le("onu");
     ASSERT_EQ(onu.size(), 1u);
     EXPECT_EQ(teste::V(onu[0]->Categoria), Sig);
