@@ -223,9 +223,11 @@ int Verificador::AbrirDicBas(const char* caminho, int fatia) {
     if (!caminho) caminho = "";
     if (std::strcmp(caminho, CaminhoDicBas) == 0) return 0;
     uint32_t codigo = ErroNenhum;
-    // A path that does not fit is refused, not cut: a cut path names another file.
+    // A path that does not fit is refused, not cut: a cut path names another
+    // file. Like every failed open it leaves no lexicon open.
     if (!CopiaCaminho(CaminhoDicBas, caminho)) {
         CaminhoDicBas[0] = '\0';
+        FechaDicBasico();
         codigo = ErroAbertura;
     } else {
         LimpaErroJDV(&codigo);

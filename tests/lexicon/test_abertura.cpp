@@ -73,6 +73,10 @@ TEST_F(Abertura, SamePathAgainDoesNotReopen) {
     // Another path closes the first lexicon even when it fails.
     EXPECT_EQ(VorAbrirDicBas(teste::CaminhoTemporario("nenhum.lex").c_str(), 0), 2);
     EXPECT_EQ(Leituras("casas"), -1);
+    ASSERT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 3);  // the damaged file now: tried again
+    ASSERT_EQ(VorAbrirDicBas(Grava("l2.lex", Compila(kCadeias)).c_str(), 0), 0);
+    EXPECT_EQ(VorAbrirDicBas(std::string(140, 'x').c_str(), 0), 2);
+    EXPECT_EQ(Leituras("casas"), -1);
 }
 
 TEST_F(Abertura, LayoutsTheEngineMustRead) {
