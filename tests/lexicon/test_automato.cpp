@@ -215,3 +215,48 @@ TEST_F(Automato, MalformedEntriesGiveInternalErrorAndNoReadings) {
 
 }  // namespace
 }  // namespace cotejo
+
+namespace cotejo {
+namespace {
+
+TEST(Compilador, RefusesMoreBitmapRecordsThanACellCanName) {
+    // 16,385 states with distinct letter sets: each prefix is followed by
+    // the letters of the bits of its own number.
+    std::vector<std::string> cadeias;
+    const std::string base36 = "0123456789abcdefghijklmnopqrstuvwxyz";
+    unsigned estados = 0;
+    for (unsigned v = 3; estados < 16385; ++v) {
+        if (__builtin_popcount(v) < 2 || v >= (1u << 16)) continue;
+        std::string prefixo{base36[estados / 1296], base36[estados / 36 % 36], base36[estados % 36], ':'};
+        for (unsigned b = 0; b < 16; ++b)
+            if (v >> b & 1) cadeias.push_back(prefixo + char('a' + b) + "#");
+        ++estados;
+    }
+    std::vector<uint8_t> imagem;
+    std::string erro;
+    EXPECT_FALSE(CompilaCadeias(cadeias, {}, &imagem, nullptr, &erro));
+    EXPECT_NE(erro.find("16.384"), std::string::npos) << erro;
+}
+
+}  // namespace
+}  // namespace cotejo
+
+namespace cotejo {
+namespace {
+
+TEST_F(Automato, LastReachablePageAndNoFurther) {
+    // A tiny lexicon fits the last page a cell can name...
+    ASSERT_EQ(Abre(Grava("ultima.lex", Compila(kPequeno, OpcoesCompilacao{false, 0, 32767}))), 0u);
+    EXPECT_EQ(Cadeias().size(), kPequeno.size());
+    // ...a larger one would need a page past it.
+    std::vector<std::string> muitas;
+    for (unsigned i = 0; i < 676; ++i)
+        muitas.push_back(std::string{char('a' + i / 26), char('a' + i % 26), ':'} + std::to_string(i * 7919) + "#");
+    std::vector<uint8_t> imagem;
+    std::string erro;
+    EXPECT_FALSE(CompilaCadeias(muitas, OpcoesCompilacao{false, 0, 32767}, &imagem, nullptr, &erro));
+    EXPECT_NE(erro.find("32.768"), std::string::npos) << erro;
+}
+
+}  // namespace
+}  // namespace cotejo
