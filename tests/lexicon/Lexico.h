@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -27,9 +28,17 @@ inline void IniciaMotor() {
     ASSERT_EQ(err, 0u);
 }
 
+// A file name of this test in the temporary folder; the file is removed when
+// the program ends.
 inline std::string CaminhoTemporario(const std::string& nome) {
+    static std::vector<std::string> caminhos;
+    if (caminhos.empty())
+        std::atexit([] {
+            for (const std::string& c : caminhos) std::remove(c.c_str());
+        });
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return ::testing::TempDir() + "cotejo_" + std::to_string(getpid()) + "_" + info->name() + "_" + nome;
+    caminhos.push_back(::testing::TempDir() + "cotejo_" + std::to_string(getpid()) + "_" + info->name() + "_" + nome);
+    return caminhos.back();
 }
 
 inline std::vector<uint8_t> Compila(const std::vector<std::string>& cadeias, const OpcoesCompilacao& opcoes = {}) {
