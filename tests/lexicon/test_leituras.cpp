@@ -320,22 +320,29 @@ TEST_F(Leituras, VerbFormTable) {
 
 TEST_F(Leituras, InflectionHelpers) {
     char saida[100];
-    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 1, 2, 2)), 1);
+    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 1, 2, 2), 1);
     EXPECT_STREQ(saida, "gostais");
-    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("Gostar", Ver, saida, 0, 0, 0)), 1);
+    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("Gostar", Ver, saida, 0, 0, 0), 1);
     EXPECT_STREQ(saida, "Gosto");
-    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 12, 2, 3)), 1);  // tense 11's place
+    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 12, 2, 3), 1);  // tense 11's place
     EXPECT_STREQ(saida, "gostarem");
-    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 13, 1, 1)), 0);
+    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("gostar", Ver, saida, 13, 1, 1), 0);
     EXPECT_STREQ(saida, "");
-    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaVerbo("maria", Nom, saida, 1, 1, 1)), 0);
-    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaNome("gostar", Ver, saida, 14, 2, 2)), 1);
+    EXPECT_EQ(VerificadorGlobal.FlexionaVerbo("maria", Nom, saida, 1, 1, 1), 0);
+    EXPECT_EQ(VerificadorGlobal.FlexionaNome("gostar", Ver, saida, 14, 2, 2), 1);
     EXPECT_STREQ(saida, "gostadas");
-    EXPECT_EQ(teste::V(VerificadorGlobal.FlexionaNome("gostar", Ver, saida, 0, 0, 0)), 1);
+    EXPECT_EQ(VerificadorGlobal.FlexionaNome("gostar", Ver, saida, 0, 0, 0), 1);
     EXPECT_STREQ(saida, "gostando");
-    EXPECT_EQ(teste::V(VerificadorGlobal.Flexiona("casa", Sub, saida, 2, 2, 3)), 1);
+    EXPECT_EQ(VerificadorGlobal.Flexiona("casa", Sub, saida, 2, 2, 3), 1);
     EXPECT_STREQ(saida, "casinhas");
-    EXPECT_EQ(teste::V(VerificadorGlobal.Flexiona("casa", Sub, saida, 3, 1, 1)), 0);  // no third gender
+    EXPECT_EQ(VerificadorGlobal.Flexiona("casa", Sub, saida, 3, 1, 1), 0);  // no third gender
+    // A contraction inflects through its second component.
+    EXPECT_EQ(VerificadorGlobal.Flexiona("do", Ctr, saida, 2, 2, 0), 1);
+    EXPECT_STREQ(saida, "das");
+    EXPECT_EQ(VerificadorGlobal.Flexiona("ao", Ctr, saida, 2, 1, 0), 1);
+    EXPECT_STREQ(saida, "\xE0");
+    EXPECT_EQ(VerificadorGlobal.Flexiona("Ao", Ctr, saida, 2, 2, 0), 1);
+    EXPECT_STREQ(saida, "\xC0s");
 }
 
 TEST_F(Leituras, BeforeAnyLexiconAndAfterRelease) {
