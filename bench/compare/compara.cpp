@@ -2,12 +2,14 @@
 // same words, with the same clock, so that their figures compare.
 //
 //   cotejo-compara grafia  --lexico L --aff A --dic D --lista W --texto T --saida DIR
-//                          [--erros N] [--semente S] [--repeticoes R]
+//                          [--erros N] [--semente S] [--repeticoes R] [--processos N]
 //   cotejo-compara revisao --lexico L --frases F --saida DIR [--limite SEGUNDOS]
 //
 // Inputs are UTF-8, one word (or sentence) a line. Results go to DIR as
 // tab-separated files that compara.py turns into the report.
 #include <hunspell.hxx>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -232,6 +234,61 @@ Passada Mede(const std::vector<Palavra8>& lista, int repeticoes, F aceita, std::
     return {tempos[tempos.size() / 2], aceitas};
 }
 
+// Hunspell's suggestions take most of the run, so they may be timed in
+// several processes at once, each over its share of the words; every call
+// is still timed alone. Processes, not threads: hunspell bounds its search
+// by the process's CPU time (clock()), which threads would share.
+void MedeHunspell(const std::vector<Erro>& erros, Hunspell& hs, int processos, const std::string& dir,
+                  std::ofstream& lat) {
+    struct Medida {
+        double us = 0;
+        size_t sugestoes = 0;
+        bool acerto = false;
+    };
+    processos = std::max(1, processos);
+    auto parte = [&](int p) {
+        std::vector<std::pair<size_t, Medida>> v;
+        for (size_t i = static_cast<size_t>(p); i < erros.size() && i < 20; i += static_cast<size_t>(processos))
+            hs.suggest(erros[i].errada.utf8);
+        for (size_t i = static_cast<size_t>(p); i < erros.size(); i += static_cast<size_t>(processos)) {
+            auto a = Relogio::now();
+            std::vector<std::string> sug = hs.suggest(erros[i].errada.utf8);
+            double us = Segundos(a, Relogio::now()) * 1e6;
+            v.push_back({i, {us, sug.size(), std::find(sug.begin(), sug.end(), erros[i].certa.utf8) != sug.end()}});
+        }
+        return v;
+    };
+    std::vector<pid_t> filhos;
+    for (int p = 1; p < processos; ++p) {
+        pid_t pid = fork();
+        if (pid == 0) {
+            std::ofstream f(dir + "/hunspell." + std::to_string(p) + ".tsv");
+            for (const auto& [i, m] : parte(p)) f << i << "\t" << m.us << "\t" << m.sugestoes << "\t" << m.acerto << "\n";
+            f.close();
+            _exit(f ? 0 : 1);
+        }
+        if (pid > 0) filhos.push_back(pid);
+    }
+    std::vector<Medida> medidas(erros.size());
+    std::vector<bool> feita(erros.size(), false);
+    for (const auto& [i, m] : parte(0)) medidas[i] = m, feita[i] = true;
+    for (size_t k = 0; k < filhos.size(); ++k) {
+        int estado = 0;
+        waitpid(filhos[k], &estado, 0);
+        std::string caminho = dir + "/hunspell." + std::to_string(k + 1) + ".tsv";
+        std::ifstream f(caminho);
+        size_t i;
+        Medida m;
+        while (f >> i >> m.us >> m.sugestoes >> m.acerto)
+            if (i < erros.size()) medidas[i] = m, feita[i] = true;
+        std::remove(caminho.c_str());
+    }
+    for (size_t i = 0; i < erros.size(); ++i)
+        if (feita[i])
+            lat << "hunspell\t" << NomeTipo[erros[i].tipo] << "\t" << medidas[i].us << "\t" << medidas[i].sugestoes
+                << "\t" << medidas[i].acerto << "\n";
+}
+
 int Grafia(const std::map<std::string, std::string>& op) {
     std::string dir = Exige(op, "saida");
     int repeticoes = static_cast<int>(Numero(op, "repeticoes", 3));
@@ -277,7 +334,8 @@ int Grafia(const std::map<std::string, std::string>& op) {
     size_t total = static_cast<size_t>(Numero(op, "erros", 2000));
     uint64_t semente = static_cast<uint64_t>(Numero(op, "semente", 20261219));
     std::vector<Erro> erros = GeraErros(lista, aceitaCotejo, aceitaHunspell, hs, total, semente);
-    res << "erros\t" << erros.size() << "\n" << "semente\t" << semente << "\n";
+    res << "erros\t" << erros.size() << "\n" << "semente\t" << semente << "\n"
+        << "processos_hunspell\t" << std::max<long>(1, Numero(op, "processos", 1)) << "\n";
     {
         std::ofstream e(dir + "/erros.tsv");
         e << "tipo\terrada\tcerta\n";
@@ -308,15 +366,7 @@ int Grafia(const std::map<std::string, std::string>& op) {
         }
         std::cerr << "cotejo-compara: modo " << modo << " medido\n";
     }
-    for (int aquece = 0; aquece < 20 && aquece < static_cast<int>(erros.size()); ++aquece)
-        hs.suggest(erros[aquece].errada.utf8);
-    for (const auto& x : erros) {
-        auto a = Relogio::now();
-        std::vector<std::string> sug = hs.suggest(x.errada.utf8);
-        double us = Segundos(a, Relogio::now()) * 1e6;
-        bool acerto = std::find(sug.begin(), sug.end(), x.certa.utf8) != sug.end();
-        lat << "hunspell\t" << NomeTipo[x.tipo] << "\t" << us << "\t" << sug.size() << "\t" << acerto << "\n";
-    }
+    MedeHunspell(erros, hs, static_cast<int>(Numero(op, "processos", 1)), dir, lat);
     std::cerr << "cotejo-compara: hunspell medido\n";
     VorFechaJDV();
     return 0;

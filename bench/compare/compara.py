@@ -199,7 +199,11 @@ def relatorio(g, r, lat, maq, args, duracao):
              "one that either checker accepts is drawn again. The list is in `erros.tsv` of the run.")
     L.append("- cotejo's verdict is the checker's `PalavraErrada` (slot 0, every dictionary); its suggestions "
              "are `VorSemelhantes` after `VorSetarSemelhantes`(mode); hunspell's are `Hunspell::spell` and "
-             "`Hunspell::suggest` with the pt_BR dictionary. Throughput is the median of three passes.\n")
+             "`Hunspell::suggest` with the pt_BR dictionary. Throughput is the median of three passes. "
+             f"Hunspell's suggestion calls, which take most of the run, were shared among "
+             f"{g['processos_hunspell']:.0f} processes forked from the harness, each call timed alone (processes, "
+             "not threads: hunspell bounds its search by the process's CPU time, which threads would share); "
+             "cotejo's ran in the harness alone.\n")
 
     L.append("## Targets\n")
     L.append("| target | figure | met |")
@@ -288,6 +292,8 @@ def main():
     ap.add_argument("--lexico")
     ap.add_argument("--erros", type=int, default=2000)
     ap.add_argument("--limite", type=int, default=90, help="seconds of review at most")
+    ap.add_argument("--processos", type=int, default=min(4, max(1, (os.cpu_count() or 1) // 2)),
+                    help="processes that share hunspell's suggestion calls")
     ap.add_argument("--resultados", default=os.path.join(AQUI, "RESULTS.md"))
     args = ap.parse_args()
     inicio = time.time()
@@ -306,7 +312,7 @@ def main():
 
     subprocess.run([harness, "grafia", "--lexico", lexico, "--aff", AFF, "--dic", DIC, "--lista", LISTA,
                     "--texto", os.path.join(saida, "texto.txt"), "--saida", saida,
-                    "--erros", str(args.erros)], check=True)
+                    "--erros", str(args.erros), "--processos", str(args.processos)], check=True)
     subprocess.run([harness, "revisao", "--lexico", lexico, "--frases", os.path.join(saida, "frases.txt"),
                     "--saida", saida, "--limite", str(args.limite)], check=True)
 
