@@ -1,0 +1,911 @@
+#!/usr/bin/python3
+"""Builds the listing of entry strings of the pt-BR lexicon from Debian's data packages.
+
+Sources: the Portuguese analyser of apertium-por-cat (read with lt-print), brazilian-conjugate
+(conjugue), the wbrazilian word list and hunspell-pt-br (its affix classes, and hunspell itself
+to tell Brazilian spellings). The rules that fill what no source gives are in README.md.
+
+Output: one entry string per line, UTF-8, sorted, each ending in '#'. Deterministic: the same
+packages give the same bytes.
+"""
+
+import argparse
+import collections
+import os
+import re
+import subprocess
+import sys
+
+AQUI = os.path.dirname(os.path.abspath(__file__))
+
+AUTOMORF = '/usr/share/apertium/apertium-por-cat/por-cat.automorf.bin'
+HUNSPELL_DIC = '/usr/share/hunspell/pt_BR.dic'
+HUNSPELL_AFF = '/usr/share/hunspell/pt_BR.aff'
+WBRAZILIAN = '/usr/share/dict/brazilian'
+CONJUGUE = '/usr/bin/conjugue'
+
+# The letters the automaton stores (capitals are folded to these).
+LETRAS = set("#:_-'ªº0123456789abcdefghijklmnopqrstuvwxyzáãâàçéêíóõôúü")
+LETRAS_PALAVRA = LETRAS - set('#:')
+BASE36 = '0123456789abcdefghijklmnopqrstuvwxyz'
+MAX_CADEIA = 98
+
+# Category letters.
+ABREV, ADJ, SUB, NOM, VER, ADV, ART, CON, INT, NUM, PRE, PRO, SIG, CTR, ENC, MES = \
+    'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'q', 'r', 's'
+NOMES_CATEGORIA = {'Abrev': ABREV, 'Adj': ADJ, 'Sub': SUB, 'Nom': NOM, 'Ver': VER, 'Adv': ADV,
+                   'Art': ART, 'Con': CON, 'Int': INT, 'Num': NUM, 'Pre': PRE, 'Pro': PRO,
+                   'Sig': SIG, 'Ctr': CTR, 'Enc': ENC, 'Mes': MES}
+SEM_CODIGO = {CON, INT, PRE, CTR, ENC, MES, 'p'}
+TIPOS_VERBO = {'Intrans': 1, 'TransDir': 2, 'TransInd': 3, 'Bitrans': 4, 'Lig': 5, 'Aux': 6,
+               'Pron': 7}
+
+# apertium tense tags -> the engine's mood-tense pair; 'inf' is stored as personal infinitive.
+TEMPOS = {'pri': 'aa', 'pii': 'ab', 'ifi': 'ac', 'pmp': 'ad', 'fti': 'ae', 'cni': 'af',
+          'prs': 'ba', 'pis': 'bb', 'fts': 'bg', 'imp': 'ch', 'infps': 'di'}
+# conjugue's tense names -> the same pairs.
+TEMPOS_CONJUGUE = {'PI': 'aa', 'II': 'ab', 'EI': 'ac', 'MI': 'ad', 'FI': 'ae', 'TI': 'af',
+                   'PS': 'ba', 'IS': 'bb', 'FS': 'bg', 'IA': 'ch', 'IP': 'di'}
+CLASSES_VERBO = ('vblex', 'vbser', 'vbhaver', 'vbmod')
+
+# Frequent verbs whose forms put the verb reading before any other (README, reading order).
+VERBOS_PRIMEIRO = {'ser', 'estar', 'ter', 'haver', 'ir', 'poder', 'dever', 'fazer', 'dar',
+                   'ficar', 'parecer', 'vir', 'dizer', 'querer', 'saber', 'ver'}
+
+# Reading order of the open classes (README).
+ORDEM_ABERTA = [SUB, ADJ, VER, ADV, SIG, ABREV, INT, ENC, MES, NOM]
+
+
+def gn(genero, numero):
+    """Gender-number digit of the code rows: 1 m sg, 2 m pl, 3 f sg, 4 f pl."""
+    return str(1 + (genero - 1) * 2 + (numero - 1))
+
+
+def valida(palavra):
+    return bool(palavra) and all(c in LETRAS_PALAVRA for c in palavra)
+
+
+def corte(forma, alvo):
+    """The cut count and ending that turn the form into the target (a lemma or a form)."""
+    n = 0
+    limite = min(len(forma), len(alvo))
+    while n < limite and forma[n] == alvo[n]:
+        n += 1
+    c = len(forma) - n
+    if c > 35:
+        return None
+    return BASE36[c] + alvo[n:]
+
+
+class Lexico:
+    """The readings, form entries and structure entries being built."""
+
+    def __init__(self):
+        # form -> ordered dict of readings (cat, code, lemma, components) -> rank class
+        self.leituras = collections.defaultdict(dict)
+        self.estrutura = {}  # (lemma, cat) -> data
+        self.fechadas = set()  # forms with closed-class readings from the hand table
+        self.ordem_fechada = {}  # form -> order of closed categories
+        self.so_contracao = set()  # contractions with an article: open readings dropped
+
+    def acrescenta(self, forma, cat, codigo, lema, comps=None, fonte=2):
+        if not valida(forma) or not valida(lema):
+            return
+        if comps and not all(valida(t) for _, _, t in comps):
+            return
+        chave = (cat, codigo, lema, tuple(comps) if comps else None)
+        atual = self.leituras[forma].get(chave)
+        if atual is None or fonte < atual:
+            self.leituras[forma][chave] = fonte
+
+    def tem_forma(self, forma):
+        return forma in self.leituras
+
+    def lemas(self, forma, cats):
+        return [(c, cod, l) for (c, cod, l, _) in self.leituras.get(forma, {}) if c in cats]
+
+
+# --- apertium -----------------------------------------------------------------------------
+
+def le_apertium(caminho):
+    """Every path of the analyser's main section with at most one '+' (one join)."""
+    saida = subprocess.run(['lt-print', caminho], check=True, stdout=subprocess.PIPE).stdout
+    secoes = [[]]
+    for linha in saida.decode('utf-8').split('\n'):
+        if linha == '--':
+            secoes.append([])
+        elif linha:
+            secoes[-1].append(linha.split('\t'))
+    # The main section is the acyclic one with the most arcs.
+    secao = max(secoes, key=len)
+    arcos = collections.defaultdict(list)
+    finais = set()
+    for campos in secao:
+        if len(campos) >= 4:
+            a = '' if campos[2] in ('ε', '@0@') else campos[2]
+            b = '' if campos[3] in ('ε', '@0@') else campos[3]
+            arcos[int(campos[0])].append((int(campos[1]), a, b))
+        else:
+            finais.add(int(campos[0]))
+    caminhos = []
+    pilha = [(0, '', '', 0)]
+    while pilha:
+        q, ent, sai, juncoes = pilha.pop()
+        if q in finais:
+            caminhos.append((ent, sai))
+        for destino, a, b in arcos[q]:
+            j = juncoes + (b == '+')
+            if j <= 1:
+                pilha.append((destino, ent + a, sai + b, j))
+    caminhos.sort()
+    return caminhos
+
+
+ETIQUETA = re.compile(r'<([^>]*)>')
+
+
+def parte_analise(analise):
+    """'comprar<vblex><ifi><p3><pl>' -> ('comprar', ['vblex', 'ifi', 'p3', 'pl'])."""
+    i = analise.find('<')
+    if i < 0:
+        return analise, []
+    return analise[:i], ETIQUETA.findall(analise[i:])
+
+
+def generos(tags):
+    if 'm' in tags:
+        return [1]
+    if 'f' in tags:
+        return [2]
+    return [1, 2]  # mf, nt or none
+
+
+def numeros(tags):
+    if 'sg' in tags:
+        return [1]
+    if 'pl' in tags:
+        return [2]
+    return [1, 2]  # sp or none
+
+
+def codigos_verbo(tags):
+    """The verb codes of an apertium verb analysis."""
+    tempo = next((t for t in tags if t in TEMPOS or t in ('inf', 'ger', 'pp')), None)
+    if tempo is None:
+        return []
+    if tempo == 'inf':
+        return ['di1', 'di3']
+    if tempo == 'ger':
+        return ['e']
+    if tempo == 'pp':
+        return ['f' + gn(g, n) for g in generos(tags) for n in numeros(tags)]
+    pessoa = next((int(t[1]) for t in tags if t in ('p1', 'p2', 'p3')), 3)
+    numero = 2 if 'pl' in tags else 1
+    return [TEMPOS[tempo] + str(pessoa + 3 * (numero - 1))]
+
+
+def codigos_nominais(tags, grau='n'):
+    return [gn(g, n) + grau for g in generos(tags) for n in numeros(tags)]
+
+
+def analisa_simples(lema, tags):
+    """Readings (cat, code, lemma) of one apertium analysis of an open class, or []."""
+    if not tags:
+        return []
+    c0 = tags[0]
+    if c0 in CLASSES_VERBO:
+        return [(VER, cod, lema) for cod in codigos_verbo(tags)]
+    if c0 == 'n':
+        if 'acr' in tags:
+            return [(SIG, gn(g, n), lema) for g in generos(tags) for n in numeros(tags)]
+        return [(SUB, cod, lema) for cod in codigos_nominais(tags)]
+    if c0 == 'adj':
+        if 'pos' in tags:
+            return []  # possessives come from the closed-class table
+        grau = 'r' if 'sup' in tags else 'n'
+        return [(ADJ, cod, lema) for cod in codigos_nominais(tags, grau)]
+    if c0 == 'np':
+        return [(NOM, gn(g, n) + 'n', lema.lower()) for g in generos(tags) for n in [1]]
+    if c0 in ('adv', 'preadv'):
+        if 'itg' in tags or 'rel' in tags:
+            return []
+        return [(ADV, 'n', lema)]
+    if c0 == 'ij':
+        return [(INT, '', lema)]
+    return []
+
+
+PRONOMES_CLITICOS = {'me', 'te', 'se', 'o', 'lhe', 'nos', 'vos'}
+# Verb forms kept with an enclitic pronoun (README): infinitive, gerund, imperative, and the
+# third persons of the present, imperfect and preterite indicative.
+CODIGOS_ENCLISE = {'di1', 'e', 'ch2', 'ch3', 'ch4', 'ch5', 'ch6', 'aa3', 'aa6', 'ab3', 'ab6',
+                   'ac3', 'ac6'}
+
+
+def carrega_apertium(lex, caminhos, aceita):
+    """Open-class readings and enclitic verb forms of the analyser, Brazilian spellings only."""
+    enclises = 0
+    for forma_orig, analise in caminhos:
+        if ' ' in forma_orig:
+            continue
+        forma = forma_orig.lower()
+        partes = analise.split('+')
+        if len(partes) == 1:
+            lema, tags = parte_analise(analise)
+            if not tags:
+                continue
+            if not aceita(forma_orig):
+                continue
+            lema = lema.lower() if tags[0] == 'np' else lema
+            for cat, cod, lem in analisa_simples(lema, tags):
+                lex.acrescenta(forma, cat, cod, lem, fonte=1)
+            continue
+        # One join: a verb with one enclitic pronoun.
+        if '<enc>' not in partes[1] or '-' not in forma:
+            continue
+        lema_v, tags_v = parte_analise(partes[0])
+        if not tags_v or tags_v[0] not in CLASSES_VERBO:
+            continue
+        cods_v = [c for c in codigos_verbo(tags_v) if c in CODIGOS_ENCLISE]
+        if not cods_v:
+            continue
+        lema_p, tags_p = parte_analise(partes[1])
+        if lema_p not in PRONOMES_CLITICOS or '-' not in forma:
+            continue
+        verbo = forma.rsplit('-', 1)[0]
+        if not aceita(verbo_sem_acento_final(verbo, lema_v)):
+            continue
+        cods_p = codigos_pronome(lema_p, tags_p)
+        for cod_v in cods_v:
+            for cod_p in cods_p[:1]:
+                texto_v = corte(forma, lema_v)
+                if texto_v is None:
+                    continue
+                comps = ((VER, cod_v, lema_v), (PRO, cod_p, lema_p))
+                lex.acrescenta(forma, ENC, '', forma, comps, fonte=1)
+                enclises += 1
+    return enclises
+
+
+def verbo_sem_acento_final(verbo, lema):
+    """The verb part of an enclitic form as written alone (comprá -> comprar, fazê -> fazer)."""
+    for acentuada, final in (('á', 'ar'), ('ê', 'er'), ('í', 'ir'), ('ô', 'or')):
+        if verbo.endswith(acentuada) and lema.endswith(final):
+            return verbo[:-1] + final
+    if lema.endswith('r') and verbo + 'r' == lema:
+        return lema
+    if verbo.endswith('mo') or verbo.endswith('ía') or verbo.endswith('ia'):
+        return verbo + 's' if verbo.endswith('mo') else verbo
+    return verbo
+
+
+def codigos_pronome(lema, tags):
+    return [gn(g, n) for g in generos(tags) for n in numeros(tags)]
+
+
+# --- hunspell -----------------------------------------------------------------------------
+
+class Afixo:
+    __slots__ = ('retira', 'acresce', 'condicao', 'prefixo')
+
+    def __init__(self, retira, acresce, condicao, prefixo):
+        self.retira = retira
+        self.acresce = acresce
+        self.condicao = condicao
+        self.prefixo = prefixo
+
+
+def le_afixos(caminho):
+    regras = {}
+    cruza = {}
+    with open(caminho, encoding='utf-8-sig') as f:
+        for linha in f:
+            campos = linha.split()
+            if len(campos) < 4 or campos[0] not in ('PFX', 'SFX'):
+                continue
+            tipo, flag = campos[0], campos[1]
+            if flag not in regras and len(campos) == 4 and campos[2] in 'YN':
+                regras[flag] = []
+                cruza[flag] = campos[2] == 'Y'
+                continue
+            if len(campos) < 5:
+                continue
+            retira = '' if campos[2] == '0' else campos[2]
+            acresce = campos[3].split('/')[0]
+            acresce = '' if acresce == '0' else acresce
+            cond = campos[4]
+            if tipo == 'SFX':
+                rx = re.compile('(?:' + cond + ')$') if cond != '.' else None
+            else:
+                rx = re.compile('^(?:' + cond + ')') if cond != '.' else None
+            regras[flag].append(Afixo(retira, acresce, rx, tipo == 'PFX'))
+    return regras, cruza
+
+
+def le_dicionario(caminho):
+    entradas = []
+    with open(caminho, encoding='utf-8-sig') as f:
+        f.readline()
+        for linha in f:
+            linha = linha.rstrip('\n')
+            if not linha:
+                continue
+            palavra, _, flags = linha.partition('/')
+            entradas.append((palavra, flags))
+    return entradas
+
+
+def aplica(afixo, palavra):
+    if afixo.condicao is not None and not afixo.condicao.search(palavra):
+        return None
+    if afixo.prefixo:
+        if afixo.retira and not palavra.startswith(afixo.retira):
+            return None
+        return afixo.acresce + palavra[len(afixo.retira):]
+    if afixo.retira and not palavra.endswith(afixo.retira):
+        return None
+    return palavra[:len(palavra) - len(afixo.retira)] + afixo.acresce
+
+
+FLAGS_VERBO = set('acdefghituw')
+FLAGS_CLITICO = set('kmnopqrsv')
+FLAGS_PREFIXO = set('ÀÁÂÃÄÈÉÊËÌÍÎÏÒÓÔÕÖÙÚÛÜÑàáâãäèéêëìíîïòóôõöùúûüñ')
+
+
+def eh_verbo_hunspell(palavra, flags):
+    return bool(FLAGS_VERBO & set(flags)) and re.search('(ar|er|ir|or|ôr|pôr)$', palavra)
+
+
+# --- conjugue -----------------------------------------------------------------------------
+
+def conjuga(verbos):
+    """The conjugations of brazilian-conjugate: {verb: {code: [forms]}}."""
+    if not verbos:
+        return {}
+    entrada = ('\n'.join(verbos) + '\n').encode('utf-8')
+    saida = subprocess.run([CONJUGUE], input=entrada, check=True, stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL).stdout.decode('utf-8', 'replace')
+    resultado = {}
+    fila = list(verbos)
+    atual = None
+    for linha in saida.split('\n'):
+        if '# paradigma' in linha or '# Não sou capaz' in linha:
+            if not fila:
+                break
+            verbo = fila.pop(0)
+            atual = None
+            if '# paradigma' in linha:
+                atual = resultado[verbo] = {}
+            continue
+        if atual is None:
+            continue
+        linha = linha.lstrip(': ').strip()
+        nome, _, resto = linha.partition(':')
+        formas = resto.split(':')
+        if nome == 'FN' and len(formas) >= 3:
+            atual['inf'] = [formas[0]]
+            atual['e'] = [formas[1]]
+            part = formas[2]
+            if part.endswith('o'):
+                base = part[:-1]
+                atual['f1'] = [part]
+                atual['f2'] = [base + 'os']
+                atual['f3'] = [base + 'a']
+                atual['f4'] = [base + 'as']
+        elif nome in TEMPOS_CONJUGUE:
+            par = TEMPOS_CONJUGUE[nome]
+            if nome == 'IA':
+                # imperative: 2sg 3sg 1pl 2pl 3pl
+                pessoas = [2, 3, 4, 5, 6]
+            else:
+                pessoas = [1, 2, 3, 4, 5, 6]
+            for p, forma in zip(pessoas, formas):
+                forma = forma.strip()
+                if forma and forma != '-':
+                    atual.setdefault(par + str(p), []).append(forma)
+    return resultado
+
+
+# --- closed classes and verb table --------------------------------------------------------
+
+def le_tabela(caminho):
+    with open(caminho, encoding='utf-8') as f:
+        for linha in f:
+            linha = linha.rstrip('\n')
+            if not linha or linha.startswith('#'):
+                continue
+            yield linha.split('\t')
+
+
+def carrega_fechadas(lex, caminho):
+    for campos in le_tabela(caminho):
+        campos += [''] * (5 - len(campos))
+        forma, nome, codigos, lema, dados = campos[:5]
+        if nome == 'Ordem':
+            lex.ordem_fechada[forma] = [NOMES_CATEGORIA[n] for n in codigos.split(',')]
+            continue
+        cat = NOMES_CATEGORIA[nome]
+        lex.fechadas.add(forma)
+        if cat == CTR:
+            comps = []
+            for comp in codigos.split('+'):
+                cc, _, texto = comp.partition(':')
+                m = re.match(r'([A-Za-z]+)(\d*)$', cc)
+                ccat = NOMES_CATEGORIA[m.group(1)]
+                ccod = 'n' if ccat == ADV else m.group(2)
+                comps.append((ccat, ccod, texto))
+            lex.acrescenta(forma, CTR, '', lema, comps, fonte=0)
+            if comps[1][0] == ART:
+                lex.so_contracao.add(forma)
+            continue
+        if cat in SEM_CODIGO:
+            cods = ['']
+        elif cat == ADV:
+            cods = ['n']
+        else:
+            cods = list(codigos)
+        for cod in cods:
+            lex.acrescenta(forma, cat, cod, lema, fonte=0)
+        if (lema, cat) not in lex.estrutura:
+            lex.estrutura[(lema, cat)] = dados_estrutura(cat, dados)
+
+
+def codigos36(valores, maximo):
+    return ''.join(BASE36[v - 1] for v in valores if 1 <= v <= maximo)
+
+
+def dados_estrutura(cat, dados):
+    if cat == ART:
+        return codigos36([int(dados)], 2)
+    if cat == NUM:
+        return codigos36([int(dados)], 5)
+    if cat == CON:
+        return codigos36([int(x) for x in dados.split(',') if x], 15)
+    if cat == ADV:
+        return codigos36([int(x) for x in dados.split(',') if x], 11)
+    if cat == PRO:
+        classes, _, pessoa = dados.partition('/')
+        return codigos36([int(x) for x in classes.split(',') if x], 10) + ':' + (pessoa or '0')
+    if cat == ABREV:
+        return dados
+    return None
+
+
+def le_verbos(caminho):
+    tabela = {}
+    for campos in le_tabela(caminho):
+        campos += [''] * (3 - len(campos))
+        lema, tipos, preps = campos[:3]
+        tabela[lema] = ([TIPOS_VERBO[t] for t in tipos.split(',') if t],
+                        [p for p in preps.split(',') if p])
+    return tabela
+
+
+# --- hunspell classification --------------------------------------------------------------
+
+FLAGS_GENERO = set('ADEFGHILOPQRTUVW67bj')
+FLAGS_IGNORADAS = set('589') | FLAGS_VERBO | FLAGS_CLITICO | FLAGS_PREFIXO | set('ýÝ~')
+# Derivational classes: base suffix, category, genders ('g': gendered like the base -o/-a).
+DERIVADAS = {'Z': ('ismo', SUB, (1,)), '1': ('ismo', SUB, (1,)),
+             '2': ('ista', SUB, (1, 2)), '3': ('ista', SUB, (1, 2)),
+             'M': ('mento', SUB, (1,)), 'X': ('idade', SUB, (2,)),
+             'N': ('tório', ADJ, 'g'), 'Y': ('nte', ADJ, (1, 2)), '4': ('ógico', ADJ, 'g'),
+             'j': ('dor', ADJ, 'g')}
+FEMININO = re.compile(r'(a|ã)s?$')
+TERMINACAO_FEMININA = re.compile(r'(a|ã|ção|são|dade|tude|gem|ice|ez|ise|ose|ite|ie)$')
+TERMINACAO_MASCULINA_EM_A = re.compile(r'(ema|oma|grama|eta|ista|cida|ita|mapa|dia)$')
+TERMINACAO_ADJETIVO = re.compile(r'(ado|ido|oso|osa|ivo|iva|ável|ível|ico|ica|al|ar|ês|ense|'
+                                 r'ário|ória|ório|ano|ana|ino|ina|ento|ente|ante|inte|eiro)$')
+
+
+def grau_do_final(final):
+    if re.search(r'[íi]ss?i?m|[íi]lim|[ée]rrim', final):
+        return 'r'
+    if re.search(r'z?inh[oa]s?$|z?it[oa]s?$', final):
+        return 'p'
+    if re.search(r'(z?ão|z?ões|z?ona|z?onas|aço|aça)$', final):
+        return 'o'
+    return 'n'
+
+
+def generos_raiz(palavra, flags, cat):
+    if flags & set('DF') or (cat == ADJ and palavra.endswith('o')):
+        return (1,)
+    if cat == ADJ:
+        return (1, 2)
+    if palavra.endswith('ista') or palavra.endswith('ante') or palavra.endswith('ente'):
+        return (1, 2)
+    if TERMINACAO_FEMININA.search(palavra) and not TERMINACAO_MASCULINA_EM_A.search(palavra):
+        return (2,)
+    return (1,)
+
+
+def classifica_raiz(lex, palavra, flags):
+    """(category, genders, lemma) of a hunspell root: the analyser's reading of it when there is
+    one (a plural root takes its singular's lemma), else the README's rule."""
+    conhecidas = lex.lemas(palavra, (SUB, ADJ))
+    if conhecidas:
+        cat, _, lema = conhecidas[0]
+        gens = sorted({1 + (int(cod[0]) - 1) // 2 for c, cod, _ in conhecidas if c == cat})
+        return cat, tuple(gens), lema
+    adj = bool(flags & set('HIJK')) or (bool(TERMINACAO_ADJETIVO.search(palavra))
+                                        and not flags & set('XZ2'))
+    cat = ADJ if adj else SUB
+    return cat, generos_raiz(palavra, flags, cat), palavra
+
+
+def carrega_hunspell(lex, entradas, regras, lista):
+    """Readings of the word list's nouns, adjectives, names and adverbs that the analyser lacks;
+    returns the verbs of the dictionary (with their prefixed forms)."""
+    verbos = set()
+    conhecidas = set(lex.leituras)
+    novas = collections.defaultdict(set)  # form -> readings
+
+    def nova(forma, cat, cod, lema):
+        forma_min = forma.lower()
+        if forma_min in conhecidas or forma_min not in lista:
+            return
+        if not valida(forma_min) or not valida(lema):
+            return
+        novas[forma_min].add((cat, cod, lema))
+
+    for palavra, flags in entradas:
+        fl = set(flags)
+        if 'ý' in fl or ' ' in palavra:
+            continue
+        bases = [palavra]
+        for f in flags:
+            if f in FLAGS_PREFIXO:
+                for afixo in regras.get(f, []):
+                    p = aplica(afixo, palavra)
+                    if p:
+                        bases.append(p)
+        if eh_verbo_hunspell(palavra, flags):
+            for b in bases:
+                if valida(b):
+                    verbos.add(b)
+                # the verb's derived nouns and adjectives (-mento, -nte, -dor, ...)
+                for f in flags:
+                    if f in FLAGS_IGNORADAS:
+                        continue
+                    for afixo in regras.get(f, []):
+                        forma = aplica(afixo, b)
+                        if forma and '-' not in afixo.acresce:
+                            classifica_derivada(nova, b, b, ADJ, (1,), f, afixo, forma)
+            continue
+        if palavra[:1].isupper():
+            if len(palavra) > 1 and palavra.isupper():
+                if not re.fullmatch('[IVXLCDM]+', palavra):
+                    nova(palavra, SIG, '1', palavra.lower())
+                continue
+            g = 2 if palavra.endswith('a') else 1
+            nova(palavra, NOM, gn(g, 1) + 'n', palavra.lower())
+            continue
+        if palavra.endswith('mente') and not flags:
+            nova(palavra, ADV, 'n', palavra)
+            continue
+        for b in bases:
+            cat, gens, lema = classifica_raiz(lex, b, fl)
+            plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
+            nums = (1, 2) if plural_proprio else (1,)
+            for g in gens:
+                for n in nums:
+                    nova(b, cat, gn(g, n) + 'n', b)
+            for f in flags:
+                if f in FLAGS_IGNORADAS:
+                    continue
+                for afixo in regras.get(f, []):
+                    forma = aplica(afixo, b)
+                    if not forma or '-' in afixo.acresce:
+                        continue
+                    classifica_derivada(nova, b, lema, cat, gens, f, afixo, forma)
+    for forma in sorted(novas):
+        for cat, cod, lema in sorted(novas[forma]):
+            lex.acrescenta(forma, cat, cod, lema, fonte=3)
+    return verbos
+
+
+def classifica_derivada(nova, raiz, lema_raiz, cat, gens, flag, afixo, forma):
+    final = afixo.acresce
+    if forma.endswith('mente'):
+        nova(forma, ADV, 'n', forma)
+        return
+    numero = 2 if re.search(r'[aeiouãõ]s$|ns$', final) else 1
+    if flag in DERIVADAS:
+        base, dcat, dgens = DERIVADAS[flag]
+        raiz_base = base[:-1] if dgens == 'g' else base
+        i = forma.rfind(raiz_base)
+        if i < 0:
+            return
+        lema = forma[:i] + base
+        resto = forma[i + len(raiz_base):]
+        if dgens == 'g':
+            gs = (2,) if FEMININO.search(resto) else (1,)
+        else:
+            gs = dgens
+        grau = grau_do_final(resto)
+        if dcat == SUB and grau == 'r':
+            return
+        for g in gs:
+            nova(forma, dcat, gn(g, numero) + grau, lema)
+        return
+    if flag in 'Lb':
+        # participle-derived adjectives of verbs: lemma is the masculine participle
+        stem = raiz[:len(raiz) - len(afixo.retira)]
+        lema = stem + ('ido' if afixo.retira == 'er' else 'do')
+        resto = forma[len(stem):]
+        g = 2 if FEMININO.search(resto) else 1
+        nova(forma, ADJ, gn(g, numero) + grau_do_final(resto[2:]), lema)
+        return
+    grau = grau_do_final(final)
+    if grau == 'r' and cat == SUB:
+        grau = 'n'
+    if flag in FLAGS_GENERO:
+        gs = (2,) if FEMININO.search(final) else (1,)
+    else:
+        gs = gens
+    for g in gs:
+        nova(forma, cat, gn(g, numero) + grau, lema_raiz)
+
+
+# --- verbs --------------------------------------------------------------------------------
+
+def forma_plausivel(forma, verbo):
+    """conjugue deduces the paradigm of a verb it does not know from its ending, which now and
+    then yields forms of another verb (serafizar -> é); a form must keep the verb's stem."""
+    n = 0
+    while n < min(len(forma), len(verbo)) and forma[n] == verbo[n]:
+        n += 1
+    return n >= min(len(verbo) - 4, 2)
+
+
+def carrega_conjugacoes(lex, conjugacoes, completos, lista):
+    """The conjugations: every form of the verbs in `completos`, the word-list forms of the
+    others."""
+    for verbo in sorted(conjugacoes):
+        tabela = conjugacoes[verbo]
+        for cod in sorted(tabela):
+            for forma in tabela[cod]:
+                forma = forma.strip()
+                if verbo not in completos and forma not in lista:
+                    continue
+                if not forma_plausivel(forma, verbo):
+                    continue
+                if cod == 'inf':
+                    lex.acrescenta(forma, VER, 'di1', verbo, fonte=2)
+                    lex.acrescenta(forma, VER, 'di3', verbo, fonte=2)
+                else:
+                    lex.acrescenta(forma, VER, cod, verbo, fonte=2)
+
+
+def estrutura_verbos(lex, classes_apertium, tabela):
+    lemas = sorted({l for leit in lex.leituras.values() for (c, _, l, comps) in leit
+                    if c == VER and comps is None})
+    for lema in lemas:
+        if lema in tabela:
+            tipos, preps = tabela[lema]
+        else:
+            classe = classes_apertium.get(lema, 'vblex')
+            if classe == 'vbser':
+                tipos = [5]
+            elif classe in ('vbmod', 'vbhaver'):
+                tipos = [6, 2]
+            else:
+                tipos = [2, 1]
+            preps = []
+        lex.estrutura[(lema, VER)] = codigos36(tipos, 7) + ''.join("'" + p for p in preps)
+
+
+def carrega_fragmentos(lex, lista):
+    """Word-list forms that are the verb part of an enclitic form (compramo-nos, comprá-lo) take
+    the verb readings of the whole form they stand for."""
+    n = 0
+    for w in sorted(lista):
+        if w in lex.leituras or not valida(w):
+            continue
+        if w.endswith('mo'):
+            alvo, filtro = w + 's', lambda cod: cod[-1] == '4'
+        elif w[-1:] in 'áêôí' and len(w) > 2:
+            alvo = w[:-1] + {'á': 'a', 'ê': 'e', 'ô': 'o', 'í': 'i'}[w[-1]] + 'r'
+            if alvo not in lex.leituras:
+                alvo = w + 'r'  # pôr, compor: pô-lo
+            filtro = lambda cod: cod == 'di1'
+        else:
+            continue
+        for (cat, cod, lema, comps) in list(lex.leituras.get(alvo, {})):
+            if cat == VER and comps is None and filtro(cod):
+                lex.acrescenta(w, VER, cod, lema, fonte=2)
+                n += 1
+    return n
+
+
+# --- reading order and output -------------------------------------------------------------
+
+def ordena(lex, forma, leituras):
+    """The readings of a form in lexicon order, each with its reading digit."""
+    itens = list(leituras.items())
+    if forma in lex.so_contracao:
+        itens = [(k, f) for k, f in itens if f == 0]
+    fechadas = [k for k, f in itens if f == 0]
+    abertas = [k for k, f in itens if f != 0]
+    # closed-class categories in table order (or the table's explicit order)
+    ordem_f = lex.ordem_fechada.get(forma)
+    cats_f = []
+    for k in fechadas:
+        if k[0] not in cats_f:
+            cats_f.append(k[0])
+    if ordem_f:
+        cats_f = [c for c in ordem_f if c in cats_f] + [c for c in cats_f if c not in ordem_f]
+    cats_a = [c for c in ORDEM_ABERTA if any(k[0] == c for k in abertas)]
+    if VER in cats_a and any(k[0] == VER and k[2] in VERBOS_PRIMEIRO and k[1][0] not in 'fg'
+                             for k in abertas):
+        cats_a.remove(VER)
+        cats_a.insert(0, VER)
+    grupos = [(c, [k for k in fechadas if k[0] == c]) for c in cats_f]
+    grupos += [(c, [k for k in abertas if k[0] == c]) for c in cats_a]
+    resultado = []
+    for i, (_, ks) in enumerate(grupos):
+        for k in ks:
+            resultado.append((min(i + 1, 9), k))
+    return resultado
+
+
+def entrada_analise(forma, digito, chave):
+    cat, cod, lema, comps = chave
+    if comps is None:
+        c = corte(forma, lema)
+        if c is None:
+            return None
+        return '%s:%d%s%s:::%s#' % (forma, digito, cat, cod, c)
+    partes = []
+    for i, (ccat, ccod, texto) in enumerate(comps):
+        if i == 0:
+            t = corte(forma, texto)
+            if t is None:
+                return None
+            partes.append('%s%s:%s' % (ccat, ccod, t))
+        else:
+            partes.append('%s%s:%s' % (ccat, ccod, texto))
+    corpo = partes[0]
+    if len(partes) > 1:
+        corpo += ':' + '::'.join(partes[1:]) + '::::'
+    else:
+        corpo += ':::'
+    c = corte(forma, lema)
+    if c is None:
+        return None
+    return '%s:%d%s%s%s#' % (forma, digito, cat, corpo, c)
+
+
+def entrada_forma(lema, cat, cod, forma):
+    c = corte(lema, forma)
+    if c is None:
+        return None
+    return '%s::%s%s:%s#' % (lema, cat, cod, c)
+
+
+def gera_listagem(lex):
+    linhas = set()
+    formas = {}  # (lemma, cat, code) -> set of forms
+    ordenadas = {}
+    for forma in lex.leituras:
+        ordenadas[forma] = ordena(lex, forma, lex.leituras[forma])
+        for _, (cat, cod, lema, comps) in ordenadas[forma]:
+            if comps is None:
+                formas.setdefault((lema, cat, cod), set()).add(forma)
+    # every component of a compound reading must resolve to a form entry and its reading
+    def resolve(ccat, ccod, texto):
+        for f in formas.get((texto, ccat, ccod), ()):
+            if (ccat, ccod, texto, None) in lex.leituras[f]:
+                return True
+        return False
+
+    descartadas = 0
+    for forma in sorted(ordenadas):
+        for digito, chave in ordenadas[forma]:
+            if chave[3] is not None and not all(resolve(*c) for c in chave[3]):
+                descartadas += 1
+                continue
+            e = entrada_analise(forma, digito, chave)
+            if e and len(e) <= MAX_CADEIA:
+                linhas.add(e)
+    for (lema, cat, cod), fs in formas.items():
+        for f in fs:
+            e = entrada_forma(lema, cat, cod, f)
+            if e and len(e) <= MAX_CADEIA:
+                linhas.add(e)
+    for (lema, cat), dados in lex.estrutura.items():
+        if dados is None or not valida(lema):
+            continue
+        e = '%s:::%s:%s#' % (lema, cat, dados)
+        if len(e) <= MAX_CADEIA and all(c in LETRAS for c in e):
+            linhas.add(e)
+    return sorted(linhas), descartadas
+
+
+# --- main ---------------------------------------------------------------------------------
+
+def aceitas_hunspell(palavras):
+    """The words hunspell pt_BR accepts."""
+    entrada = ('\n'.join(palavras) + '\n').encode('utf-8')
+    saida = subprocess.run(['hunspell', '-i', 'utf-8', '-d', HUNSPELL_DIC[:-4], '-G'],
+                           input=entrada, check=True, stdout=subprocess.PIPE).stdout
+    return set(saida.decode('utf-8').split('\n')) - {''}
+
+
+INICIO = None
+
+
+def etapa(nome):
+    import time
+    global INICIO
+    agora = time.monotonic()
+    if INICIO is None:
+        INICIO = agora
+    if os.environ.get('PTBR_TEMPOS'):
+        print('%7.1fs %s' % (agora - INICIO, nome), file=sys.stderr)
+
+
+def main():
+    etapa('start')
+    ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
+    ap.add_argument('-o', '--saida', required=True, help='the listing to write')
+    ap.add_argument('--aceitas', help='also write the wbrazilian forms that hunspell accepts')
+    args = ap.parse_args()
+
+    wbr = [w for w in open(WBRAZILIAN, encoding='utf-8').read().split('\n') if w]
+    lista = set(wbr)
+    lista_min = {w.lower() for w in wbr}
+    lex = Lexico()
+    carrega_fechadas(lex, os.path.join(AQUI, 'fechadas.tsv'))
+    tabela_verbos = le_verbos(os.path.join(AQUI, 'verbos.tsv'))
+
+    caminhos = le_apertium(AUTOMORF)
+    etapa('apertium read')
+    simples = sorted({f for f, a in caminhos if '+' not in a and ' ' not in f})
+    duvidosas = [f for f in simples if f not in lista and f.lower() not in lista]
+    aceitas = aceitas_hunspell(duvidosas) | lista
+
+    def aceita(forma):
+        return forma in aceitas or forma.lower() in aceitas
+
+    classes_ap = {}
+    verbos_ap = set()
+    for f, a in caminhos:
+        if '+' in a:
+            continue
+        lema, tags = parte_analise(a)
+        if tags and tags[0] in CLASSES_VERBO:
+            verbos_ap.add(lema)
+            classes_ap.setdefault(lema, tags[0])
+    etapa('hunspell check of apertium forms')
+    enclises = carrega_apertium(lex, caminhos, aceita)
+    etapa('apertium loaded')
+    del caminhos
+
+    regras, _ = le_afixos(HUNSPELL_AFF)
+    entradas = le_dicionario(HUNSPELL_DIC)
+    verbos_h = carrega_hunspell(lex, entradas, regras, lista_min)
+    etapa('hunspell classes')
+    # conjugue completes the analyser's verbs and gives the word list's other verbs
+    conjugacoes = conjuga(sorted(verbos_ap | verbos_h))
+    carrega_conjugacoes(lex, conjugacoes, verbos_ap, lista_min)
+    fragmentos = carrega_fragmentos(lex, lista_min)
+    etapa('conjugations')
+    estrutura_verbos(lex, classes_ap, tabela_verbos)
+
+    linhas, descartadas = gera_listagem(lex)
+    etapa('listing')
+    with open(args.saida, 'w', encoding='utf-8') as f:
+        f.write('\n'.join(linhas) + '\n')
+    if args.aceitas:
+        com_hunspell = sorted(aceitas_hunspell(wbr))
+        with open(args.aceitas, 'w', encoding='utf-8') as f:
+            f.write('\n'.join(com_hunspell) + '\n')
+    print('pt_BR: %d entry strings, %d forms, %d enclitic readings, %d verbs conjugated, '
+          '%d compound readings dropped' % (len(linhas), len(lex.leituras), enclises,
+                                             len(conjugacoes), descartadas), file=sys.stderr)
+
+
+if __name__ == '__main__':
+    main()
