@@ -359,50 +359,50 @@ def eh_verbo_hunspell(palavra, flags):
 # --- conjugue -----------------------------------------------------------------------------
 
 def conjuga(verbos):
-    """The conjugations of brazilian-conjugate: {verb: {code: [forms]}}."""
+    """The conjugations of brazilian-conjugate: {verb: {code: [forms]}}. Its output is read in
+    blocks, one per answer, each named by the infinitive of its FN line (conjugue skips verbs it
+    cannot conjugate and may answer more than once)."""
     if not verbos:
         return {}
     entrada = ('\n'.join(verbos) + '\n').encode('utf-8')
     saida = subprocess.run([CONJUGUE], input=entrada, check=True, stdout=subprocess.PIPE,
                            stderr=subprocess.DEVNULL).stdout.decode('utf-8', 'replace')
+    pedidos = set(verbos)
     resultado = {}
-    fila = list(verbos)
-    atual = None
+    bloco = None
+    blocos = []
     for linha in saida.split('\n'):
-        if '# paradigma' in linha or '# Não sou capaz' in linha:
-            if not fila:
-                break
-            verbo = fila.pop(0)
-            atual = None
-            if '# paradigma' in linha:
-                atual = resultado[verbo] = {}
-            continue
-        if atual is None:
-            continue
         linha = linha.lstrip(': ').strip()
+        if linha.startswith('#'):
+            bloco = {}
+            blocos.append(bloco)
+            continue
+        if bloco is None:
+            continue
         nome, _, resto = linha.partition(':')
-        formas = resto.split(':')
-        if nome == 'FN' and len(formas) >= 3:
-            atual['inf'] = [formas[0]]
-            atual['e'] = [formas[1]]
-            part = formas[2]
-            if part.endswith('o'):
-                base = part[:-1]
-                atual['f1'] = [part]
-                atual['f2'] = [base + 'os']
-                atual['f3'] = [base + 'a']
-                atual['f4'] = [base + 'as']
-        elif nome in TEMPOS_CONJUGUE:
-            par = TEMPOS_CONJUGUE[nome]
-            if nome == 'IA':
-                # imperative: 2sg 3sg 1pl 2pl 3pl
-                pessoas = [2, 3, 4, 5, 6]
-            else:
-                pessoas = [1, 2, 3, 4, 5, 6]
+        if nome == 'FN' or nome in TEMPOS_CONJUGUE:
+            bloco[nome] = [f.strip() for f in resto.split(':')]
+    for bloco in blocos:
+        fn = bloco.get('FN')
+        if not fn or len(fn) < 3 or fn[0] not in pedidos or fn[0] in resultado:
+            continue
+        tabela = resultado[fn[0]] = {}
+        tabela['inf'] = [fn[0]]
+        tabela['e'] = [fn[1]]
+        part = fn[2]
+        if part.endswith('o'):
+            base = part[:-1]
+            tabela['f1'] = [part]
+            tabela['f2'] = [base + 'os']
+            tabela['f3'] = [base + 'a']
+            tabela['f4'] = [base + 'as']
+        for nome, par in TEMPOS_CONJUGUE.items():
+            formas = bloco.get(nome, [])
+            # the imperative has no first person singular
+            pessoas = [2, 3, 4, 5, 6] if nome == 'IA' else [1, 2, 3, 4, 5, 6]
             for p, forma in zip(pessoas, formas):
-                forma = forma.strip()
                 if forma and forma != '-':
-                    atual.setdefault(par + str(p), []).append(forma)
+                    tabela.setdefault(par + str(p), []).append(forma)
     return resultado
 
 
@@ -537,7 +537,7 @@ def classifica_raiz(lex, palavra, flags):
 def carrega_hunspell(lex, entradas, regras, lista):
     """Readings of the word list's nouns, adjectives, names and adverbs that the analyser lacks;
     returns the verbs of the dictionary (with their prefixed forms)."""
-    verbos = set()
+    verbos = {}
     conhecidas = set(lex.leituras)
     novas = collections.defaultdict(set)  # form -> readings
 
@@ -548,6 +548,10 @@ def carrega_hunspell(lex, entradas, regras, lista):
         if not valida(forma_min) or not valida(lema):
             return
         novas[forma_min].add((cat, cod, lema))
+
+    def eh_lema(lema, cat):
+        return any(c == cat and l == lema for c, _, l in lex.lemas(lema, (cat,)))
+    nova.eh_lema = eh_lema
 
     for palavra, flags in entradas:
         fl = set(flags)
@@ -563,7 +567,7 @@ def carrega_hunspell(lex, entradas, regras, lista):
         if eh_verbo_hunspell(palavra, flags):
             for b in bases:
                 if valida(b):
-                    verbos.add(b)
+                    verbos[b] = flags
                 # the verb's derived nouns and adjectives (-mento, -nte, -dor, ...)
                 for f in flags:
                     if f in FLAGS_IGNORADAS:
@@ -645,7 +649,13 @@ def classifica_derivada(nova, raiz, lema_raiz, cat, gens, flag, afixo, forma):
     else:
         gs = gens
     for g in gs:
-        nova(forma, cat, gn(g, numero) + grau, lema_raiz)
+        lema = lema_raiz
+        # a feminine diminutive of a masculine noun belongs to the feminine noun when there is
+        # one (casinha: casa, not caso)
+        if cat == SUB and g not in gens and grau != 'n' and lema.endswith('o') \
+                and nova.eh_lema(lema[:-1] + 'a', SUB):
+            lema = lema[:-1] + 'a'
+        nova(forma, cat, gn(g, numero) + grau, lema)
 
 
 # --- verbs --------------------------------------------------------------------------------
@@ -659,17 +669,45 @@ def forma_plausivel(forma, verbo):
     return n >= min(len(verbo) - 4, 2)
 
 
-def carrega_conjugacoes(lex, conjugacoes, completos, lista):
+def expande_verbo(verbo, flags, regras):
+    """The forms hunspell makes of a verb with its conjugation classes (no clitics)."""
+    formas = {verbo}
+    for f in flags:
+        if f in FLAGS_VERBO:
+            for afixo in regras.get(f, []):
+                forma = aplica(afixo, verbo)
+                if forma and '-' not in forma:
+                    formas.add(forma)
+    return formas
+
+
+SUPERLATIVO_PARTICIPIO = re.compile(r'^(.*[dt])íssim([oa])(s?)$')
+
+
+def carrega_conjugacoes(lex, conjugacoes, completos, lista, verbos_h, regras):
     """The conjugations: every form of the verbs in `completos`, the word-list forms of the
-    others."""
+    others; a form of a dictionary verb must also be one that hunspell makes of it. The
+    superlatives and adverbs that hunspell makes of participles come along."""
     for verbo in sorted(conjugacoes):
         tabela = conjugacoes[verbo]
+        hunspell = expande_verbo(verbo, verbos_h[verbo], regras) if verbo in verbos_h else None
+        if hunspell is not None:
+            for forma in sorted(hunspell & lista):
+                m = SUPERLATIVO_PARTICIPIO.match(forma)
+                if m and forma not in lex.leituras:
+                    g = 1 if m.group(2) == 'o' else 2
+                    lex.acrescenta(forma, ADJ, gn(g, 2 if m.group(3) else 1) + 'r',
+                                   m.group(1) + 'o', fonte=3)
+                elif forma.endswith('mente') and forma not in lex.leituras:
+                    lex.acrescenta(forma, ADV, 'n', forma, fonte=3)
         for cod in sorted(tabela):
             for forma in tabela[cod]:
                 forma = forma.strip()
                 if verbo not in completos and forma not in lista:
                     continue
                 if not forma_plausivel(forma, verbo):
+                    continue
+                if hunspell is not None and forma not in hunspell:
                     continue
                 if cod == 'inf':
                     lex.acrescenta(forma, VER, 'di1', verbo, fonte=2)
@@ -805,6 +843,8 @@ def gera_listagem(lex):
         for digito, chave in ordenadas[forma]:
             if chave[3] is not None and not all(resolve(*c) for c in chave[3]):
                 descartadas += 1
+                if os.environ.get('PTBR_TEMPOS') and descartadas <= 20:
+                    print('dropped', forma, chave, file=sys.stderr)
                 continue
             e = entrada_analise(forma, digito, chave)
             if e and len(e) <= MAX_CADEIA:
@@ -888,8 +928,8 @@ def main():
     verbos_h = carrega_hunspell(lex, entradas, regras, lista_min)
     etapa('hunspell classes')
     # conjugue completes the analyser's verbs and gives the word list's other verbs
-    conjugacoes = conjuga(sorted(verbos_ap | verbos_h))
-    carrega_conjugacoes(lex, conjugacoes, verbos_ap, lista_min)
+    conjugacoes = conjuga(sorted(verbos_ap | set(verbos_h)))
+    carrega_conjugacoes(lex, conjugacoes, verbos_ap, lista_min, verbos_h, regras)
     fragmentos = carrega_fragmentos(lex, lista_min)
     etapa('conjugations')
     estrutura_verbos(lex, classes_ap, tabela_verbos)
