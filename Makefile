@@ -29,7 +29,8 @@ $(BUILD)/build.ninja:
 build: $(BUILD)/build.ninja
 	cmake --build $(BUILD) -j $(JOBS)
 
-test: deps build
+# The pt-BR tests need the generated lexicon.
+test: deps build lexicon
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The same suites under AddressSanitizer and UndefinedBehaviorSanitizer.

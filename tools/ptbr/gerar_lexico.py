@@ -435,7 +435,7 @@ def carrega_fechadas(lex, caminho):
                 ccod = 'n' if ccat == ADV else m.group(2)
                 comps.append((ccat, ccod, texto))
             lex.acrescenta(forma, CTR, '', lema, comps, fonte=0)
-            if comps[1][0] == ART:
+            if dados != 'mantém':
                 lex.so_contracao.add(forma)
             continue
         if cat in SEM_CODIGO:
