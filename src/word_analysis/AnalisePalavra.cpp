@@ -7,6 +7,7 @@
 #include "interface/Verificador.h"
 #include "review/AnaliseTexto.h"
 #include "review/ArquivoTraco.h"
+#include "review/CriaDescritor.h"
 #include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {
@@ -64,12 +65,7 @@ bool AnalisePalavra::MantemDesde(int i, uint32_t categoria) {
     Descritor* d = item->Leituras;
     while (d && d->Categoria != categoria) d = d->Proximo;
     if (!d) return false;
-    while (item->Leituras != d) {
-        Descritor* primeira = item->Leituras;
-        item->Leituras = primeira->Proximo;
-        primeira->Proximo = nullptr;
-        VerificadorGlobal.LiberaCategoria(&primeira);
-    }
+    while (item->Leituras != d) DescartaPrimeira(i);
     return true;
 }
 
@@ -77,6 +73,15 @@ void AnalisePalavra::MantemPrimeira(int i) {
     Item* item = ItemEm(i);
     if (!item || !item->Leituras) return;
     VerificadorGlobal.LiberaCategoria(&item->Leituras->Proximo);
+}
+
+void AnalisePalavra::DescartaPrimeira(int i) {
+    Item* item = ItemEm(i);
+    if (!item || !item->Leituras) return;
+    Descritor* primeira = item->Leituras;
+    item->Leituras = primeira->Proximo;
+    primeira->Proximo = nullptr;
+    VerificadorGlobal.LiberaCategoria(&primeira);
 }
 
 // Items joined to a number over touching hyphens or symbols: "10-20", "3/4".
@@ -221,7 +226,20 @@ int AnalisePalavra::DesambiguaPalavra(int i) {
     return i;
 }
 
-void AnalisePalavra::PluralUnidades(int) {}
+// The lexicon holds these symbols in the singular only.
+void AnalisePalavra::PluralUnidades(int i) {
+    Item* item = ItemEm(i);
+    const char* t = item->Texto;
+    if (!t || !((t[0] == 'k' && Dentro(t, "km-kg")) || Igual(t, "mm"))) return;
+    Descritor* plural = CriaDescritor(t, Abrev);
+    if (!plural) return;
+    auto* a = static_cast<AtributosAbrev*>(plural->Atributos);
+    const auto* primeira = static_cast<const AtributosAbrev*>(item->Leituras->Atributos);
+    a->Genero = primeira ? primeira->Genero : 0;
+    a->Numero = 2;
+    VerificadorGlobal.LiberaCategoria(&item->Leituras->Proximo);
+    item->Leituras->Proximo = plural;
+}
 
 void AnalisePalavra::ImprimeNucleo() {
     const int de = PrimeiroItem, ate = FimItem;

@@ -50,6 +50,9 @@ public:
 
     virtual void ImprimeNucleo();
 
+    // The object of the word between quotes when this item opens them.
+    AnalisePalavra* PalavraCitada();
+
     uint32_t UsoSubstantivo = 0;
     uint32_t ParticipioAdjetivo = 0;
     uint32_t FlexaoFixa = 0;
@@ -68,6 +71,11 @@ protected:
     void PluralUnidades(int i);
     // Drops every reading of item i after the first.
     void MantemPrimeira(int i);
+    // Class of a contraction "na"/"nas", "no"/"nos" in its context.
+    uint32_t ClasseNa(bool plural);
+    uint32_t ClasseNo(const char* palavra);
+    // Drops the first reading of item i.
+    void DescartaPrimeira(int i);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.

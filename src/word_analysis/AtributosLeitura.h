@@ -51,7 +51,8 @@ inline const AtributosVer* VerboEmbutido(const Descritor* d) {
 
 // A verb-type list holds at most seven codes; a 0 ends it.
 inline bool TemTipoVerbo(const AtributosVer* v, uint32_t tipo) {
-    for (uint32_t t : v->TiposVerbo) {
+    for (int slot = 0; slot < 7; ++slot) {
+        const uint32_t t = v->TiposVerbo[slot];
         if (t == 0) break;
         if (t == tipo) return true;
     }

@@ -51,6 +51,14 @@ int ElementoAnalise::TemMesoclise(int k) {
     if (!item) return 0;
     if (Existe(item, [](const Descritor* d) { return d->Categoria == Mes; })) return 1;
     if (!(k < Dono->NumItens - 4 && EhVer(k) && EhHifen(Dono, k + 1) && EhHifen(Dono, k + 3))) return 0;
+    auto texto = [&](int m) {
+        const char* t = Dono->PegaItem(m)->Texto;
+        return t ? t : "";
+    };
+    char forma[3 * (AnaliseTexto::kMaxTextoItem + 1)];
+    std::snprintf(forma, sizeof forma, "%s-%s-%s", texto(k), texto(k + 2), texto(k + 4));
+    if (VerificadorGlobal.PalavraErrada(forma, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) == 0)
+        return 1;
     return EhPronomeObliquo(k + 2) ? 0 : 1;
 }
 
@@ -70,8 +78,10 @@ int ElementoAnalise::TemMesTipo(int k, uint32_t tipo) {
     return Posicao(item, [&](const Descritor* d) {
         const AtributosVer* v = d->Categoria == Mes ? VerboEmbutido(d) : nullptr;
         if (!v) return false;
-        for (uint32_t t : v->TiposVerbo)
+        for (int slot = 0; slot < 7; ++slot) {
+            const uint32_t t = v->TiposVerbo[slot];
             if (t == tipo) return true;
+        }
         return false;
     });
 }

@@ -140,8 +140,10 @@ int ElementoAnalise::TemProClasse(int i, uint32_t classe) {
     return Existe(item, [&](const Descritor* d) {
         const auto* p = Registro<AtributosPro>(d, Pro);
         if (!p) return false;
-        for (uint32_t c : p->CodigosPronome)
+        for (int slot = 0; slot < 5; ++slot) {
+            const uint32_t c = p->CodigosPronome[slot];
             if (c == classe) return true;
+        }
         return false;
     });
 }
@@ -152,8 +154,10 @@ int ElementoAnalise::TemConTipo(int i, uint32_t codigo) {
     return Existe(item, [&](const Descritor* d) {
         const auto* c = Registro<AtributosCon>(d, Con);
         if (!c) return false;
-        for (uint32_t x : c->CodigosConjuncao)
+        for (int slot = 0; slot < 10; ++slot) {
+            const uint32_t x = c->CodigosConjuncao[slot];
             if (x == codigo) return true;
+        }
         return false;
     });
 }
@@ -164,8 +168,10 @@ int ElementoAnalise::EhConSubordinativa(int i) {
     return Existe(item, [](const Descritor* d) {
         const auto* c = Registro<AtributosCon>(d, Con);
         if (!c) return false;
-        for (uint32_t x : c->CodigosConjuncao)
+        for (int slot = 0; slot < 10; ++slot) {
+            const uint32_t x = c->CodigosConjuncao[slot];
             if (x >= 6 && x <= 15) return true;
+        }
         return false;
     });
 }
@@ -236,8 +242,10 @@ int ElementoAnalise::TipoConCoordenativa(int i) {
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
         const auto* c = Registro<AtributosCon>(d, Con);
         if (!c) continue;
-        for (uint32_t x : c->CodigosConjuncao)
+        for (int slot = 0; slot < 10; ++slot) {
+            const uint32_t x = c->CodigosConjuncao[slot];
             if (x >= 1 && x <= 5) return static_cast<int>(x);
+        }
     }
     return 0;
 }
@@ -447,8 +455,10 @@ int ElementoAnalise::EhPronomeTratamento(int i) {
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
         const auto* p = Registro<AtributosPro>(d, Pro);
         if (!p) continue;
-        for (uint32_t c : p->CodigosPronome)
+        for (int slot = 0; slot < 5; ++slot) {
+            const uint32_t c = p->CodigosPronome[slot];
             if (c == 1) return 1;
+        }
         if (i < Dono->NumItens - 1 && Dentro(d->Lema, "seu-vosso")) {
             const Item* prox = Dono->PegaItem(i + 1);
             if (prox && prox->Leituras && EhNomeTratamento(prox->Texto, prox->Leituras->Lema)) return 1;

@@ -67,8 +67,10 @@ int ElementoAnalise::TemAdvClasse(int i, uint32_t classe) {
     return Existe(item, [&](const Descritor* d) {
         const auto* a = Registro<AtributosAdv>(d, Adv);
         if (!a) return false;
-        for (uint32_t c : a->CodigosAdverbio)
+        for (int slot = 0; slot < 5; ++slot) {
+            const uint32_t c = a->CodigosAdverbio[slot];
             if (c == classe) return true;
+        }
         return false;
     });
 }
