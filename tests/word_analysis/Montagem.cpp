@@ -156,6 +156,15 @@ void Montagem::Desambigua() {
     }
 }
 
+AnalisePalavra* Montagem::Dispara(int i) {
+    delete I(i)->Analise;
+    I(i)->Analise = new AnalisePalavra(t_.get());
+    I(i)->MascaraClasses = 0;
+    I(i)->MarcasVerbo = 0;
+    I(i)->Analise->DesambiguaPalavra(i);
+    return I(i)->Analise;
+}
+
 void ComRevisao::SetUp() { ASSERT_EQ(VorInic(0, traco.Caminho().c_str(), nullptr), 0); }
 
 }  // namespace cotejo::teste

@@ -52,6 +52,9 @@ public:
     void Le(int i, std::vector<L> leituras);
     // Forgets every object and class bit, then dispatches every item again.
     void Desambigua();
+    // Item i alone gets a fresh object and is dispatched; the class bits of
+    // the other items stay as the test set them.
+    AnalisePalavra* Dispara(int i);
 
 private:
     std::unique_ptr<AnaliseTexto> t_;
