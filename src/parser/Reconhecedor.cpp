@@ -1,10 +1,20 @@
 #include "parser/Reconhecedor.h"
 
+#include "parser/ReconhecedorNucleo.h"
+
 namespace cotejo {
 
-Reconhecedor* ReconhecedorAtual = nullptr;
+namespace {
 
-// Until a recogniser is installed no word matches anything.
+ReconhecedorNucleo nucleo;
+
+}  // namespace
+
+Reconhecedor* ReconhecedorPadrao() { return &nucleo; }
+
+Reconhecedor* ReconhecedorAtual = &nucleo;
+
+// The interface's own answers: no word matches anything.
 int Reconhecedor::CasaCoordenador(CatTerminal*, int*) { return 0; }
 int Reconhecedor::CasaDelimitador(CatTerminal*, int*) { return 0; }
 int Reconhecedor::CasaIntegrante(CatTerminal*, int*) { return 0; }

@@ -49,7 +49,8 @@ public:
     virtual uint32_t TipoConCoordenativa(CatBasica* no, int i);
 };
 
-// The recogniser the parser uses; null answers no match everywhere.
+// The recogniser the parser uses: the real one (ReconhecedorPadrao) unless
+// a test installs its own; null answers no match everywhere.
 extern Reconhecedor* ReconhecedorAtual;
 
 }  // namespace cotejo

@@ -1,0 +1,70 @@
+// The steps every recogniser shares: the range test, the span start, the
+// single failure after a raised rule counter, the success record, and the
+// word's own features read from its analysis object.
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "parser/CatTerminal.h"
+#include "review/AnaliseTexto.h"
+#include "word_analysis/AnalisePalavra.h"
+
+namespace cotejo::reconhecimento {
+
+// The item at pos with the leaf's span started there; null, and nothing
+// written, outside [0, end item).
+inline Item* Inicia(CatTerminal* f, int pos) {
+    AnaliseTexto* t = f->Dono;
+    if (pos < 0 || pos >= t->NumItens || !t->Itens || !t->Itens[pos]) return nullptr;
+    f->InicioCasamento = pos;
+    return t->Itens[pos];
+}
+
+// A raised rule counter asks for the next solution: a recogniser has one,
+// so it fails once and puts the counter back.
+inline bool FalhaUmaVez(CatTerminal* f) {
+    if (f->RegraAtual == 1) return false;
+    f->RegraAtual = 1;
+    return true;
+}
+
+inline std::string Descricao(const char* texto, const char* rotulo) {
+    std::string d = "nucleo #";
+    d += texto ? texto : "";
+    d += "# ";
+    d += rotulo;
+    return d;
+}
+
+inline int Reconheceu(CatTerminal* f, int* pos, const char* texto, const char* rotulo, int itens) {
+    f->Descricao = Descricao(texto, rotulo);
+    f->Casado = 1;
+    *pos += itens;
+    return 1;
+}
+
+inline bool EhPalavra(const Item* item) { return item->TipoItem == ITEM_PALAVRA; }
+
+struct Tracos {
+    uint32_t genero = 0, numero = 0, pessoa = 0;
+};
+
+// The word's own gender (under mascara), number and person.
+inline Tracos TracosDaPalavra(const Item* item, uint32_t mascara) {
+    Tracos t;
+    if (AnalisePalavra* a = item->Analise) {
+        t.genero = static_cast<uint32_t>(a->GeneroNucleo(mascara));
+        t.numero = static_cast<uint32_t>(a->NumeroNucleo());
+        t.pessoa = static_cast<uint32_t>(a->PessoaNucleo());
+    }
+    return t;
+}
+
+// Each feature from its constraint when there is one, else the word's.
+inline void GuardaTracos(CatTerminal* f, const Tracos& palavra, uint32_t genero, uint32_t numero, uint32_t pessoa) {
+    f->Genero = genero ? genero : palavra.genero;
+    f->Numero = numero ? numero : palavra.numero;
+    f->Pessoa = pessoa ? pessoa : palavra.pessoa;
+}
+
+}  // namespace cotejo::reconhecimento

@@ -1,0 +1,130 @@
+// Head-word recognisers that decide by the item's word-class bits or by
+// its item type.
+#include <cstring>
+
+#include "parser/ProtocoloReconhecedor.h"
+#include "parser/ReconhecedorNucleo.h"
+
+namespace cotejo {
+
+using namespace reconhecimento;
+
+// The word's features are stored before anything is tested: a matcher's
+// later alternative that stores none leaves them in the leaf.
+int ReconhecedorNucleo::ReconheceComTracos(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo,
+                                           bool pessoaConta, uint32_t genero, uint32_t numero, uint32_t pessoa) {
+    Item* item = Inicia(f, *pos);
+    if (!item) return 0;
+    const Tracos palavra = TracosDaPalavra(item, bit);
+    GuardaTracos(f, palavra, 0, 0, 0);
+    if (FalhaUmaVez(f)) return 0;
+    if (!(item->MascaraClasses & bit)) return 0;
+    if (!f->ConcordaGenero(genero) || !f->ConcordaNumero(numero)) return 0;
+    if (pessoaConta && !f->ConcordaPessoa(pessoa)) return 0;
+    GuardaTracos(f, palavra, genero, numero, pessoa);
+    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+}
+
+int ReconhecedorNucleo::ReconheceClasse(CatTerminal* f, int* pos, uint32_t bit, uint32_t genero, uint32_t numero,
+                                        uint32_t pessoa) {
+    const char* rotulo = bit == ART ? "artigo" : bit == SUBST ? "subst" : bit == ADV ? "adv" : "adj";
+    return ReconheceComTracos(f, pos, bit, rotulo, false, genero, numero, pessoa);
+}
+
+#define RECONHECE_CLASSE(nome, bit, rotulo)                                                              \
+    int ReconhecedorNucleo::nome(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {         \
+        return ReconheceComTracos(f, pos, bit, rotulo, true, g, n, p);                                   \
+    }
+RECONHECE_CLASSE(ReconheceNomeProprio, NOMPRO, "nome proprio")
+RECONHECE_CLASSE(ReconhecePronomePossessivo, PROPOS, "pronome possessivo")
+RECONHECE_CLASSE(ReconhecePronomeInterrogativo, PROINT, "pronome interrogativo")
+RECONHECE_CLASSE(ReconhecePronomeIndefinidoVariavel, PROINDVAR, "pronome indefinido variavel")
+RECONHECE_CLASSE(ReconhecePronomeIndefinidoInvariavel, PROINDINV, "pronome indefinido invariavel")
+RECONHECE_CLASSE(ReconhecePronomeDemonstrativoVariavel, PRODEMVAR, "pronome demonstrativo variavel")
+RECONHECE_CLASSE(ReconhecePronomeDemonstrativoInvariavel, PRODEMINV, "pronome demonstrativo invariavel")
+RECONHECE_CLASSE(ReconheceNumeralOrdinal, NUMORD, "numeral ordinal")
+RECONHECE_CLASSE(ReconheceNumeralCardinal, NUMCARD, "numeral cardinal")
+RECONHECE_CLASSE(ReconheceNumeralColetivo, NUMCOL, "numeral coletivo")
+RECONHECE_CLASSE(ReconheceNumeralFracionario, NUMFRA, "numeral fracionario")
+RECONHECE_CLASSE(ReconheceNumeralMultiplicativo, NUMMULT, "numeral multiplicativo")
+RECONHECE_CLASSE(ReconheceAbreviatura, ABREV, "abreviatura")
+RECONHECE_CLASSE(ReconheceSigla, SIGLA, "sigla")
+#undef RECONHECE_CLASSE
+
+int ReconhecedorNucleo::ReconheceBitPalavra(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo) {
+    Item* item = Inicia(f, *pos);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!EhPalavra(item) || !(item->MascaraClasses & bit)) return 0;
+    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+}
+
+int ReconhecedorNucleo::ReconhecePreposicao(CatTerminal* f, int* pos) {
+    return ReconheceBitPalavra(f, pos, PREPOSICAO, "preposicao");
+}
+
+int ReconhecedorNucleo::ReconhecePronomeRelativo(CatTerminal* f, int* pos) {
+    return ReconheceBitPalavra(f, pos, PROREL, "pronome relativo");
+}
+
+int ReconhecedorNucleo::ReconheceTipo(CatTerminal* f, int* pos, const char* tipos, const char* rotulo) {
+    Item* item = Inicia(f, *pos);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!item->TipoItem || !std::strchr(tipos, item->TipoItem)) return 0;
+    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+}
+
+int ReconhecedorNucleo::ReconhecePalavraDesconhecida(CatTerminal* f, int* pos, uint32_t, uint32_t, uint32_t) {
+    Item* item = Inicia(f, *pos);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!EhPalavra(item) || f->EhConhecida(*pos)) return 0;
+    return Reconheceu(f, pos, item->Texto, "palavra desconhecida", 1);
+}
+
+int ReconhecedorNucleo::ReconheceAlgarismoArabico(CatTerminal* f, int* pos, uint32_t, uint32_t, uint32_t) {
+    static const char tipos[] = {static_cast<char>(ITEM_NUMERO), static_cast<char>(ITEM_REAL),
+                                 static_cast<char>(ITEM_FRACAO), '\0'};
+    return ReconheceTipo(f, pos, tipos, "algarismo arabico");
+}
+
+int ReconhecedorNucleo::ReconheceVirgula(CatTerminal* f, int* pos) { return ReconheceTipo(f, pos, "l", "virgula"); }
+int ReconhecedorNucleo::ReconhecePontoEVirgula(CatTerminal* f, int* pos) {
+    return ReconheceTipo(f, pos, "j", "ponto e virgula");
+}
+int ReconhecedorNucleo::ReconheceReticencias(CatTerminal* f, int* pos) {
+    return ReconheceTipo(f, pos, "o", "reticencias");
+}
+int ReconhecedorNucleo::ReconhecePontoDeInterrogacao(CatTerminal* f, int* pos) {
+    return ReconheceTipo(f, pos, "n", "ponto de interrogacao");
+}
+int ReconhecedorNucleo::ReconhecePontoDeExclamacao(CatTerminal* f, int* pos) {
+    return ReconheceTipo(f, pos, "m", "ponto de exclamacao");
+}
+int ReconhecedorNucleo::ReconheceDoisPontos(CatTerminal* f, int* pos) {
+    return ReconheceTipo(f, pos, "i", "dois pontos");
+}
+int ReconhecedorNucleo::ReconhecePontoFinal(CatTerminal* f, int* pos) {
+    return ReconheceTipo(f, pos, "k", "ponto final");
+}
+int ReconhecedorNucleo::ReconheceFimDeParagrafo(CatTerminal* f, int* pos) {
+    return ReconheceTipo(f, pos, "e", "fim de paragrafo");
+}
+int ReconhecedorNucleo::ReconheceFimDeLinha(CatTerminal* f, int* pos) {
+    return ReconheceTipo(f, pos, "e", "fim de linha");
+}
+int ReconhecedorNucleo::ReconheceHifen(CatTerminal* f, int* pos) {
+    static const char tipos[] = {static_cast<char>(ITEM_HIFEN), '\0'};
+    return ReconheceTipo(f, pos, tipos, "hifen");
+}
+
+// At the text's first item a delimiter is met without taking an item.
+int ReconhecedorNucleo::ReconheceDelimitador(CatTerminal* f, int* pos) {
+    Item* item = Inicia(f, *pos);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (*pos == 0) return Reconheceu(f, pos, "-", "delimitador", 0);
+    if (!item->TipoItem || !std::strchr("eijkmno", item->TipoItem)) return 0;
+    return Reconheceu(f, pos, item->Texto, "delimitador", 1);
+}
+
+bool ReconhecedorNucleo::ItemValido(CatTerminal* f, int i) { return i >= 0 && i < f->Dono->NumItens; }
+
+}  // namespace cotejo

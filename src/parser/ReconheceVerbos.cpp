@@ -1,0 +1,108 @@
+// Verb recognisers: a verb of a given type in a given form, person and
+// number, taken together with the clitic pronoun word analysis joined to it.
+#include <cstring>
+
+#include "parser/ProtocoloReconhecedor.h"
+#include "parser/ReconhecedorNucleo.h"
+
+namespace cotejo {
+
+using namespace reconhecimento;
+
+namespace {
+
+constexpr uint32_t kMarcasDeVerbo = VERBO_USO | ENCLISE | MESOCLISE | PARTICIPIO_AUXILIAR;
+constexpr uint32_t kInfinitivoPessoal = 12, kGerundio = 13, kParticipio = 14;
+constexpr uint32_t kTipoAuxiliar = 6;
+
+// Person, number and the one reading that must carry them with the form
+// already in the leaf; what is found stays in the leaf either way.
+bool PessoaNumero(CatTerminal* f, int i, uint32_t pessoa, uint32_t numero) {
+    if (!pessoa)
+        f->Pessoa = static_cast<uint32_t>(f->PessoaVer(i));
+    else if (f->TemVerPessoa(i, pessoa))
+        f->Pessoa = pessoa;
+    else
+        return false;
+    if (!numero)
+        f->Numero = static_cast<uint32_t>(f->NumeroVer(i));
+    else if (f->TemVerboComNumero(i, numero))
+        f->Numero = numero;
+    else
+        return false;
+    return f->TemVerTempoPessoaNumero(i, f->FormaVerbal, f->Pessoa, f->Numero) != 0;
+}
+
+}  // namespace
+
+int ReconhecedorNucleo::ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, uint32_t formaVerbal,
+                                       uint32_t pessoa, uint32_t numero) {
+    const int i = *pos;
+    Item* item = Inicia(f, i);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!tipo || !f->TemVerTipo(i, tipo)) return 0;
+    if (!(item->MarcasVerbo & kMarcasDeVerbo)) return 0;
+    const bool clitico = (item->MarcasVerbo & (ENCLISE | MESOCLISE)) != 0;
+    if (clitico && (formaVerbal == kInfinitivoPessoal || formaVerbal == kGerundio || formaVerbal == kParticipio))
+        return 0;
+    if (!formaVerbal)
+        f->FormaVerbal = static_cast<uint32_t>(f->TempoVer(i));
+    else if (f->TemVerTempo(i, formaVerbal))
+        f->FormaVerbal = formaVerbal;
+    else
+        return 0;
+    if (!PessoaNumero(f, i, pessoa, numero)) return 0;
+    if (!clitico) return Reconheceu(f, pos, item->Texto, "verbo", 1);
+
+    // The verb, the hyphen and the pronoun are one unit of word analysis.
+    AnalisePalavra* unidade = item->Analise;
+    char texto[35] = "";
+    int fim = i + 1;
+    if (unidade) {
+        unidade->TextoSpan(texto, sizeof texto);
+        if (unidade->FimItem > i && unidade->FimItem <= f->Dono->NumItens) fim = unidade->FimItem;
+    }
+    Reconheceu(f, pos, texto, "verbo", 0);
+    *pos = fim;
+    return 1;
+}
+
+namespace {
+
+struct Perifrase {
+    const char* inicio;
+    const char* lema;
+    const char* seguinte;
+};
+
+const Perifrase kPerifrases[] = {
+    {"co", "come\xE7" "ar", "a"},
+    {"co", "continuar", "a"},
+    {"de", "deixar", "de"},
+    {"te", "terminar", "de"},
+};
+
+}  // namespace
+
+int ReconhecedorNucleo::ReconheceVerboAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
+    const int i = *pos;
+    Item* item = Inicia(f, i);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!(item->MarcasVerbo & kMarcasDeVerbo)) return 0;
+    f->FormaVerbal = static_cast<uint32_t>(f->TempoVer(i));
+    if (!PessoaNumero(f, i, pessoa, numero)) return 0;
+    if (f->TemVerTipo(i, kTipoAuxiliar)) return Reconheceu(f, pos, item->Texto, "verboaux", 1);
+    if (!f->EhVer(i) || !item->Texto) return 0;
+    Item* seguinte = i + 1 < f->Dono->NumItens ? f->Dono->Itens[i + 1] : nullptr;
+    if (!seguinte || !seguinte->Texto) return 0;
+    for (const Perifrase& p : kPerifrases) {
+        if (std::strncmp(item->Texto, p.inicio, 2) != 0 || !f->TemLema(i, p.lema) ||
+            std::strcmp(seguinte->Texto, p.seguinte) != 0)
+            continue;
+        std::string ambos = std::string(item->Texto) + " " + seguinte->Texto;
+        return Reconheceu(f, pos, ambos.c_str(), "verboaux", 2);
+    }
+    return 0;
+}
+
+}  // namespace cotejo
