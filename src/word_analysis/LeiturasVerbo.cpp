@@ -1,0 +1,74 @@
+#include "word_analysis/LeiturasVerbo.h"
+
+#include <cstring>
+
+#include "interface/Verificador.h"
+#include "lexicon/TabelaCategorias.h"
+
+namespace cotejo {
+
+namespace {
+
+constexpr uint32_t kAux = 6, kLig = 5;
+
+void LiberaCabeca(Item* item) {
+    Descritor* d = item->Leituras;
+    item->Leituras = d->Proximo;
+    d->Proximo = nullptr;
+    VerificadorGlobal.LiberaDescritor(d);
+}
+
+}  // namespace
+
+AtributosVer* AtributosVerboEditaveis(Descritor* d) {
+    return d && d->Categoria == Ver ? static_cast<AtributosVer*>(d->Atributos) : nullptr;
+}
+
+void LiberaPrimeiraLeitura(Item* item) {
+    if (item && item->Leituras) LiberaCabeca(item);
+}
+
+void LiberaVerbosIniciais(Item* item) {
+    while (item && item->Leituras && item->Leituras->Categoria == Ver) LiberaCabeca(item);
+}
+
+void MantemParticipios2(Item* item) {
+    while (item && item->Leituras && item->Leituras->Categoria == Ver) {
+        const AtributosVer* v = AtributosVerboEditaveis(item->Leituras);
+        if (v && v->TempoForma == 15) break;
+        LiberaCabeca(item);
+    }
+}
+
+void RemoveLema(Item* item, const char* lema) {
+    if (!item) return;
+    Descritor** elo = &item->Leituras;
+    while (*elo) {
+        Descritor* d = *elo;
+        if (d->Lema && std::strcmp(d->Lema, lema) == 0) {
+            *elo = d->Proximo;
+            d->Proximo = nullptr;
+            VerificadorGlobal.LiberaDescritor(d);
+        } else {
+            elo = &d->Proximo;
+        }
+    }
+}
+
+void TornaAuxiliar(Item* item) {
+    if (!item) return;
+    for (Descritor* d = item->Leituras; d; d = d->Proximo) {
+        if (AtributosVer* v = AtributosVerboEditaveis(d)) {
+            v->TiposVerbo[0] = kAux;
+            v->TiposVerbo[1] = 0;
+        }
+    }
+}
+
+void TornaLigacao(Item* item) {
+    if (!item) return;
+    for (Descritor* d = item->Leituras; d; d = d->Proximo)
+        if (AtributosVer* v = AtributosVerboEditaveis(d)) v->TiposVerbo[0] = kLig;
+}
+
+}  // namespace cotejo
