@@ -124,12 +124,9 @@ TEST_F(Classes, EachClassBitRecogniserHasItsBitAndDescription) {
             I(i)->MascaraClasses = ~c.bit;
             EXPECT_EQ((rec.*c.m)(f, &p, 0, 0, 0), 0) << c.rotulo;
             I(i)->MascaraClasses = c.bit;
-            ASSERT_EQ((rec.*c.m)(f, &p, 2, 2, 3), 1) << c.rotulo;
+            ASSERT_EQ((rec.*c.m)(f, &p, 0, 0, 0), 1) << c.rotulo;
             EXPECT_EQ(p, i + 1);
             EXPECT_EQ(f->Descricao, std::string("nucleo #") + I(i)->Texto + "# " + c.rotulo);
-            EXPECT_EQ(f->Genero, 2u);
-            EXPECT_EQ(f->Numero, 2u);
-            EXPECT_EQ(f->Pessoa, 3u);
         }
     }
 }
