@@ -191,7 +191,7 @@ TEST_F(Terminais, PronounAsNounThroughTheWordList) {
 }
 
 TEST_F(Terminais, AuxiliaryAndItsPeriphrases) {
-    Texto("come\xE7ou a come\xE7ou de deixou de pode");
+    Texto("come\xE7ou a come\xE7ou de deixou de pode cantar");  // an auxiliary before a verb
     for (int i = 0; i < Fim(); ++i) I(i)->MarcasVerbo = VERBO_USO;
     const struct {
         int item;
