@@ -93,6 +93,48 @@ TEST_F(Classes, ConstraintsAreStoredOnSuccess) {
     EXPECT_EQ(f->Pessoa, static_cast<uint32_t>(a->PessoaNucleo()));
 }
 
+// Agreement is tested against the word's own features, stored first.
+TEST_F(Classes, AgreementWithTheWordsOwnFeatures) {
+    Texto("o meu pedro darci");
+    I(0)->MascaraClasses = ART;
+    I(1)->MascaraClasses = PROPOS;
+    I(2)->MascaraClasses = I(3)->MascaraClasses = NOMPRO;
+    const struct {
+        int item;
+        MetodoTracos m;
+        uint32_t bit;  // for ReconheceClasse; 0 for the family member m
+        uint32_t g, n, p;
+        int r;
+    } casos[] = {
+        {0, nullptr, ART, 2, 0, 0, 0},   // a masculine article
+        {0, nullptr, ART, 0, 0, 0, 1},
+        {0, nullptr, ART, 1, 1, 0, 1},
+        {0, nullptr, ART, 0, 2, 0, 0},
+        {1, &ReconhecedorNucleo::ReconhecePronomePossessivo, 0, 0, 0, 2, 0},  // its person is 3
+        {1, &ReconhecedorNucleo::ReconhecePronomePossessivo, 0, 0, 0, 3, 1},
+        {1, nullptr, PROPOS, 0, 0, 2, 1},  // the class recogniser never tests person
+        {2, &ReconhecedorNucleo::ReconheceNomeProprio, 0, 2, 0, 0, 0},
+        {3, &ReconhecedorNucleo::ReconheceNomeProprio, 0, 2, 0, 0, 1},  // either gender
+    };
+    for (const auto& c : casos) {
+        CatTerminal* f = Folha();
+        int p = c.item;
+        const int r = c.m ? (rec.*c.m)(f, &p, c.g, c.n, c.p) : rec.ReconheceClasse(f, &p, c.bit, c.g, c.n, c.p);
+        EXPECT_EQ(r, c.r) << I(c.item)->Texto << " " << c.g << c.n << c.p;
+    }
+
+    // What the leaf holds: the word's gender and number, the free person.
+    CatTerminal* f = Folha();
+    int p = 0;
+    ASSERT_EQ(rec.ReconheceClasse(f, &p, ART, 0, 0, 0), 1);
+    EXPECT_EQ(f->Genero, 1u);
+    EXPECT_EQ(f->Numero, 1u);
+    p = 3;
+    ASSERT_EQ(rec.ReconheceNomeProprio(f, &p, 2, 0, 0), 1);
+    EXPECT_EQ(f->Genero, 2u);  // the constraint, where the word left it open
+    EXPECT_EQ(f->Numero, 1u);
+}
+
 TEST_F(Classes, EachClassBitRecogniserHasItsBitAndDescription) {
     const struct {
         MetodoTracos m;

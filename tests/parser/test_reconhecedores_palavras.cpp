@@ -74,6 +74,7 @@ TEST_F(Palavras, LemmaEntriesMatchTheFirstReading) {
 // is stored whatever the word, and a failure leaves the features alone.
 TEST_F(Palavras, ListAndLemmaStoreConstraintsUntested) {
     Texto("o todas");
+    I(1)->MascaraClasses = PROINDVAR;
     CatTerminal* f = Folha();
     ASSERT_EQ(Lista(f, 0, "+o+", 2, 1, 3).first, 1);
     EXPECT_EQ(f->Genero, 2u);
@@ -100,6 +101,8 @@ TEST_F(Palavras, ListAndLemmaStoreConstraintsUntested) {
     EXPECT_EQ(f->Numero, static_cast<uint32_t>(a->NumeroNucleo()));
     EXPECT_EQ(f->Pessoa, static_cast<uint32_t>(a->PessoaNucleo()));
 
+    EXPECT_EQ(f->Genero, 2u);
+    EXPECT_EQ(f->Numero, 2u);
     p = 1;
     EXPECT_EQ(rec.ReconheceCanonica(f, &p, "todas", 0, 0, 0), 0);  // a form, not a lemma
     EXPECT_EQ(rec.ReconheceLemaOuPalavra(f, &p, 1, "todo"), 1);

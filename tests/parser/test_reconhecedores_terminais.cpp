@@ -126,6 +126,10 @@ TEST_F(Terminais, UnknownWordAsNounKeepsTheFeaturesOfTheNameTest) {
     ASSERT_EQ(rec.CasaNucleoAdj(f, &p, 2, 2, 3), 1);
     EXPECT_EQ(f->Descricao, "nucleo #12# algarismo arabico");
     EXPECT_EQ(f->ContadorAlternativa[T_NUCLEO_ADJ], 7);
+    // The digits' plural, not the constraints, which the digits ignore.
+    EXPECT_EQ(f->Genero, 0u);
+    EXPECT_EQ(f->Numero, 2u);
+    EXPECT_EQ(f->Pessoa, 0u);
 }
 
 TEST_F(Terminais, AdjectiveAlternativesInOrder) {
