@@ -27,14 +27,14 @@ bool TextoE(AnaliseTexto* t, int i, const char* texto) {
     return item && Igual(item->Texto, texto);
 }
 
-struct Escrito {
+struct TextoEscrito {
     char t[AnaliseTexto::kMaxTextoItem + 1];
-    Escrito(AnaliseTexto* r, int i) { r->TextoOriginalItem(t, i); }
+    TextoEscrito(AnaliseTexto* r, int i) { r->TextoOriginalItem(t, i); }
     bool Maiuscula() const { return t[0] >= 'A' && t[0] <= 'Z'; }
 };
 
 // A word whose text as written begins with an ASCII capital.
-bool Capitalizado(AnaliseTexto* t, int i) { return DeTipo(t, i, ITEM_PALAVRA) && Escrito(t, i).Maiuscula(); }
+bool Capitalizado(AnaliseTexto* t, int i) { return DeTipo(t, i, ITEM_PALAVRA) && TextoEscrito(t, i).Maiuscula(); }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ int AnalisePalavra::AgrupaNomeProprio(int i, int flag) {
     const int f = PrimeiroItem;
     Item* primeiro = ItemEm(i);
     if (!primeiro || (primeiro->TipoItem != ITEM_PALAVRA && primeiro->TipoItem != ITEM_ABREV)) return 0;
-    const Escrito nome(Dono, i);
+    const TextoEscrito nome(Dono, i);
     if (!nome.Maiuscula()) return 0;
 
     int k;
@@ -85,7 +85,7 @@ int AnalisePalavra::AgrupaNomeProprio(int i, int flag) {
     } else {
         k = i + 1;
         if (DeTipo(Dono, k, ITEM_PALAVRA)) {
-            const Escrito seguinte(Dono, k);
+            const TextoEscrito seguinte(Dono, k);
             const unsigned char segunda = static_cast<unsigned char>(seguinte.t[1]);
             if (!seguinte.Maiuscula() || !(EhNom(k) || ConverteMinuscula(segunda) == segunda)) return 0;
         } else if (DeTipo(Dono, k, ITEM_HIFEN)) {

@@ -3,6 +3,7 @@
 // multi-word units, and answers the head-word features the parser asks.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "word_analysis/PalavraComposta.h"
 
@@ -43,6 +44,9 @@ public:
     int NumeroNucleo();
     int PessoaNucleo();
     int GrauNucleo();
+    // The inflecting operations write at most kTamFlexao characters and a
+    // NUL into the caller's buffer: 1 and the form, or 0 and an empty text.
+    static constexpr int kTamFlexao = 160;
     int FlexionaNucleo(char* buffer, uint32_t genero, uint32_t numero, uint32_t pessoa);
     int FlexionaVerboNucleo(char* buffer, int numero, uint32_t pessoa, uint32_t tempo);
     int FlexionaFormaNominalNucleo(char* buffer, uint32_t a, uint32_t b, uint32_t forma);
@@ -71,6 +75,8 @@ protected:
     void PluralUnidades(int i);
     // Drops every reading of item i after the first.
     void MantemPrimeira(int i);
+    // Item i's text as written.
+    std::string Escrito(int i);
     // Class of a contraction "na"/"nas", "no"/"nos" in its context.
     uint32_t ClasseNa(bool plural);
     uint32_t ClasseNo(const char* palavra);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "interface/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::teste {
@@ -129,17 +130,22 @@ Montagem::Montagem(const std::string& texto)
     EXPECT_EQ(t_->TemErro(), 0u);
 }
 
+// The review frees the readings the tokenizer made; the test frees its own.
 Montagem::~Montagem() {
-    for (int i = 0; i <= t_->NumItens; ++i) {
-        LiberaLista(t_->Itens[i]->Leituras);
-        t_->Itens[i]->Leituras = nullptr;
+    for (int i : aMao_) {
+        LiberaLista(I(i)->Leituras);
+        I(i)->Leituras = nullptr;
     }
 }
 
 void Montagem::Le(int i, std::vector<L> leituras) {
     Item* item = I(i);
-    LiberaLista(item->Leituras);
+    if (aMao_.count(i))
+        LiberaLista(item->Leituras);
+    else
+        VerificadorGlobal.LiberaCategoria(&item->Leituras);
     item->Leituras = CriaLista(leituras, item->Texto);
+    aMao_.insert(i);
 }
 
 void Montagem::Desambigua() {

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -58,6 +59,7 @@ public:
 
 private:
     std::unique_ptr<AnaliseTexto> t_;
+    std::set<int> aMao_;  // items whose readings the test made
 };
 
 // VorInic with a trace file of the test's own.
