@@ -1,9 +1,148 @@
+#include <string>
+
 #include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
 #include "word_analysis/AnalisePalavra.h"
+#include "word_analysis/Vizinhanca.h"
 
 namespace cotejo {
 
-// Placeholder until the adjective-as-noun test stands: never a noun.
-int AnalisePalavra::VerificaAdjSubstantivado() { return 0; }
+namespace {
+
+// Nouns of colour that follow an adjective as its noun ("amarelo limão").
+const char* ListaCores(char inicial) {
+    switch (inicial) {
+        case 'a': return "-ab\xF3" "bora-abacate-";
+        case 'b': return "-beb\xEA-";
+        case 'c': return "-cinza-cinzas-creme-";
+        case 'g': return "-gelo-";
+        case 'l': return "-lim\xE3o-laranja-";
+        case 'm': return "-marfim-";
+        case 'p': return "-pastel-piscina-";
+        case 'r': return "-rosa-";
+        case 't': return "-turquesa-";
+        case 'v': return "-vinho-";
+        default: return nullptr;
+    }
+}
+
+constexpr uint32_t kDeterminanteAntes = ART | PROPOS | PROINDVAR | NUMCARD | NUMORD | NUMARAB | PREPOSICAO;
+
+}  // namespace
+
+int AnalisePalavra::VerificaAdjSubstantivado() {
+    const int i = PrimeiroItem, e = FimItem;
+    const Vizinhanca v(Dono);
+    const char* palavra = v.Texto(i);
+    auto substantivo = [&](const char* formato) {
+        EscreveTraco(formato, palavra);
+        return 1;
+    };
+
+    if (v.Tipo(e) == ITEM_PALAVRA && EhSub(i) && EhSub(e)) {
+        const Descritor* d = v.Em(e)->Leituras;
+        const std::string chave = std::string("-") + (d && d->Lema ? d->Lema : "") + "-";
+        const char* lista = ListaCores(chave[1]);
+        if (lista && std::strstr(lista, chave.c_str()))
+            return substantivo("*ADJ/PART*&SUBST + NOME_DE_CORES --> SUBST (%s)\n");
+    }
+
+    int j = i;
+    if (i != 0) {
+        if (v.Tem(i - 1, kDeterminanteAntes) || (v.Marcas(i - 1) & PARTICIPIO_AUXILIAR)) {
+            if (TemLema(e, "cujo")) return 0;
+            if (e < v.NumItens()) {
+                if (EhCon(e) == 1) return EhAdj(e + 1) == 1 ? 0 : 1;
+                if ((v.Tipo(e) >= ITEM_ABREPAR && v.Tipo(e) <= ITEM_HIFEN) || EhDelimitador(e))
+                    return substantivo("ART/PROINDVAR/PROPOS/PREP/CONTR/NUM + *ADJ/PART* + ~SUBST --> SUBST (%s)\n");
+                if (EhVer(e) && !EhSub(e))
+                    return substantivo(
+                        "ART/PROINDVAR/PROPOS/PREP/CONTR/NUM + *ADJ/PART* + VERBO/~SUBST --> SUBST (%s)\n");
+                if (EhSub(e) != 1 && EhNom(e) != 1 && !EhPre(e) && !EhCtr(e) &&
+                    (EhSub(e + 1) == 1 || EhNom(e + 1) == 1))
+                    return 0;
+                if (EhPre(e) || EhCtr(e) || TemVerTempo(e, 14))
+                    return substantivo(
+                        "ART/PROINDVAR/PROPOS/PREP/CONTR/NUM + *ADJ/PART* + PREP/CONTR/PART --> SUBST (%s)\n");
+            }
+        }
+
+        if (EhDelimitador(e)) {
+            if (v.Tem(i - 1, PREPOSICAO)) return substantivo("PREP/VERB + *ADJ/PART* + DELIMITADOR --> SUBST (%s)\n");
+            if (!v.Tem(i - 1, SUBST) && EhVer(i - 1) == 1 && !TemVerTempo(i - 1, 14) && !TemVerTipo(i - 1, 5) &&
+                !TemVerTipo(i - 1, 1) && !TemVerTipo(i - 1, 3))
+                return substantivo("PREP/VERB + *ADJ/PART* + DELIMITADOR --> SUBST (%s)\n");
+        }
+
+        if (EhPre(i - 1)) {
+            if ((TemVerTempo(e, 14) || EhAdj(e) == 1) && EhSub(e + 1) != 1 && EhNom(e + 1) != 1)
+                return substantivo("PREP + *ADJ/PART* + ADJ/PART + ~SUBST|~NOM --> SUBST (%s)\n");
+            if (EhPre(e) || EhCtr(e)) return substantivo("PREP + *ADJ/PART* + PREP/CONT --> SUBST (%s)\n");
+            if (v.Tipo(e) == ITEM_VIRGULA && !EhSub(e + 1))
+                return substantivo("PREP + *ADJ/PART* + VIRG + ~SUBST --> SUBST (%s)\n");
+        }
+
+        if (v.Delimitador(i - 1) > 0) {
+            if (EhPre(e) || EhCtr(e)) return substantivo("DELIMITADOR + *ADJ/PART* + PREP/CONTR --> SUBST (%s)\n");
+            if (EhAdv(e) && EhVer(e + 1))
+                return substantivo("DELIMITADOR + *ADJ/PART* + ADV + VERB --> SUBST (%s)\n");
+            if (EhVer(e)) return substantivo("DELIMITADOR + *ADJ/PART* + VERB --> SUBST (%s)\n");
+        }
+
+        if (i > 1 && v.Tipo(i - 1) == ITEM_VIRGULA) {
+            if (v.Tem(i - 2, SUBST | NOMPRO)) {
+                if (v.Tipo(e) == ITEM_VIRGULA)
+                    return substantivo("SUB/NOM + VIRG + *ADJ/PART* + VIRG --> SUBST (%s)\n");
+                if (EhCtr(e) || EhPre(e)) return substantivo("VIRG + *ADJ/PART* + PREP/CONTR --> SUBST (%s)\n");
+                if (TemVerTempo(e, 14))
+                    return substantivo("SUB/NOM + VIRG + *ADJ/PART* + ADJ/PART --> SUBST (%s)\n");
+            }
+            if (v.Tipo(e) == ITEM_VIRGULA && (EhSub(e + 1) || EhNom(e + 1)))
+                return substantivo("SUB/NOM + VIRG + *ADJ/PART* + VIRG --> SUBST (%s)\n");
+        }
+
+        j = v.Tem(i - 1, ADV) ? i - 1 : i;
+    }
+
+    if (i != 0 && j > 1) {
+        const uint8_t te = v.Tipo(e);
+        if (v.Tem(j - 1, CONJUNCAO) && v.Tem(j - 2, SUBST | NOMPRO) &&
+            (te == ITEM_VIRGULA || te == ITEM_PONTO || EhCtr(e) || EhPre(e) || EhCon(e)))
+            return substantivo("SUB/NOM + CONJ + [ADV] + *ADJ/PART* + VIRG|PFINAL|CONTR|PREP|CONJ --> SUBST (%s)\n");
+        if (!v.Tem(j - 1, SUBST) && EhVer(j - 1) == 1 && TemVerTipo(j - 1, 2) && !TemVerTipo(j - 1, 5) &&
+            !TemVerTempo(j - 1, 14)) {
+            if (te == ITEM_VIRGULA && TemVerTempo(j - 1, 12))
+                return substantivo(
+                    "~SUB&VERB(~LIG&~PART&TD&INFPES)+ [ADV] + *ADJ/PART* + VIRGULA --> SUBST (%s)\n");
+            if (EhCtr(e) || (EhPre(e) && !v.TextoE(e, "a")))
+                return substantivo(
+                    "~SUB&VERB(~LIG&~PART&TD) + [ADV] + *ADJ/PART* + CONTR|PREP(~\"a\")| --> SUBST (%s)\n");
+            if (EhCon(e) && EhAdj(e + 1) && EhSub(e + 2)) return 0;
+            if ((EhAdj(e) && !EhArt(e)) || TemVerTempo(e, 14) || (EhAdv(e) && EhAdj(e + 1) && !EhArt(e + 1)) ||
+                TemVerTempo(e + 1, 14))
+                return substantivo(
+                    "~SUB&VERB(~LIG&~PART&TD) + [ADV] + *ADJ/PART* + [ADV] + ADJ|PART --> SUBST (%s)\n");
+        }
+        if (v.Tem(j - 1, ART | PROPOS) && !EhSub(i + 1)) {
+            if (v.TextoE(j, "mais") && (v.TextoE(i + 1, "poss\xEDvel") || v.TextoE(i + 1, "poss\xEDveis"))) return 0;
+            return substantivo("ART|PROPOS + [ADV] + *ADJ/PART* + ~SUBST --> SUBST (%s)\n");
+        }
+        if (v.Tem(j - 1, PPR) && EhPre(i + 1))
+            return substantivo("PPR + [ADV] + *ADJ/PART* + PREP --> SUBST (%s)\n");
+    }
+
+    // Start of a sentence.
+    if (!EhDelimitador(i - 1)) return 0;
+    if (TemVerTempo(i, 14) && v.TextoE(e, "em")) return 0;
+    if (!v.TextoE(e, "\xE0") && (EhPre(e) || EhCtr(e)))
+        return substantivo("DELIMITADOR + *ADJ/PART* + PREP|CONTR(~\"\xE0\") --> SUBST (%s)\n");
+    if (v.Tipo(e) == ITEM_VIRGULA && EhAdj(e + 1) != 1) {
+        v.Em(e)->Delimitador = 1;
+    } else if (EhCon(e) == 1 && EhAdj(e + 1) == 1 && EhSub(e + 2)) {
+        return 0;
+    }
+    if (EhSub(e) == 1 || EhNom(e) == 1 || EhSub(e + 1) == 1 || EhNom(e + 1) == 1 || TemProClasse(e, 6)) return 0;
+    return substantivo("DELIMITADOR + *ADJ/PART* + ~SUBST|~NOM|~PRODEM + ~SUBST|~NOM --> SUBST (%s)\n");
+}
 
 }  // namespace cotejo

@@ -1,9 +1,260 @@
+#include <cstring>
+
 #include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
+#include "spelling/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
+#include "word_analysis/Vizinhanca.h"
 
 namespace cotejo {
 
-// Placeholder until the adjective handler stands: the default class only.
-void AnalisePalavra::DesambiguaAdjetivo(const char*) { Dono->Itens[PrimeiroItem]->MascaraClasses |= ADJ; }
+namespace {
+
+bool Termina(const char* p, const char* fim) {
+    const size_t n = std::strlen(p), m = std::strlen(fim);
+    return n >= m && std::strcmp(p + n - m, fim) == 0;
+}
+
+// Words before "distante de" that make it an adverb of time.
+bool UnidadeAntes(const Vizinhanca& v, int k) {
+    static const char* const prefixos[] = {"ano", "d\xE9" "cada", "dia", "hora", "minuto", "noite", "segundo", "semana"};
+    for (const char* p : prefixos)
+        if (v.ComecaCom(k, p)) return true;
+    return v.TextoE(k, "m\xEAs") || v.TextoE(k, "meses");
+}
+
+}  // namespace
+
+void AnalisePalavra::DesambiguaAdjetivo(const char* palavra) {
+    Decisao v(*this, palavra);
+    if (!v.item) return;
+    const int i = v.i;
+    Item* item = v.item;
+    uint32_t& mascara = item->MascaraClasses;
+    auto verbo = [&] {
+        MantemDesde(i, Ver);
+        item->MarcasVerbo |= VERBO_USO;
+        TrataVerboEnclitico(i);
+    };
+    auto adverbio = [&] {
+        MantemDesde(i, Adv);
+        mascara |= ADV;
+    };
+
+    // Words of their own.
+    const char c0 = palavra[0], c1 = c0 ? palavra[1] : '\0';
+    if (v.E("caras")) {
+        if (i > 0 && v.Tem(i - 1, ART)) v.Substantivo();
+    } else if (v.E("claro")) {
+        if (i > 0 && TemLema(i - 1, "ser")) mascara |= ADV;
+    } else if (v.E("circular")) {
+        if (i > 0 && EhVer(i - 1) == 1) return verbo();
+    } else if (v.E("direitos")) {
+        if (v.TextoE(i + 1, "constitucionais") || (v.Comeca(i + 1, 'h') && v.NaLista(i + 1, "humanos"))) v.Substantivo();
+    } else if (v.E("distante")) {
+        if (i > 0 && v.Comeca(i + 1, 'd') && v.NaLista(i + 1, "de-dos-das") && UnidadeAntes(v, i - 1)) mascara |= ADV;
+    } else if (v.E("leve")) {
+        if (TemProClasse(i + 1, 7)) return verbo();
+    } else if (v.E("objetiva")) {
+        if (i < v.NumItens() - 1 && v.Tipo(i + 1) == ITEM_HIFEN && v.TextoE(i + 2, "se")) return verbo();
+    } else if (v.E("parasita")) {
+        if (i > 0 && v.TextoE(i - 1, "que") && EhSub(i + 1)) return verbo();
+    } else if (c0 == 'p' && c1 == 'e' && PalavraNaLista(palavra, "perspectivas")) {
+        mascara |= SUBST;
+    } else if (c0 == 'p' && c1 == 'o' &&
+               (PalavraNaLista(palavra, "pol\xEAmicas") || PalavraNaLista(palavra, "pol\xEDticos"))) {
+        mascara |= SUBST;
+    } else if (v.E("primeiro")) {
+        mascara |= NUMORD;
+    } else if (c0 == 'p' && c1 == 'r' && PalavraNaLista(palavra, "pr\xF3prios-pr\xF3prias")) {
+        if (EhCtr(i - 1)) mascara |= PRODEMVAR;
+    } else if (c0 == 'p' && c1 == '\xFA' && PalavraNaLista(palavra, "p\xFA" "blicos")) {
+        mascara |= SUBST;
+    } else if (v.E("regulamentar")) {
+        if (i > 0 && (TemLema(i - 1, "poder") || TemLema(i - 1, "dever"))) {
+            // The verb before it is its auxiliary.
+            MantemDesde(i, Ver);
+            item->MarcasVerbo |= VERBO_USO;
+            if (Item* antes = v.Em(i - 1)) {
+                for (Descritor* d = antes->Leituras; d; d = d->Proximo) {
+                    if (d->Categoria != Ver || !d->Atributos) continue;
+                    auto* a = static_cast<AtributosVer*>(d->Atributos);
+                    a->TiposVerbo[0] = 6;
+                    a->TiposVerbo[1] = 0;
+                }
+            }
+            return;
+        }
+    } else if (c0 == 's' && c1 == 'e' && std::strlen(palavra) > 6 && PalavraNaLista(palavra, "segundas")) {
+        if (v.Tipo(i + 1) == ITEM_VIRGULA || TipoConCoordenativa(i + 1)) {
+            if (TemNumTipo(i + 2, 4)) mascara |= NUMCOL;
+            if (TemNumTipo(i + 2, 1)) mascara |= NUMORD;
+        }
+    } else if (c0 == 'v' && (c1 == 'a' || c1 == '\xE1') && PalavraNaLista(palavra, "v\xE1rios-v\xE1rias")) {
+        // The list's own words have an accented second letter.
+        if (EhVer(i + 1) == 1 || EhPre(i + 1) || TemCtrComponente(i + 1, Pre)) {
+            UsoSubstantivo = 1;
+            mascara = SUBST;
+        }
+        mascara |= ADJ | PROINDVAR;
+    }
+    if (mascara || item->MarcasVerbo) return;
+
+    if (SoAdj(i)) {
+        if (v.HifenJunto(i) && EhSub(i + 2)) {
+            // Adjective, hyphen and noun: one noun of three items.
+            FimItem = i + 3;
+            DaUnidade(i + 1, i + 2, i + 3);
+            for (int k = i + 1; k <= i + 2; ++k) {
+                v.Em(k)->MascaraClasses = SUBST;
+                v.Em(k)->MarcasVerbo = 0;
+            }
+            UsoSubstantivo = 1;
+            mascara = SUBST;
+            return;
+        }
+        if ((i == 0 || !v.Tem(i - 1, ADV | SUBST)) && std::strlen(palavra) > 5 &&
+            (Termina(palavra, "dor") || Termina(palavra, "ores")))
+            return v.Substantivo();
+        if (i > 0) {
+            if (v.Tem(i - 1, PREPOSICAO)) {
+                if (!v.TextoE(i - 1, "a") &&
+                    (EhPronomeReto(i + 1) || EhAdj(i + 1) == 1 || TemVerTempo(i + 1, 14) == 1 ||
+                     (v.Tipo(i + 1) == ITEM_VIRGULA && EhArt(i + 2))))
+                    return v.Substantivo();
+                if (EhSub(i + 1) == 1) {
+                    mascara |= ADJ;
+                    return;
+                }
+            }
+            if (v.Tem(i - 1, ART) && ((EhFronteira(i + 1) && TemVerTempo(i - 2, 14)) || EhArt(i + 1) || EhAdv(i + 1)))
+                return v.Substantivo();
+            if (v.Tem(i - 1, PROPOS) &&
+                (EhFronteira(i + 1) || EhVer(i + 1) == 1 || (i > 1 && v.Tem(i - 2, PREPOSICAO | ART))))
+                return v.Substantivo();
+            if (i > 1 && v.Tem(i - 2, ADJ) && v.NaLista(i - 1, "e-ou") && EhAdj(i + 1)) {
+                mascara |= ADJ;
+                return;
+            }
+        }
+    }
+
+    if (EhVer(i) == 2) {
+        if (i > 0) {
+            if (v.Tem(i - 1, PPR) || (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, PPR))) return verbo();
+            if ((v.Tem(i - 1, CONJUNCAO) && EhConSubordinativa(i - 1)) ||
+                (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, CONJUNCAO) && EhConSubordinativa(i - 2)))
+                return verbo();
+            // A verb, unless it agrees with the noun before it as an adjective.
+            auto concordaCom = [&](int k, bool comZeros) {
+                AnalisePalavra* a = v.Em(k) ? v.Em(k)->Analise : nullptr;
+                const int g = a ? a->GeneroNucleo(SUBST) : 0;
+                const int n = a ? a->NumeroNucleo() : 0;
+                if (!comZeros && (!g || !n)) return true;
+                return TemAdjGenero(i, g) && TemAdjNumero(i, n) ? true : false;
+            };
+            if (v.Tem(i - 1, SUBST)) {
+                if (i > 2 && v.Tem(i - 2, ART) && v.Tem(i - 3, CONJUNCAO) && TemAdjNumero(i, 2)) {
+                    mascara |= ADJ;
+                    return;
+                }
+                if (!concordaCom(i - 1, false)) return verbo();
+            }
+            if (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, SUBST) && !concordaCom(i - 2, true)) return verbo();
+            if (EhVer(i - 1)) {
+                if (TemVerTipo(i - 1, 5) || TemVerIndicativo(i)) {
+                    mascara |= ADJ;
+                    return;
+                }
+                if (TemVerTempo(i, 14) && TemVerGenero(i, 1) && TemVerboComNumero(i, 1) &&
+                    (TemLema(i - 1, "ter") || TemLema(i - 1, "haver")))
+                    return verbo();
+                if (TemVerTipo(i - 1, 6) && TemVerTempo(i, 12)) return verbo();
+            }
+            if (TemConTipo(i - 1, 1) && TemVerTempo(i, 12) && TemVerTempo(i - 2, 12)) return verbo();
+        }
+        if (EhFronteira(i - 1) && EhArt(i + 1) && (EhSub(i + 2) || EhAdj(i + 2) || EhNom(i + 2))) return verbo();
+    }
+
+    if (EhAdv(i) == 2) {
+        if (EhSub(i + 1)) {
+            mascara |= ADJ;
+            return;
+        }
+        if (EhAdv(i + 1) || EhAdj(i + 1)) return adverbio();
+        if (EhVer(i - 1)) {
+            if (TemVerTipo(i - 1, 5))
+                mascara |= EhCtr(i + 1) ? ADV : ADJ;
+            else
+                adverbio();
+            return;
+        }
+    }
+
+    if (EhNom(i) == 2) {
+        char escrito[AnaliseTexto::kMaxTextoItem + 1];
+        Dono->TextoOriginalItem(escrito, i);
+        if (EhMaiuscula(static_cast<unsigned char>(escrito[0]))) {
+            mascara = NOMPRO;
+            return;
+        }
+    }
+
+    if (EhSub(i - 1) != 1 && EhAdj(i - 1) != 1 && EhAdj(i + 1) && !EhSub(i + 1)) {
+        if (i > 0 && v.TextoE(i - 1, "mais")) {
+            mascara |= ADJ;
+            return;
+        }
+        if (!EhSub(i + 2) && !EhAdj(i + 2)) return v.SubstantivoCondicional();
+    }
+
+    if (VerificaAdjSubstantivado() == 1) {
+        v.Substantivo();
+        if (v.Tipo(i + 1) == ITEM_CONSOANTE || v.Tipo(i + 1) == ITEM_LETRANUMERO) FimItem += 1;
+        return;
+    }
+
+    if (i > 0) {
+        if (i > 1) {
+            if (v.Tipo(i - 1) == ITEM_VIRGULA && EhSub(i - 2) && EhCon(i + 1)) {
+                mascara = SUBST;
+                if (EhSub(i)) return;
+                UsoSubstantivo = 1;
+            } else if (EhAdv(i - 1) && EhSub(i - 2)) {
+                v.Traco("SUBST + ADV + *ADJ/SUBST* --> ADJ (%s)\n");
+                mascara |= ADJ;
+            } else if (TemConTipo(i - 1, 1)) {
+                if (i > 2 && v.Tem(i - 3, PREPOSICAO | PROPOS) && !v.Tem(i - 2, ADJ) && !EhSub(i + 1)) {
+                    v.Traco("PREP|PROPOS + ~ADJ + CONJ(ADIT) + *ADJ/SUBST* + ~SUBST --> SUBST (%s)\n");
+                    return v.SubstantivoCondicional();
+                }
+                if (EhPre(i + 1)) v.SubstantivoCondicional();
+                const Descritor* adj = Primeira(item, Adj);
+                if (v.Tem(i - 2, ADJ) && adj && adj->Lema && TemLema(i - 3, adj->Lema))
+                    return v.SubstantivoCondicional();
+            } else {
+                if (EhPre(i - 1) == 1 && EhCon(i + 1) && !(EhAdj(i + 2) && EhAdv(i + 2)))
+                    v.SubstantivoCondicional();
+                else if (v.Tem(i - 2, PROPOS) && v.Tem(i - 1, ADJ | ADV) && !EhSub(i + 1))
+                    v.SubstantivoCondicional();
+            }
+        }
+        if (EhVer(i - 1) == 1 && !TemVerTipo(i - 1, 5) && v.Comeca(i + 1, 'd') && v.NaLista(i + 1, "de-das-dos")) {
+            v.SubstantivoCondicional();
+        } else if (v.TextoE(i - 1, "onde") && TemProClasse(i + 1, 3)) {
+            return v.SubstantivoCondicional();
+        }
+    }
+
+    if (i > 0 && EhDelimitador(i + 1) && TemAdjGenero(i, 1) && TemAdjNumero(i, 1)) {
+        const int k = (v.Tem(i - 1, ADV) && i - 1 > 0) ? i - 2 : i - 1;
+        if (EhVer(k) == 1 && !TemVerTipo(k, 5)) {
+            mascara |= ADV;
+            return;
+        }
+    }
+
+    mascara |= ADJ;
+}
 
 }  // namespace cotejo

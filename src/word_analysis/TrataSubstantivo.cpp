@@ -1,9 +1,217 @@
+#include <cstring>
+
 #include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
+#include "spelling/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
+#include "word_analysis/Vizinhanca.h"
 
 namespace cotejo {
 
-// Placeholder until the noun handler stands: the default class only.
-void AnalisePalavra::DesambiguaSubstantivo(const char*) { Dono->Itens[PrimeiroItem]->MascaraClasses |= SUBST; }
+void AnalisePalavra::DesambiguaSubstantivo(const char* palavra) {
+    Decisao v(*this, palavra);
+    if (!v.item) return;
+    const int i = v.i;
+    Item* item = v.item;
+    uint32_t& mascara = item->MascaraClasses;
+    auto verbo = [&] {
+        MantemDesde(i, Ver);
+        item->MarcasVerbo = VERBO_USO;
+    };
+    // A preposition that the word's first verb lemma governs.
+    auto rege = [&](const char* preposicao) {
+        const Descritor* d = Primeira(item, Ver);
+        return d && d->Lema && preposicao[0] && TemVerRegencia(i, preposicao, d->Lema) != 0;
+    };
+
+    if (v.E("avenida") || v.E("alameda") || v.E("rua")) {
+        AgrupaNomeProprio(i + 1, 0);
+        mascara |= SUBST;
+    } else if (v.E("rio")) {
+        AgrupaNomeProprio(i, 0);
+        mascara |= SUBST;
+    } else if (v.E("caso")) {
+        if (i > 0 && v.Tem(i - 1, PREPOSICAO | PROPOS | ART)) {
+            mascara |= SUBST;
+        } else {
+            int k = i + 1;
+            while (k < v.NumItens() && (PodeSerNucleoNominal(k) || EhAdv(k))) ++k;
+            if (TemVerSubjuntivo(k)) mascara |= CONJUNCAO;
+        }
+    } else if (v.E("conta")) {
+        if (i > 0 && v.Tem(i - 1, SUBST)) {
+            verbo();
+            TrataVerboEnclitico(i);
+            return;
+        }
+    } else if (palavra[0] == 'e' && PalavraNaLista(palavra, "entradas")) {
+        mascara |= SUBST;
+        return;
+    } else if (v.E("gasto")) {
+        if (i > 0 && v.Tem(i - 1, SUBST)) {
+            mascara = ADJ;
+            item->MarcasVerbo = 0;
+        }
+    } else if (v.E("gosto")) {
+        if (EhDelimitador(i - 1) && v.TextoE(i + 1, "da")) {
+            mascara = 0;
+            item->MarcasVerbo = VERBO_USO;
+            TrataVerboEnclitico(i);
+        }
+    } else if (v.E("horas")) {
+        if (EhDelimitador(i - 1)) mascara |= ADV;
+    } else if (v.E("poucas")) {
+        mascara |= ADJ;
+    } else if (v.E("presente")) {
+        if (i > 0 && v.Tem(i - 1, ART) && EhSub(i + 1) == 1) mascara |= ADJ;
+    } else if (v.E("quarta")) {
+        mascara |= NUMCOL;
+    } else if (palavra[0] == 's' && palavra[1] == 'a' && PalavraNaLista(palavra, "santo-santa")) {
+        char escrito[AnaliseTexto::kMaxTextoItem + 1], seguinte[AnaliseTexto::kMaxTextoItem + 1];
+        Dono->TextoOriginalItem(escrito, i);
+        Dono->TextoOriginalItem(seguinte, i + 1);
+        if (escrito[0] == 'S' && escrito[1] == 'a' && seguinte[0] >= 'A' && seguinte[0] <= 'Z' && EhNom(i + 1)) {
+            MantemDesde(i + 1, Nom);
+            mascara = NOMPRO;
+            v.Em(i + 1)->MascaraClasses = NOMPRO;
+            FimItem = i + 2;
+        }
+    } else if (v.E("termos")) {
+        if (EhArt(i + 1)) return verbo();
+    }
+    if (mascara || item->MarcasVerbo) return;
+
+    if (EhVer(i) == 2) {
+        auto verboHandler = [&] {
+            verbo();
+            DesambiguaVerbo(palavra);
+        };
+        if (i > 0 && v.TextoE(i - 1, "j\xE1") && EhAdj(i + 1)) {
+            v.Traco("\"j\xE1\" + *SUBST/VERB* + ADJ --> VERB (%s)\n");
+            return verboHandler();
+        }
+        if (i > 1 && v.TextoE(i - 1, "que") && v.TextoE(i - 2, "o") && EhVer(i + 1)) {
+            v.Traco("\"o que\" + *SUBST/VERB* + VERB --> VERB (%s)\n");
+            return verboHandler();
+        }
+        if (EhAdj(i + 1) == 1) {
+            v.Traco("*SUBST/VERB* + ADJ --> SUBST (%s)\n");
+            mascara |= SUBST;
+            return;
+        }
+        if (EhPre(i + 1) && i > 0 && !(v.Marcas(i - 1) & VERBO_USO) &&
+            !v.Tem(i - 1, ART | PRODEMVAR | NUMCARD | PREPOSICAO | LOCPREP) && v.Tipo(i - 1) != ITEM_NUMERO &&
+            rege(v.Texto(i + 1))) {
+            v.Traco("~VERB|~ART|~PREP|~LOCPREP|~PRODEMVAR|~NUM + *SUBST/VERB* + PREP(quando o verbo rege a "
+                  "preposicao) --> VERB (%s)\n");
+            return verboHandler();
+        }
+        if (!EhPre(i + 1) && TemCtrComponente(i + 1, Pre)) {
+            const Descritor* ctr = Primeira(v.Em(i + 1), Ctr);
+            const auto* comp = ctr ? static_cast<const AtributosComposto*>(ctr->Atributos) : nullptr;
+            const Descritor* c1 = comp ? comp->Componentes : nullptr;
+            if (c1 && c1->Proximo && !c1->Proximo->Proximo && c1->Forma && rege(c1->Forma)) {
+                v.Traco("*SUBST/VERB* + PREP(quando o verbo rege a preposicao) --> VERB (%s)\n");
+                return verboHandler();
+            }
+        }
+        if (EhVer(i + 1) || (TemProClasse(i + 1, 3) && EhVer(i + 2))) {
+            v.Traco("*SUBST/VERB* + [PRON] + VERB --> SUBST (%s)\n");
+            mascara |= SUBST;
+            return;
+        }
+        if (i > 2 && v.Tipo(i - 2) == ITEM_HIFEN && EhVer(i - 3) && v.Tem(i - 1, PPOA | PPODA)) {
+            v.Traco("VERB + HIFEN + PPOA|PPODA + *SUBST/VERB* --> VERB (%s)\n");
+            mascara |= SUBST;
+            return;
+        }
+        if (i > 0 && v.Tem(i - 1, PPR | PROTRA | PROINDINV | PRODEMINV | PPOA | PPODT | PPODA) && !v.Tem(i - 1, ADJ)) {
+            v.Traco("~ADJ&PPR|PPOA|PPODT|PPODA|PRODEMNV|PROINDINV|PROTRA|QUEM + *SUBST/VERB* --> VERB (%s)\n");
+            return verbo();
+        }
+        if ((i > 0 && v.Tem(i - 1, CONJUNCAO) && EhConSubordinativa(i - 1)) ||
+            (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, CONJUNCAO) && EhConSubordinativa(i - 2))) {
+            v.Traco("CONJ + [ADV] + *SUBST/VERB* --> VERB (%s)\n");
+            return verbo();
+        }
+        if (i > 0 && v.Tem(i - 1, ART)) {
+            v.Traco("ART + *SUBST/VERB* --> SUBST (%s)\n");
+            mascara |= SUBST;
+            return;
+        }
+        if (i > 0 && v.Tem(i - 1, PROPOS | PRODEMVAR | PROINDVAR)) {
+            v.Traco("PROPOS|PRODEMVAR|PROINDVAR + *SUBST/VERB* --> SUBST (%s)\n");
+            mascara |= SUBST;
+            return;
+        }
+        if (i > 0 && v.Tipo(i - 1) == ITEM_PALAVRA && v.Tem(i - 1, SUBST) &&
+            !v.Tem(i - 1, ART | PROINDVAR | PRODEMVAR | NUMCARD | ADJ | PREPOSICAO) && v.TextoE(i + 1, "que") &&
+            !(i > 1 && v.Tipo(i - 2) == ITEM_HIFEN && v.Tem(i - 1, PPOA))) {
+            v.Traco("SUBST & ~ART|~PRODEMVAR|~PROINDVAR|~PREP|~ADJ|~NUMCARD + *SUBST/VERB* + \"QUE\" --> VERB (%s)\n");
+            return verbo();
+        }
+        if (v.HifenJunto(i) && v.TextoE(i + 2, "se")) {
+            v.Traco("*SUBST/VERB* + HIFEN + \"SE\" --> VERB (%s)\n");
+            verbo();
+            mascara = 0;
+            return;
+        }
+        if (!EhArt(i - 1) && !TemCtrComponente(i - 1, Art) && EhAdv(i + 1) == 1 && EhAdj(i + 2)) {
+            v.Traco("~ART/~CONTRACAO + *SUBST/VERB* + ADV + ADJ --> VERB (%s)\n");
+            mascara = 0;
+            item->MarcasVerbo = VERBO_USO;
+            return;
+        }
+    }
+
+    if (EhNom(i) == 2) {
+        char escrito[AnaliseTexto::kMaxTextoItem + 1];
+        Dono->TextoOriginalItem(escrito, i);
+        const unsigned char c = static_cast<unsigned char>(escrito[0]);
+        if (c && ConverteMinuscula(c) != c) {
+            MantemDesde(i, Nom);
+            mascara |= NOMPRO;
+            return;
+        }
+    }
+
+    if (i > 0 && (EhAdj(i) || TemVerTempo(i, 14))) {
+        auto adjetivo = [&] {
+            if (!EhAdj(i)) ParticipioAdjetivo = 1;
+        };
+        if (v.Tem(i - 1, SUBST)) {
+            adjetivo();
+            mascara |= ADJ;
+            const uint8_t t = v.Tipo(i + 1);
+            if (t == ITEM_FIM || t == ITEM_PONTO || t == ITEM_VIRGULA || t == ITEM_HIFEN ||
+                (t == ITEM_PALAVRA && (TemConTipo(i + 1, 1) || EhPre(i + 1) || EhCtr(i + 1))))
+                return;
+        } else if (i > 1 && v.TextoE(i - 2, "em") && v.TextoE(i - 1, "seguida")) {
+            adjetivo();
+            mascara = ADJ;
+        } else if (i > 1 && v.Tem(i - 2, ART) && v.NaLista(i - 2, "os-as") && v.Tem(i - 1, ADV) &&
+                   v.NaLista(i - 1, "mais-menos") && v.NaLista(i + 1, "poss\xEDvel-poss\xEDveis")) {
+            adjetivo();
+            mascara = ADJ;
+        }
+    }
+
+    const uint8_t seguinte = v.Tipo(i + 1);
+    if (seguinte == ITEM_NUMERO || seguinte == ITEM_REAL || seguinte == ITEM_CONSOANTE || seguinte == ITEM_LETRANUMERO) {
+        FimItem += 1;
+        mascara |= SUBST;
+        return;
+    }
+
+    if (i > 0 && !v.Tem(i - 1, PREPOSICAO) && !(v.Marcas(i - 1) & VERBO_USO) && EhVer(i) == 2 && EhArt(i + 1) == 1 &&
+        !(v.TextoE(i + 1, "a") && TemVerTipo(i + 2, 5))) {
+        verbo();
+        mascara = 0;
+        return;
+    }
+
+    AgrupaNomeProprio(i, 0);
+    mascara |= SUBST;
+}
 
 }  // namespace cotejo
