@@ -1,6 +1,5 @@
 #include <cstring>
 
-#include "interface/Verificador.h"
 #include "review/AnaliseTexto.h"
 #include "review/ArquivoTraco.h"
 #include "review/CriaDescritor.h"
@@ -18,13 +17,8 @@ int TantoAntes(const Vizinhanca& v, int i) {
     return -1;
 }
 
-void DescartaPrimeira(Item* item) {
-    Descritor* d = item->Leituras;
-    if (!d || !d->Proximo) return;
-    item->Leituras = d->Proximo;
-    d->Proximo = nullptr;
-    VerificadorGlobal.LiberaDescritor(d);
-}
+// The word keeps at least one reading.
+bool TemDuas(const Item* item) { return item->Leituras && item->Leituras->Proximo; }
 
 // "como" read as a preposition gets a reading of its own in front.
 void AntepoePreposicao(Item* item, const char* palavra) {
@@ -56,7 +50,7 @@ void AnalisePalavra::DesambiguaAdverbio(const char* palavra) {
             if (v.E("acaso") && i > 0) {
                 if (v.TextoE(i - 1, "do") || v.TextoE(i - 1, "da") || v.TextoE(i - 1, "dos") || v.TextoE(i - 1, "das"))
                     mascara = SUBST;
-                if (mascara == SUBST) DescartaPrimeira(item);
+                if (mascara == SUBST && TemDuas(item)) DescartaPrimeira(i);
             } else if (c1 == 'm' && v.E("amanh\xE3") && i == 0 && TemVerTipo(i + 1, 5)) {
                 mascara |= SUBST;
             }
@@ -121,7 +115,7 @@ void AnalisePalavra::DesambiguaAdverbio(const char* palavra) {
                 if (v.Tem(i - 1, ART) || ((v.Marcas(i - 1) & VERBO_USO) && v.Comeca(i + 1, 'd') &&
                                           TemLema(i - 1, "ser") && v.NaLista(i + 1, "de-das-dos"))) {
                     v.Substantivo();
-                    DescartaPrimeira(item);
+                    if (TemDuas(item)) DescartaPrimeira(i);
                 }
             }
             break;
