@@ -34,6 +34,13 @@ public:
     // A verb with hyphenated clitic pronouns: items joined when accepted, else 0.
     int ReconheceVerboPronome(int item);
     int AnalisaVerboPronome();
+    // The word the verb part stands for: 0 not found (or the item's last
+    // letter corrected), 1 no rebuild needed, 2 found and given to the item.
+    int ReconstroiInfinitivo();
+    // Enclitic and mesoclitic forms of a verb with o/a/os/as or another
+    // pronoun: 1 when built into saida. FormaEnclitica changes verbo.
+    int FormaEnclitica(char* verbo, const char* pronome, char* saida);
+    int FormaMesoclitica(const char* verbo, const char* pronome, char* saida);
     // A compound noun or adjective starting at the item: non-zero when recognised.
     int ReconhecePalavraComposta(int item);
 
