@@ -8,9 +8,9 @@ namespace {
 using Metodo = int (ReconhecedorNucleo::*)(CatTerminal*, int*);
 using MetodoTracos = int (ReconhecedorNucleo::*)(CatTerminal*, int*, uint32_t, uint32_t, uint32_t);
 
-class Classes : public teste::Reconhecedores {};
+class ReconhecedoresClasses : public teste::Reconhecedores {};
 
-TEST_F(Classes, OutsideTheTextNothingIsWritten) {
+TEST_F(ReconhecedoresClasses, OutsideTheTextNothingIsWritten) {
     Texto(",");
     for (int p0 : {-1, Fim(), Fim() + 1}) {
         CatTerminal* f = Folha();
@@ -27,7 +27,7 @@ TEST_F(Classes, OutsideTheTextNothingIsWritten) {
     }
 }
 
-TEST_F(Classes, ARaisedCounterFailsOnceThenMatches) {
+TEST_F(ReconhecedoresClasses, ARaisedCounterFailsOnceThenMatches) {
     Texto(", casa");
     I(1)->MascaraClasses = SUBST;
     CatTerminal* f = Folha();
@@ -49,7 +49,7 @@ TEST_F(Classes, ARaisedCounterFailsOnceThenMatches) {
     EXPECT_EQ(f->Descricao, "nucleo #casa# subst");
 }
 
-TEST_F(Classes, ClassRecogniserTestsTheBitAndDescribesByIt) {
+TEST_F(ReconhecedoresClasses, ClassRecogniserTestsTheBitAndDescribesByIt) {
     Texto("casa");
     const struct {
         uint32_t bit;
@@ -73,7 +73,7 @@ TEST_F(Classes, ClassRecogniserTestsTheBitAndDescribesByIt) {
 
 // A constraint travels up as the leaf's feature even where the word's own
 // value is undetermined; the class recogniser never tests person.
-TEST_F(Classes, ConstraintsAreStoredOnSuccess) {
+TEST_F(ReconhecedoresClasses, ConstraintsAreStoredOnSuccess) {
     Texto("casa");
     I(0)->MascaraClasses = SUBST;
     CatTerminal* f = Folha();
@@ -94,7 +94,7 @@ TEST_F(Classes, ConstraintsAreStoredOnSuccess) {
 }
 
 // Agreement is tested against the word's own features, stored first.
-TEST_F(Classes, AgreementWithTheWordsOwnFeatures) {
+TEST_F(ReconhecedoresClasses, AgreementWithTheWordsOwnFeatures) {
     Texto("o meu pedro darci");
     I(0)->MascaraClasses = ART;
     I(1)->MascaraClasses = PROPOS;
@@ -135,7 +135,7 @@ TEST_F(Classes, AgreementWithTheWordsOwnFeatures) {
     EXPECT_EQ(f->Numero, 1u);
 }
 
-TEST_F(Classes, EachClassBitRecogniserHasItsBitAndDescription) {
+TEST_F(ReconhecedoresClasses, EachClassBitRecogniserHasItsBitAndDescription) {
     const struct {
         MetodoTracos m;
         uint32_t bit;
@@ -173,7 +173,7 @@ TEST_F(Classes, EachClassBitRecogniserHasItsBitAndDescription) {
     }
 }
 
-TEST_F(Classes, PrepositionAndRelativePronounNeedAWordWithTheBit) {
+TEST_F(ReconhecedoresClasses, PrepositionAndRelativePronounNeedAWordWithTheBit) {
     Texto("de 12");
     const struct {
         Metodo m;
@@ -199,7 +199,7 @@ TEST_F(Classes, PrepositionAndRelativePronounNeedAWordWithTheBit) {
 
 // Every item-type recogniser against every item of a text holding one item
 // of each type: it matches its own type only.
-TEST_F(Classes, ItemTypeRecognisersMatchTheirTypeOnly) {
+TEST_F(ReconhecedoresClasses, ItemTypeRecognisersMatchTheirTypeOnly) {
     Texto("rosa , ; ... ? ! : - 3 3,5 1/2 xpto");
     ASSERT_EQ(Fim(), 12);
     const struct {
@@ -242,7 +242,7 @@ TEST_F(Classes, ItemTypeRecognisersMatchTheirTypeOnly) {
     }
 }
 
-TEST_F(Classes, UnknownWordIsAWordWhoseFirstReadingIsNone) {
+TEST_F(ReconhecedoresClasses, UnknownWordIsAWordWhoseFirstReadingIsNone) {
     Texto("xpto rosa 3");
     const int esperado[] = {1, 0, 0};
     for (int i = 0; i < 3; ++i) {
@@ -257,7 +257,7 @@ TEST_F(Classes, UnknownWordIsAWordWhoseFirstReadingIsNone) {
     EXPECT_EQ(f->Descricao, "nucleo #xpto# palavra desconhecida");
 }
 
-TEST_F(Classes, FullStopAndTheEndOfTheText) {
+TEST_F(ReconhecedoresClasses, FullStopAndTheEndOfTheText) {
     Texto("rosa.");
     ASSERT_EQ(Fim(), 2);
     CatTerminal* f = Folha();
@@ -270,7 +270,7 @@ TEST_F(Classes, FullStopAndTheEndOfTheText) {
     EXPECT_EQ(p, 2);
 }
 
-TEST_F(Classes, DelimiterAtTheFirstItemTakesNoItem) {
+TEST_F(ReconhecedoresClasses, DelimiterAtTheFirstItemTakesNoItem) {
     Texto("rosa. rosa");
     CatTerminal* f = Folha();
     int p = 0;

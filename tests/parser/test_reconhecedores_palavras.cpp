@@ -7,7 +7,7 @@ namespace {
 
 using Metodo = int (ReconhecedorNucleo::*)(CatTerminal*, int*);
 
-class Palavras : public teste::Reconhecedores {
+class ReconhecedoresPalavras : public teste::Reconhecedores {
 protected:
     // Result and position after one call of the list recogniser at item i.
     std::pair<int, int> Lista(CatTerminal* f, int i, const char* lista, uint32_t g = 0, uint32_t n = 0,
@@ -18,7 +18,7 @@ protected:
     }
 };
 
-TEST_F(Palavras, ExactTextOfTheLowerCasedItem) {
+TEST_F(ReconhecedoresPalavras, ExactTextOfTheLowerCasedItem) {
     Texto("A as");
     CatTerminal* f = Folha();
     int p = 0;
@@ -30,7 +30,7 @@ TEST_F(Palavras, ExactTextOfTheLowerCasedItem) {
     EXPECT_EQ(rec.ReconheceLemaOuPalavra(f, &p, 0, "as"), 1);
 }
 
-TEST_F(Palavras, WordListEntriesOfOneAndTwoWords) {
+TEST_F(ReconhecedoresPalavras, WordListEntriesOfOneAndTwoWords) {
     const char* pronomes = "+que+o_qual+a_qual+os_quais+as_quais+";
     Texto("o qual que o casa");
     CatTerminal* f = Folha();
@@ -52,14 +52,14 @@ TEST_F(Palavras, WordListEntriesOfOneAndTwoWords) {
     EXPECT_EQ(f->Descricao, "nucleo #+o_casa+# lista");
 }
 
-TEST_F(Palavras, WordListOnlyForWordItems) {
+TEST_F(ReconhecedoresPalavras, WordListOnlyForWordItems) {
     Texto("3 ,");
     CatTerminal* f = Folha();
     EXPECT_EQ(Lista(f, 0, "+3+"), std::make_pair(0, 0));
     EXPECT_EQ(Lista(f, 1, "+,+"), std::make_pair(0, 1));
 }
 
-TEST_F(Palavras, LemmaEntriesMatchTheFirstReading) {
+TEST_F(ReconhecedoresPalavras, LemmaEntriesMatchTheFirstReading) {
     Texto("todas casas rosa");
     CatTerminal* f = Folha();
     EXPECT_EQ(Lista(f, 0, "+<todo>+"), std::make_pair(1, 1));
@@ -72,7 +72,7 @@ TEST_F(Palavras, LemmaEntriesMatchTheFirstReading) {
 
 // Neither the list nor the lemma recogniser tests agreement: a constraint
 // is stored whatever the word, and a failure leaves the features alone.
-TEST_F(Palavras, ListAndLemmaStoreConstraintsUntested) {
+TEST_F(ReconhecedoresPalavras, ListAndLemmaStoreConstraintsUntested) {
     Texto("o todas");
     I(1)->MascaraClasses = PROINDVAR;
     CatTerminal* f = Folha();
@@ -108,7 +108,7 @@ TEST_F(Palavras, ListAndLemmaStoreConstraintsUntested) {
     EXPECT_EQ(rec.ReconheceLemaOuPalavra(f, &p, 1, "todo"), 1);
 }
 
-TEST_F(Palavras, PassiveAgentPrepositionsAndContractions) {
+TEST_F(ReconhecedoresPalavras, PassiveAgentPrepositionsAndContractions) {
     // The contractions here have a second reading: they stay whole items.
     Texto("de por pelo pela dos nos para casa");
     const int esperado[] = {1, 1, 2, 2, 2, 0, 0, 0};
@@ -129,7 +129,7 @@ TEST_F(Palavras, PassiveAgentPrepositionsAndContractions) {
     EXPECT_EQ(f->Descricao, "nucleo #de# pap");
 }
 
-TEST_F(Palavras, GovernedPrepositionVariants) {
+TEST_F(ReconhecedoresPalavras, GovernedPrepositionVariants) {
     Texto("de por pelo dos para nos com em casa");
     const struct {
         Metodo m;
@@ -149,7 +149,7 @@ TEST_F(Palavras, GovernedPrepositionVariants) {
     }
 }
 
-TEST_F(Palavras, ConjunctionKindsAndTheClassBit) {
+TEST_F(ReconhecedoresPalavras, ConjunctionKindsAndTheClassBit) {
     Texto("e que casa");
     // Coordinating: the reading's code alone decides.
     for (uint32_t mascara : {0u, static_cast<uint32_t>(CONJUNCAO)}) {
@@ -179,7 +179,7 @@ TEST_F(Palavras, ConjunctionKindsAndTheClassBit) {
     EXPECT_EQ(rec.TipoConCoordenativa(f, 1), 0u);
 }
 
-TEST_F(Palavras, TextOfTheMatchAndOfAnItem) {
+TEST_F(ReconhecedoresPalavras, TextOfTheMatchAndOfAnItem) {
     Texto("o qual casa");
     CatTerminal* f = Folha();
     EXPECT_STREQ(rec.TextoCasamento(f), "NULL");

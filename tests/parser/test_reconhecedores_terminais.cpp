@@ -9,13 +9,13 @@
 namespace cotejo {
 namespace {
 
-class Terminais : public teste::Reconhecedores {
+class ReconhecedoresTerminais : public teste::Reconhecedores {
 protected:
     // The search asks a leaf for its next solution by raising its counter.
     static void Proxima(CatTerminal* f) { ++f->RegraAtual; }
 };
 
-TEST_F(Terminais, CoordinatorCommaAndConjunctionThenCommaThenNone) {
+TEST_F(ReconhecedoresTerminais, CoordinatorCommaAndConjunctionThenCommaThenNone) {
     Texto(", e casa");
     CatTerminal* f = Folha();
     int p = 0;
@@ -41,7 +41,7 @@ TEST_F(Terminais, CoordinatorCommaAndConjunctionThenCommaThenNone) {
     for (int j = 0; j < kNumTerminais; ++j) EXPECT_EQ(f->ContadorAlternativa[j], 1) << j;
 }
 
-TEST_F(Terminais, CoordinatorAtAConjunctionAloneAndAtASemicolon) {
+TEST_F(ReconhecedoresTerminais, CoordinatorAtAConjunctionAloneAndAtASemicolon) {
     Texto("e ; casa");
     CatTerminal* f = Folha();
     int p = 0;
@@ -62,7 +62,7 @@ TEST_F(Terminais, CoordinatorAtAConjunctionAloneAndAtASemicolon) {
     EXPECT_EQ(rec.CasaCoordenador(g, &p), 0);
 }
 
-TEST_F(Terminais, DelimiterAtAQuestionMarkAndAtTheEnd) {
+TEST_F(ReconhecedoresTerminais, DelimiterAtAQuestionMarkAndAtTheEnd) {
     Texto("casa?");
     CatTerminal* f = Folha();
     int p = 1;
@@ -78,7 +78,7 @@ TEST_F(Terminais, DelimiterAtAQuestionMarkAndAtTheEnd) {
     EXPECT_EQ(p, Fim());
 }
 
-TEST_F(Terminais, NounThenProperNameThenNone) {
+TEST_F(ReconhecedoresTerminais, NounThenProperNameThenNone) {
     Texto("rosa");
     I(0)->MascaraClasses = SUBST | NOMPRO;
     CatTerminal* f = Folha();
@@ -105,7 +105,7 @@ TEST_F(Terminais, NounThenProperNameThenNone) {
 
 // The alternatives that store no features leave the word's own, written
 // by the class alternatives tried before them on the same call.
-TEST_F(Terminais, UnknownWordAsNounKeepsTheFeaturesOfTheNameTest) {
+TEST_F(ReconhecedoresTerminais, UnknownWordAsNounKeepsTheFeaturesOfTheNameTest) {
     Texto("xpto 12");
     AnalisePalavra* a = I(0)->Analise;
     ASSERT_NE(a, nullptr);
@@ -132,7 +132,7 @@ TEST_F(Terminais, UnknownWordAsNounKeepsTheFeaturesOfTheNameTest) {
     EXPECT_EQ(f->Pessoa, 0u);
 }
 
-TEST_F(Terminais, AdjectiveAlternativesInOrder) {
+TEST_F(ReconhecedoresTerminais, AdjectiveAlternativesInOrder) {
     Texto("meu");
     I(0)->MascaraClasses = ADJ | NUMCARD | NUMORD | PRODEMVAR | PROINDVAR | PROPOS;
     const char* rotulos[] = {"adj", "numeral cardinal", "numeral ordinal", "pronome demonstrativo variavel",
@@ -148,7 +148,7 @@ TEST_F(Terminais, AdjectiveAlternativesInOrder) {
     EXPECT_EQ(rec.CasaNucleoAdj(f, &p, 0, 0, 0), 0);
 }
 
-TEST_F(Terminais, OneAlternativeMatchers) {
+TEST_F(ReconhecedoresTerminais, OneAlternativeMatchers) {
     Texto("de casa que");
     I(0)->MascaraClasses = PREPOSICAO;
     I(1)->MascaraClasses = ADV | ART;
@@ -183,7 +183,7 @@ TEST_F(Terminais, OneAlternativeMatchers) {
     }
 }
 
-TEST_F(Terminais, PronounAsNounThroughTheWordList) {
+TEST_F(ReconhecedoresTerminais, PronounAsNounThroughTheWordList) {
     Texto("o qual casa");
     I(0)->MascaraClasses = ART;
     CatTerminal* f = Folha();
@@ -192,9 +192,11 @@ TEST_F(Terminais, PronounAsNounThroughTheWordList) {
     EXPECT_EQ(p, 2);
     EXPECT_EQ(f->Descricao, "nucleo #+o_qual+# lista");
     EXPECT_EQ(f->ContadorAlternativa[T_PRON_SUBST], 4);
+    EXPECT_EQ(f->Genero, 1u);  // the features of "o"
+    EXPECT_EQ(f->Numero, 1u);
 }
 
-TEST_F(Terminais, AuxiliaryAndItsPeriphrases) {
+TEST_F(ReconhecedoresTerminais, AuxiliaryAndItsPeriphrases) {
     Texto("come\xE7ou a come\xE7ou de deixou de pode cantar");  // an auxiliary before a verb
     for (int i = 0; i < Fim(); ++i) I(i)->MarcasVerbo = VERBO_USO;
     const struct {
@@ -223,7 +225,7 @@ TEST_F(Terminais, AuxiliaryAndItsPeriphrases) {
 
 // Main verbs are held to the leaf's verb form; number comes before person
 // in the matcher, after it in the recogniser.
-TEST_F(Terminais, MainVerbsTakeTheLeafsFormAndTheirConstraints) {
+TEST_F(ReconhecedoresTerminais, MainVerbsTakeTheLeafsFormAndTheirConstraints) {
     Texto("cantamos correm");
     I(0)->MarcasVerbo = I(1)->MarcasVerbo = VERBO_USO;
     CatTerminal* f = Folha();
@@ -252,7 +254,7 @@ TEST_F(Terminais, MainVerbsTakeTheLeafsFormAndTheirConstraints) {
 }
 
 // A review through the library: the default recognisers parse it.
-TEST_F(Terminais, ARealReviewParsesWithTheDefaultRecognisers) {
+TEST_F(ReconhecedoresTerminais, ARealReviewParsesWithTheDefaultRecognisers) {
     ASSERT_NE(dynamic_cast<ReconhecedorNucleo*>(ReconhecedorPadrao()), nullptr);
     Reconhecedor* antes = ReconhecedorAtual;
     ReconhecedorAtual = ReconhecedorPadrao();

@@ -5,9 +5,9 @@
 namespace cotejo {
 namespace {
 
-class Verbos : public teste::Reconhecedores {};
+class ReconhecedoresVerbos : public teste::Reconhecedores {};
 
-TEST_F(Verbos, TypeFormPersonAndNumber) {
+TEST_F(ReconhecedoresVerbos, TypeFormPersonAndNumber) {
     Texto("corre correm canta cantamos cantado aceito pode entregue");
     for (int i = 0; i < Fim(); ++i) I(i)->MarcasVerbo = VERBO_USO;
     const struct {
@@ -50,7 +50,7 @@ TEST_F(Verbos, TypeFormPersonAndNumber) {
     }
 }
 
-TEST_F(Verbos, OnlyAWordTakenAsAVerb) {
+TEST_F(ReconhecedoresVerbos, OnlyAWordTakenAsAVerb) {
     Texto("canta");
     const struct {
         uint32_t marcas;
@@ -66,7 +66,7 @@ TEST_F(Verbos, OnlyAWordTakenAsAVerb) {
 
 // The verb, its hyphen and its pronoun are one unit of word analysis; the
 // unit is taken whole and described by its source text.
-TEST_F(Verbos, CliticFormsTakeTheWholeUnit) {
+TEST_F(ReconhecedoresVerbos, CliticFormsTakeTheWholeUnit) {
     Texto("ama-o corre");
     ASSERT_EQ(Fim(), 4);
     AnalisePalavra* unidade = I(0)->Analise;
@@ -90,7 +90,7 @@ TEST_F(Verbos, CliticFormsTakeTheWholeUnit) {
     }
 }
 
-TEST_F(Verbos, OlderAuxiliaryRecogniserAndItsPeriphrases) {
+TEST_F(ReconhecedoresVerbos, OlderAuxiliaryRecogniserAndItsPeriphrases) {
     Texto("pode come\xE7ou a come\xE7ou de deixou de corre a");
     for (int i = 0; i < Fim(); ++i) I(i)->MarcasVerbo = VERBO_USO;
     const struct {
@@ -118,6 +118,16 @@ TEST_F(Verbos, OlderAuxiliaryRecogniserAndItsPeriphrases) {
     CatTerminal* f = Folha();
     int p = 0;
     EXPECT_EQ(rec.ReconheceVerboAux(f, &p, 0, 0), 0);
+}
+
+// The verb-number test that word analysis asks of the parser's objects.
+TEST_F(ReconhecedoresVerbos, VerbWithNumberOnlyForWordsInTheText) {
+    Texto("correm 3 casa");
+    CatTerminal* f = Folha();
+    EXPECT_EQ(f->TemVerboComNumero(0, 2), 1);
+    EXPECT_EQ(f->TemVerboComNumero(0, 1), 0);
+    for (int i : {-1, 1, 2, Fim(), Fim() + 1})
+        for (uint32_t n : {0u, 1u, 2u}) EXPECT_EQ(f->TemVerboComNumero(i, n), 0) << i << " " << n;
 }
 
 }  // namespace
