@@ -256,6 +256,7 @@ const Esperada Tabela[] = {
     {"na", Ctr, "na", 0, 0, 0, 0, 0},
     {"dele", Ctr, "dele", 0, 0, 0, 0, 0},
     {"compr\xE1-lo", Enc, "compr\xE1-lo", 0, 0, 0, 0, 0},
+    {"dir-lhe-ia", Mes, "dir-lhe-ia", 0, 0, 0, 0, 0},
 };
 
 TEST_F(LexicoPtBr, WordsOfEveryCategoryHaveTheirReadings) {
@@ -295,7 +296,7 @@ TEST_F(LexicoPtBr, ContractionsWithAnArticleHaveOneReadingWithTheirComponents) {
     }
 }
 
-TEST_F(LexicoPtBr, EncliticFormsPairTheVerbWithThePronoun) {
+TEST_F(LexicoPtBr, EncliticAndMesocliticFormsPairTheVerbWithThePronoun) {
     ListaDescr* l = Le("compr\xE1-lo");
     ASSERT_NE(l, nullptr);
     ASSERT_EQ(l->Categoria, Enc);
@@ -314,6 +315,16 @@ TEST_F(LexicoPtBr, EncliticFormsPairTheVerbWithThePronoun) {
     ASSERT_EQ(comps.size(), 2u);
     EXPECT_STREQ(comps[0]->Lema, "tornar");
     EXPECT_EQ(TracosDe(comps[0]).pessoa, 3u);
+    EXPECT_STREQ(comps[1]->Lema, "se");
+
+    l = Le("far-se-\xE1");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->Categoria, Mes);
+    comps = Componentes(l);
+    ASSERT_EQ(comps.size(), 2u);
+    EXPECT_STREQ(comps[0]->Lema, "fazer");
+    EXPECT_STREQ(comps[0]->Forma, "far\xE1");
+    EXPECT_EQ(TracosDe(comps[0]).tempo, 5u);
     EXPECT_STREQ(comps[1]->Lema, "se");
 }
 

@@ -15,6 +15,7 @@ import os
 import re
 import subprocess
 import sys
+import threading
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 
@@ -218,6 +219,7 @@ def analisa_simples(lema, tags):
 PRONOMES_CLITICOS = {'me', 'te', 'se', 'o', 'lhe', 'nos', 'vos'}
 # Verb forms kept with an enclitic pronoun (README): infinitive, gerund, imperative, and the
 # third persons of the present, imperfect and preterite indicative.
+ETIQUETAS_ENCLISE = ('<inf>', '<ger>', '<imp>', '<pri><p3>', '<pii><p3>', '<ifi><p3>')
 CODIGOS_ENCLISE = {'di1', 'e', 'ch2', 'ch3', 'ch4', 'ch5', 'ch6', 'aa3', 'aa6', 'ab3', 'ab6',
                    'ac3', 'ac6'}
 
@@ -242,6 +244,8 @@ def carrega_apertium(lex, caminhos, aceita):
             continue
         # One join: a verb with one enclitic pronoun.
         if '<enc>' not in partes[1] or '-' not in forma:
+            continue
+        if not any(t in partes[0] for t in ETIQUETAS_ENCLISE):
             continue
         lema_v, tags_v = parte_analise(partes[0])
         if not tags_v or tags_v[0] not in CLASSES_VERBO:
@@ -335,9 +339,17 @@ def le_dicionario(caminho):
     return entradas
 
 
-def aplica(afixo, palavra):
-    if afixo.condicao is not None and not afixo.condicao.search(palavra):
-        return None
+def aplica(afixo, palavra, cache=None):
+    cond = afixo.condicao
+    if cond is not None:
+        if cache is None:
+            ok = cond.search(palavra)
+        else:
+            ok = cache.get(cond)
+            if ok is None:
+                ok = cache[cond] = bool(cond.search(palavra))
+        if not ok:
+            return None
     if afixo.prefixo:
         if afixo.retira and not palavra.startswith(afixo.retira):
             return None
@@ -569,11 +581,12 @@ def carrega_hunspell(lex, entradas, regras, lista):
                 if valida(b):
                     verbos[b] = flags
                 # the verb's derived nouns and adjectives (-mento, -nte, -dor, ...)
+                cache = {}
                 for f in flags:
                     if f in FLAGS_IGNORADAS:
                         continue
                     for afixo in regras.get(f, []):
-                        forma = aplica(afixo, b)
+                        forma = aplica(afixo, b, cache)
                         if forma and '-' not in afixo.acresce:
                             classifica_derivada(nova, b, b, ADJ, (1,), f, afixo, forma)
             continue
@@ -589,6 +602,7 @@ def carrega_hunspell(lex, entradas, regras, lista):
             nova(palavra, ADV, 'n', palavra)
             continue
         for b in bases:
+            cache = {}
             cat, gens, lema = classifica_raiz(lex, b, fl)
             plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
             nums = (1, 2) if plural_proprio else (1,)
@@ -599,7 +613,7 @@ def carrega_hunspell(lex, entradas, regras, lista):
                 if f in FLAGS_IGNORADAS:
                     continue
                 for afixo in regras.get(f, []):
-                    forma = aplica(afixo, b)
+                    forma = aplica(afixo, b, cache)
                     if not forma or '-' in afixo.acresce:
                         continue
                     classifica_derivada(nova, b, lema, cat, gens, f, afixo, forma)
@@ -672,10 +686,11 @@ def forma_plausivel(forma, verbo):
 def expande_verbo(verbo, flags, regras):
     """The forms hunspell makes of a verb with its conjugation classes (no clitics)."""
     formas = {verbo}
+    cache = {}
     for f in flags:
         if f in FLAGS_VERBO:
             for afixo in regras.get(f, []):
-                forma = aplica(afixo, verbo)
+                forma = aplica(afixo, verbo, cache)
                 if forma and '-' not in forma:
                     formas.add(forma)
     return formas
@@ -732,6 +747,44 @@ def estrutura_verbos(lex, classes_apertium, tabela):
                 tipos = [2, 1]
             preps = []
         lex.estrutura[(lema, VER)] = codigos36(tipos, 7) + ''.join("'" + p for p in preps)
+
+
+# Mesoclisis: the third persons of the future and the conditional with the pronouns that join
+# the verb unchanged (README).
+TERMINACOES_MESOCLISE = {'ae3': 'á', 'ae6': 'ão', 'af3': 'ia', 'af6': 'iam'}
+PRONOMES_MESOCLISE = {'me': ('me', '1'), 'te': ('te', '1'), 'se': ('se', '1'), 'lhe': ('lhe', '1'),
+                      'lhes': ('lhe', '2'), 'nos': ('nos', '2'), 'vos': ('vos', '2')}
+
+
+def carrega_mesoclises(lex, verbos, verbos_h, regras):
+    """Mesoclitic forms (far-se-á, dir-lhe-ia) of the given verbs, where hunspell's clitic
+    classes make them of the dictionary's verb."""
+    meso = {f: [a for a in regras.get(f, []) if a.acresce.count('-') == 2] for f in FLAGS_CLITICO}
+    feitas = set()
+    for v in sorted(verbos):
+        for f in verbos_h.get(v, ''):
+            for afixo in meso.get(f, ()):
+                forma = aplica(afixo, v)
+                if forma:
+                    feitas.add(forma)
+    candidatas = {}
+    for forma, leituras in lex.leituras.items():
+        for (cat, cod, lema, comps) in leituras:
+            if cat != VER or comps is not None or lema not in verbos:
+                continue
+            fim = TERMINACOES_MESOCLISE.get(cod)
+            if not fim or not forma.endswith(fim) or not forma[:-len(fim)].endswith('r'):
+                continue
+            raiz = forma[:-len(fim)]
+            for pron, (lema_p, cod_p) in PRONOMES_MESOCLISE.items():
+                m = '%s-%s-%s' % (raiz, pron, fim)
+                candidatas.setdefault(m, set()).add(((VER, cod, lema), (PRO, cod_p, lema_p)))
+    n = 0
+    for m in sorted(set(candidatas) & feitas):
+        for comps in sorted(candidatas[m]):
+            lex.acrescenta(m, MES, '', m, comps, fonte=1)
+            n += 1
+    return n
 
 
 def carrega_fragmentos(lex, lista):
@@ -865,6 +918,26 @@ def gera_listagem(lex):
 
 # --- main ---------------------------------------------------------------------------------
 
+def inicia_hunspell(palavras, saida):
+    """Starts hunspell pt_BR on the words; it writes the ones it accepts to the file object."""
+    proc = subprocess.Popen(['hunspell', '-i', 'utf-8', '-d', HUNSPELL_DIC[:-4], '-G'],
+                            stdin=subprocess.PIPE, stdout=saida)
+    entrada = ('\n'.join(palavras) + '\n').encode('utf-8')
+
+    def alimenta():
+        proc.stdin.write(entrada)
+        proc.stdin.close()
+    fio = threading.Thread(target=alimenta)
+    fio.start()
+    return proc, fio
+
+
+def termina_hunspell(proc, fio):
+    fio.join()
+    if proc.wait() != 0:
+        raise SystemExit('hunspell failed')
+
+
 def aceitas_hunspell(palavras):
     """The words hunspell pt_BR accepts."""
     entrada = ('\n'.join(palavras) + '\n').encode('utf-8')
@@ -894,6 +967,10 @@ def main():
     args = ap.parse_args()
 
     wbr = [w for w in open(WBRAZILIAN, encoding='utf-8').read().split('\n') if w]
+    if args.aceitas:
+        # the coverage list is hunspell's work alone: let it run beside the rest
+        arquivo_aceitas = open(args.aceitas, 'wb')
+        hunspell_aceitas = inicia_hunspell(wbr, arquivo_aceitas)
     lista = set(wbr)
     lista_min = {w.lower() for w in wbr}
     lex = Lexico()
@@ -931,6 +1008,7 @@ def main():
     conjugacoes = conjuga(sorted(verbos_ap | set(verbos_h)))
     carrega_conjugacoes(lex, conjugacoes, verbos_ap, lista_min, verbos_h, regras)
     fragmentos = carrega_fragmentos(lex, lista_min)
+    mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
     etapa('conjugations')
     estrutura_verbos(lex, classes_ap, tabela_verbos)
 
@@ -939,12 +1017,12 @@ def main():
     with open(args.saida, 'w', encoding='utf-8') as f:
         f.write('\n'.join(linhas) + '\n')
     if args.aceitas:
-        com_hunspell = sorted(aceitas_hunspell(wbr))
-        with open(args.aceitas, 'w', encoding='utf-8') as f:
-            f.write('\n'.join(com_hunspell) + '\n')
-    print('pt_BR: %d entry strings, %d forms, %d enclitic readings, %d verbs conjugated, '
-          '%d compound readings dropped' % (len(linhas), len(lex.leituras), enclises,
-                                             len(conjugacoes), descartadas), file=sys.stderr)
+        termina_hunspell(*hunspell_aceitas)
+        arquivo_aceitas.close()
+    print('pt_BR: %d entry strings, %d forms, %d enclitic and %d mesoclitic readings, '
+          '%d verbs conjugated, %d compound readings dropped'
+          % (len(linhas), len(lex.leituras), enclises, mesoclises, len(conjugacoes), descartadas),
+          file=sys.stderr)
 
 
 if __name__ == '__main__':
