@@ -46,6 +46,13 @@ double LeDecimal(const char* t) {
 
 }  // namespace
 
+// Readings are packed records: their link is reached by value only.
+static void LiberaSeguintes(Descritor* leitura) {
+    ListaDescr* resto = leitura->Proximo;
+    leitura->Proximo = nullptr;
+    VerificadorGlobal.LiberaCategoria(&resto);
+}
+
 Item* AnalisePalavra::ItemEm(int i) { return Dono->PegaItem(i); }
 
 void AnalisePalavra::DaUnidade(int a, int b, int fim) {
@@ -72,7 +79,7 @@ bool AnalisePalavra::MantemDesde(int i, uint32_t categoria) {
 void AnalisePalavra::MantemPrimeira(int i) {
     Item* item = ItemEm(i);
     if (!item || !item->Leituras) return;
-    VerificadorGlobal.LiberaCategoria(&item->Leituras->Proximo);
+    LiberaSeguintes(item->Leituras);
 }
 
 void AnalisePalavra::DescartaPrimeira(int i) {
@@ -237,7 +244,7 @@ void AnalisePalavra::PluralUnidades(int i) {
     const auto* primeira = static_cast<const AtributosAbrev*>(item->Leituras->Atributos);
     a->Genero = primeira ? primeira->Genero : 0;
     a->Numero = 2;
-    VerificadorGlobal.LiberaCategoria(&item->Leituras->Proximo);
+    LiberaSeguintes(item->Leituras);
     item->Leituras->Proximo = plural;
 }
 

@@ -103,13 +103,14 @@ TEST_F(Despacho, UnitSymbolsGetAPluralReading) {
     m.Desambigua();
     for (int i : {0, 1}) {
         const Descritor* d = m.I(i)->Leituras;
-        ASSERT_NE(d->Proximo, nullptr);
+        const Descritor* plural = d->Proximo;  // packed: read by value
+        ASSERT_NE(plural, nullptr);
         EXPECT_EQ(d->Proximo->Categoria, static_cast<uint32_t>(Abrev));
         const auto* a = static_cast<const AtributosAbrev*>(d->Proximo->Atributos);
         EXPECT_EQ(a->Genero, 1u);
         EXPECT_EQ(a->Numero, 2u);
         EXPECT_STREQ(d->Proximo->Lema, m.I(i)->Texto);
-        EXPECT_EQ(d->Proximo->Proximo, nullptr);
+        EXPECT_TRUE(plural->Proximo == nullptr);
         EXPECT_TRUE(m.I(i)->MascaraClasses & ABREV);
         EXPECT_EQ(m.A(i)->UsoSubstantivo, 1u);
         EXPECT_EQ(m.A(i)->NumeroNucleo(), 0);  // a unit symbol has no number
@@ -156,6 +157,16 @@ TEST_F(Despacho, SlashPairIsOneUnit) {
     EXPECT_EQ(m.A(1)->PrimeiroItem, 1);
     EXPECT_EQ(m.A(1)->FimItem, 3);
     EXPECT_EQ(m.A(2)->FimItem, 3);
+}
+
+TEST_F(Despacho, AHyphenBeforeABlankJoinsNothing) {
+    Montagem m("guarda- chuva guarda-chuva");
+    for (int i : {0, 2, 3, 5}) m.Le(i, {{Sub}});
+    m.Desambigua();
+    EXPECT_EQ(m.A(0)->FlexaoFixa, 0u);
+    EXPECT_EQ(m.A(0)->FimItem, 1);
+    // Touching on both sides: joined, though no recogniser accepts it yet.
+    EXPECT_EQ(m.A(3)->FlexaoFixa, 1u);
 }
 
 TEST_F(Despacho, HeadOfAUnitIsTraced) {

@@ -90,7 +90,7 @@ TEST_F(Tratadores, PrepositionsThatAreOtherWords) {
     EXPECT_EQ(m.I(3)->Leituras->Proximo->Categoria, static_cast<uint32_t>(Ver));
     // Before a noun "entre" is the preposition and keeps one reading.
     EXPECT_EQ(m.I(5)->MascaraClasses, PREPOSICAO);
-    EXPECT_EQ(m.I(5)->Leituras->Proximo, nullptr);
+    EXPECT_TRUE(m.I(5)->Leituras->Proximo == nullptr);
     EXPECT_EQ(m.I(7)->MascaraClasses, NUMCOL);
     EXPECT_EQ(m.I(9)->MascaraClasses, PREPOSICAO);
     m.I(10)->MascaraClasses = PREPOSICAO;
@@ -120,7 +120,7 @@ TEST_F(Tratadores, Conjunctions) {
     m.Desambigua();
     EXPECT_EQ(m.I(0)->MascaraClasses, PPOA | PPODA);
     EXPECT_EQ(m.I(4)->MascaraClasses, CONJUNCAO);
-    EXPECT_EQ(m.I(4)->Leituras->Proximo, nullptr);  // "como se" keeps one reading
+    EXPECT_TRUE(m.I(4)->Leituras->Proximo == nullptr);  // "como se" keeps one reading
     EXPECT_EQ(m.I(7)->MascaraClasses, ADV);          // between commas
     EXPECT_EQ(m.I(9)->MascaraClasses, CONJUNCAO);
     EXPECT_EQ(m.I(11)->MascaraClasses, ADV);         // after a word
