@@ -427,5 +427,34 @@ TEST_F(Classes, TantoBeforeComoOrQuantoWithinSixItems) {
     }
 }
 
+TEST_F(Classes, AgreementWithTheHeadWordBefore) {
+    const Caso casos[] = {
+        // "que" is a relative alone when its verb agrees with the noun before it.
+        {"que after a singular noun", "casa que cai", {{0, {Sb(2)}}, {1, {Pr({8, 9})}}, {2, {Vb({1, 3, 1})}}},
+         {{0, SUBST, 0}}, 1, PROREL},
+        {"que after a plural noun", "casas que cai", {{0, {Sb(2, 2)}}, {1, {Pr({8, 9})}}, {2, {Vb({1, 3, 1})}}},
+         {{0, SUBST, 0}}, 1, PROINT | PROREL | PROINDINV},
+        // An adjective that cannot agree with the noun before it is its verb.
+        {"adjective agreeing", "casa bela", {{0, {Sb(2)}}, {1, {Aj(2), Vb({1, 3, 1})}}}, {{0, SUBST, 0}}, 1, ADJ},
+        {"adjective not agreeing", "casa belo", {{0, {Sb(2)}}, {1, {Aj(1), Vb({1, 3, 1})}}}, {{0, SUBST, 0}}, 1, 0,
+         VERBO_USO},
+    };
+    for (const auto& c : casos) Confere(c, traco);
+}
+
+TEST_F(Classes, ReviewWritesTheLinesOfTheRulesThatFireBeforeTheItems) {
+    ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/tratadores.lex").c_str(), 0), 0);
+    traco.Esvazia();
+    VorRevisar("Os pobres cantam como meninos.", 0, 0, 0);
+    const std::string t = traco.Conteudo();
+    const std::string regras =
+        "ART/PROINDVAR/PROPOS/PREP/CONTR/NUM + *ADJ/PART* + VERBO/~SUBST --> SUBST (pobres)\r\n"
+        "VERB + *\"como\"* + SUBT--> PREP (como)\r\n";
+    EXPECT_EQ(t.substr(0, regras.size()), regras);
+    for (const char* linha : {"0) Os --> ART\r\n", "1) pobres --> SUBST\r\n", "3) como --> PREPOSICAO\r\n//  Pre()",
+                              "4) meninos --> SUBST\r\n"})
+        EXPECT_NE(t.find(linha), std::string::npos) << linha << "\n" << t;
+}
+
 }  // namespace
 }  // namespace cotejo::teste
