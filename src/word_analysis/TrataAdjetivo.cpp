@@ -17,7 +17,7 @@ bool Termina(const char* p, const char* fim) {
 
 // Words before "distante de" that make it an adverb of time.
 bool UnidadeAntes(const Vizinhanca& v, int k) {
-    static const char* const prefixos[] = {"ano", "d\xE9" "cada", "dia", "hora", "minuto", "noite", "segundo", "semana"};
+    static const char* const prefixos[] = {"ano", ("d\xE9" "cada"), "dia", "hora", "minuto", "noite", "segundo", "semana"};
     for (const char* p : prefixos)
         if (v.ComecaCom(k, p)) return true;
     return v.TextoE(k, "m\xEAs") || v.TextoE(k, "meses");

@@ -14,7 +14,7 @@
 namespace cotejo::teste {
 namespace {
 
-using Classes = ComRevisao;
+using TratadoresClasse = ComRevisao;
 
 // Reading shorthands: gender, number (and, for verbs, tense-form, person,
 // number, gender, then verb types).
@@ -92,7 +92,7 @@ struct CasoSubstantivado {
     std::string traco;
 };
 
-TEST_F(Classes, AdjectiveUsedAsANoun) {
+TEST_F(TratadoresClasse, AdjectiveUsedAsANoun) {
     const CasoSubstantivado casos[] = {
         {"colour noun after it", "verde rosa", {{0, {Aj(), Sb()}}, {1, {Sb(2, 1, "rosa")}}}, {}, 0, 1,
          "*ADJ/PART*&SUBST + NOME_DE_CORES --> SUBST (verde)"},
@@ -135,7 +135,7 @@ TEST_F(Classes, AdjectiveUsedAsANoun) {
     }
 }
 
-TEST_F(Classes, CommaAfterASentenceStartBecomesADelimiterWhateverTheResult) {
+TEST_F(TratadoresClasse, CommaAfterASentenceStartBecomesADelimiterWhateverTheResult) {
     Montagem m("pobre , casa");
     m.Le(0, {Aj()});
     m.Le(2, {Sb()});
@@ -153,7 +153,7 @@ TEST_F(Classes, CommaAfterASentenceStartBecomesADelimiterWhateverTheResult) {
     EXPECT_EQ(m.I(1)->Delimitador, 0);
 }
 
-TEST_F(Classes, AdjectiveHandler) {
+TEST_F(TratadoresClasse, AdjectiveHandler) {
     const Caso casos[] = {
         {"claro after ser", "foi claro", {{0, {Vb({3, 3, 1, 0, 5}, "ser")}}, {1, {Aj()}}}, {}, 1, ADV},
         {"agent suffix at the start", "trabalhador", {{0, {Aj()}}}, {}, 0, SUBST, 0, 1},
@@ -175,7 +175,7 @@ TEST_F(Classes, AdjectiveHandler) {
     for (const auto& c : casos) Confere(c, traco);
 }
 
-TEST_F(Classes, AdjectiveHyphenNounIsOneNounWhenWrittenTogether) {
+TEST_F(TratadoresClasse, AdjectiveHyphenNounIsOneNounWhenWrittenTogether) {
     Montagem m("surdo-mudo casa");
     ASSERT_EQ(m.I(1)->TipoItem, ITEM_HIFEN);
     m.Le(0, {Aj()});
@@ -195,7 +195,7 @@ TEST_F(Classes, AdjectiveHyphenNounIsOneNounWhenWrittenTogether) {
     EXPECT_EQ(n.A(0)->FimItem, 1);
 }
 
-TEST_F(Classes, VerbsOfTheAdjectiveTable) {
+TEST_F(TratadoresClasse, VerbsOfTheAdjectiveTable) {
     // "regulamentar" after "poder": the verb before it becomes an auxiliary.
     Montagem m("pode regulamentar");
     m.Le(0, {Vb({1, 3, 1, 0, 2, 3}, "poder")});
@@ -216,7 +216,7 @@ TEST_F(Classes, VerbsOfTheAdjectiveTable) {
     EXPECT_EQ(PrimeiraCategoria(n, 1), static_cast<uint32_t>(Adj));
 }
 
-TEST_F(Classes, DistanteIsAnAdverbAfterAUnitOfTime) {
+TEST_F(TratadoresClasse, DistanteIsAnAdverbAfterAUnitOfTime) {
     for (const char* antes : {"horas", "dia", "meses"}) {
         Caso c{antes, std::string(antes) + " distante de", {{1, {Aj()}}, {2, {{Pre}}}}, {}, 1, ADV};
         Confere(c, traco);
@@ -225,7 +225,7 @@ TEST_F(Classes, DistanteIsAnAdverbAfterAUnitOfTime) {
     EXPECT_FALSE(x.m.I(1)->MascaraClasses & ADV);
 }
 
-TEST_F(Classes, NounOrVerb) {
+TEST_F(TratadoresClasse, NounOrVerb) {
     const L canto[] = {Sb(), Vb({1, 1, 1, 0, 2}, "cantar")};
     const std::vector<L> cantoL(std::begin(canto), std::end(canto));
     const L gosto = Vb({1, 1, 1, 0, 3}, "gostar", {"de"});
@@ -258,7 +258,7 @@ TEST_F(Classes, NounOrVerb) {
     EXPECT_EQ(PrimeiraCategoria(x.m, 1), static_cast<uint32_t>(Ver));
 }
 
-TEST_F(Classes, NounHandler) {
+TEST_F(TratadoresClasse, NounHandler) {
     const Caso casos[] = {
         {"a number joins the noun", "casa 5", {{0, {Sb(2)}}}, {}, 0, SUBST},
         {"participle after a noun before a full stop", "casa dada .",
@@ -277,7 +277,7 @@ TEST_F(Classes, NounHandler) {
     EXPECT_EQ(dada.m.A(1)->ParticipioAdjetivo, 1u);
 }
 
-TEST_F(Classes, NounsThatStartProperNames) {
+TEST_F(TratadoresClasse, NounsThatStartProperNames) {
     Montagem m("Santo Ant\xF4nio");
     m.Le(0, {Sb()});
     m.Le(1, {Sb(), L(Nom, "", {1, 1})});
@@ -294,7 +294,7 @@ TEST_F(Classes, NounsThatStartProperNames) {
     EXPECT_EQ(PrimeiraCategoria(n, 0), static_cast<uint32_t>(Nom));
 }
 
-TEST_F(Classes, ArticleHandler) {
+TEST_F(TratadoresClasse, ArticleHandler) {
     const L estar = Vb({1, 3, 1, 0, 3}, "estar", {"a"});
     const L vai = Vb({1, 3, 1, 0, 3}, "ir", {"a"});
     const Caso casos[] = {
@@ -322,7 +322,7 @@ TEST_F(Classes, ArticleHandler) {
     for (const auto& c : casos) Confere(c, traco);
 }
 
-TEST_F(Classes, ArticleLooksBackSixItemsForIrOrChegar) {
+TEST_F(TratadoresClasse, ArticleLooksBackSixItemsForIrOrChegar) {
     // Before "segundo", a preposition without gender or number, the look-back
     // decides: a preposition after "ir" within reach.
     for (int entre : {4, 5, 6}) {
@@ -336,7 +336,7 @@ TEST_F(Classes, ArticleLooksBackSixItemsForIrOrChegar) {
     }
 }
 
-TEST_F(Classes, PronounHandler) {
+TEST_F(TratadoresClasse, PronounHandler) {
     const Caso casos[] = {
         {"muitos before a verb", "muitos cantam", {{0, {Pr({7}, 1, 2)}}, {1, {Vb({1, 3, 2})}}}, {}, 0,
          SUBST | PROINDVAR, 0, 1, "*\"muito\"* + VERBO|\"dentre\" --> SUBST (muitos)"},
@@ -360,7 +360,7 @@ TEST_F(Classes, PronounHandler) {
     for (const auto& c : casos) Confere(c, traco);
 }
 
-TEST_F(Classes, CadaDropsTheVerbReadingsOfTheNextWord) {
+TEST_F(TratadoresClasse, CadaDropsTheVerbReadingsOfTheNextWord) {
     Montagem m("cada canto");
     m.Le(0, {Pr({7})});
     m.Le(1, {Vb({1, 1, 1, 0, 2}), Sb()});
@@ -370,7 +370,7 @@ TEST_F(Classes, CadaDropsTheVerbReadingsOfTheNextWord) {
     EXPECT_EQ(m.I(1)->MascaraClasses & SUBST, SUBST);
 }
 
-TEST_F(Classes, AdverbHandler) {
+TEST_F(TratadoresClasse, AdverbHandler) {
     const L como = L(Adv);
     const Caso casos[] = {
         {"como after a noun", "casa como", {{1, {como}}}, {{0, SUBST, 0}}, 1, CONJUNCAO, 0, 0,
@@ -409,7 +409,7 @@ TEST_F(Classes, AdverbHandler) {
     EXPECT_EQ(PrimeiraCategoria(cedo.m, 1), static_cast<uint32_t>(Ver));
 }
 
-TEST_F(Classes, TantoBeforeComoOrQuantoWithinSixItems) {
+TEST_F(TratadoresClasse, TantoBeforeComoOrQuantoWithinSixItems) {
     for (int entre : {0, 4, 5}) {
         for (const char* palavra : {"como", "quanto"}) {
             std::string texto = "tanto";
@@ -427,7 +427,7 @@ TEST_F(Classes, TantoBeforeComoOrQuantoWithinSixItems) {
     }
 }
 
-TEST_F(Classes, AgreementWithTheHeadWordBefore) {
+TEST_F(TratadoresClasse, AgreementWithTheHeadWordBefore) {
     const Caso casos[] = {
         // "que" is a relative alone when its verb agrees with the noun before it.
         {"que after a singular noun", "casa que cai", {{0, {Sb(2)}}, {1, {Pr({8, 9})}}, {2, {Vb({1, 3, 1})}}},
@@ -442,7 +442,7 @@ TEST_F(Classes, AgreementWithTheHeadWordBefore) {
     for (const auto& c : casos) Confere(c, traco);
 }
 
-TEST_F(Classes, ReviewWritesTheLinesOfTheRulesThatFireBeforeTheItems) {
+TEST_F(TratadoresClasse, ReviewWritesTheLinesOfTheRulesThatFireBeforeTheItems) {
     ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/tratadores.lex").c_str(), 0), 0);
     traco.Esvazia();
     VorRevisar("Os pobres cantam como meninos.", 0, 0, 0);
