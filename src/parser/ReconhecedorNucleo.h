@@ -1,9 +1,9 @@
 // The recognisers a real review parses with: the terminal-element matchers
-// and the head-word recognisers behind them, deciding on the items' class
-// masks, verb marks and readings. Every recogniser works on the leaf it is
-// given, follows the same protocol (range, span start, fail once, tests,
-// description) and reads the words only through the word tests of the
-// analysis objects.
+// and the head-word recognisers behind them, deciding on the items' types,
+// texts, class masks and verb marks, and on their readings through the
+// word tests and head-word features of the analysis objects. Every
+// recogniser works on the leaf it is given and follows the same protocol:
+// range, span start, fail once, tests, description.
 #pragma once
 #include <cstdint>
 
