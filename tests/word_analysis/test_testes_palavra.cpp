@@ -217,3 +217,21 @@ TEST_F(Testes, EncliticAndMesocliticReadings) {
 
 }  // namespace
 }  // namespace cotejo::teste
+
+namespace cotejo::teste {
+namespace {
+
+TEST_F(Testes, MesoclisisAcceptedByTheSpellingCheck) {
+    ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/verbos.lex").c_str(), 0), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("vende-lo-ei", 0, 0), 0);
+    Montagem m("vende-lo-ei vende-lo-as casa");
+    ASSERT_EQ(m.I(5)->TipoItem, ITEM_PALAVRA);
+    m.Le(0, {{Ver, "vender", {1, 3, 1}}});
+    m.Le(5, {{Ver, "vender", {1, 3, 1}}});
+    // "lo" is an oblique pronoun, so only the accepted spelling says yes.
+    EXPECT_EQ(m.A(0)->TemMesoclise(0), 1);
+    EXPECT_EQ(m.A(0)->TemMesoclise(5), 0);
+}
+
+}  // namespace
+}  // namespace cotejo::teste
