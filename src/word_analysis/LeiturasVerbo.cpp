@@ -42,16 +42,22 @@ void MantemParticipios2(Item* item) {
 
 void RemoveLema(Item* item, const char* lema) {
     if (!item) return;
-    Descritor** elo = &item->Leituras;
-    while (*elo) {
-        Descritor* d = *elo;
+    // Readings are packed records: their links are read and written by value.
+    Descritor* anterior = nullptr;
+    Descritor* d = item->Leituras;
+    while (d) {
+        Descritor* proximo = d->Proximo;
         if (d->Lema && std::strcmp(d->Lema, lema) == 0) {
-            *elo = d->Proximo;
+            if (anterior)
+                anterior->Proximo = proximo;
+            else
+                item->Leituras = proximo;
             d->Proximo = nullptr;
             VerificadorGlobal.LiberaDescritor(d);
         } else {
-            elo = &d->Proximo;
+            anterior = d;
         }
+        d = proximo;
     }
 }
 

@@ -142,7 +142,7 @@ TEST_F(Verbos, FormsOfIrBeforeAnInfinitiveOrAParticiple) {
     Trata(p, 0);
     ASSERT_NE(p.I(0)->Leituras, nullptr);
     EXPECT_STREQ(p.I(0)->Leituras->Lema, "ser");
-    EXPECT_EQ(p.I(0)->Leituras->Proximo, nullptr);
+    EXPECT_TRUE(p.I(0)->Leituras->Proximo == nullptr);  // packed: compared by value
     EXPECT_EQ(p.I(0)->MarcasVerbo & VERBO_USO, VERBO_USO);
 }
 
@@ -353,7 +353,7 @@ TEST_F(Verbos, WordRulesOfSingleWords) {
     Trata(p, 0);
     ASSERT_NE(p.I(0)->Leituras, nullptr);
     EXPECT_STREQ(p.I(0)->Leituras->Lema, "poder");
-    EXPECT_EQ(p.I(0)->Leituras->Proximo, nullptr);
+    EXPECT_TRUE(p.I(0)->Leituras->Proximo == nullptr);  // packed: compared by value
 }
 
 TEST_F(Verbos, AWordLeftWithoutClassIsAVerb) {
