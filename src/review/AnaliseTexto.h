@@ -27,6 +27,14 @@ public:
     int Analisa(int primeiro);
     void ImprimeItem(int i);
 
+    // Clause-delimiter marking (MarcaDelimitadores.cpp): each returns the
+    // index after the delimiter that begins at item i, or 0 for none.
+    int MarcaLocucoesExplicativas(int i);
+    int EhDelimitador(int i);
+    int MarcaOracoes(int i);
+    int MarcaConjuncao(int i);
+    void LiberaObjetosItens(int de, int ate);
+
     Item* PegaItem(int i) { return (i >= 0 && i <= NumItens && Itens) ? Itens[i] : nullptr; }
 
     char* Texto = nullptr;

@@ -1,0 +1,13 @@
+// Locution of means ("a diesel").
+#pragma once
+#include "review/ElementoAnalise.h"
+
+namespace cotejo {
+
+class LocucaoMeio : public ElementoAnalise {
+public:
+    explicit LocucaoMeio(AnaliseTexto* dono) : ElementoAnalise(dono) {}
+    int ReconheceLocMeio(int primeiro);
+};
+
+}  // namespace cotejo

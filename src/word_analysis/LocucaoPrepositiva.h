@@ -1,0 +1,13 @@
+// Prepositional locution completed by its preposition ("em frente de").
+#pragma once
+#include "review/ElementoAnalise.h"
+
+namespace cotejo {
+
+class LocucaoPrepositiva : public ElementoAnalise {
+public:
+    explicit LocucaoPrepositiva(AnaliseTexto* dono) : ElementoAnalise(dono) {}
+    int ReconheceLocPrepositiva(int primeiro);
+};
+
+}  // namespace cotejo
