@@ -506,8 +506,8 @@ DERIVADAS = {'Z': ('ismo', SUB, (1,)), '1': ('ismo', SUB, (1,)),
 FEMININO = re.compile(r'(a|ã)s?$')
 TERMINACAO_FEMININA = re.compile(r'(a|ã|ção|são|dade|tude|gem|ice|ez|ise|ose|ite|ie)$')
 TERMINACAO_MASCULINA_EM_A = re.compile(r'(ema|oma|grama|eta|ista|cida|ita|mapa|dia)$')
-TERMINACAO_ADJETIVO = re.compile(r'(ado|ido|oso|osa|ivo|iva|ável|ível|ico|ica|al|ar|ês|ense|'
-                                 r'ário|ória|ório|ano|ana|ino|ina|ento|ente|ante|inte|eiro)$')
+TERMINACAO_ADJETIVO = re.compile(r'(ado|ido|oso|ivo|ável|ível|ico|al|ar|ês|ense|ário|ório|ano|'
+                                 r'ino|ento|ente|ante|inte|eiro)$')
 
 
 def grau_do_final(final):
@@ -628,7 +628,7 @@ def classifica_derivada(nova, raiz, lema_raiz, cat, gens, flag, afixo, forma):
     if forma.endswith('mente'):
         nova(forma, ADV, 'n', forma)
         return
-    numero = 2 if re.search(r'[aeiouãõ]s$|ns$', final) else 1
+    numero = 2 if final.endswith('s') and not final.endswith('ês') else 1
     if flag in DERIVADAS:
         base, dcat, dgens = DERIVADAS[flag]
         raiz_base = base[:-1] if dgens == 'g' else base
@@ -817,6 +817,9 @@ def ordena(lex, forma, leituras):
     itens = list(leituras.items())
     if forma in lex.so_contracao:
         itens = [(k, f) for k, f in itens if f == 0]
+    elif forma in lex.fechadas:
+        # a closed-class word keeps only the analyser's other readings (ela: not the verb elar)
+        itens = [(k, f) for k, f in itens if f <= 1]
     fechadas = [k for k, f in itens if f == 0]
     abertas = [k for k, f in itens if f != 0]
     # closed-class categories in table order (or the table's explicit order)
