@@ -132,6 +132,17 @@ public:
     int PessoaEnc(int k);  // 3 when there is none
     int TemEncTempoPessoaNumero(int k, uint32_t forma, uint32_t pessoa, uint32_t numero);
 
+    // Derived words the lexicon does not hold (word_analysis/Derivadas.cpp):
+    // adverbs in -mente and diminutives get readings of their base.
+    int TrataAdverbioMente(int i);
+    uint32_t TrataDiminutivo(int i);
+    uint32_t CategoriaAumentativo(int i);
+    uint32_t CategoriaSuperlativo(int i);
+    uint32_t CategoriaGrauNulo(int i);
+    void AlteraGrau(int i, uint32_t grau);
+    int SubstituiAnalise(int i, const char* palavra, uint32_t categoria, uint32_t genero, uint32_t numero,
+                         uint32_t grau);
+
     AnaliseTexto* Dono;
     uint32_t NumeroSerie;
     uint32_t Reconhecido = 0;
