@@ -47,7 +47,7 @@ TEST_F(Derivadas, AdverbsInMente) {
     ASSERT_NE(m.I(0)->Leituras, nullptr);
     EXPECT_EQ(m.I(0)->Leituras->Categoria, Adv);
     EXPECT_STREQ(m.I(0)->Leituras->Forma, "lenta");
-    EXPECT_EQ(m.I(0)->Leituras->Proximo, nullptr);
+    EXPECT_TRUE(m.I(0)->Leituras->Proximo == nullptr);  // packed: compared by value
 
     // A word with an adverb reading already is one.
     Montagem a("certamente");
