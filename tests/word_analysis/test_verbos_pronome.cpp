@@ -156,5 +156,16 @@ TEST_F(VerboPronome, BuiltEncliticAndMesocliticForms) {
     EXPECT_EQ(c.FormaMesoclitica("casa", "o", saida), 0);
 }
 
+TEST_F(VerboPronome, ReviewTraceShowsTheAuxiliaryTypes) {
+    traco.Esvazia();
+    VorRevisar("Pode cantar. Pode.", 0, 0, 0);
+    const std::string t = traco.Conteudo();
+    // Before an infinitive "pode" is an auxiliary only; with no verb after
+    // it, it loses Aux.
+    for (const char* linha : {"0) Pode --> VERBO[poder]-> Aux\r\n", "1) cantar --> VERBO[cantar]-> TransDir\r\n",
+                              "3) Pode --> VERBO[poder]-> TransDir\r\n"})
+        EXPECT_NE(t.find(linha), std::string::npos) << linha << "\n" << t;
+}
+
 }  // namespace
 }  // namespace cotejo::teste
