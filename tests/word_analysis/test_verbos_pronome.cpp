@@ -102,6 +102,19 @@ TEST_F(VerboPronome, RebuiltInfinitives) {
     EXPECT_EQ(x.A(0)->TipoErro, 7u);
     EXPECT_STREQ(x.A(0)->PalavraUnida, "xingar");
 
+    // A rebuilt verb that takes only a direct object: other pronouns for an
+    // indirect one; one that takes only an indirect object: "lhe".
+    Montagem d("vend\xEA-lhe");
+    d.Le(0, {{Ind}});
+    EXPECT_EQ(Analisa(d, 3), 21);
+    EXPECT_EQ(d.A(0)->TipoErro, 9u);
+    EXPECT_STREQ(d.A(0)->PalavraUnida, "vender-me\tvender-se\tvender-te");
+    Montagem g("Gost\xE1-lo");
+    g.Le(0, {{Ind}});
+    EXPECT_EQ(Analisa(g, 3), 21);
+    EXPECT_EQ(g.A(0)->TipoErro, 5u);
+    EXPECT_STREQ(g.A(0)->PalavraUnida, "gostar-lho");
+
     // An infinitive with "o" takes "lo", hyphenated when the lexicon holds it.
     Montagem o("comprar-o");
     EXPECT_EQ(Analisa(o, 3), 21);
