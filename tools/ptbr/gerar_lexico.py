@@ -99,9 +99,6 @@ class Lexico:
         if atual is None or fonte < atual:
             self.leituras[forma][chave] = fonte
 
-    def tem_forma(self, forma):
-        return forma in self.leituras
-
     def lemas(self, forma, cats):
         return [(c, cod, l) for (c, cod, l, _) in self.leituras.get(forma, {}) if c in cats]
 
@@ -254,37 +251,30 @@ def carrega_apertium(lex, caminhos, aceita):
         if not cods_v:
             continue
         lema_p, tags_p = parte_analise(partes[1])
-        if lema_p not in PRONOMES_CLITICOS or '-' not in forma:
+        if lema_p not in PRONOMES_CLITICOS or corte(forma, lema_v) is None:
             continue
-        verbo = forma.rsplit('-', 1)[0]
-        if not aceita(verbo_sem_acento_final(verbo, lema_v)):
+        if not aceita(verbo_sem_acento_final(forma.rsplit('-', 1)[0], lema_v)):
             continue
-        cods_p = codigos_pronome(lema_p, tags_p)
+        # one pronoun reading is enough for the component: the first gender and number
+        cod_p = gn(generos(tags_p)[0], numeros(tags_p)[0])
         for cod_v in cods_v:
-            for cod_p in cods_p[:1]:
-                texto_v = corte(forma, lema_v)
-                if texto_v is None:
-                    continue
-                comps = ((VER, cod_v, lema_v), (PRO, cod_p, lema_p))
-                lex.acrescenta(forma, ENC, '', forma, comps, fonte=1)
-                enclises += 1
+            comps = ((VER, cod_v, lema_v), (PRO, cod_p, lema_p))
+            lex.acrescenta(forma, ENC, '', forma, comps, fonte=1)
+            enclises += 1
     return enclises
 
 
 def verbo_sem_acento_final(verbo, lema):
-    """The verb part of an enclitic form as written alone (comprá -> comprar, fazê -> fazer)."""
+    """The verb part of an enclitic form as written alone (comprá -> comprar, compramo ->
+    compramos)."""
     for acentuada, final in (('á', 'ar'), ('ê', 'er'), ('í', 'ir'), ('ô', 'or')):
         if verbo.endswith(acentuada) and lema.endswith(final):
             return verbo[:-1] + final
     if lema.endswith('r') and verbo + 'r' == lema:
         return lema
-    if verbo.endswith('mo') or verbo.endswith('ía') or verbo.endswith('ia'):
-        return verbo + 's' if verbo.endswith('mo') else verbo
+    if verbo.endswith('mo'):
+        return verbo + 's'  # compramo-nos
     return verbo
-
-
-def codigos_pronome(lema, tags):
-    return [gn(g, n) for g in generos(tags) for n in numeros(tags)]
 
 
 # --- hunspell -----------------------------------------------------------------------------
@@ -301,7 +291,6 @@ class Afixo:
 
 def le_afixos(caminho):
     regras = {}
-    cruza = {}
     with open(caminho, encoding='utf-8-sig') as f:
         for linha in f:
             campos = linha.split()
@@ -310,7 +299,6 @@ def le_afixos(caminho):
             tipo, flag = campos[0], campos[1]
             if flag not in regras and len(campos) == 4 and campos[2] in 'YN':
                 regras[flag] = []
-                cruza[flag] = campos[2] == 'Y'
                 continue
             if len(campos) < 5:
                 continue
@@ -323,7 +311,7 @@ def le_afixos(caminho):
             else:
                 rx = re.compile('^(?:' + cond + ')') if cond != '.' else None
             regras[flag].append(Afixo(retira, acresce, rx, tipo == 'PFX'))
-    return regras, cruza
+    return regras
 
 
 def le_dicionario(caminho):
@@ -899,7 +887,7 @@ def gera_listagem(lex):
         for digito, chave in ordenadas[forma]:
             if chave[3] is not None and not all(resolve(*c) for c in chave[3]):
                 descartadas += 1
-                if os.environ.get('PTBR_TEMPOS') and descartadas <= 20:
+                if os.environ.get('PTBR_DIAGNOSTICO') and descartadas <= 20:
                     print('dropped', forma, chave, file=sys.stderr)
                 continue
             e = entrada_analise(forma, digito, chave)
@@ -958,7 +946,7 @@ def etapa(nome):
     agora = time.monotonic()
     if INICIO is None:
         INICIO = agora
-    if os.environ.get('PTBR_TEMPOS'):
+    if os.environ.get('PTBR_DIAGNOSTICO'):
         print('%7.1fs %s' % (agora - INICIO, nome), file=sys.stderr)
 
 
@@ -1003,7 +991,7 @@ def main():
     etapa('apertium loaded')
     del caminhos
 
-    regras, _ = le_afixos(HUNSPELL_AFF)
+    regras = le_afixos(HUNSPELL_AFF)
     entradas = le_dicionario(HUNSPELL_DIC)
     verbos_h = carrega_hunspell(lex, entradas, regras, lista_min)
     etapa('hunspell classes')
