@@ -235,8 +235,10 @@ def relatorio(g, r, lat, maq, args, duracao):
     c, h = 1 - g["texto_cotejo_aceitas"] / n, 1 - g["texto_hunspell_aceitas"] / n
     L.append(f"| false alarms: running-text words flagged | {100 * c:.2f}% | {100 * h:.2f}% | {razao(c, h)} |")
     L.append("")
-    L.append("The running text is edited prose with some names and foreign words; every word either checker "
-             "flags counts as a false alarm. The flagged words are in `alarmes.tsv` of the run.\n")
+    L.append("The running text is taken as published: besides names and foreign words it holds misspellings "
+             "of its own (words written without their accents, for one), so every word a checker flags counts "
+             "here as a false alarm, and the rate is an upper bound. The words that either flags are in "
+             "`alarmes.tsv` of the run.\n")
 
     L.append("## Suggestions\n")
     L.append("| engine | median latency (µs) | p95 latency (µs) | median: hunspell / this | recall | "
@@ -299,9 +301,11 @@ def main():
     inicio = time.time()
     lexico = args.lexico or os.path.join(args.build, "data", "pt_BR.lex")
     harness = os.path.join(args.build, "bench", "compare", "cotejo-compara")
-    for p in (lexico, harness, LISTA, FORTUNAS, AFF, DIC):
+    if not os.path.exists(lexico):
+        sys.exit(f"compara: no lexicon at {lexico} (`make lexicon` builds it)")
+    for p in (harness, LISTA, FORTUNAS, AFF, DIC):
         if not os.path.exists(p):
-            sys.exit(f"compara: {p} is missing (run `make compare`)")
+            sys.exit(f"compara: {p} is missing (`make compare` installs and builds what it needs)")
     saida = os.path.join(args.build, "compare")
     os.makedirs(saida, exist_ok=True)
     maq = maquina(args.build)
