@@ -177,11 +177,13 @@ def grafico(lat, caminho):
     fig.savefig(caminho, dpi=110)
 
 
-def relatorio(g, r, lat, maq, args, duracao):
+def relatorio(g, r, lat, maq, args, duracao, total):
     L = []
     agora = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     L.append("# cotejo and hunspell side by side\n")
-    L.append(f"Run of {agora} by `make compare` ({duracao:.0f} s in all), with one clock: the harness "
+    tempo = f"{duracao:.0f} s measuring" + (f", {total:.0f} s in all with the packages, the build and "
+                                            "the lexicon" if total else "")
+    L.append(f"Run of {agora} by `make compare` ({tempo}), with one clock: the harness "
              "`cotejo-compara` links cotejo's library and hunspell's into one program and times both on the "
              "same words.\n")
     L.append(f"- Machine: {maq['cpu']}, {maq['nucleos']} cores, {maq['memoria']:.0f} GiB; {maq['so']}; "
@@ -296,6 +298,7 @@ def main():
     ap.add_argument("--limite", type=int, default=90, help="seconds of review at most")
     ap.add_argument("--processos", type=int, default=min(4, max(1, (os.cpu_count() or 1) // 2)),
                     help="processes that share hunspell's suggestion calls")
+    ap.add_argument("--inicio", type=float, help="when `make compare` started (seconds since the epoch)")
     ap.add_argument("--resultados", default=os.path.join(AQUI, "RESULTS.md"))
     args = ap.parse_args()
     inicio = time.time()
@@ -325,7 +328,8 @@ def main():
     lat = le_latencias(os.path.join(saida, "latencias.tsv"))
     destino = os.path.dirname(os.path.abspath(args.resultados))
     grafico(lat, os.path.join(destino, "latencias.png"))
-    texto = relatorio(g, r, lat, maq, args, time.time() - inicio)
+    texto = relatorio(g, r, lat, maq, args, time.time() - inicio,
+                      time.time() - args.inicio if args.inicio else None)
     with open(args.resultados, "w", encoding="utf-8") as f:
         f.write(texto)
     print(texto)
