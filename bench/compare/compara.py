@@ -85,6 +85,12 @@ def le_tsv_chave(caminho):
     return d
 
 
+def le_erros(caminho):
+    with open(caminho, encoding="utf-8") as f:
+        next(f)
+        return [l.rstrip("\n").split("\t") for l in f]
+
+
 def le_latencias(caminho):
     por = {m: [] for m in MOTORES}
     with open(caminho, encoding="utf-8") as f:
@@ -177,7 +183,7 @@ def grafico(lat, caminho):
     fig.savefig(caminho, dpi=110)
 
 
-def relatorio(g, r, lat, maq, args, duracao, total):
+def relatorio(g, r, lat, erros, maq, args, duracao, total):
     L = []
     agora = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     L.append("# cotejo and hunspell side by side\n")
@@ -268,6 +274,15 @@ def relatorio(g, r, lat, maq, args, duracao, total):
             cel.append(f"{100 * sum(x[3] for x in v) / len(v):.1f}% ({len(v)})" if v else "-")
         L.append(f"| {NOME_TIPO[t]} | " + " | ".join(cel) + " |")
     L.append("")
+    # cotejo never edits a word's first letter when it looks for suggestions.
+    primeira = [e[1][:1] != e[2][:1] for e in erros]
+    if all(len(lat[m]) == len(erros) for m in MOTORES) and any(primeira):
+        cel = []
+        for m in MOTORES:
+            resto = [x for x, p in zip(lat[m], primeira) if not p]
+            cel.append(f"{m.replace('cotejo_modo', 'mode ')} {100 * sum(x[3] for x in resto) / len(resto):.1f}%")
+        L.append(f"{sum(primeira)} of the misspellings change the first letter, which cotejo's candidates never "
+                 f"edit; on the other {len(erros) - sum(primeira)} the recall is " + ", ".join(cel) + ".\n")
     L.append("![latency distributions](latencias.png)\n")
 
     L.append("## Review\n")
@@ -326,9 +341,10 @@ def main():
     g = le_tsv_chave(os.path.join(saida, "grafia.tsv"))
     r = le_tsv_chave(os.path.join(saida, "revisao.tsv"))
     lat = le_latencias(os.path.join(saida, "latencias.tsv"))
+    erros = le_erros(os.path.join(saida, "erros.tsv"))
     destino = os.path.dirname(os.path.abspath(args.resultados))
     grafico(lat, os.path.join(destino, "latencias.png"))
-    texto = relatorio(g, r, lat, maq, args, time.time() - inicio,
+    texto = relatorio(g, r, lat, erros, maq, args, time.time() - inicio,
                       time.time() - args.inicio if args.inicio else None)
     with open(args.resultados, "w", encoding="utf-8") as f:
         f.write(texto)
