@@ -373,38 +373,32 @@ int Grafia(const std::map<std::string, std::string>& op) {
 }
 
 // Reviews the sentences one call each, in a process of its own so that the
-// peak memory is the review's alone.
+// peak memory is the review's alone. Each sentence's line is flushed as it
+// ends: a sentence that never ends still leaves the others' figures, and
+// the caller can stop the process.
 int Revisao(const std::map<std::string, std::string>& op) {
     std::string dir = Exige(op, "saida");
-    double limite = static_cast<double>(Numero(op, "limite", 90));
-    long rssInicio = MemoriaKiB("VmRSS");
+    double limite = static_cast<double>(Numero(op, "limite", 60));
+    std::ofstream res(dir + "/revisao.tsv");
+    res << "rss_inicio_kib\t" << MemoriaKiB("VmRSS") << "\n";
     ListaSugestoes buffer{};
     if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;
-    long rssCarregado = MemoriaKiB("VmRSS");
     size_t descartadas = 0;
     std::vector<Palavra8> frases = LeLista(Exige(op, "frases"), &descartadas);
-    size_t feitas = 0, letras = 0;
-    std::map<int, size_t> retornos;
-    auto t0 = Relogio::now();
-    double gasto = 0;
-    for (const auto& f : frases) {
-        ++retornos[VorRevisar(f.cp.c_str(), 0, 0, 0xFFFFFFFF)];
-        ++feitas;
-        letras += f.cp.size();
-        gasto = Segundos(t0, Relogio::now());
-        if (gasto > limite) break;
-    }
-    std::ofstream res(dir + "/revisao.tsv");
-    res << "frases\t" << frases.size() << "\n"
+    res << "rss_lexico_kib\t" << MemoriaKiB("VmRSS") << "\n"
+        << "frases\t" << frases.size() << "\n"
         << "frases_descartadas\t" << descartadas << "\n"
-        << "frases_revistas\t" << feitas << "\n"
-        << "caracteres_revistos\t" << letras << "\n"
-        << "segundos\t" << gasto << "\n"
         << "limite_s\t" << limite << "\n"
-        << "rss_inicio_kib\t" << rssInicio << "\n"
-        << "rss_lexico_kib\t" << rssCarregado << "\n"
-        << "rss_pico_kib\t" << MemoriaKiB("VmHWM") << "\n";
-    for (const auto& [r, n] : retornos) res << "retorno_" << r << "\t" << n << "\n";
+        << std::flush;
+    std::ofstream cada(dir + "/frases_revistas.tsv");
+    auto t0 = Relogio::now();
+    for (size_t i = 0; i < frases.size() && Segundos(t0, Relogio::now()) < limite; ++i) {
+        auto a = Relogio::now();
+        int r = VorRevisar(frases[i].cp.c_str(), 0, 0, 0xFFFFFFFF);
+        cada << i << "\t" << Segundos(a, Relogio::now()) * 1e6 << "\t" << r << "\t" << frases[i].cp.size() << "\n"
+             << std::flush;
+    }
+    res << "rss_pico_kib\t" << MemoriaKiB("VmHWM") << "\n";
     VorFechaJDV();
     return 0;
 }

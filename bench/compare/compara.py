@@ -2,6 +2,7 @@
 """cotejo and hunspell side by side: builds the inputs, runs the harness,
 writes RESULTS.md and the latency chart. Run through `make compare`."""
 import argparse
+import collections
 import datetime
 import math
 import os
@@ -54,13 +55,21 @@ def fortunas():
     return paragrafos
 
 
+def cabe_cp1252(texto):
+    try:
+        texto.encode("cp1252")
+        return True
+    except UnicodeEncodeError:
+        return False
+
+
 def frases(paragrafos):
     """Sentences: cut after . ! ? (or …) followed by a blank."""
     saida = []
     for p in paragrafos:
         for f in re.split(r"(?<=[.!?\u2026])\s+", p):
             f = f.strip()
-            if len(re.findall(r"[^\W\d_]+", f)) >= 2:
+            if len(re.findall(r"[^\W\d_]+", f)) >= 2 and cabe_cp1252(f):
                 saida.append(f)
     return saida
 
@@ -286,23 +295,71 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
     L.append("![latency distributions](latencias.png)\n")
 
     L.append("## Review\n")
-    feitas = r["frases_revistas"]
+    cada = r["cada"]
+    feitas = len(cada)
+    gasto = sum(x[1] for x in cada) / 1e6
     L.append("| measure | cotejo |")
     L.append("|---|---:|")
-    L.append(f"| sentences reviewed (one `VorRevisar` each) | {feitas:.0f} of {r['frases']:.0f} |")
-    L.append(f"| throughput (sentences/s) | {feitas / r['segundos']:,.1f} |" if r["segundos"] else
-             "| throughput (sentences/s) | n/a |")
-    L.append(f"| throughput (characters/s) | {r['caracteres_revistos'] / r['segundos']:,.0f} |"
-             if r["segundos"] else "| throughput (characters/s) | n/a |")
+    L.append(f"| sentences reviewed (one `VorRevisar` each) | {feitas} of {r['frases']:.0f} |")
+    if gasto:
+        L.append(f"| throughput (sentences/s) | {feitas / gasto:,.1f} |")
+        L.append(f"| throughput (characters/s) | {sum(x[3] for x in cada) / gasto:,.0f} |")
+        tempos = [x[1] for x in cada]
+        L.append(f"| time per sentence, median / p95 / slowest (ms) | {statistics.median(tempos) / 1000:,.2f} / "
+                 f"{percentil(tempos, 0.95) / 1000:,.2f} / {max(tempos) / 1000:,.0f} |")
     L.append(f"| resident memory with the lexicon open (MiB) | {r['rss_lexico_kib'] / 1024:,.1f} |")
-    L.append(f"| peak resident memory of the process (MiB) | {r['rss_pico_kib'] / 1024:,.1f} |")
-    ret = ", ".join(f"{k[len('retorno_'):]}: {v:.0f}" for k, v in sorted(r.items()) if k.startswith("retorno_"))
+    L.append(f"| peak resident memory of the review process (MiB) | {r['pico_kib'] / 1024:,.1f} |")
     L.append("")
+    ret = collections.Counter(x[2] for x in cada)
     L.append(f"The review runs in a process of its own (no hunspell loaded), with the trace going to "
-             f"`/dev/null`; it stops after {r['limite_s']:.0f} s if the text is not done by then. "
-             f"Return values of `VorRevisar` (complete parses, or 100): {ret}. Hunspell has no counterpart "
-             "of the review, so there is no ratio.\n")
+             f"`/dev/null`, and starts no sentence after {r['limite_s']:.0f} s; throughput counts the time "
+             "inside `VorRevisar` only. Return values (complete parses, or 100): "
+             + ", ".join(f"{k}: {v}" for k, v in sorted(ret.items())) + ". Hunspell has no counterpart of the "
+             "review, so there is no ratio.\n")
+    if r["parado"] is not None:
+        L.append(f"The review of sentence {r['parado'] + 1} was still running {r['espera']:.0f} s after the "
+                 f"limit, and the run stopped it: \"{r['textos'][r['parado']][:120]}\"\n")
+    if cada:
+        L.append("The slowest sentences:\n")
+        L.append("| ms | sentence |")
+        L.append("|---:|---|")
+        for x in sorted(cada, key=lambda x: -x[1])[:5]:
+            L.append(f"| {x[1] / 1000:,.0f} | {r['textos'][x[0]][:120]} |")
+        L.append("")
     return "\n".join(L)
+
+
+def revisao(harness, lexico, saida, limite, folga=30):
+    """Runs the review in a process of its own; stops it when one sentence
+    outlasts the limit by folga seconds. The peak memory is the process's."""
+    caminho_frases = os.path.join(saida, "frases.txt")
+    proc = subprocess.Popen([harness, "revisao", "--lexico", lexico, "--frases", caminho_frases,
+                             "--saida", saida, "--limite", str(limite)])
+    inicio = time.time()
+    parado = False
+    while True:
+        pid, estado, uso = os.wait4(proc.pid, os.WNOHANG)
+        if pid:
+            break
+        if time.time() - inicio > limite + folga:
+            proc.kill()
+            parado = True
+            pid, estado, uso = os.wait4(proc.pid, 0)
+            break
+        time.sleep(0.05)
+    proc.returncode = os.waitstatus_to_exitcode(estado)
+    if not parado and proc.returncode != 0:
+        sys.exit(f"compara: the review failed ({proc.returncode})")
+    r = le_tsv_chave(os.path.join(saida, "revisao.tsv"))
+    with open(os.path.join(saida, "frases_revistas.tsv"), encoding="utf-8") as f:
+        r["cada"] = [(int(i), float(us), int(ret), int(n)) for i, us, ret, n in
+                     (l.rstrip("\n").split("\t") for l in f)]
+    with open(caminho_frases, encoding="utf-8") as f:
+        r["textos"] = [l.rstrip("\n") for l in f]
+    r["pico_kib"] = uso.ru_maxrss
+    r["parado"] = len(r["cada"]) if parado else None
+    r["espera"] = time.time() - inicio - limite
+    return r
 
 
 def main():
@@ -310,7 +367,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(RAIZ, "build"))
     ap.add_argument("--lexico")
     ap.add_argument("--erros", type=int, default=2000)
-    ap.add_argument("--limite", type=int, default=90, help="seconds of review at most")
+    ap.add_argument("--limite", type=int, default=60, help="seconds of review at most")
     ap.add_argument("--processos", type=int, default=min(4, max(1, (os.cpu_count() or 1) // 2)),
                     help="processes that share hunspell's suggestion calls")
     ap.add_argument("--inicio", type=float, help="when `make compare` started (seconds since the epoch)")
@@ -335,11 +392,7 @@ def main():
     subprocess.run([harness, "grafia", "--lexico", lexico, "--aff", AFF, "--dic", DIC, "--lista", LISTA,
                     "--texto", os.path.join(saida, "texto.txt"), "--saida", saida,
                     "--erros", str(args.erros), "--processos", str(args.processos)], check=True)
-    subprocess.run([harness, "revisao", "--lexico", lexico, "--frases", os.path.join(saida, "frases.txt"),
-                    "--saida", saida, "--limite", str(args.limite)], check=True)
-
-    g = le_tsv_chave(os.path.join(saida, "grafia.tsv"))
-    r = le_tsv_chave(os.path.join(saida, "revisao.tsv"))
+    r = revisao(harness, lexico, saida, args.limite)
     lat = le_latencias(os.path.join(saida, "latencias.tsv"))
     erros = le_erros(os.path.join(saida, "erros.tsv"))
     destino = os.path.dirname(os.path.abspath(args.resultados))
