@@ -3,7 +3,7 @@
 //
 //   cotejo-compara grafia  --lexico L --aff A --dic D --lista W --texto T --saida DIR
 //                          [--erros N] [--semente S] [--repeticoes R] [--processos N]
-//   cotejo-compara revisao --lexico L --frases F --saida DIR [--limite SEGUNDOS]
+//   cotejo-compara revisao --lexico L --frases F --saida DIR [--limite SEGUNDOS] [--desde N]
 //
 // Inputs are UTF-8, one word (or sentence) a line. Results go to DIR as
 // tab-separated files that compara.py turns into the report.
@@ -372,10 +372,10 @@ int Grafia(const std::map<std::string, std::string>& op) {
     return 0;
 }
 
-// Reviews the sentences one call each, in a process of its own so that the
-// peak memory is the review's alone. Each sentence's line is flushed as it
-// ends: a sentence that never ends still leaves the others' figures, and
-// the caller can stop the process.
+// Reviews the sentences one call each, from sentence N on, in a process of
+// its own so that the peak memory is the review's alone. Each sentence's
+// line is appended and flushed as it ends, so that the caller can stop a
+// sentence that does not end and go on after it.
 int Revisao(const std::map<std::string, std::string>& op) {
     std::string dir = Exige(op, "saida");
     double limite = static_cast<double>(Numero(op, "limite", 60));
@@ -390,9 +390,10 @@ int Revisao(const std::map<std::string, std::string>& op) {
         << "frases_descartadas\t" << descartadas << "\n"
         << "limite_s\t" << limite << "\n"
         << std::flush;
-    std::ofstream cada(dir + "/frases_revistas.tsv");
+    std::ofstream cada(dir + "/frases_revistas.tsv", std::ios::app);
     auto t0 = Relogio::now();
-    for (size_t i = 0; i < frases.size() && Segundos(t0, Relogio::now()) < limite; ++i) {
+    for (size_t i = static_cast<size_t>(Numero(op, "desde", 0)); i < frases.size() && Segundos(t0, Relogio::now()) < limite;
+         ++i) {
         auto a = Relogio::now();
         int r = VorRevisar(frases[i].cp.c_str(), 0, 0, 0xFFFFFFFF);
         cada << i << "\t" << Segundos(a, Relogio::now()) * 1e6 << "\t" << r << "\t" << frases[i].cp.size() << "\n"

@@ -300,7 +300,8 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
     gasto = sum(x[1] for x in cada) / 1e6
     L.append("| measure | cotejo |")
     L.append("|---|---:|")
-    L.append(f"| sentences reviewed (one `VorRevisar` each) | {feitas} of {r['frases']:.0f} |")
+    L.append(f"| sentences reviewed (one `VorRevisar` each) | {feitas} of {r['frases']:.0f}"
+             + (f", {len(r['paradas'])} not (below)" if r["paradas"] else "") + " |")
     if gasto:
         L.append(f"| throughput (sentences/s) | {feitas / gasto:,.1f} |")
         L.append(f"| throughput (characters/s) | {sum(x[3] for x in cada) / gasto:,.0f} |")
@@ -308,17 +309,21 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
         L.append(f"| time per sentence, median / p95 / slowest (ms) | {statistics.median(tempos) / 1000:,.2f} / "
                  f"{percentil(tempos, 0.95) / 1000:,.2f} / {max(tempos) / 1000:,.0f} |")
     L.append(f"| resident memory with the lexicon open (MiB) | {r['rss_lexico_kib'] / 1024:,.1f} |")
-    L.append(f"| peak resident memory of the review process (MiB) | {r['pico_kib'] / 1024:,.1f} |")
+    L.append(f"| peak resident memory of a review process (MiB) | {r['pico_kib'] / 1024:,.1f} |")
     L.append("")
     ret = collections.Counter(x[2] for x in cada)
     L.append(f"The review runs in a process of its own (no hunspell loaded), with the trace going to "
-             f"`/dev/null`, and starts no sentence after {r['limite_s']:.0f} s; throughput counts the time "
+             f"`/dev/null`, and starts no sentence after {r['limite']:.0f} s; throughput counts the time "
              "inside `VorRevisar` only. Return values (complete parses, or 100): "
              + ", ".join(f"{k}: {v}" for k, v in sorted(ret.items())) + ". Hunspell has no counterpart of the "
              "review, so there is no ratio.\n")
-    if r["parado"] is not None:
-        L.append(f"The review of sentence {r['parado'] + 1} was still running {r['espera']:.0f} s after the "
-                 f"limit, and the run stopped it: \"{r['textos'][r['parado']][:120]}\"\n")
+    for i, seg, motivo in r["paradas"]:
+        if motivo == "stopped":
+            o_que = f"had run {seg:.0f} s (the cap is {r['teto']:.0f} s) when the run stopped it"
+        else:
+            o_que = f"{motivo} after {seg:.0f} s"
+        L.append(f"The review of sentence {i + 1} {o_que}; the run went on after it in a new process, and the "
+                 f"sentence counts in no figure above: \"{r['textos'][i][:200]}\"\n")
     if cada:
         L.append("The slowest sentences:\n")
         L.append("| ms | sentence |")
@@ -329,36 +334,60 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
     return "\n".join(L)
 
 
-def revisao(harness, lexico, saida, limite, folga=30):
-    """Runs the review in a process of its own; stops it when one sentence
-    outlasts the limit by folga seconds. The peak memory is the process's."""
+def revisao(harness, lexico, saida, limite, teto=20):
+    """Reviews every sentence, each in the process that runs the ones before
+    it unless one outlasts teto seconds: that process is stopped, the
+    sentence named, and a new process goes on after it. Nothing is started
+    after limite seconds. Peak memory: the largest of the processes'."""
     caminho_frases = os.path.join(saida, "frases.txt")
-    proc = subprocess.Popen([harness, "revisao", "--lexico", lexico, "--frases", caminho_frases,
-                             "--saida", saida, "--limite", str(limite)])
+    caminho_cada = os.path.join(saida, "frases_revistas.tsv")
+    if os.path.exists(caminho_cada):
+        os.remove(caminho_cada)
+    with open(caminho_frases, encoding="utf-8") as f:
+        textos = [l.rstrip("\n") for l in f]
+
+    def feitas():
+        if not os.path.exists(caminho_cada):
+            return 0
+        with open(caminho_cada, encoding="utf-8") as f:
+            return sum(1 for l in f if l.endswith("\n"))
+
     inicio = time.time()
-    parado = False
-    while True:
-        pid, estado, uso = os.wait4(proc.pid, os.WNOHANG)
-        if pid:
-            break
-        if time.time() - inicio > limite + folga:
-            proc.kill()
-            parado = True
-            pid, estado, uso = os.wait4(proc.pid, 0)
-            break
-        time.sleep(0.05)
-    proc.returncode = os.waitstatus_to_exitcode(estado)
-    if not parado and proc.returncode != 0:
-        sys.exit(f"compara: the review failed ({proc.returncode})")
+    desde, pico, paradas = 0, 0, []
+    while desde < len(textos) and time.time() - inicio < limite:
+        resto = max(1, int(limite - (time.time() - inicio)))
+        proc = subprocess.Popen([harness, "revisao", "--lexico", lexico, "--frases", caminho_frases,
+                                 "--saida", saida, "--limite", str(resto), "--desde", str(desde)])
+        visto, quando = feitas(), time.time()
+        while True:
+            pid, estado, uso = os.wait4(proc.pid, os.WNOHANG)
+            if pid:
+                break
+            n = feitas()
+            if n != visto:
+                visto, quando = n, time.time()
+            elif time.time() - quando > teto:
+                proc.kill()
+                pid, estado, uso = os.wait4(proc.pid, 0)
+                pid = 0
+                break
+            time.sleep(0.05)
+        proc.returncode = os.waitstatus_to_exitcode(estado)
+        pico = max(pico, uso.ru_maxrss)
+        n = feitas()
+        if pid and proc.returncode == 0:
+            break  # the harness ended by itself: all done, or out of time
+        if pid and proc.returncode > 0:
+            sys.exit(f"compara: the review failed ({proc.returncode})")
+        # Stopped by us (pid 0) or killed by a signal of its own (a crash).
+        motivo = "stopped" if not pid else f"crashed (signal {-proc.returncode})"
+        paradas.append((n + len(paradas), time.time() - quando, motivo))
+        desde = n + len(paradas)
     r = le_tsv_chave(os.path.join(saida, "revisao.tsv"))
-    with open(os.path.join(saida, "frases_revistas.tsv"), encoding="utf-8") as f:
+    with open(caminho_cada, encoding="utf-8") as f:
         r["cada"] = [(int(i), float(us), int(ret), int(n)) for i, us, ret, n in
                      (l.rstrip("\n").split("\t") for l in f)]
-    with open(caminho_frases, encoding="utf-8") as f:
-        r["textos"] = [l.rstrip("\n") for l in f]
-    r["pico_kib"] = uso.ru_maxrss
-    r["parado"] = len(r["cada"]) if parado else None
-    r["espera"] = time.time() - inicio - limite
+    r["textos"], r["pico_kib"], r["paradas"], r["teto"], r["limite"] = textos, pico, paradas, teto, limite
     return r
 
 
@@ -367,7 +396,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(RAIZ, "build"))
     ap.add_argument("--lexico")
     ap.add_argument("--erros", type=int, default=2000)
-    ap.add_argument("--limite", type=int, default=60, help="seconds of review at most")
+    ap.add_argument("--limite", type=int, default=120, help="seconds of review at most")
     ap.add_argument("--processos", type=int, default=min(4, max(1, (os.cpu_count() or 1) // 2)),
                     help="processes that share hunspell's suggestion calls")
     ap.add_argument("--inicio", type=float, help="when `make compare` started (seconds since the epoch)")
