@@ -422,6 +422,7 @@ def main():
                     "--texto", os.path.join(saida, "texto.txt"), "--saida", saida,
                     "--erros", str(args.erros), "--processos", str(args.processos)], check=True)
     r = revisao(harness, lexico, saida, args.limite)
+    g = le_tsv_chave(os.path.join(saida, "grafia.tsv"))
     lat = le_latencias(os.path.join(saida, "latencias.tsv"))
     erros = le_erros(os.path.join(saida, "erros.tsv"))
     destino = os.path.dirname(os.path.abspath(args.resultados))
