@@ -48,6 +48,12 @@ public:
     int FlexionaNome(const char* palavra, uint32_t categoria, char* saida, int tipo, int genero, int numero);
     int Flexiona(const char* palavra, uint32_t categoria, char* saida, int a, int b, int c);
     void LiberaDescritor(Descritor* leitura);
+    // Reached by no export (VerificadorGrafia.cpp). FormaCorreta: 2 no single
+    // accented form, 1 the word is already it, 0 and the word rewritten
+    // with its accents. Hifeniza: 0 and one ' ' or '-' per letter in saida
+    // (room for the word), 1 for a word it cannot divide.
+    int FormaCorreta(char* palavra, Palavra* saida, uint32_t fatia);
+    int Hifeniza(const char* palavra, char* saida);
     void CompletaDescritor(Descritor* leitura);
     // VorAbrirDicBas: the same-path rule, the open and the code mapping.
     int AbrirDicBas(const char* caminho, int fatia);

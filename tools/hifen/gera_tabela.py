@@ -1,0 +1,157 @@
+#!/usr/bin/env python3
+"""Compiles the Portuguese syllable-division patterns below into the
+hyphenation automaton of src/spelling/TabelaHifenizacao.cpp.
+
+Patterns are written in the usual odd-breaks convention: a digit between
+two letters is that gap's value, odd allowing a division. The table stores
+every value one higher and gives each letter a 1 after it, so that there an
+odd final value means no division and an even one a division.
+
+    python3 tools/hifen/gera_tabela.py > src/spelling/TabelaHifenizacao.cpp
+"""
+import sys
+
+# Letter codes 1 to 30 (capitals share their letter's code).
+CODIGOS = [
+    "'", "-", ".", "a", "b", "c", "d", "e", "f", "gq", "h", "i", "jkvwxy", "l", "m", "n", "o", "p", "r", "s",
+    "t", "u", "z", "\u00e0", "\u00e1\u00e2\u00e9\u00ea\u00f3\u00f4", "\u00e3\u00f5", "\u00e7", "\u00ed",
+    "\u00fa", "\u00fc",
+]
+NUM_CODIGOS = 31
+MAX_VALORES = 8
+
+
+def codigo(c):
+    for i, grupo in enumerate(CODIGOS):
+        if c in grupo:
+            return i + 1
+    raise ValueError(c)
+
+
+CONSOANTES = "bcdfghjlmnprstvzç"  # one letter of each consonant code
+ENCONTROS = {"bl", "br", "cl", "cr", "ch", "dr", "fl", "fr", "gl", "gr", "jl", "jr", "lh", "nh", "pl", "pr",
+             "tr"}
+
+
+def padroes():
+    p = []
+    p += ["1" + c for c in CONSOANTES]            # a consonant opens a syllable
+    p += [c[0] + "2" + c[1] for c in ENCONTROS]   # clusters and digraphs stay whole
+    for a in CONSOANTES:                           # two other consonants part between them
+        for b in CONSOANTES:
+            if a + b not in ENCONTROS:
+                p.append("2" + a + b)
+    p += ["2" + c + "." for c in CONSOANTES]      # a final consonant stays with its vowel
+    p += [".p2n", ".p2s", ".g2n", ".m2n"]           # word-initial pairs
+    # Hiatus.
+    for v in ["a1a", "a1e", "a1o", "e1a", "e1e", "e1o", "o1a", "o1e", "o1o", "i1a", "i1e", "i1o", "i1\u00e3",
+              "u1a", "u1e", "u1o", "a1\u00ed", "a1\u00fa", "e1\u00ed", "e1\u00fa", "o1\u00ed", "o1\u00fa",
+              "u1\u00ed"]:
+        p.append(v)
+    # After q and g the u glides into the next vowel.
+    p += ["gu2a", "gu2e", "gu2i", "gu2o", "gu2\u00e1", "gu2\u00e3"]
+    return p
+
+
+def analisa(padrao):
+    """Letter codes and stored gap values (len + 1)."""
+    letras, gaps = [], [0]
+    for c in padrao:
+        if c.isdigit():
+            gaps[-1] = int(c) + 1
+        else:
+            letras.append(codigo(c))
+            gaps.append(0)
+    return letras, gaps
+
+
+def compila():
+    lista = []
+    for cod in range(1, NUM_CODIGOS):
+        if cod == codigo("."):
+            lista.append(([cod], [1, 0]))          # "1.": no division before the end
+        elif cod == codigo("-"):
+            lista.append(([cod], [1, 4]))          # a division after a hyphen only
+        else:
+            lista.append(([cod], [1, 1] if cod == codigo("'") else [0, 1]))
+    lista += [analisa(x) for x in padroes()]
+
+    # Trie; node 0 is the dead state, 1 the root.
+    filhos = [dict(), dict()]
+    valores = [[0] * MAX_VALORES, [0] * MAX_VALORES]
+    for letras, gaps in lista:
+        no = 1
+        for c in letras:
+            if c not in filhos[no]:
+                filhos.append(dict())
+                valores.append([0] * MAX_VALORES)
+                filhos[no][c] = len(filhos) - 1
+            no = filhos[no][c]
+        m = len(letras)
+        assert m < MAX_VALORES
+        for k in range(m + 1):
+            valores[no][k] = max(valores[no][k], gaps[m - k])
+
+    # Renumber breadth-first so that the root's children come in code order.
+    ordem, novo = [0, 1], {0: 0, 1: 1}
+    fila = [1]
+    while fila:
+        no = fila.pop(0)
+        for c in sorted(filhos[no]):
+            f = filhos[no][c]
+            novo[f] = len(ordem)
+            ordem.append(f)
+            fila.append(f)
+
+    n = len(ordem)
+    trans = [[0] * NUM_CODIGOS for _ in range(n)]
+    vals = [[0] * MAX_VALORES for _ in range(n)]
+    falha = {1: 1}
+    for velho in ordem[1:]:
+        s = novo[velho]
+        vals[s] = list(valores[velho])
+    # Complete transitions and inherited values, breadth first.
+    for velho in ordem[1:]:
+        s = novo[velho]
+        if s != 1:
+            vals[s] = [max(a, b) for a, b in zip(vals[s], vals[falha[s]])]
+        for c in range(1, NUM_CODIGOS):
+            if c in filhos[velho]:
+                f = novo[filhos[velho][c]]
+                falha[f] = 1 if s == 1 else trans[falha[s]][c]
+                trans[s][c] = f
+            else:
+                trans[s][c] = 1 if s == 1 else trans[falha[s]][c]
+    return trans, vals
+
+
+def mapa():
+    m = [0] * 256
+    for i, grupo in enumerate(CODIGOS):
+        for c in grupo:
+            for x in {c, c.upper()}:
+                b = x.encode("cp1252")
+                if len(b) == 1:
+                    m[b[0]] = i + 1
+    return m
+
+
+def main():
+    trans, vals = compila()
+    o = sys.stdout
+    o.write("// Generated by tools/hifen/gera_tabela.py from its syllable-division patterns; do not edit.\n")
+    o.write('#include "spelling/Hifenizacao.h"\n\nnamespace cotejo {\n\n')
+    o.write("const AutomatoHifenizacaoTabela AutomatoHifenizacao = {\n    {")
+    o.write(", ".join(str(x) for x in mapa()))
+    o.write("},\n    '.',\n    1,\n    %d,\n    {\n" % MAX_VALORES)
+    for linha in trans:
+        o.write("        {" + ", ".join(str(x) for x in linha) + "},\n")
+    o.write("    },\n    {\n")
+    for linha in vals:
+        o.write("        {" + ", ".join(str(x) for x in linha) + "},\n")
+    o.write("    },\n};\n\n}  // namespace cotejo\n")
+    sys.stderr.write("%d states\n" % len(trans))
+
+
+if __name__ == "__main__":
+    main()
