@@ -139,6 +139,27 @@ TEST_F(Locucoes, PrepositionalLocutionNeedsItsPreposition) {
     EXPECT_EQ(p.ReconheceLocPrepositiva(0), 0);
 }
 
+TEST_F(Locucoes, PrepositionalLocutionWithTheGraveAccentMissing) {
+    // "chegou a beira do rio": the "a" before a feminine word, after a verb
+    // that governs a preposition, is taken as "\xE0".
+    Texto m("chegou a beira do rio grande e calmo , viu a beira do rio", traco);
+    const L feminino{Sub, "beira", {2, 1, 1}};
+    const L contracao{Ctr, "", {}, {{Pre, "de"}, {Art, "o", {1, 1, 1}}}};
+    m.Le(0, {{Ver, "chegar", {8, 3, 1, 0, 3}}});
+    m.Le(2, {feminino});
+    m.Le(3, {contracao});
+    m.Le(9, {{Ver, "ver", {8, 3, 1, 0, 2, 3}}});
+    m.Le(11, {feminino});
+    m.Le(12, {contracao});
+    LocucaoPrepositiva p(&m.T());
+    ASSERT_EQ(p.ReconheceLocPrepositiva(1), 1);
+    EXPECT_EQ(p.FimItem, 4);
+    EXPECT_EQ(m.I(1)->MarcaLocucao, 1);
+    // A verb that may also take a direct object leaves the article alone.
+    EXPECT_EQ(p.ReconheceLocPrepositiva(10), 0);
+    EXPECT_EQ(m.I(10)->MarcaLocucao, 0);
+}
+
 TEST_F(Locucoes, PrecedeHoraReadsTheWordBefore) {
     Texto m("bate cada dava soa casa tr\xEAs", traco);
     m.Le(0, {{Ver, "bater"}});
@@ -244,6 +265,17 @@ TEST_F(Locucoes, MissingGraveAccentMarksTheLeadingA) {
     // After a transitive verb the "a" is an article: no locution.
     EXPECT_EQ(m.I(7)->LocAdverbial->ReconheceLocAdverbial(7), 0u);
     EXPECT_EQ(m.I(7)->MarcaLocucao, 0);
+}
+
+TEST_F(Locucoes, HyphensJoinTheWordsOfAnExpression) {
+    Texto m("ao furta-passo , ao p\xF4r-do-sol , ele", traco);
+    ASSERT_EQ(m.I(2)->TipoItem, ITEM_HIFEN);
+    LocucaoAdverbial& la = *m.I(0)->LocAdverbial;
+    EXPECT_EQ(la.ReconheceLocAdverbial(0), 0x1u);
+    EXPECT_EQ(la.FimItem, 4);
+    EXPECT_EQ(traco.Conteudo(), "ao furta-passo---> LOCUCAO ADVERBIAL\r\n");
+    // Four items at most, the preposition among them: the longer one is out of reach.
+    EXPECT_EQ(m.I(5)->LocAdverbial->ReconheceLocAdverbial(5), 0u);
 }
 
 }  // namespace
