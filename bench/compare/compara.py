@@ -196,8 +196,8 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
     L = []
     agora = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     L.append("# cotejo and hunspell side by side\n")
-    tempo = f"{duracao:.0f} s measuring" + (f", {total:.0f} s in all with the packages, the build and "
-                                            "the lexicon" if total else "")
+    tempo = (f"{total:.0f} s for the whole of it, package check, build and lexicon included, "
+             f"{duracao:.0f} s of them measuring" if total else f"{duracao:.0f} s measuring")
     L.append(f"Run of {agora} by `make compare` ({tempo}), with one clock: the harness "
              "`cotejo-compara` links cotejo's library and hunspell's into one program and times both on the "
              "same words.\n")
