@@ -1,6 +1,13 @@
 #include "word_analysis/PalavraComposta.h"
 
+#include <cstdio>
+#include <cstring>
 #include <new>
+
+#include "interface/Verificador.h"
+#include "lexicon/TabelaCategorias.h"
+#include "review/AnaliseTexto.h"
+#include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {
 
@@ -12,6 +19,42 @@ char* BufferVazio(int tamanho) {
     return b;
 }
 
+// Words whose capitals are fixed, and wrongly written abbreviations; a key,
+// '@', and the right form or forms separated by TAB.
+const char* const kEntradasCaixa[] = {
+    "db@dB",       "kv@kV",        "mv@mV",       "kw@kW",        "mw@MW\tmW",    "kwh@kWh",     "wh@Wh",
+    "va@VA",       "kva@kVA",      "hz@Hz",       "khz@kHz",      "mhz@MHz",      "ghz@GHz",     "ev@eV",
+    "kev@keV",     "mev@MeV",      "ma@mA",       "ka@kA",        "ci@Ci",        "mci@mCi",     "kcal@kcal",
+    "cal@cal",     "km@km",        "cm@cm",       "mm@mm",        "kg@kg",        "mg@mg",       "min@min",
+    "ph@pH",       "phs@pHs",      "kb@KB\tkB",   "mb@MB",        "tv@TV",        "tvs@TVs",
+};
+const char* const kEntradasAbreviaturas[] = {
+    "sr@Sr.",        "sra@Sra.",        "srta@Srta.",      "dr@Dr.",          "dra@Dra.",
+    "prof@Prof.",    "profa@Profa.",    "exmo@Exmo.",      "exma@Exma.",      "v.exa@V.Exa.\tV. Exa.",
+    "a.c@a.C.",      "d.c@d.C.",        "a.d@A.D.",        "kms@km",          "km.@km",
+    "mts@m",         "cms@cm",          "mms@mm",          "kgs@kg",          "kg.@kg",
+    "grs@g",         "gr@g",            "lts@l",           "lt@l",            "mls@ml",
+    "hrs@h",         "hr@h",            "mins@min",
+};
+
+// Readings of the joined word for the compound's category, by one of its
+// first two attributes.
+int LexicoTemAtributo(uint32_t categoria, const char* palavra, bool genero, int valor) {
+    ListaDescr* lista = VerificadorGlobal.ConsultaCategoria(categoria, palavra);
+    if (!lista) return 0;
+    int resposta = 0;
+    const bool nominal = categoria == Abrev || categoria == Adj || categoria == Sub || categoria == Nom ||
+                         categoria == Sig;
+    for (const Descritor* d = lista; nominal && d && !resposta; d = d->Proximo) {
+        uint32_t v;
+        if (d->Atributos && GeneroOuNumero(d, genero, &v) && v == static_cast<uint32_t>(valor)) resposta = 1;
+    }
+    VerificadorGlobal.LiberaCategoria(&lista);
+    return resposta;
+}
+
+const uint32_t kCategoriasLema[] = {Sub, Adj, Adv, Sig};
+
 }  // namespace
 
 // A buffer that cannot be allocated stays null; every reader tests it.
@@ -20,6 +63,8 @@ PalavraComposta::PalavraComposta(AnaliseTexto* dono)
 
 PalavraComposta::PalavraComposta(uint32_t opcoes, AnaliseTexto* dono) : PalavraComposta(dono) {
     OpcoesVerificacao = opcoes;
+    for (const char* e : kEntradasCaixa) ArvoreCaixa.InsereArvoreLetras(e);
+    for (const char* e : kEntradasAbreviaturas) ArvoreAbreviaturas.InsereArvoreLetras(e);
 }
 
 PalavraComposta::~PalavraComposta() {
@@ -34,13 +79,127 @@ void PalavraComposta::ReiniciaPalavraComposta() {
     FimErro = 0;
 }
 
-// Placeholders until the compound-word object stands: nothing joins and no
-// compound has a gender or number.
-int PalavraComposta::JuntaPalavraHifenizada(char*, int, int) { return 1; }
-int PalavraComposta::JuntaPalavraHifenizadaEm(char*, int, int) { return 1; }
-void PalavraComposta::JuntaTokens(char*, int, int) {}
-int PalavraComposta::FormaCanonicaComposta(char*) { return 0; }
-int PalavraComposta::CompostaTemGenero(int) { return 0; }
-int PalavraComposta::CompostaTemNumero(int) { return 0; }
+Item* PalavraComposta::ItemDoTexto(int i) const {
+    if (!Dono || i < 0 || i >= Dono->NumItens) return nullptr;
+    return Dono->PegaItem(i);
+}
+
+bool PalavraComposta::Encostados(int k) const {
+    const Item* a = ItemDoTexto(k);
+    const Item* h = ItemDoTexto(k + 1);
+    const Item* b = ItemDoTexto(k + 2);
+    return a && h && b && a->TipoItem == ITEM_PALAVRA && h->TipoItem == ITEM_HIFEN && b->TipoItem == ITEM_PALAVRA &&
+           h->Inicio == a->Inicio + a->Comprimento && b->Inicio == h->Inicio + 1;
+}
+
+// Lengths are the items' source lengths; a word that no longer fits is
+// counted all the same, so the count can cover more than the buffer shows.
+int PalavraComposta::JuntaPalavraHifenizada(char* buffer, int max, int manterCaixa) {
+    const Item* primeiro = ItemDoTexto(ItemAtual);
+    if (!primeiro || !buffer || max <= 0) return 1;
+    uint32_t total = primeiro->Comprimento;
+    if (total >= static_cast<uint32_t>(max)) return 1;
+    char texto[AnaliseTexto::kMaxTextoItem + 1];
+    auto textoDe = [&](int k) {
+        if (manterCaixa)
+            Dono->TextoOriginalItem(texto, k);
+        else
+            std::snprintf(texto, sizeof texto, "%s", Dono->PegaItem(k)->Texto ? Dono->PegaItem(k)->Texto : "");
+        return texto;
+    };
+    std::snprintf(buffer, static_cast<size_t>(max), "%s", textoDe(ItemAtual));
+    int n = 0;
+    while (Encostados(ItemAtual + n)) {
+        const int k = ItemAtual + n + 2;
+        const uint32_t comprimento = Dono->PegaItem(k)->Comprimento;
+        if (total + comprimento + 1 < static_cast<uint32_t>(max)) {
+            const size_t usado = std::strlen(buffer);
+            const char* parte = textoDe(k);
+            // The stored text never outgrows the source length, but the
+            // buffer is the one bound that matters.
+            if (usado + 1 + std::strlen(parte) < static_cast<size_t>(max))
+                std::snprintf(buffer + usado, static_cast<size_t>(max) - usado, "-%s", parte);
+        }
+        total += comprimento + 1;
+        n += 2;
+    }
+    return n + 1;
+}
+
+int PalavraComposta::JuntaPalavraHifenizadaEm(char* buffer, int max, int item) {
+    const int32_t salvo = ItemAtual;
+    ItemAtual = item;
+    const int n = JuntaPalavraHifenizada(buffer, max, 1);
+    ItemAtual = salvo;
+    return n;
+}
+
+// The buffer must hold maxComprimento plus one item text and the NUL: the
+// bound is tested before each append.
+void PalavraComposta::JuntaTokens(char* buffer, int maxComprimento, int maxQuantidade) {
+    const Item* primeiro = ItemDoTexto(ItemAtual);
+    if (!primeiro || !buffer) return;
+    uint32_t total = primeiro->Comprimento;
+    if (total >= static_cast<uint32_t>(maxComprimento)) return;
+    std::strcpy(buffer, primeiro->Texto ? primeiro->Texto : "");
+    for (int k = 1; k < maxQuantidade && total < static_cast<uint32_t>(maxComprimento); ++k) {
+        const Item* item = ItemDoTexto(ItemAtual + k);
+        if (!item) break;
+        total += item->Comprimento;
+        if (item->Texto) std::strcat(buffer, item->Texto);
+    }
+}
+
+int PalavraComposta::FormaCanonicaComposta(char* saida, size_t tamanho) {
+    if (!saida || tamanho == 0) return 0;
+    if (NoLexico != 0) {
+        char unida[kTamPalavraUnida];
+        unida[0] = '\0';
+        JuntaPalavraHifenizada(unida, kTamPalavraUnida, 0);
+        ListaDescr* lista = VerificadorGlobal.ConsultaCategoria(CategoriaComposta, unida);
+        if (!lista) return 0;
+        std::snprintf(saida, tamanho, "%s", lista->Lema ? lista->Lema : "");
+        VerificadorGlobal.LiberaCategoria(&lista);
+        return 1;
+    }
+    if (TipoComposta == 5 || ItensUnidos <= 0) return 0;
+    const int k = ItemAtual + ItensUnidos;
+    const Item* primeiro = ItemDoTexto(ItemAtual);
+    const Item* ultimo = ItemDoTexto(k);
+    if (!primeiro || !ultimo) return 0;
+    char lema[128];  // a lexicon entry holds at most 98 characters
+    auto lemaDe = [&](int i, const Item* item) -> const char* {
+        for (uint32_t c : kCategoriasLema)
+            if (CopiaLema(i, c, lema) != 0) return lema;
+        return item->Texto ? item->Texto : "";
+    };
+    if (TipoComposta == 2)
+        std::snprintf(saida, tamanho, "%s-%s", primeiro->Texto ? primeiro->Texto : "", lemaDe(k, ultimo));
+    else
+        std::snprintf(saida, tamanho, "%s-%s", lemaDe(ItemAtual, primeiro), ultimo->Texto ? ultimo->Texto : "");
+    return 1;
+}
+
+int PalavraComposta::CompostaTemAtributo(bool genero, int valor) {
+    if (NoLexico != 0) {
+        char unida[kTamPalavraUnida];
+        unida[0] = '\0';
+        JuntaPalavraHifenizada(unida, kTamPalavraUnida, 0);
+        return LexicoTemAtributo(CategoriaComposta, unida, genero, valor);
+    }
+    if (TipoComposta == 5) return 0;
+    const int k = TipoComposta == 2 ? ItemAtual + ItensUnidos : ItemAtual;
+    const int um = genero ? TemMasculino(k) : TemSingular(k);
+    const int dois = genero ? TemFeminino(k) : TemPlural(k);
+    switch (valor) {
+        case 0: return um && dois ? 1 : 0;
+        case 1: return um ? 1 : 0;
+        case 2: return dois ? 1 : 0;
+        default: return 0;
+    }
+}
+
+int PalavraComposta::CompostaTemGenero(int genero) { return CompostaTemAtributo(true, genero); }
+int PalavraComposta::CompostaTemNumero(int numero) { return CompostaTemAtributo(false, numero); }
 
 }  // namespace cotejo

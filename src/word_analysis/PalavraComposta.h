@@ -2,7 +2,9 @@
 // words: it joins the items of a compound, holds the verdict of the last
 // check on it, and answers the compound's gender and number.
 #pragma once
+#include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "review/ElementoAnalise.h"
 #include "word_analysis/ArvoreLetras.h"
@@ -25,7 +27,8 @@ public:
     int JuntaPalavraHifenizada(char* buffer, int max, int manterCaixa);
     int JuntaPalavraHifenizadaEm(char* buffer, int max, int item);
     void JuntaTokens(char* buffer, int maxComprimento, int maxQuantidade);
-    int FormaCanonicaComposta(char* saida);
+    // A dictionary form of the recognised compound, cut to tamanho: 1, or 0.
+    int FormaCanonicaComposta(char* saida, size_t tamanho);
     // Whether the compound the last recognition found can take the gender
     // or number (0/1).
     int CompostaTemGenero(int genero);
@@ -43,6 +46,27 @@ public:
     int FormaMesoclitica(const char* verbo, const char* pronome, char* saida);
     // A compound noun or adjective starting at the item: non-zero when recognised.
     int ReconhecePalavraComposta(int item);
+    // Prefix rules, then the compound rules, on the run at ItemAtual.
+    int AnalisaComposta();
+    // 1 when a compound type was found and its elements agree; else 0 with
+    // TipoErro set (1, 2 or 7), or ItensUnidos 5.
+    int VerificaFlexaoComposta();
+    // Agreement sub-code for TipoComposta, and for the element at ItemErro.
+    int ConcordanciaElementosComposta();
+    int VerificaElementoComposta();
+
+    // The prefix at the start of the element (item ItemAtual's text) and its
+    // hyphen rule: 0 goes on, 2 decided (TipoErro 3, 6 or 10), 7 no prefix
+    // or a case the compound rules judge.
+    int ProcuraPrefixo(const char* elemento);
+    int VerificaHifenPrefixo(int comprimento, int regra);
+
+    // The message and suggestions of the recorded fault: 2 when produced.
+    int GeraMensagemComposta();
+    int MensagemConcordanciaComposta(int subcodigo);
+    void MontaFraseSubstituida(int primeiro, int ultimo, int substituido, const char* substituto);
+    static int PessoaTerminacaoMesoclise(const char* terminacao);
+    int MensagemNaoComposta();
 
     char* Mensagem = nullptr;
     char* Sugestao = nullptr;
@@ -61,6 +85,17 @@ public:
     uint32_t TipoElemento = 0;
     ArvoreLetras ArvoreAbreviaturas;
     ArvoreLetras ArvoreCaixa;
+
+protected:
+    // Item i of the text before the end item, else null.
+    Item* ItemDoTexto(int i) const;
+    // Items k, k+1, k+2: word, hyphen, word, touching.
+    bool Encostados(int k) const;
+
+private:
+    // Sugestao := texto, cut to the buffer.
+    void PoeSugestao(const std::string& texto);
+    int CompostaTemAtributo(bool genero, int valor);
 };
 
 }  // namespace cotejo

@@ -224,8 +224,9 @@ TEST_F(Verbos, HyphenBeforeANonCliticMakesACompoundNoun) {
     EXPECT_EQ(a.FlexaoFixa, 1u);
     EXPECT_EQ(m.I(0)->MascaraClasses, ART);
     EXPECT_EQ(m.I(1)->MarcasVerbo, 0u);
-    EXPECT_EQ(a.FimItem, 2);
-    EXPECT_EQ(m.I(3)->MascaraClasses, 0u);
+    // The compound grouping makes the run one unit.
+    EXPECT_EQ(a.FimItem, 4);
+    EXPECT_EQ(m.I(3)->MascaraClasses, SUBST);
 
     // Not touching: no compound, the word is a verb.
     Montagem s("os guarda-chuvas");

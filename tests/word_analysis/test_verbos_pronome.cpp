@@ -8,6 +8,7 @@
 
 #include "Montagem.h"
 #include "lexicon/TabelaCategorias.h"
+#include "spelling/Caracteres.h"
 
 namespace cotejo::teste {
 namespace {
@@ -25,6 +26,12 @@ L V(const char* lema, std::vector<uint32_t> campos) { return L(Ver, lema, std::m
 // Runs the analysis of a form of n items on the verb's object.
 int Analisa(Montagem& m, int n) {
     PalavraComposta& c = *m.A(0);
+    // The review's set-up has analysed the form already and may have
+    // corrected the verb's text: start again from the text as written.
+    char escrito[AnaliseTexto::kMaxTextoItem + 1];
+    m.T().TextoOriginalItem(escrito, 0);
+    for (char* x = escrito; *x; ++x) *x = static_cast<char>(ConverteMinuscula(static_cast<unsigned char>(*x)));
+    std::strcpy(m.I(0)->Texto, escrito);
     c.ItemAtual = 0;
     c.ItensUnidos = n;
     c.CategoriaComposta = 0;

@@ -1,0 +1,257 @@
+// Learned prefixes and whether the word after them takes a hyphen.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "interface/Verificador.h"
+#include "lexicon/TabelaCategorias.h"
+#include "review/AnaliseTexto.h"
+#include "spelling/Caracteres.h"
+#include "word_analysis/AtributosLeitura.h"
+#include "word_analysis/PalavraComposta.h"
+
+namespace cotejo {
+
+namespace {
+
+struct Prefixo {
+    const char* texto;
+    int regra;
+};
+
+const Prefixo kPrefixos[] = {
+    {"auto", 1}, {"contra", 1}, {"extra", 1}, {"infra", 1}, {"intra", 1}, {"neo", 1}, {"proto", 1},
+    {"pseudo", 1}, {"semi", 1}, {"supra", 1}, {"ultra", 1},
+    {"ante", 2}, {"anti", 2}, {"arqui", 2}, {"sobre", 2},
+    {"inter", 3}, {"ob", 3}, {"super", 3},
+    {"ab", 4}, {"ad", 4}, {"sob", 4}, {"sub", 4},
+    {"c\xE9rebro", 6}, {"labio", 6}, {"l\xE1" "bio", 6}, {"m\xE9" "dio", 6}, {"m\xEDni", 6}, {"m\xFAlti", 6},
+    {"p\xF3li", 6}, {"r\xE1" "dio", 6}, {"v\xED" "deo", 6},
+    {"acro", 5}, {"aero", 5}, {"agro", 5}, {"anfi", 5}, {"auri", 5}, {"auro", 5}, {"bi", 5}, {"bio", 5},
+    {"bis", 5}, {"cata", 5}, {"cerebr", 5}, {"cerebro", 5}, {"cervico", 5}, {"cis", 5}, {"de", 5}, {"des", 5},
+    {"di", 5}, {"dis", 5}, {"ego", 5}, {"electro", 5}, {"eletro", 5}, {"endo", 5}, {"filo", 5}, {"gastr", 5},
+    {"gastro", 5}, {"ge", 5}, {"geo", 5}, {"hemi", 5}, {"hepta", 5}, {"hetero", 5}, {"hexa", 5}, {"hidr", 5},
+    {"hidro", 5}, {"hip", 5}, {"hipo", 5}, {"homo", 5}, {"idio", 5}, {"ido", 5}, {"in", 5}, {"intro", 5},
+    {"iso", 5}, {"justa", 5}, {"macro", 5}, {"maxi", 5}, {"m\xE1xi", 5}, {"medio", 5}, {"mega", 5},
+    {"meso", 5}, {"meta", 5}, {"micr", 5}, {"micro", 5}, {"midi", 5}, {"mini", 5}, {"mono", 5}, {"moto", 5},
+    {"multi", 5}, {"nefro", 5}, {"neuro", 5}, {"novi", 5}, {"oct", 5}, {"octo", 5}, {"oni", 5}, {"opt", 5},
+    {"opto", 5}, {"orto", 5}, {"ot", 5}, {"oto", 5}, {"penta", 5}, {"per", 5}, {"peri", 5}, {"poli", 5},
+    {"psic", 5}, {"psico", 5}, {"radi", 5}, {"radio", 5}, {"re", 5}, {"retro", 5}, {"rino", 5}, {"sacr", 5},
+    {"sacro", 5}, {"sesqui", 5}, {"socio", 5}, {"subter", 5}, {"sulf", 5}, {"sulfo", 5}, {"tele", 5},
+    {"ter", 5}, {"termo", 5}, {"tetra", 5}, {"trans", 5}, {"traque", 5}, {"traqueo", 5}, {"tras", 5},
+    {"tres", 5}, {"tri", 5}, {"vas", 5}, {"vasic", 5}, {"vasico", 5}, {"vaso", 5}, {"video", 5},
+};
+static_assert(sizeof kPrefixos / sizeof kPrefixos[0] == 131);
+
+const char kAntesVogal[] = "aeiouhrs\xE1\xE2\xE9\xED\xF3\xF4\xFA";
+
+bool Em(char c, const char* letras) { return c != '\0' && std::strchr(letras, c) != nullptr; }
+
+// A verb that is not a participle, or a pronoun, is no word a prefix takes.
+bool Recusada(const ListaDescr* l) {
+    if (l->Categoria == Pro) return true;
+    if (l->Categoria != Ver) return false;
+    const AtributosVer* v = AtributosVerbo(l);
+    return !v || v->TempoForma != 14;
+}
+
+char SemAcento(char c) {
+    switch (static_cast<unsigned char>(c)) {
+        case 0xE1: return 'a';
+        case 0xE9: return 'e';
+        case 0xED: return 'i';
+        case 0xF3: return 'o';
+        case 0xFA: return 'u';
+        default: return c;
+    }
+}
+
+}  // namespace
+
+int PalavraComposta::ProcuraPrefixo(const char* elemento) {
+    const Prefixo* achado = nullptr;
+    size_t maior = 0;
+    for (const Prefixo& p : kPrefixos) {
+        const size_t n = std::strlen(p.texto);
+        if (n <= maior || std::strncmp(elemento, p.texto, n) != 0) continue;
+        // "de" and "di" begin too many words to count as prefixes inside one.
+        if ((std::strcmp(p.texto, "de") == 0 || std::strcmp(p.texto, "di") == 0) && elemento[n] != '\0') continue;
+        achado = &p;
+        maior = n;
+    }
+    if (!achado) {
+        TipoErro = 3;
+        return 7;
+    }
+    return VerificaHifenPrefixo(static_cast<int>(maior), achado->regra);
+}
+
+int PalavraComposta::VerificaHifenPrefixo(int comprimento, int regra) {
+    if (regra < 1 || regra > 6) return 0;
+    const int i = ItemAtual;
+    Item* item = ItemDoTexto(i);
+    if (!item || !item->Texto || comprimento < 0) return 0;
+    const char* w = item->Texto;
+    const size_t L = static_cast<size_t>(comprimento);
+    if (std::strlen(w) < L) return 0;
+    const char c = w[L];
+    const char* resto = w + L;
+    const bool sozinho = c == '\0';
+    const bool curto = item->Comprimento < L + 2;
+    const Item* hifen = ItemDoTexto(i + 1);
+    const bool temHifen = hifen && hifen->TipoItem == ITEM_HIFEN;
+    const Item* segundo = ItemDoTexto(i + 2);
+    const ListaDescr* leituras2 = segundo ? segundo->Leituras : nullptr;
+    const char* texto2 = segundo && segundo->Texto ? segundo->Texto : "";
+
+    auto erro3 = [&] {
+        TipoErro = 3;
+        return 2;
+    };
+    auto toma = [&](ListaDescr* lista) {
+        VerificadorGlobal.LiberaCategoria(&item->Leituras);
+        item->Leituras = lista;
+    };
+    auto escreve = [&](const char* s) {
+        if (ListaSugestoes* lista = SugestoesRegistradas) {
+            lista->quantidade = 1;
+            Cadeia2Palavra(&lista->palavras[0], s);
+        }
+        TipoErro = 6;
+        return 2;
+    };
+    auto marcaUma = [&] {
+        if (Sugestao) {
+            Sugestao[0] = 1;
+            Sugestao[2] = 0;
+        }
+    };
+    auto mensagem = [&](const char* a, const char* b) {
+        if (!Mensagem) return;
+        if (b)
+            std::snprintf(Mensagem, kTamMensagem, "<%s-%s> n\xE3o existe.", a, b);
+        else
+            std::snprintf(Mensagem, kTamMensagem, "<%s> n\xE3o existe.", a);
+    };
+    // Hyphenated form, from the element as written.
+    auto hifenizada = [&] {
+        marcaUma();
+        mensagem(w, nullptr);
+        Dono->TextoOriginalItem(PalavraUnida, i);
+        size_t fim = item->Comprimento < 35 ? item->Comprimento : 35;
+        const size_t escrito = std::strlen(PalavraUnida);
+        if (fim > escrito) fim = escrito;
+        char s[40];
+        std::snprintf(s, sizeof s, "%.*s-%.*s", static_cast<int>(L), PalavraUnida,
+                      static_cast<int>(fim > L ? fim - L : 0), PalavraUnida + L);
+        return escreve(s);
+    };
+    // Joined form of a bare prefix and the next word, or the unaccented
+    // form of rule 6.
+    auto junta = [&](bool semAcento, bool unida) {
+        marcaUma();
+        if (unida)
+            mensagem(w, texto2);
+        else
+            mensagem(w, nullptr);
+        Dono->TextoOriginalItem(PalavraUnida, i);
+        char s[2 * AnaliseTexto::kMaxTextoItem + 2];
+        std::snprintf(s, sizeof s, "%s%s", w, unida ? texto2 : "");
+        if (semAcento && s[0] && s[1]) s[1] = SemAcento(s[1]);
+        AjustaCaixa(PalavraUnida, s);
+        return escreve(s);
+    };
+    // Looks the rest up: null and 2 when it is no word a prefix takes.
+    auto consulta = [&](bool recusa, int* resultado) -> ListaDescr* {
+        ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+        if (!lista) {
+            *resultado = erro3();
+            return nullptr;
+        }
+        if (recusa && Recusada(lista)) {
+            VerificadorGlobal.LiberaCategoria(&lista);
+            *resultado = erro3();
+            return nullptr;
+        }
+        return lista;
+    };
+    // Together, before a letter written without a hyphen.
+    auto juntoCorreto = [&] {
+        if (curto) return erro3();
+        int r = 0;
+        ListaDescr* lista = consulta(true, &r);
+        if (!lista) return r;
+        toma(lista);
+        return 0;
+    };
+    const bool semLeitura2 = !leituras2;
+    const bool ind2 = leituras2 && leituras2->Categoria == Ind;
+
+    switch (regra) {
+        case 1:
+            if (!sozinho) {
+                if (!Em(c, kAntesVogal)) return juntoCorreto();
+                ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+                if (!lista) {
+                    Dono->TextoOriginalItem(PalavraUnida, i);
+                    if (Sugestao) std::snprintf(Sugestao, kTamSugestao, "%s", PalavraUnida + std::min(L, std::strlen(PalavraUnida)));
+                    PalavraUnida[std::min(L, std::strlen(PalavraUnida))] = '\0';
+                    TipoErro = 10;
+                    SubcodigoMensagem = 1;
+                    return 2;
+                }
+                toma(lista);
+                return hifenizada();
+            }
+            if (!temHifen || semLeitura2 || ind2 || Em(texto2[0], kAntesVogal)) return 0;
+            return junta(false, true);
+        case 2:
+            if (!sozinho) {
+                if (!Em(c, "hrs")) return juntoCorreto();
+                ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+                if (!lista) return erro3();
+                toma(lista);
+                return hifenizada();
+            }
+            if (!temHifen || semLeitura2 || ind2) return erro3();
+            if (Em(texto2[0], "hrs")) return 0;
+            return junta(false, true);
+        case 3:
+        case 4:
+            if (!sozinho) {
+                if (Em(c, "hr")) {
+                    ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+                    if (!lista) return 0;
+                    toma(lista);
+                    return hifenizada();
+                }
+                if (curto) return erro3();
+                if (temHifen && item->Leituras && item->Leituras->Categoria != Ind) {
+                    TipoErro = 3;
+                    return 7;
+                }
+                return juntoCorreto();
+            }
+            if (!temHifen || semLeitura2 || ind2 || Em(texto2[0], "hr")) return erro3();
+            return junta(false, true);
+        case 5:
+            if (!sozinho) return juntoCorreto();
+            if (!temHifen || semLeitura2) return 0;
+            if (Sugestao) Sugestao[0] = Sugestao[2] = 0;
+            mensagem(w, texto2);
+            if (ind2 || Recusada(leituras2)) return erro3();
+            return junta(false, true);
+        default:  // 6
+            if (!sozinho) {
+                if (curto) return erro3();
+                ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+                if (!lista) return erro3();
+                toma(lista);
+                return junta(true, false);
+            }
+            if (!temHifen || semLeitura2 || ind2) return 0;
+            return junta(true, true);
+    }
+}
+
+}  // namespace cotejo
