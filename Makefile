@@ -33,9 +33,10 @@ build: $(BUILD)/build.ninja
 test: deps build lexicon
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
-# The same suites under AddressSanitizer and UndefinedBehaviorSanitizer.
+# The same suites under AddressSanitizer and UndefinedBehaviorSanitizer; the
+# pt-BR tests read the lexicon of the plain build when it has been made.
 test-asan: deps
-	$(MAKE) BUILD=build-asan CMAKE_FLAGS="-DCOTEJO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCOTEJO_BENCH=OFF" build
+	$(MAKE) BUILD=build-asan CMAKE_FLAGS="-DCOTEJO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCOTEJO_BENCH=OFF -DCOTEJO_DATA_DIR=$(CURDIR)/build/data" build
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
 lexicon: deps build

@@ -282,7 +282,7 @@ TEST_F(LexicoPtBr, ContractionsWithAnArticleHaveOneReadingWithTheirComponents) {
     for (const Caso& c : casos) {
         ListaDescr* l = Le(c.palavra);
         ASSERT_NE(l, nullptr) << c.palavra;
-        EXPECT_EQ(l->Proximo, nullptr) << c.palavra << "\n" << Descreve(l);
+        EXPECT_TRUE(l->Proximo == nullptr) << c.palavra << "\n" << Descreve(l);
         ASSERT_EQ(l->Categoria, Ctr) << c.palavra;
         auto comps = Componentes(l);
         ASSERT_EQ(comps.size(), 2u) << c.palavra;
