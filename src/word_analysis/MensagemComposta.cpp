@@ -214,9 +214,24 @@ int PalavraComposta::GeraMensagemComposta() {
             return MensagemConcordanciaComposta(static_cast<int>(SubcodigoMensagem));
         case 2:
             return uma(PalavraUnida);
-        case 3:
-            naoExiste();
+        case 3: {
+            const int n = naoExiste();
+            ListaSugestoes* lista = SugestoesRegistradas;
+            if ((OpcoesVerificacao & 0x8) || !lista || n <= 0) return 2;
+            // The accent-restored form, when it is among them, goes first.
+            char copia[kTamPalavraUnida];
+            std::snprintf(copia, sizeof copia, "%s", PalavraUnida);
+            Palavra r{};
+            if (VerificadorGlobal.FormaCorreta(copia, &r, Dono->Fatia) != 0) return 2;
+            for (int j = 0; j < n && j < 100; ++j) {
+                const Palavra& p = lista->palavras[j];
+                if (p.length != r.length || std::memcmp(p.letters, r.letters, r.length) != 0) continue;
+                lista->palavras[j] = lista->palavras[0];
+                lista->palavras[0] = r;
+                break;
+            }
             return 2;
+        }
         case 4:
             if (VerificadorGlobal.PalavraErrada(PalavraUnida, fatia, Dono->MascaraDicionarios) != 0) return 0;
             std::snprintf(Mensagem, kTamMensagem, "Erro na \xEAnclise <%s>.", PalavraUnida);

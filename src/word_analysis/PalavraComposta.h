@@ -61,6 +61,10 @@ public:
     int ProcuraPrefixo(const char* elemento);
     int VerificaHifenPrefixo(int comprimento, int regra);
 
+    // The whole-word check of item i: 0 nothing, 2 a fault recorded, 3 not
+    // examined, 5 a rejected word, 6 a correction ready.
+    int VerificaPalavra(int i);
+
     // The message and suggestions of the recorded fault: 2 when produced.
     int GeraMensagemComposta();
     int MensagemConcordanciaComposta(int subcodigo);

@@ -302,6 +302,62 @@ TEST_F(Compostas, MessagesByErrorKind) {
     EXPECT_EQ(p.GeraMensagemComposta(), 0);
 }
 
+TEST_F(Compostas, AReviewHandsTheHostThePrefixSuggestion) {
+    VorRevisar("a auto-pe\xE7" "a", 0, 0, 0);
+    ASSERT_EQ(lista.quantidade, 1);
+    EXPECT_EQ(Sugestao(0), "autope\xE7" "a");
+}
+
+// The whole-word check, on objects made with the option constructor.
+TEST_F(Compostas, WholeWordCheckByItemType) {
+    struct Caso {
+        const char* texto;
+        int item;
+        uint32_t opcoes;
+        int resultado;
+        uint32_t tipoErro;
+        const char* mensagem;  // null: not looked at
+        const char* unida;     // null: not looked at
+    } casos[] = {
+        // A compound by the rules; the prefix search left its kind.
+        {"guarda-chuva", 0, 0, 0, 3, nullptr, nullptr},
+        {"guarda-chuva", 2, 0, 0, 0, nullptr, nullptr},  // second element
+        {"AUTO-PE\xC7" "A", 0, 0x1, 3, 0, nullptr, nullptr},
+        {"auto-pe\xE7" "a", 0, 0, 2, 6, "<auto-pe\xE7" "a> n\xE3o existe.", "auto"},
+        {"xyzw", 0, 0, 2, 3, nullptr, nullptr},
+        {"autope\xE7" "a", 0, 0, 0, 0, nullptr, nullptr},
+        {"kms", 0, 0, 2, 9, "Grafia de abreviatura errada.", "km"},
+        {"onu", 0, 0, 2, 9, "Grafia de palavra errada.", "ONU"},
+        {"ONU", 0, 0, 0, 0, nullptr, nullptr},
+        {"10kg", 0, 0, 2, 2, "A sugest\xE3o ser\xE1 sempre a coloca\xE7\xE3o de espa\xE7o entre o n\xFAmero e a letra.",
+         "10 kg"},
+        {"10h30min", 0, 0, 0, 0, nullptr, nullptr},
+    };
+    for (const Caso& c : casos) {
+        Montagem m(c.texto);
+        PalavraComposta p(c.opcoes, &m.T());
+        EXPECT_EQ(p.VerificaPalavra(c.item), c.resultado) << c.texto;
+        EXPECT_EQ(p.TipoErro, c.tipoErro) << c.texto;
+        if (c.mensagem) {
+            EXPECT_STREQ(p.Mensagem, c.mensagem) << c.texto;
+        }
+        if (c.unida) {
+            EXPECT_STREQ(p.PalavraUnida, c.unida) << c.texto;
+        }
+    }
+}
+
+TEST_F(Compostas, WholeWordCheckErrorSpanOfAWordAndOfAHyphenatedRun) {
+    Montagem m("a xyzw e auto-pe\xE7" "a");
+    PalavraComposta p(0, &m.T());
+    ASSERT_EQ(p.VerificaPalavra(1), 2);
+    EXPECT_EQ(p.InicioErro, 2u);
+    EXPECT_EQ(p.FimErro, 6u);
+    ASSERT_EQ(p.VerificaPalavra(3), 2);
+    EXPECT_EQ(p.InicioErro, 9u);
+    EXPECT_EQ(p.FimErro, 18u);
+}
+
 TEST(PessoaMesoclise, ByEnding) {
     const struct {
         const char* terminacao;
