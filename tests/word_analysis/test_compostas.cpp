@@ -263,6 +263,7 @@ TEST_F(Compostas, AgreementMessagesAndSuggestions) {
         // The second form has the other element's number changed as well.
         {"navio-escolas", "<escolas> precisa estar no singular.", {"navio-escola", "navios-escola"}},
         {"guardas-chuva", "<guardas> precisa estar no singular.", {}},
+        {"verdes-garrafas", "Integrantes da palavra devem estar todas no singular.", {"verde-garrafa"}},
     };
     for (const Caso& c : casos) {
         lista.quantidade = 77;
@@ -297,6 +298,18 @@ TEST_F(Compostas, MessagesByErrorKind) {
     EXPECT_EQ(Sugestao(0), "d\xE1-lo");
     EXPECT_EQ(Sugestao(2), "dar-te");
     EXPECT_EQ(p.Sugestao[0], 3);
+
+    // Not a compound by the rules, and no similar word: the elements apart.
+    Montagem n("Estrada-fazer");
+    PalavraComposta& q = *n.A(0);
+    q.ReconhecePalavraComposta(0);
+    ASSERT_EQ(q.TipoErro, 7u);
+    EXPECT_STREQ(q.Mensagem, "<estrada-fazer> n\xE3o segue regras de forma\xE7\xE3o de palavra composta.");
+    EXPECT_EQ(q.GeraMensagemComposta(), 2);
+    EXPECT_EQ(q.TipoErro, 3u);
+    EXPECT_STREQ(q.Mensagem, "<estrada-fazer> n\xE3o existe.");
+    ASSERT_EQ(lista.quantidade, 1);
+    EXPECT_EQ(Sugestao(0), "Estrada - fazer");
 
     p.TipoErro = 11;
     EXPECT_EQ(p.GeraMensagemComposta(), 0);
