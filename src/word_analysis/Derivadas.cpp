@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -26,6 +27,18 @@ uint32_t* CampoGrau(Descritor* d) {
 }
 
 bool TemAlgum(const std::string& s, const char* letras) { return s.find_first_of(letras) != std::string::npos; }
+
+// The word with its accents restored, when the checker knows exactly one
+// such form and it differs from the word.
+bool RestauraForma(const std::string& palavra, uint32_t fatia, std::string& restaurada) {
+    // Room for the longest word the restoration can write back.
+    std::string copia(std::max(palavra.size(), sizeof(Palavra::letters)) + 1, '\0');
+    palavra.copy(copia.data(), palavra.size());
+    Palavra saida{};
+    if (VerificadorGlobal.FormaCorreta(copia.data(), &saida, fatia) != 0) return false;
+    restaurada = copia.c_str();
+    return true;
+}
 
 }  // namespace
 
@@ -56,15 +69,20 @@ int ElementoAnalise::TrataAdverbioMente(int i) {
     if (EhAdv(i)) return 1;
     const std::string raiz = texto.substr(0, n - 5);
     if (TemAlgum(raiz, "\xE1\xE3\xE2\xE9\xEA\xED\xF3\xF5\xF4\xFA")) return 2;
+    // The adjective only vouched for the base: the item is one adverb.
+    auto adverbio = [&](const std::string& base) {
+        Descritor* d = CriaDescritor(base.c_str(), Adv);
+        if (!d) return 2;
+        VerificadorGlobal.LiberaCategoria(&item->Leituras);
+        item->Leituras = d;
+        return 1;
+    };
     if (VerificadorGlobal.PalavraErrada(raiz.c_str(), static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) == 0 &&
-        SubstituiAnalise(i, raiz.c_str(), Adj, 2, 1, 1)) {
-        // The adjective only vouched for the base: the item is one adverb.
-        if (Descritor* adverbio = CriaDescritor(raiz.c_str(), Adv)) {
-            VerificadorGlobal.LiberaCategoria(&item->Leituras);
-            item->Leituras = adverbio;
-            return 1;
-        }
-    }
+        SubstituiAnalise(i, raiz.c_str(), Adj, 2, 1, 1))
+        return adverbio(raiz);
+    std::string restaurada;
+    if (RestauraForma(raiz, Dono->Fatia, restaurada) && SubstituiAnalise(i, restaurada.c_str(), Adj, 2, 1, 1))
+        return adverbio(restaurada);
     return 2;
 }
 
@@ -97,15 +115,24 @@ uint32_t ElementoAnalise::TrataDiminutivo(int i) {
         const std::string plural = numero == 2 ? "s" : "";
         const std::string candidatas[] = {raiz + plural, raiz + (genero == 2 ? "a" : "o") + plural,
                                           raiz + "e" + plural};
-        for (const std::string& c : candidatas) {
-            if (VerificadorGlobal.PalavraErrada(c.c_str(), static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios))
-                continue;
+        auto substitui = [&](const std::string& base) -> uint32_t {
             for (uint32_t categoria : {Sub, Adj, Nom}) {
-                if (SubstituiAnalise(i, c.c_str(), categoria, genero, numero, 1)) {
+                if (SubstituiAnalise(i, base.c_str(), categoria, genero, numero, 1)) {
                     AlteraGrau(i, 3);
                     return categoria;
                 }
             }
+            return 0;
+        };
+        // A restored form with a tilde or cedilla is a different word, not the base.
+        const char* kTilCedilha = "\xE3\xF5\xE7";
+        for (const std::string& c : candidatas) {
+            if (VerificadorGlobal.PalavraErrada(c.c_str(), static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) ==
+                0)
+                if (uint32_t categoria = substitui(c)) return categoria;
+            std::string r;
+            if (!TemAlgum(c, kTilCedilha) && RestauraForma(c, Dono->Fatia, r) && !TemAlgum(r, kTilCedilha))
+                if (uint32_t categoria = substitui(r)) return categoria;
         }
     }
     return 0;

@@ -34,6 +34,7 @@ TEST_F(Derivadas, AdverbsInMente) {
     } casos[] = {
         {"lentamente", 1},   // feminine adjective of the base: one Adv reading
         {"certamente", 2},   // the base has no feminine singular reading
+        {"cafemente", 2},    // restored, but to no adjective
         {"r\xE1pidamente", 2},  // a written accent in the stem: no lookup
         {"xmente", 0},       // six characters
         {"lento", 0},
@@ -42,12 +43,16 @@ TEST_F(Derivadas, AdverbsInMente) {
         Montagem m(c.texto);
         EXPECT_EQ(m.A(0)->TrataAdverbioMente(0), c.resultado) << c.texto;
     }
-    Montagem m("lentamente");
-    m.A(0)->TrataAdverbioMente(0);
-    ASSERT_NE(m.I(0)->Leituras, nullptr);
-    EXPECT_EQ(m.I(0)->Leituras->Categoria, Adv);
-    EXPECT_STREQ(m.I(0)->Leituras->Forma, "lenta");
-    EXPECT_TRUE(m.I(0)->Leituras->Proximo == nullptr);  // packed: compared by value
+    // The base as written, or with the accents it was written without.
+    const char* adverbios[][2] = {{"lentamente", "lenta"}, {"rapidamente", "r\xE1pida"}};
+    for (const auto& [texto, base] : adverbios) {
+        Montagem m(texto);
+        EXPECT_EQ(m.A(0)->TrataAdverbioMente(0), 1) << texto;
+        ASSERT_NE(m.I(0)->Leituras, nullptr);
+        EXPECT_EQ(m.I(0)->Leituras->Categoria, Adv);
+        EXPECT_STREQ(m.I(0)->Leituras->Forma, base);
+        EXPECT_TRUE(m.I(0)->Leituras->Proximo == nullptr);  // packed: compared by value
+    }
 
     // A word with an adverb reading already is one.
     Montagem a("certamente");
@@ -64,6 +69,8 @@ TEST_F(Derivadas, DiminutivesGetTheReadingsOfTheirBase) {
         {"casinhas", Sub, "casas"},   // feminine plural: stem + "as"
         {"florzinha", Sub, "flor"},   // the z of -zinho is not part of the stem
         {"bolinho", Sub, "bolo"},
+        {"cafezinho", Sub, "caf\xE9"},  // the base with its accent restored
+        {"macazinha", 0, nullptr},    // restores only to "ma\xE7\xE3", a different word
         {"gatinho", 0, nullptr},      // no base in the lexicon
         {"casinhe", 0, nullptr},      // not a diminutive ending
     };
