@@ -127,12 +127,13 @@ uint32_t ElementoAnalise::TrataDiminutivo(int i) {
         // A restored form with a tilde or cedilla is a different word, not the base.
         const char* kTilCedilha = "\xE3\xF5\xE7";
         for (const std::string& c : candidatas) {
-            if (VerificadorGlobal.PalavraErrada(c.c_str(), static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) ==
-                0)
-                if (uint32_t categoria = substitui(c)) return categoria;
+            const bool certa =
+                VerificadorGlobal.PalavraErrada(c.c_str(), static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) == 0;
+            if (uint32_t categoria = certa ? substitui(c) : 0) return categoria;
             std::string r;
-            if (!TemAlgum(c, kTilCedilha) && RestauraForma(c, Dono->Fatia, r) && !TemAlgum(r, kTilCedilha))
+            if (!TemAlgum(c, kTilCedilha) && RestauraForma(c, Dono->Fatia, r) && !TemAlgum(r, kTilCedilha)) {
                 if (uint32_t categoria = substitui(r)) return categoria;
+            }
         }
     }
     return 0;
