@@ -60,17 +60,30 @@ bool AnaliseTexto::FazItens(const char* texto) {
     if (!Texto || seg->ErroAlocacao()) return false;
     Itens = new (std::nothrow) Item*[kMaxItens]();
     if (!Itens) return false;
+    return EscaneiaItens(*seg, -1, true);
+}
 
+// Scans items from NumItens on until the end item or the item limit.
+// Records 0 to reusaAte are scanned into again; the others are new.
+bool AnaliseTexto::EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarca) {
     for (;;) {
-        Item* item = new (std::nothrow) Item;
-        if (!item) return false;
-        Itens[NumItens] = item;
-        seg->ProximoItem();
-        const char* t = seg->TextoItem();
+        Item* item = NumItens <= reusaAte ? Itens[NumItens] : nullptr;
+        if (item) {
+            // A reused record must not keep the readings of the item it held.
+            VerificadorGlobal.LiberaCategoria(&item->Leituras);
+            item->TipoItem = ITEM_FIM;
+        } else {
+            item = new (std::nothrow) Item;
+            if (!item) return false;
+            Itens[NumItens] = item;
+        }
+        seg.ProximoItem();
+        const char* t = seg.TextoItem();
+        delete[] item->Texto;
         item->Texto = CopiaTexto(t, strnlen(t, kMaxTextoItem));
         if (!item->Texto) return false;
         ++NumItens;
-        if (NumItens == kMaxItens) return CortaNoLimite();
+        if (NumItens == kMaxItens) return CortaNoLimite(fimComMarca);
         if (item->TipoItem == ITEM_FIM) break;
     }
     --NumItens;
@@ -78,8 +91,10 @@ bool AnaliseTexto::FazItens(const char* texto) {
 }
 
 // The text reached the item limit: end it after its last sentence end
-// that leaves room for the end item inside the array.
-bool AnaliseTexto::CortaNoLimite() {
+// that leaves room for the end item inside the array. The set-up's end
+// item reads "#" over one character; a rescan's keeps its own text and
+// covers nothing, since the rest of the text is still to come.
+bool AnaliseTexto::CortaNoLimite(bool fimComMarca) {
     int k = kMaxItens - 2;
     while (k >= 0 && !EhFimFrase(Itens[k]->TipoItem)) --k;
     for (int i = k + 2; i < kMaxItens; ++i) LiberaItem(i);
@@ -87,11 +102,35 @@ bool AnaliseTexto::CortaNoLimite() {
     VerificadorGlobal.LiberaCategoria(&fim->Leituras);
     fim->TipoItem = ITEM_FIM;
     fim->Inicio = k < 0 ? 0 : Itens[k]->Inicio + Itens[k]->Comprimento;
+    NumItens = k + 1;
+    if (!fimComMarca) {
+        fim->Comprimento = 0;
+        return true;
+    }
     fim->Comprimento = 1;
     delete[] fim->Texto;
     fim->Texto = CopiaTexto("#", 1);
-    NumItens = k + 1;
     return fim->Texto != nullptr;
+}
+
+// Tokenizes the rest of the text, from where the end item stood, into the
+// existing records. Objects hung on reused records stay as they were.
+void AnaliseTexto::Resegmenta() {
+    if (!Texto || !Itens) return;
+    Segmentador* seg = new (std::nothrow) Segmentador(Texto, this);
+    if (!seg || seg->ErroAlocacao()) {
+        ErroConstrucao = 1;
+        delete seg;
+        return;
+    }
+    const int antigo = NumItens;
+    seg->Posiciona(Itens[antigo]->Inicio);
+    NumItens = 0;
+    if (!EscaneiaItens(*seg, antigo, false)) ErroConstrucao = 1;
+    // Records past the new end are no longer reachable: free them now, so
+    // that the destructor, which stops at NumItens, leaves nothing behind.
+    for (int i = NumItens + 1; i <= antigo && i < kMaxItens; ++i) LiberaItem(i);
+    delete seg;
 }
 
 bool AnaliseTexto::CriaObjetosItens() {

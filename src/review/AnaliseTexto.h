@@ -8,6 +8,8 @@
 
 namespace cotejo {
 
+class Segmentador;
+
 class AnaliseTexto {
 public:
     static constexpr int kMaxItens = 2048;
@@ -26,6 +28,9 @@ public:
     uint32_t TextoItem(char* saida, int item);
     int Analisa(int primeiro);
     void ImprimeItem(int i);
+    // No export reaches it: rescans the text after the end item into the
+    // records already made.
+    void Resegmenta();
 
     // Clause-delimiter marking (MarcaDelimitadores.cpp): each returns the
     // index after the delimiter that begins at item i, or 0 for none.
@@ -51,7 +56,8 @@ public:
 
 private:
     bool FazItens(const char* texto);
-    bool CortaNoLimite();
+    bool EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarca);
+    bool CortaNoLimite(bool fimComMarca);
     bool CriaObjetosItens();
     void ImprimeItens();
     void LiberaItem(int i);

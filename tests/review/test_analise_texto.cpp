@@ -5,7 +5,9 @@
 #include <string>
 
 #include "cotejo.h"
+#include "interface/Verificador.h"
 #include "review/AnaliseTexto.h"
+#include "review/Item.h"
 #include "platform/Bipe.h"
 #include "review/ElementoAnalise.h"
 #include "support/Traco.h"
@@ -103,6 +105,74 @@ TEST_F(Revisao, PulaIntercalacaoStepsOverAsides) {
     k = 0;
     EXPECT_EQ(f.PulaIntercalacao(&k), 0);
     EXPECT_EQ(k, 3);
+}
+
+// A text past the item limit is read in two goes: the set-up stops after
+// the last sentence end that fits, and the rescan takes the rest into the
+// same records, dropping the readings the reused records held.
+TEST_F(Revisao, ResegmentaReadsTheRestIntoTheSameRecords) {
+    VerificadorGlobal.CaminhoDicBas[0] = '\0';
+    ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/segmentador.lex").c_str(), 0), 0);
+    std::string texto;
+    for (int i = 0; i < 1100; ++i) texto += "casa. ";  // 2200 items
+    for (int i = 0; i < 300; ++i) texto += "; ";
+    AnaliseTexto t(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    ASSERT_EQ(t.TemErro(), 0u);
+    ASSERT_EQ(t.NumItens, 2046);  // after the 1023rd stop
+    ASSERT_NE(t.Itens[0]->Leituras, nullptr);
+    Item* primeiro = t.Itens[0];
+
+    t.Resegmenta();
+    ASSERT_EQ(t.TemErro(), 0u);
+    // 77 words with their stops are left, then the 300 semicolons.
+    ASSERT_EQ(t.NumItens, 154 + 300);
+    EXPECT_EQ(t.Itens[0], primeiro);
+    EXPECT_EQ(t.Itens[0]->Inicio, 1023u * 6);
+    EXPECT_STREQ(t.Itens[1]->Texto, ".");
+    EXPECT_EQ(t.Itens[1]->Leituras, nullptr);
+    EXPECT_NE(t.Itens[152]->Leituras, nullptr);
+    EXPECT_EQ(t.Itens[154]->TipoItem, 'j');
+    EXPECT_EQ(t.Itens[154]->Leituras, nullptr);
+    const Item* fim = t.Itens[t.NumItens];
+    EXPECT_EQ(fim->TipoItem, 'e');
+    EXPECT_EQ(fim->Inicio, texto.size());
+    EXPECT_EQ(t.Itens[t.NumItens + 1], nullptr);
+
+    // Nothing is left to read: the rescan keeps only the end item.
+    t.Resegmenta();
+    EXPECT_EQ(t.NumItens, 0);
+    EXPECT_EQ(t.Itens[0]->TipoItem, 'e');
+    EXPECT_STREQ(t.Itens[0]->Texto, "#");
+    VorFechaJDV();
+}
+
+// At the limit a rescan's end item covers nothing and keeps the text it
+// was scanned with, so that a further rescan resumes right there.
+TEST_F(Revisao, ResegmentaCutsAtTheLimitWithAnEmptyEndItem) {
+    std::string texto;
+    for (int i = 0; i < 100; ++i) texto += "; ";
+    for (int i = 0; i < 2000; ++i) texto += ", ";
+    for (int i = 0; i < 100; ++i) texto += "; ";
+    AnaliseTexto t(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    ASSERT_EQ(t.TemErro(), 0u);
+    ASSERT_EQ(t.NumItens, 100);
+    EXPECT_EQ(t.Itens[100]->Comprimento, 1u);
+    EXPECT_STREQ(t.Itens[100]->Texto, "#");
+
+    t.Resegmenta();
+    ASSERT_EQ(t.TemErro(), 0u);
+    ASSERT_EQ(t.NumItens, 2047);
+    EXPECT_EQ(t.Itens[0]->Inicio, 200u);
+    const Item* fim = t.Itens[2047];
+    EXPECT_EQ(fim->TipoItem, 'e');
+    EXPECT_EQ(fim->Comprimento, 0u);
+    EXPECT_STREQ(fim->Texto, ";");
+    EXPECT_EQ(fim->Inicio, 4293u);
+
+    // The next rescan resumes at that end item: 53 semicolons are left.
+    t.Resegmenta();
+    EXPECT_EQ(t.NumItens, 53);
+    EXPECT_EQ(t.Itens[0]->Inicio, 4294u);
 }
 
 }  // namespace
