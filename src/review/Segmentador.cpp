@@ -224,14 +224,12 @@ void Segmentador::LeHifen() {
     it->Comprimento = 1;
     ++Posicao;
     if (p == 0 || !EhLetra(Car(p - 1)) || Car(p + 1) != ' ') return;
-    // Only a hyphen-minus opens an aside; the long dashes never pair.
-    int k = IndiceAtual() - 1;
-    for (; k >= 1; --k) {
-        const Item* h = ItemEm(k);
-        if (h && h->TipoItem == ITEM_HIFEN && Car(h->Inicio) == '-') break;
-    }
+    // The nearest dash decides: only a hyphen-minus opens an aside, so a
+    // long dash in between stops the search without pairing.
+    int k = BuscaAtras("\x7E", 1);
     if (k < 1) return;
     Item* hifen = ItemEm(k);
+    if (!hifen || Car(hifen->Inicio) != '-') return;
     Item* depois = ItemEm(k + 1);
     Item* antes = ItemEm(k - 1);
     if (!hifen || !depois || !antes) return;
