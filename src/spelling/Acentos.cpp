@@ -16,16 +16,12 @@ namespace {
 
 constexpr uint16_t kCapacidadeRestauracao = 100;
 
-// The key of a word with its end mark; false with the code set.
+// The key of a word with its end mark; false with the code set. A key
+// that cannot be built, for a bad letter or for its length, is code 12;
+// only the end mark's own failure keeps its code.
 bool ChaveComFim(const Palavra* palavra, Palavra* chave, bool curinga, uint32_t* err) {
-    Palavra minuscula{};
-    uint32_t caixa = 0;
-    if (!CodigoCaixa(palavra, &minuscula, &caixa, curinga)) {
-        *err = 12;
-        return false;
-    }
     if (!Palavra2Chave(palavra, chave, curinga)) {
-        *err = 10;
+        *err = 12;
         return false;
     }
     *err = 0;

@@ -79,6 +79,27 @@ TEST_F(Acentos, RestoresTheSingleAccentedWordInTheWordsCapitals) {
     EXPECT_EQ(achou, 77);
 }
 
+// A word too long for its key is refused like one with a bad letter: code
+// 12 from all three searches, and the restoration leaves found alone.
+TEST_F(Acentos, AKeyThatCannotBeBuiltIsCode12) {
+    const Palavra longa = P(std::string(44, 'a'));  // the first length with no key
+    uint8_t achou = 77;
+    uint32_t err = 0;
+    Palavra saida{};
+    RestauraAcentos(&longa, &saida, &achou, &err, 1);
+    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(achou, 77);
+    ListaSugestoes l{};
+    l.quantidade = 100;
+    uint16_t n = 0;
+    err = 0;
+    ListaSemAcentos(&longa, &l, &n, &err, 1);
+    EXPECT_EQ(err, 12u);
+    err = 0;
+    BuscaCuringa(&longa, &l, &n, 0, &err, 1);
+    EXPECT_EQ(err, 12u);
+}
+
 TEST_F(Acentos, AcceptedWordsOfTheSlotCountToo) {
     ASSERT_EQ(VorAdicionarDicUsu("sof\xE1", 2, 1), 0);
     Palavra p = P("sofa"), saida{};
