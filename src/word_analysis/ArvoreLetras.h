@@ -44,6 +44,8 @@ public:
     int InsereArvoreLetras(const char* entrada);
     // 1 and *texto := the key's text (null when stored without one), else 0.
     int BuscaArvoreLetras(const char* chave, char** texto) const;
+    // Takes one pointer, changes nothing and answers 0; nothing calls it.
+    int NaoFazNada(const void*) const { return 0; }
 
     RamoLetra Maiusculas[kRamosMaiusculas];
     RamoLetra Minusculas[kRamosMinusculas];

@@ -19,14 +19,16 @@ char* BufferVazio(int tamanho) {
     return b;
 }
 
-// Words whose capitals are fixed, and wrongly written abbreviations; a key,
-// '@', and the right form or forms separated by TAB.
+// Words whose capitals are fixed (unit symbols, storage units, acronyms of
+// institutions, names of programs, TV), and wrongly written abbreviations;
+// a key, '@', and the right form or forms separated by TAB.
 const char* const kEntradasCaixa[] = {
     "db@dB",       "kv@kV",        "mv@mV",       "kw@kW",        "mw@MW\tmW",    "kwh@kWh",     "wh@Wh",
     "va@VA",       "kva@kVA",      "hz@Hz",       "khz@kHz",      "mhz@MHz",      "ghz@GHz",     "ev@eV",
-    "kev@keV",     "mev@MeV",      "ma@mA",       "ka@kA",        "ci@Ci",        "mci@mCi",     "kcal@kcal",
+    "kev@keV",     "mev@MeV",      "ma@mA",       "ka@kA",        "ci@Ci",        "kcal@kcal",
     "cal@cal",     "km@km",        "cm@cm",       "mm@mm",        "kg@kg",        "mg@mg",       "min@min",
-    "ph@pH",       "phs@pHs",      "kb@KB\tkB",   "mb@MB",        "tv@TV",        "tvs@TVs",
+    "ph@pH",       "phs@pHs",      "kb@KB\tkB",   "mb@MB",        "cnpq@CNPq",    "unb@UnB",     "tv@TV",
+    "tvs@TVs",     "javascript@JavaScript",       "postscript@PostScript",
 };
 const char* const kEntradasAbreviaturas[] = {
     "sr@Sr.",        "sra@Sra.",        "srta@Srta.",      "dr@Dr.",          "dra@Dra.",

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Montagem.h"
@@ -74,8 +75,14 @@ TEST_F(Compostas, OptionConstructorFillsTheCorrectionTries) {
     PalavraComposta p(0x8, &m.T());
     char* texto = nullptr;
     EXPECT_EQ(p.OpcoesVerificacao, 0x8u);
-    ASSERT_EQ(p.ArvoreCaixa.BuscaArvoreLetras("kwh", &texto), 1);
-    EXPECT_STREQ(texto, "kWh");
+    // One of each kind the capitals tree holds.
+    for (auto [chave, forma] : {std::pair{"kwh", "kWh"}, {"phs", "pHs"}, {"kb", "KB\tkB"}, {"cnpq", "CNPq"},
+                                {"unb", "UnB"}, {"javascript", "JavaScript"}, {"tvs", "TVs"}}) {
+        ASSERT_EQ(p.ArvoreCaixa.BuscaArvoreLetras(chave, &texto), 1) << chave;
+        EXPECT_STREQ(texto, forma);
+    }
+    EXPECT_EQ(p.ArvoreCaixa.NaoFazNada(&p), 0);
+    EXPECT_EQ(p.ArvoreCaixa.BuscaArvoreLetras("unb", &texto), 1);
     ASSERT_EQ(p.ArvoreAbreviaturas.BuscaArvoreLetras("kms", &texto), 1);
     EXPECT_STREQ(texto, "km");
     PalavraComposta vazia(&m.T());
