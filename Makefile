@@ -9,6 +9,9 @@ DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wb
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # What the side-by-side comparison needs beyond the build and the data.
 COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib
+# What building a program against the installed library needs beyond a compiler and CMake.
+INSTALL_PACKAGES = pkg-config
+PREFIX  ?= /usr/local
 
 .PHONY: all build deps deps-fuzz deps-compare test test-asan run lexicon bench compare fuzz clean
 
@@ -45,6 +48,13 @@ lexicon: deps build
 
 run: deps build lexicon
 	@$(BUILD)/cli/cotejo revisar -- "$(TEXT)"
+
+# The library, header, commands, lexicon, pkg-config file and CMake package
+# into $(DESTDIR)$(PREFIX); pkg-config is only wanted, not needed, to install.
+.PHONY: install
+install: deps build lexicon
+	@scripts/deps.sh $(INSTALL_PACKAGES) || true
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
 
 bench: deps build lexicon
 	@for b in $(BUILD)/bench/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -39,8 +39,10 @@ int ComandoRevisar(int argc, char** argv) {
         texto = s.str();
     }
     std::string textoCp;
-    if (!ParaWindows1252(texto, &textoCp))
-        return Falha("o texto não é UTF-8 válido ou tem caracteres fora do Windows-1252");
+    char substituto = 0;
+    int substituicoes = 0;
+    if (!ParaWindows1252Substituindo(texto, &textoCp, &substituto, &substituicoes))
+        return Falha("o texto não é UTF-8 válido");
     if (textoCp.find('\0') != std::string::npos) return Falha("o texto tem um byte nulo");
 
     Sessao sessao;
@@ -50,7 +52,7 @@ int ComandoRevisar(int argc, char** argv) {
     std::string traco;
     LeArquivo(sessao.CaminhoTraco(), &traco, antes);
     std::cout << "Resultado: " << r << "\n";
-    std::string mostrado = ParaUtf8(traco);
+    std::string mostrado = ParaUtf8(traco, substituicoes ? static_cast<unsigned char>(substituto) : -1);
     std::string semCR;
     semCR.reserve(mostrado.size());
     for (char c : mostrado)

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,18 +16,34 @@ int Falha(const std::string& mensagem) {
     return 2;
 }
 
-std::string LexicoPadrao() {
+namespace {
+
+// The folder of the running command, empty when it cannot be known.
+std::string PastaDoComando() {
     char exe[4096];
     ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return "build/data/pt_BR.lex";
+    if (n <= 0) return "";
     exe[n] = '\0';
-    std::string dir(exe);
-    dir = dir.substr(0, dir.rfind('/'));  // <build>/cli
-    dir = dir.substr(0, dir.rfind('/'));  // <build>
-    return dir + "/data/pt_BR.lex";
+    std::string caminho(exe);
+    return caminho.substr(0, caminho.rfind('/'));
 }
 
-namespace {
+bool EhArquivo(const std::string& caminho) {
+    struct stat st;
+    return stat(caminho.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// Where the lexicon is looked for without --lexico, in order: the build
+// tree's, $COTEJO_LEXICO, the one installed in the command's own prefix.
+std::vector<std::string> LexicosProcurados() {
+    std::vector<std::string> lugares;
+    const std::string pasta = PastaDoComando();
+    if (!pasta.empty()) lugares.push_back(pasta.substr(0, pasta.rfind('/')) + "/data/pt_BR.lex");  // <build>/cli
+    const char* ambiente = std::getenv("COTEJO_LEXICO");
+    if (ambiente && *ambiente) lugares.push_back(ambiente);
+    if (!pasta.empty()) lugares.push_back(pasta + "/" COTEJO_LEXICO_INSTALADO);  // <prefix>/bin
+    return lugares;
+}
 
 bool LeInteiro(const char* texto, int* valor) {
     char* fim = nullptr;
@@ -138,15 +155,20 @@ bool Sessao::Inicia(const Opcoes& op) {
     if (op.modo >= 0) VorSetarSemelhantes(op.modo);
     if (!AbreListas(op)) return false;
 
-    std::string lexico = op.lexicoExplicito ? op.lexico : LexicoPadrao();
-    struct stat st;
-    if (stat(lexico.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        if (op.lexicoExplicito) {
-            Falha("léxico não encontrado: " + lexico);
+    std::string lexico = op.lexico;
+    if (!op.lexicoExplicito) {
+        const std::vector<std::string> lugares = LexicosProcurados();
+        auto achado = std::find_if(lugares.begin(), lugares.end(), EhArquivo);
+        if (achado == lugares.end()) {
+            std::string lista;
+            for (const std::string& l : lugares) lista += "\n  " + l;
+            Falha("sem léxico (faça 'make lexicon', defina COTEJO_LEXICO ou use --lexico); procurado em:" + lista);
             return false;
         }
-        std::cerr << "cotejo: sem léxico (" << lexico << " não existe; faça 'make lexicon')\n";
-        return true;
+        lexico = *achado;
+    } else if (!EhArquivo(lexico)) {
+        Falha("léxico não encontrado: " + lexico);
+        return false;
     }
     std::string lexicoCp;
     if (!ParaWindows1252(lexico, &lexicoCp)) {

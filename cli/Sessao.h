@@ -6,7 +6,7 @@
 #include "cotejo.h"
 
 struct Opcoes {
-    std::string lexico;        // empty: the lexicon the build makes, when present
+    std::string lexico;        // empty: looked for in the build tree, $COTEJO_LEXICO, the prefix
     bool lexicoExplicito = false;
     std::string traco;         // empty: a temporary file
     int fatia = 0;
@@ -36,5 +36,4 @@ private:
     ListaSugestoes sugestoes_{};
 };
 
-std::string LexicoPadrao();
 int Falha(const std::string& mensagem);

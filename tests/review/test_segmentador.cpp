@@ -35,6 +35,20 @@ TEST(Segmentador, PunctuationAndSymbols) {
     });
 }
 
+// The command hands the library each character that Windows-1252 lacks as one
+// of these bytes: next to a word, a number or another of them, each must stay
+// an item of its own.
+TEST(Segmentador, StandInsForUnwritableCharactersAreItemsOfTheirOwn) {
+    for (const char* s : {"\x8B", "\x9B", "\xAC"}) {
+        const std::string t = std::string("casa") + s + "bela" + s + s + "12" + s + "d" + s + " " + s + "-";
+        SCOPED_TRACE(t);
+        ConfereCortes({{t.c_str(),
+                        {{'g', 0, 4, "casa"}, {139, 4, 1, s}, {'g', 5, 4, "bela"}, {139, 9, 1, s}, {139, 10, 1, s},
+                         {'h', 11, 2, "12"}, {139, 13, 1, s}, {132, 14, 1, "d"}, {139, 15, 1, s}, {139, 17, 1, s},
+                         {126, 18, 1, "-"}}}});
+    }
+}
+
 TEST(Segmentador, BlanksBetweenItems) {
     ConfereCortes({
         {" \t\r ;", {{'j', 4, 1, ";"}}},
