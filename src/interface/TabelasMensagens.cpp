@@ -252,7 +252,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {4, "0019-"
         "\r\n\tEssas quest\xF5" "es s\xE3o dif\xED" "ceis de se resolverem. (Inadequado)"
         "\r\n\tEssas quest\xF5" "es s\xE3o dif\xED" "ceis de resolver. (Adequado)"
-        "\r\n\tDepois de adjetivos como \"f\xE1" "cil\", \"dif\xED" "cil\", \"agrad\xE1vel\" e \"bom\", seguidos da preposi\xE7\xE3o \"de\", o infinitivo fica na forma impessoal: n\xE3o se flexiona nem vem acompanhado do pronome \"se\"."},
+        "\r\n\tDepois de adjetivos como \"f\xE1" "cil\", \"dif\xED" "cil\", \"agrad\xE1vel\" e \"bom\", seguidos da preposi\xE7\xE3o \"de\", o infinitivo fica na forma impessoal: n\xE3o se flexiona e dispensa o pronome \"se\"."},
     {4, "0019-"
         "\r\n\tOs arm\xE1rios da M\xF3veis Jatob\xE1 s\xE3o f\xE1" "ceis de montarem. (Inadequado)"
         "\r\n\tOs arm\xE1rios da M\xF3veis Jatob\xE1 s\xE3o f\xE1" "ceis de montar. (Adequado)"
@@ -308,7 +308,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {6, "0027-"
         "\r\n\tVossa Excel\xEAncia, o governador, visitou ontem o hospital. (Inadequado)"
         "\r\n\tSua Excel\xEAncia, o governador, visitou ontem o hospital. (Adequado)"
-        "\r\n\tUsa-se \"Vossa\" quando se fala diretamente com a pessoa, e \"Sua\" quando se fala dela a outra pessoa."},
+        "\r\n\tUsa-se \"Vossa\" quando se fala com a pr\xF3pria pessoa, e \"Sua\" quando se fala a respeito dela."},
     {7, "0028-"
         "\r\n\tChegou as encomendas da Editora Caravela. (Inadequado)"
         "\r\n\tChegaram as encomendas da Editora Caravela. (Adequado)"
@@ -326,8 +326,8 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
         "\r\n\tO que me preocupa s\xE3o as contas do m\xEAs. (Adequado)"
         "\r\n\tQuando o sujeito \xE9 \"tudo\", \"isto\", \"isso\", \"aquilo\" ou \"o que\" e o predicativo est\xE1 no plural, o verbo \"ser\" concorda, de prefer\xEAncia, com o predicativo: tudo s\xE3o flores, o que me preocupa s\xE3o as contas."},
     {7, "0030-"
-        "\r\n\tJ\xE1 \xE9 duas horas e ningu\xE9m chegou. (Inadequado)"
-        "\r\n\tJ\xE1 s\xE3o duas horas e ningu\xE9m chegou. (Adequado)"
+        "\r\n\tJ\xE1 \xE9 duas horas, e ningu\xE9m chegou. (Inadequado)"
+        "\r\n\tJ\xE1 s\xE3o duas horas, e ningu\xE9m chegou. (Adequado)"
         "\r\n\tNa indica\xE7\xE3o de horas, datas e dist\xE2ncias, o verbo \"ser\" concorda com o numeral: \xE9 uma hora, s\xE3o duas horas, \xE9 meio-dia e meia. Com a palavra \"dia\" expressa, fica no singular: hoje \xE9 dia dez."},
     {8, "0031-"
         "\r\n\tFomos n\xF3s quem resolvemos o problema. (Inadequado)"
@@ -529,7 +529,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
         "\r\n\tPedro n\xE3o vai \xE0 reuni\xF5" "es longas. (Inadequado)"
         "\r\n\tPedro n\xE3o vai a reuni\xF5" "es longas. (Adequado)"
         "\r\n\tPedro n\xE3o vai \xE0s reuni\xF5" "es de sexta-feira. (Adequado)"
-        "\r\n\tUm \"a\" no singular antes de palavra no plural \xE9 s\xF3 preposi\xE7\xE3o e n\xE3o leva acento. Se a palavra estiver determinada, use \"\xE0s\", com preposi\xE7\xE3o e artigo no plural."},
+        "\r\n\tUm \"a\" no singular antes de palavra no plural \xE9 s\xF3 preposi\xE7\xE3o e n\xE3o leva o acento grave. Se a palavra estiver determinada, use \"\xE0s\", com preposi\xE7\xE3o e artigo no plural."},
     {16, "0056-"
         "\r\n\tDepois de tr\xEAs meses no navio, os marinheiros voltaram \xE0 terra. (Inadequado)"
         "\r\n\tDepois de tr\xEAs meses no navio, os marinheiros voltaram a terra. (Adequado)"
@@ -541,7 +541,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {16, "0057-"
         "\r\n\tDepois do trabalho, Carla voltou \xE0 casa. (Inadequado)"
         "\r\n\tDepois do trabalho, Carla voltou a casa. (Adequado)"
-        "\r\n\tA palavra \"casa\", com o sentido de \"lar\", a pr\xF3pria resid\xEAncia, n\xE3o admite artigo; por isso, n\xE3o h\xE1 crase: voltou a casa, chegou a casa cedo."},
+        "\r\n\tA palavra \"casa\", com o sentido de \"lar\", de resid\xEAncia da pr\xF3pria pessoa, n\xE3o admite artigo; por isso, n\xE3o h\xE1 crase: voltou a casa, chegou a casa cedo."},
     {16, "0057-"
         "\r\n\tFomos a casa de Juliana no domingo. (Inadequado)"
         "\r\n\tFomos \xE0 casa de Juliana no domingo. (Adequado)"
@@ -561,7 +561,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {16, "0060-"
         "\r\n\tCaso \xE0 diretoria aprove o projeto, as obras come\xE7" "am em maio. (Inadequado)"
         "\r\n\tCaso a diretoria aprove o projeto, as obras come\xE7" "am em maio. (Adequado)"
-        "\r\n\tQuando \"caso\" \xE9 conjun\xE7\xE3o, com o sentido de \"se\", o \"a\" que vem depois \xE9 artigo do sujeito, e n\xE3o preposi\xE7\xE3o; por isso, n\xE3o h\xE1 crase. S\xF3 pode haver crase quando \"caso\" \xE9 forma do verbo \"casar\" seguida de express\xE3o feminina: eu me caso \xE0s dez horas."},
+        "\r\n\tQuando \"caso\" \xE9 conjun\xE7\xE3o, com o sentido de \"se\", o \"a\" que vem depois \xE9 artigo do sujeito, e n\xE3o preposi\xE7\xE3o; por isso, n\xE3o h\xE1 crase. Depois de \"caso\", a crase s\xF3 aparece quando ele \xE9 forma do verbo \"casar\" e o \"a\" pertence a uma express\xE3o que a exige: eu me caso \xE0s dez horas."},
     {17, "0061-"
         "\r\n\tA reuni\xE3o come\xE7" "a as dez horas. (Inadequado)"
         "\r\n\tA reuni\xE3o come\xE7" "a \xE0s dez horas. (Adequado)"
@@ -581,7 +581,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {17, "0063-"
         "\r\n\tA medida que o prazo se aproxima, aumenta a press\xE3o. (Inadequado)"
         "\r\n\t\xC0 medida que o prazo se aproxima, aumenta a press\xE3o. (Adequado)"
-        "\r\n\tAs locu\xE7\xF5" "es prepositivas e conjuntivas formadas por palavra feminina levam crase: \xE0 medida que, \xE0 propor\xE7\xE3o que, \xE0 custa de, \xE0 espera de."},
+        "\r\n\tAs locu\xE7\xF5" "es prepositivas e conjuncionais formadas por palavra feminina levam crase: \xE0 medida que, \xE0 propor\xE7\xE3o que, \xE0 custa de, \xE0 espera de."},
     {17, "0063-"
         "\r\n\tPaulo ficou a frente da empresa por dez anos. (Inadequado)"
         "\r\n\tPaulo ficou \xE0 frente da empresa por dez anos. (Adequado)"
@@ -673,7 +673,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {20, "0075-"
         "\r\n\tVou no cinema com Beatriz hoje \xE0 noite. (Inadequado)"
         "\r\n\tVou ao cinema com Beatriz hoje \xE0 noite. (Adequado)"
-        "\r\n\tOs verbos que indicam movimento, como \"ir\", \"chegar\" e \"levar\", pedem a preposi\xE7\xE3o \"a\" (ou \"para\") diante do lugar de destino: vou ao cinema, chegamos ao aeroporto. O uso de \"em\" \xE9 pr\xF3prio da l\xEDngua falada."},
+        "\r\n\tOs verbos que indicam movimento, como \"ir\", \"chegar\" e \"levar\", pedem a preposi\xE7\xE3o \"a\" diante do lugar de destino: vou ao cinema, chegamos ao aeroporto. Com \"ir\" e \"levar\", tamb\xE9m se usa \"para\". O uso de \"em\" \xE9 pr\xF3prio da l\xEDngua falada."},
     {20, "0075-"
         "\r\n\tQuando chegamos no hotel, a chuva j\xE1 tinha parado. (Inadequado)"
         "\r\n\tQuando chegamos ao hotel, a chuva j\xE1 tinha parado. (Adequado)"
@@ -737,7 +737,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {23, "0083-"
         "\r\n\tAna sempre ajudou-me nos estudos. (Inadequado)"
         "\r\n\tAna sempre me ajudou nos estudos. (Adequado)"
-        "\r\n\tOs adv\xE9rbios que v\xEAm antes do verbo sem v\xEDrgula, como \"sempre\", \"j\xE1\", \"ainda\", \"aqui\" e \"talvez\", atraem o pronome obl\xEDquo. Se houver v\xEDrgula depois do adv\xE9rbio, usa-se a \xEAnclise: Aqui, vende-se de tudo."},
+        "\r\n\tOs adv\xE9rbios que v\xEAm antes do verbo sem v\xEDrgula, como \"sempre\", \"j\xE1\", \"ainda\", \"aqui\" e \"talvez\", atraem o pronome obl\xEDquo. Se houver v\xEDrgula depois do adv\xE9rbio, usa-se a \xEAnclise: aqui, vende-se de tudo."},
     {23, "0083-"
         "\r\n\tAlgu\xE9m chamou-me pelo nome. (Inadequado)"
         "\r\n\tAlgu\xE9m me chamou pelo nome. (Adequado)"
@@ -772,9 +772,9 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
         "\r\n\tVamos faz\xEA-lo hoje mesmo. (Adequado)"
         "\r\n\tQuando o verbo termina em \"-r\", \"-s\" ou \"-z\", essas letras caem, e os pronomes \"o\", \"a\", \"os\", \"as\" tomam as formas \"lo\", \"la\", \"los\", \"las\": faz\xEA-lo, encontr\xE1-la, di-lo, fi-los."},
     {24, "0088-"
-        "\r\n\tOs documentos, entregaram-os ontem. (Inadequado)"
-        "\r\n\tOs documentos, entregaram-nos ontem. (Adequado)"
-        "\r\n\tDepois de forma verbal terminada em som nasal (\"-m\", \"-\xE3o\", \"-\xF5" "e\"), os pronomes \"o\", \"a\", \"os\", \"as\" tomam as formas \"no\", \"na\", \"nos\", \"nas\": entregaram-nos, d\xE3o-na, p\xF5" "e-no."},
+        "\r\n\tQuando os convidados chegaram, os donos da casa receberam-os na porta. (Inadequado)"
+        "\r\n\tQuando os convidados chegaram, os donos da casa receberam-nos na porta. (Adequado)"
+        "\r\n\tDepois de forma verbal terminada em som nasal (\"-m\", \"-\xE3o\", \"-\xF5" "e\"), os pronomes \"o\", \"a\", \"os\", \"as\" tomam as formas \"no\", \"na\", \"nos\", \"nas\": receberam-nos, d\xE3o-na, p\xF5" "e-no."},
     {25, "0089-"
         "\r\n\tMarcos trouxe o livro para mim ler. (Inadequado)"
         "\r\n\tMarcos trouxe o livro para eu ler. (Adequado)"
@@ -802,7 +802,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {25, "0093-"
         "\r\n\tN\xF3s se encontramos na entrada do teatro. (Inadequado)"
         "\r\n\tN\xF3s nos encontramos na entrada do teatro. (Adequado)"
-        "\r\n\tO pronome reflexivo concorda com o sujeito: eu me, tu te, ele se, n\xF3s nos, v\xF3s vos, eles se. O pronome \"se\" s\xF3 se usa com a terceira pessoa e com \"voc\xEA\"."},
+        "\r\n\tO pronome reflexivo concorda com o sujeito: eu me, tu te, ele se, n\xF3s nos, v\xF3s vos, eles se. O pronome \"se\" s\xF3 se usa com a terceira pessoa, inclusive com \"voc\xEA\" e \"voc\xEAs\"."},
     {25, "0093-"
         "\r\n\tEu se arrependi de n\xE3o ter ido. (Inadequado)"
         "\r\n\tEu me arrependi de n\xE3o ter ido. (Adequado)"
@@ -862,7 +862,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {28, "0102-"
         "\r\n\tPorque voc\xEA n\xE3o veio \xE0 reuni\xE3o? (Inadequado)"
         "\r\n\tPor que voc\xEA n\xE3o veio \xE0 reuni\xE3o? (Adequado)"
-        "\r\n\tNas perguntas, diretas ou indiretas, usa-se \"por que\", separado: por que voc\xEA n\xE3o veio? quero saber por que voc\xEA n\xE3o veio."},
+        "\r\n\tNas perguntas, diretas ou indiretas, usa-se \"por que\", separado: \"Por que voc\xEA n\xE3o veio?\", \"Quero saber por que voc\xEA n\xE3o veio.\""},
     {28, "0102-"
         "\r\n\tNingu\xE9m entendeu o por qu\xEA da demiss\xE3o. (Inadequado)"
         "\r\n\tNingu\xE9m entendeu o porqu\xEA da demiss\xE3o. (Adequado)"
@@ -915,7 +915,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {29, "0110-"
         "\r\n\tN\xE3o temos outra alternativa sen\xE3o adiar o lan\xE7" "amento. (Inadequado)"
         "\r\n\tN\xE3o temos alternativa sen\xE3o adiar o lan\xE7" "amento. (Adequado)"
-        "\r\n\t\"Alternativa\" j\xE1 significa \"outra op\xE7\xE3o\"; por isso, \"outra alternativa\" \xE9 redundante. O mesmo vale para \"principal protagonista\" e \"conviver juntos\"."},
+        "\r\n\tEm rigor, \"alternativa\" j\xE1 indica a escolha entre duas ou mais possibilidades; por isso, \"outra alternativa\" costuma ser redundante. O mesmo vale para \"principal protagonista\" e \"conviver juntos\"."},
     {29, "0111-"
         "\r\n\tO jogo foi decidido no apagar das luzes. (Inadequado)"
         "\r\n\tO jogo foi decidido nos \xFAltimos minutos. (Adequado)"
@@ -1071,7 +1071,7 @@ const EntradaExplicacao ExplicacoesGramaticais[] = {
     {34, "0132-"
         "\r\n\tA Gr\xE1" "fica Tinta Viva comprou uma impressora semi-nova. (Inadequado)"
         "\r\n\tA Gr\xE1" "fica Tinta Viva comprou uma impressora seminova. (Adequado)"
-        "\r\n\tTamb\xE9m se escreve junto quando o segundo elemento come\xE7" "a por consoante diferente de \"h\", \"r\" e \"s\": seminova, autope\xE7" "a, semic\xEDrculo, ultravioleta."},
+        "\r\n\tQuando o prefixo termina em vogal, tamb\xE9m se escreve junto se o segundo elemento come\xE7" "ar por consoante diferente de \"h\", \"r\" e \"s\": seminova, autope\xE7" "a, semic\xEDrculo, ultravioleta."},
     {34, "0133-"
         "\r\n\tA Confec\xE7\xF5" "es Bem-te-vi lan\xE7ou uma cole\xE7\xE3o de mini-saias. (Inadequado)"
         "\r\n\tA Confec\xE7\xF5" "es Bem-te-vi lan\xE7ou uma cole\xE7\xE3o de minissaias. (Adequado)"
@@ -1193,7 +1193,7 @@ const EntradaExplicacao ExplicacoesFormatacao[] = {
     {11, "0233-"
         "\r\n\tO contrato vale R$ 1500.50 e foi assinado em 2.009. (Inadequado)"
         "\r\n\tO contrato vale R$ 1.500,50 e foi assinado em 2009. (Adequado)"
-        "\r\n\tEm portugu\xEAs, as casas decimais s\xE3o separadas por v\xEDrgula, e as classes de milhar, por ponto: 1.500,50; 38,5 graus. N\xE3o se usa ponto nos anos, nos n\xFAmeros de p\xE1gina nem nos c\xF3" "digos: 2009, p\xE1gina 1024. O s\xEDmbolo da moeda vem separado do valor por um espa\xE7o: R$ 20,00."},
+        "\r\n\tEm portugu\xEAs, as casas decimais s\xE3o separadas por v\xEDrgula, e os grupos de milhar, por ponto: 1.500,50; 38,5 graus. N\xE3o se usa ponto nos anos, nos n\xFAmeros de p\xE1gina nem nos c\xF3" "digos: 2009, p\xE1gina 1024. O s\xEDmbolo da moeda vem separado do valor por um espa\xE7o: R$ 20,00."},
     {12, "0230-"},
     {13, "0232-"
         "\r\n\tAna perguntou: \"Voc\xEA vem amanh\xE3\"? (Inadequado)"
