@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "interface/Mensagens.h"
 #include "interface/Verificador.h"
@@ -42,6 +46,107 @@ TEST(Mensagens, CatalogueCountsAndLayout) {
         EXPECT_EQ(static_cast<int>(codigos.size()), c.codigos);
         EXPECT_EQ(soCodigo, c.soCodigo);
         EXPECT_STREQ(c.catalogo[0].Texto, kErro);
+    }
+}
+
+// Splits an explanation after its code into the lines that CR LF TAB
+// introduce; false when anything else stands between them.
+bool SeparaLinhas(const char* texto, std::vector<std::string>* linhas) {
+    std::string resto(texto + 5);
+    const std::string marca = "\r\n\t";
+    while (!resto.empty()) {
+        if (resto.compare(0, marca.size(), marca) != 0) return false;
+        size_t fim = resto.find(marca, marca.size());
+        if (fim == std::string::npos) fim = resto.size();
+        linhas->push_back(resto.substr(marca.size(), fim - marca.size()));
+        resto.erase(0, fim);
+    }
+    return true;
+}
+
+bool TerminaCom(const std::string& s, const std::string& fim) {
+    return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
+}
+
+// Bytes that would show the text was stored as UTF-8 or with characters
+// Windows-1252 lacks.
+bool ByteForaDoCp1252(const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return true;
+        unsigned char d = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+        if ((c == 0xC2 || c == 0xC3) && d >= 0x80 && d <= 0xBF) return true;
+    }
+    return false;
+}
+
+TEST(Mensagens, ExplanationsGiveMarkedExamplesBeforeTheRule) {
+    const std::string inadequado = " (Inadequado)", adequado = " (Adequado)";
+    for (const EntradaExplicacao* catalogo : {ExplicacoesGramaticais, ExplicacoesFormatacao}) {
+        for (int n = 1; catalogo[n].Grupo != kFimExplicacoes; ++n) {
+            const char* t = catalogo[n].Texto;
+            if (std::strlen(t) == 5) continue;
+            std::vector<std::string> linhas;
+            ASSERT_TRUE(SeparaLinhas(t, &linhas)) << t;
+            int ruins = 0, boas = 0, regra = 0;
+            for (const std::string& l : linhas) {
+                EXPECT_FALSE(l.empty()) << t;
+                EXPECT_FALSE(ByteForaDoCp1252(l)) << l;
+                bool marcada = TerminaCom(l, inadequado) || TerminaCom(l, adequado);
+                if (!marcada) {
+                    EXPECT_EQ(l.find("(Inadequado)"), std::string::npos) << l;
+                    EXPECT_EQ(l.find("(Adequado)"), std::string::npos) << l;
+                    ++regra;
+                    continue;
+                }
+                EXPECT_EQ(regra, 0) << "example after the explanation: " << l;
+                EXPECT_GT(l.size(), 13u) << l;
+                ++(TerminaCom(l, inadequado) ? ruins : boas);
+            }
+            EXPECT_GE(ruins, 1) << t;
+            EXPECT_GE(boas, 1) << t;
+            EXPECT_GE(regra, 1) << t;
+        }
+    }
+}
+
+TEST(Mensagens, ExplanationGroupsCodesAndTotals) {
+    struct {
+        const EntradaExplicacao* catalogo;
+        size_t total;
+        int menorCodigo, maiorCodigo;
+        bool codigosEmOrdem;
+    } catalogos[] = {{ExplicacoesGramaticais, 66000, 1, 140, true}, {ExplicacoesFormatacao, 6800, 230, 234, false}};
+    for (const auto& c : catalogos) {
+        size_t total = 0;
+        int proximoCodigo = c.menorCodigo;
+        std::map<int, uint32_t> grupoDoCodigo;
+        for (int n = 0; c.catalogo[n].Grupo != kFimExplicacoes; ++n) {
+            const EntradaExplicacao& e = c.catalogo[n];
+            total += std::strlen(e.Texto);
+            if (n > 0) {
+                // Groups are numbered in catalogue order, none skipped.
+                uint32_t anterior = c.catalogo[n - 1].Grupo;
+                EXPECT_TRUE(e.Grupo == anterior || e.Grupo == anterior + 1) << n;
+            }
+            int codigo = std::atoi(std::string(e.Texto, 4).c_str());
+            if (n == 0) {
+                EXPECT_EQ(codigo, 0);
+                continue;
+            }
+            EXPECT_GE(codigo, c.menorCodigo) << n;
+            EXPECT_LE(codigo, c.maiorCodigo) << n;
+            if (c.codigosEmOrdem && !grupoDoCodigo.count(codigo)) EXPECT_EQ(codigo, proximoCodigo++) << n;
+            // A grammar rule's cases stand together in one group.
+            if (c.codigosEmOrdem && grupoDoCodigo.count(codigo)) {
+                EXPECT_EQ(grupoDoCodigo[codigo], e.Grupo) << n;
+                EXPECT_EQ(std::string(c.catalogo[n - 1].Texto, 4), std::string(e.Texto, 4)) << n;
+            }
+            grupoDoCodigo.emplace(codigo, e.Grupo);
+        }
+        EXPECT_GE(total, c.total * 85 / 100);
+        EXPECT_LE(total, c.total * 115 / 100);
+        std::printf("%zu characters (about %zu wanted)\n", total, c.total);
     }
 }
 
