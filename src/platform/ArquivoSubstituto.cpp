@@ -137,7 +137,9 @@ uint32_t SubstituiArquivoComNome(const std::string& destino, mode_t modo, const 
     const Partes p = Separa(destino);
     RemoveSobras(destino);
     std::string nome = p.pasta + "/" + p.prefixo + std::string(kLetrasSufixo, 'X');
-    std::FILE* f = Prepara(::mkostemp(nome.data(), O_CLOEXEC), modo);
+    const int fd = ::mkostemp(nome.data(), O_CLOEXEC);
+    if (fd < 0) return 1;
+    std::FILE* f = Prepara(fd, modo);
     if (!f) {
         ::unlink(nome.c_str());
         return 1;

@@ -136,9 +136,12 @@ protected:
             return std::to_string(salvo) + std::to_string(VorAbrirDicRej(Rejeitadas(propria).c_str(), propria));
         }
         default: {
+            // The lexicon's own path again opens nothing.
             uint16_t versao = 0;
             const int r = VorVersao(&versao);
-            return std::to_string(r) + "/" + std::to_string(versao) + "/" + std::to_string(VorContinuar());
+            const int aberto = VorAbrirDicBas(COTEJO_FIXTURES_BIN "/concorrencia.lex", fatia);
+            return std::to_string(r) + "/" + std::to_string(versao) + "/" + std::to_string(VorContinuar()) + "/" +
+                   std::to_string(aberto);
         }
         }
     }
