@@ -207,13 +207,12 @@ TEST_F(ArquivoPalavras, SaveRemovesOnlyLeftoversOfItsOwnList) {
     const std::string lista = Arquivo("lista.txt", "casa\r\n");
     Arquivo(".lista.txt.cotejo-a1B2c3", "sobra");
     Arquivo(".lista.txt.cotejo-Z9y8X7", "sobra");
-    const std::set<std::string> outros = {
-        "lista.txt", ".outra.txt.cotejo-a1B2c3", ".lista.txt.cotejo-a1B2", ".lista.txt.cotejo-a1B2c3d",
-        ".cotejo-a1B2c3", "lista.txt.cotejo-a1B2c3", ".lista.txt.cotejo-vivo00", ".lista.txt.cotejo-fifo00",
-        ".lista.txt.cotejo-link00", "alvo.txt"};
-    for (const std::string& n : outros)
-        if (n != "lista.txt" && n.find("fifo") == std::string::npos && n.find("link") == std::string::npos)
-            Arquivo(n, "outro");
+    std::set<std::string> ficam = {"lista.txt", ".lista.txt.cotejo-fifo00", ".lista.txt.cotejo-link00"};
+    for (const char* n : {".outra.txt.cotejo-a1B2c3", ".lista.txt.cotejo-a1B2", ".lista.txt.cotejo-a1B2c3d",
+                          ".cotejo-a1B2c3", "lista.txt.cotejo-a1B2c3", ".lista.txt.cotejo-vivo00", "alvo.txt"}) {
+        Arquivo(n, "outro");
+        ficam.insert(n);
+    }
     ASSERT_EQ(::mkfifo(Caminho(".lista.txt.cotejo-fifo00").c_str(), 0600), 0);
     ASSERT_EQ(::symlink(Caminho("alvo.txt").c_str(), Caminho(".lista.txt.cotejo-link00").c_str()), 0);
     const int vivo = ::open(Caminho(".lista.txt.cotejo-vivo00").c_str(), O_RDONLY);
@@ -221,7 +220,7 @@ TEST_F(ArquivoPalavras, SaveRemovesOnlyLeftoversOfItsOwnList) {
 
     EXPECT_EQ(VorSalvarDicUsu(lista.c_str(), 2, 3), 0);
     EXPECT_EQ(Le(lista), "mesa\r\n");
-    EXPECT_EQ(Nomes(), outros);
+    EXPECT_EQ(Nomes(), ficam);
     EXPECT_EQ(Le(Caminho("alvo.txt")), "outro");
     ::close(vivo);
 }
