@@ -42,6 +42,13 @@ test-asan: deps
 	$(MAKE) BUILD=build-asan CMAKE_FLAGS="-DCOTEJO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCOTEJO_BENCH=OFF -DCOTEJO_DATA_DIR=$(CURDIR)/build/data" build
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# The same suites under ThreadSanitizer, the stress test of many host
+# threads among them; any report fails the test that made it.
+.PHONY: test-tsan
+test-tsan: deps
+	$(MAKE) BUILD=build-tsan CMAKE_FLAGS="-DCOTEJO_TSAN=ON -DCOTEJO_BENCH=OFF -DCOTEJO_DATA_DIR=$(CURDIR)/build/data" build
+	cd build-tsan && TSAN_OPTIONS="halt_on_error=1 second_deadlock_stack=1" ctest --output-on-failure -j $(JOBS)
+
 lexicon: deps build
 	@if [ -f tools/ptbr/Makefile.inc ]; then $(MAKE) -f tools/ptbr/Makefile.inc BUILD=$(BUILD) lexicon; \
 	else echo "no pt-BR lexicon build yet"; fi
@@ -74,4 +81,4 @@ fuzz: deps deps-fuzz
 	cmake --build build-fuzz -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build-asan build-fuzz build-tsan

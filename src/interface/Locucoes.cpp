@@ -80,17 +80,25 @@ int BuscaLocucaoTabela(const TabelasLocucoes& t, uint32_t tipo, const char* chav
 
 void Verificador::EsvaziaTabelasLocucoes() { EsvaziaLocucoes(LocucoesGlobais); }
 
-int Verificador::MontaTabelasLocucoes() { return MontaLocucoes(LocucoesGlobais, TabelaLocucoesFonte); }
+// VorMensagens may fill the tables while another thread reviews: the
+// filling and every lookup of a review hold TravaLexico.
+int Verificador::MontaTabelasLocucoes() {
+    SeguraTrava lex(TravaLexico);
+    return MontaLocucoes(LocucoesGlobais, TabelaLocucoesFonte);
+}
 
 int Verificador::BuscaLocucao(uint32_t tipo, const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
+    SeguraTrava lex(TravaLexico);
     return BuscaLocucaoTabela(LocucoesGlobais, tipo, chave, mascaraA, mascaraB);
 }
 
 int Verificador::BuscaLocucaoConj(const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
+    SeguraTrava lex(TravaLexico);
     return BuscaRegistroLocucao(LocucoesGlobais.Conj, LocucoesGlobais.ContadorConj, chave, mascaraA, mascaraB);
 }
 
 int Verificador::BuscaLocucaoExplic(const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
+    SeguraTrava lex(TravaLexico);
     return BuscaRegistroLocucao(LocucoesGlobais.Explic, LocucoesGlobais.ContadorExplic, chave, mascaraA,
                                 mascaraB);
 }

@@ -85,6 +85,10 @@ public:
     // Suggestions into the registered buffer, then the filter.
     void Semelhantes(const char* palavra, ListaSugestoes* lista, uint32_t* quantidade, int fatia);
     void FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade);
+    // A review's one suggestion into the registered buffer (count 1, first
+    // record), under TravaLexico like every other write of that buffer;
+    // nothing when no buffer is registered.
+    void EscreveSugestaoUnica(const char* sugestao);
 
     // Locution tables: built by VorMensagens, emptied by the rebuild.
     int MontaTabelasLocucoes();

@@ -207,6 +207,14 @@ void Verificador::Semelhantes(const char* palavra, ListaSugestoes* lista, uint32
     FiltraSemelhantes(registrada, quantidade);
 }
 
+void Verificador::EscreveSugestaoUnica(const char* sugestao) {
+    SeguraTrava lex(TravaLexico);
+    if (ListaSugestoes* lista = SugestoesRegistradas) {
+        lista->quantidade = 1;
+        Cadeia2Palavra(&lista->palavras[0], sugestao);
+    }
+}
+
 void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade) {
     uint32_t n = *quantidade > 100 ? 100 : *quantidade;
     Palavra* r = lista->palavras;

@@ -1,12 +1,11 @@
 #include "lexicon/Automato.h"
 
-#include <sys/stat.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "lexicon/JDV.h"
+#include "platform/ArquivoRegular.h"
 
 namespace cotejo {
 
@@ -121,14 +120,8 @@ uint16_t LeU16(const uint8_t* bytes) { return uint16_t(bytes[0] + 256u * bytes[1
 
 void CarregaAutomato(const char* caminho, uint32_t* err) {
     *err = ErroNenhum;
-    std::FILE* f = std::fopen(caminho, "rb");
+    std::FILE* f = AbreArquivoRegular(caminho, ModoArquivo::Leitura);
     if (!f) {
-        *err = ErroAbertura;
-        return;
-    }
-    struct stat st;
-    if (fstat(fileno(f), &st) != 0 || !S_ISREG(st.st_mode)) {
-        std::fclose(f);
         *err = ErroAbertura;
         return;
     }

@@ -5,12 +5,14 @@
 #include <string>
 
 #include "interface/Verificador.h"
+#include "platform/ArquivoRegular.h"
 
 namespace cotejo {
 
 void EscreveLinhaTraco(const char* texto, std::size_t tamanho) {
     if (CaminhoTraco[0] == '\0') return;
-    std::FILE* f = std::fopen(CaminhoTraco, "ab");
+    // Never waits on a FIFO or a device: only a regular file takes lines.
+    std::FILE* f = AbreArquivoRegular(CaminhoTraco, ModoArquivo::AcrescimoOuCria);
     if (!f) return;
     std::string saida;
     saida.reserve(tamanho + 8);

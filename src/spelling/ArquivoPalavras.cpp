@@ -11,6 +11,8 @@
 #include <string>
 
 #include "lexicon/Chaves.h"
+#include "platform/ArquivoRegular.h"
+#include "platform/ArquivoSubstituto.h"
 #include "spelling/Caracteres.h"
 #include "spelling/MensagemErro.h"
 
@@ -35,15 +37,9 @@ uint8_t ByteDaUnidade(uint16_t u) {
     return 0;
 }
 
-bool EhArquivoRegular(const char* caminho) {
-    struct stat st;
-    return ::stat(caminho, &st) == 0 && S_ISREG(st.st_mode);
-}
-
 // Opens an existing regular file for reading and learns its encoding.
 std::FILE* AbreParaLer(const char* caminho, Codificacao* cod) {
-    if (!EhArquivoRegular(caminho)) return nullptr;
-    std::FILE* f = std::fopen(caminho, "rb");
+    std::FILE* f = AbreArquivoRegular(caminho, ModoArquivo::Leitura);
     if (!f) return nullptr;
     unsigned char marca[2];
     const bool bom = std::fread(marca, 1, 2, f) == 2 && marca[0] == 0xFF && marca[1] == 0xFE;
@@ -106,12 +102,6 @@ bool ComecaComoUtf16(const ArvorePalavras* arvore) {
     while (no && no->esquerda) no = no->esquerda;
     return no && no->palavra.length >= 2 && static_cast<uint8_t>(no->palavra.letters[0]) == 0xFF &&
            static_cast<uint8_t>(no->palavra.letters[1]) == 0xFE;
-}
-
-std::string PastaDe(const std::string& caminho) {
-    const auto barra = caminho.rfind('/');
-    if (barra == std::string::npos) return ".";
-    return barra == 0 ? "/" : caminho.substr(0, barra);
 }
 
 }  // namespace
@@ -207,8 +197,8 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
     }
     std::fclose(antigo);
 
-    // The new contents go to a temporary file beside the old one (beside
-    // the file a link names), which then takes its place in one rename.
+    // The new contents replace the file a link names, whole; a file the
+    // user may not write is left alone, whatever the folder allows.
     char* real = ::realpath(caminho, nullptr);
     if (!real) {
         *err = 1;
@@ -217,51 +207,21 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
     const std::string destino = real;
     std::free(real);
     struct stat st;
-    if (::stat(destino.c_str(), &st) != 0) {
+    if (::stat(destino.c_str(), &st) != 0 || ::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) {
         *err = 1;
         return;
     }
-    const std::string pasta = PastaDe(destino);
-    std::string temporario = pasta + "/.cotejo-XXXXXX";
-    const int fd = ::mkstemp(temporario.data());
-    if (fd < 0) {
-        *err = 1;
-        return;
-    }
-    ::fchmod(fd, st.st_mode & 07777);
-    std::FILE* f = ::fdopen(fd, "wb");
-    if (!f) {
-        ::close(fd);
-        ::unlink(temporario.c_str());
-        *err = 1;
-        return;
-    }
-
-    if (cod == Codificacao::Utf16 && std::fwrite("\xFF\xFE", 1, 2, f) != 2) *err = 3;
     if (cod == Codificacao::OitoBits && ComecaComoUtf16(arvore)) cabecalho = true;
-    if (!*err && cabecalho && !EscreveUnidades(f, cod, "#LID 1046\n", 10)) *err = 3;
-    if (!*err) {
-        Gravacao g{f, cod};
-        PercorreAVL(arvore->raiz, GravaNoArquivo, &g, nullptr, err);
-    }
-    const bool escrito = std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    if (std::fclose(f) != 0 || !escrito) {
-        if (!*err) *err = 4;
-    }
-    if (*err) {
-        ::unlink(temporario.c_str());
-        return;
-    }
-    if (::rename(temporario.c_str(), destino.c_str()) != 0) {
-        ::unlink(temporario.c_str());
-        *err = 4;
-        return;
-    }
-    const int dirfd = ::open(pasta.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirfd >= 0) {
-        ::fsync(dirfd);
-        ::close(dirfd);
-    }
+    *err = SubstituiArquivo(destino, st.st_mode, [&](std::FILE* f) {
+        uint32_t codigo = 0;
+        if (cod == Codificacao::Utf16 && std::fwrite("\xFF\xFE", 1, 2, f) != 2) codigo = 3;
+        if (!codigo && cabecalho && !EscreveUnidades(f, cod, "#LID 1046\n", 10)) codigo = 3;
+        if (!codigo) {
+            Gravacao g{f, cod};
+            PercorreAVL(arvore->raiz, GravaNoArquivo, &g, nullptr, &codigo);
+        }
+        return codigo;
+    });
 }
 
 void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* palavra) {
@@ -285,7 +245,7 @@ void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* pa
             precisaQuebra = !(u[0] == '\n' && u[1] == 0);
     }
     std::fclose(f);
-    f = std::fopen(caminho, "ab");
+    f = AbreArquivoRegular(caminho, ModoArquivo::Acrescimo);
     if (!f) {
         *err = 1;
         return;

@@ -18,7 +18,8 @@ namespace {
 
 constexpr size_t kTamForma = 128;  // a lexicon word and its NUL
 
-// Suggestion n of the host's buffer, when one is registered.
+// Suggestion n of the host's buffer, when one is registered. The callers
+// hold TravaLexico, as every writer of that buffer does.
 void EscreveSugestao(int n, const char* texto) {
     if (ListaSugestoes* lista = SugestoesRegistradas)
         if (n >= 0 && n < 100) Cadeia2Palavra(&lista->palavras[n], texto);
@@ -83,6 +84,9 @@ int PalavraComposta::PessoaTerminacaoMesoclise(const char* terminacao) {
 }
 
 int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
+    // The host's buffer is read and written all along: no suggestion search
+    // of another thread may come between.
+    SeguraTrava lex(TravaLexico);
     if (!Mensagem || !Sugestao) return 0;
     const int i = ItemAtual;
     const int k = i + ItensUnidos;
@@ -185,6 +189,9 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
 }
 
 int PalavraComposta::GeraMensagemComposta() {
+    // The host's buffer is read and written all along: no suggestion search
+    // of another thread may come between.
+    SeguraTrava lex(TravaLexico);
     if (!Mensagem || !Sugestao) return 0;
     const int i = ItemAtual;
     const int fatia = static_cast<int>(Dono->Fatia);
@@ -314,6 +321,9 @@ int PalavraComposta::GeraMensagemComposta() {
 // Kind 7: a verb-like first element before a clitic gets the verb forms
 // close to it; anything else is no word.
 int PalavraComposta::MensagemNaoComposta() {
+    // The host's buffer is read and written all along: no suggestion search
+    // of another thread may come between.
+    SeguraTrava lex(TravaLexico);
     const int i = ItemAtual;
     const int fatia = static_cast<int>(Dono->Fatia);
     const Item* item = ItemDoTexto(i);

@@ -113,10 +113,7 @@ int PalavraComposta::VerificaHifenPrefixo(int comprimento, int regra) {
         item->Leituras = lista;
     };
     auto escreve = [&](const char* s) {
-        if (ListaSugestoes* lista = SugestoesRegistradas) {
-            lista->quantidade = 1;
-            Cadeia2Palavra(&lista->palavras[0], s);
-        }
+        VerificadorGlobal.EscreveSugestaoUnica(s);
         TipoErro = 6;
         return 2;
     };

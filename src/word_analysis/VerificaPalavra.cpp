@@ -50,10 +50,7 @@ int PalavraComposta::VerificaPalavra(int i) {
     auto umaSugestao = [&](const char* s) {
         Sugestao[0] = 1;
         Sugestao[2] = 0;
-        if (ListaSugestoes* lista = SugestoesRegistradas) {
-            lista->quantidade = 1;
-            Cadeia2Palavra(&lista->palavras[0], s);
-        }
+        VerificadorGlobal.EscreveSugestaoUnica(s);
     };
     // -1 when the trie has no value for the key.
     auto correcaoArvore = [&](const ArvoreLetras& arvore, const char* chave, const char* m) {

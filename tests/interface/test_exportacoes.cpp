@@ -1,5 +1,6 @@
 // The exports' contract, seen from the host's side only.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstring>
@@ -8,6 +9,7 @@
 
 #include "cotejo.h"
 #include "platform/Bipe.h"
+#include "support/Fifo.h"
 #include "support/Traco.h"
 
 namespace {
@@ -88,6 +90,24 @@ TEST_F(Exportacoes, TooLongTracePathDropsLinesInsteadOfCuttingThePath) {
     ASSERT_EQ(VorInic(0, longo.c_str(), nullptr), 0);
     EXPECT_EQ(VorRevisar("", 0, 0, 0), 0);
     EXPECT_EQ(traco.Conteudo(), "");
+}
+
+// A FIFO as the trace path: no review waits for a reader, and none writes
+// into one that has a reader, since only a regular file takes lines.
+TEST_F(Exportacoes, FifoAsTracePathNeverBlocksAReview) {
+    cotejo::teste::FifoTemporario fifo;
+    ASSERT_EQ(VorInic(0, fifo.Caminho().c_str(), nullptr), 0);
+    int leitor = -1;
+    EXPECT_TRUE(cotejo::teste::TerminaATempo([] { VorRevisar(":-)", 0, 0, 0); },
+                                             [&] { leitor = fifo.AbreOutraPonta(true); }));
+    if (leitor >= 0) ::close(leitor);
+
+    leitor = fifo.AbreOutraPonta(true);
+    ASSERT_GE(leitor, 0);
+    EXPECT_TRUE(cotejo::teste::TerminaATempo([] { VorRevisar(":-)", 0, 0, 0); }, [] {}));
+    char b[8];
+    EXPECT_LE(::read(leitor, b, sizeof b), 0);
+    ::close(leitor);
 }
 
 TEST_F(Exportacoes, ConcurrentReviewsNeverInterleaveTheirTraces) {

@@ -1,12 +1,16 @@
 // VorAbrirDicBas over files the tests write.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Lexico.h"
 #include "cotejo.h"
 #include "interface/Verificador.h"
+#include "support/Fifo.h"
 
 namespace cotejo {
 namespace {
@@ -62,6 +66,23 @@ TEST_F(Abertura, ResultCodesOfTheLoader) {
     std::string exato = Grava("exato.lex", bom);
     EXPECT_EQ(VorAbrirDicBas(exato.c_str(), 0), 0);
     EXPECT_EQ(Leituras("casa"), 1);
+}
+
+// A FIFO is refused at once: no open waits for a writer that may never come.
+TEST_F(Abertura, FifoIsRefusedWithoutWaiting) {
+    teste::FifoTemporario fifo;
+    int r = -1;
+    const bool aTempo = teste::TerminaATempo([&] { r = VorAbrirDicBas(fifo.Caminho().c_str(), 0); },
+                                             [&] {
+                                                 for (int i = 0; i < 1000; ++i) {
+                                                     const int escritor = fifo.AbreOutraPonta(false);
+                                                     if (escritor >= 0) return (void)::close(escritor);
+                                                     std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                                                 }
+                                             });
+    EXPECT_TRUE(aTempo);
+    EXPECT_EQ(r, 2);
+    EXPECT_EQ(VorAbrirDicBas("/dev/zero", 0), 2);
 }
 
 TEST_F(Abertura, SamePathAgainDoesNotReopen) {

@@ -8,10 +8,12 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <set>
 #include <string>
 
 #include "cotejo.h"
 #include "spelling/Grafia.h"
+#include "support/Traco.h"
 
 namespace cotejo {
 namespace teste {
@@ -72,6 +74,8 @@ protected:
         Escreve(c, bytes);
         return c;
     }
+    // The names in the scratch folder.
+    std::set<std::string> Nomes() const { return NomesNaPasta(pasta_); }
 
     std::string pasta_;
     ListaSugestoes lista_{};

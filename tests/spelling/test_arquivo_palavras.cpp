@@ -1,5 +1,8 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +13,7 @@
 #include "ambiente.h"
 #include "spelling/ArquivoPalavras.h"
 #include "spelling/Fatias.h"
+#include "support/Processo.h"
 
 namespace cotejo {
 namespace {
@@ -29,6 +33,21 @@ protected:
         const std::string saida = Arquivo("saida.txt", "");
         EXPECT_EQ(VorSalvarDicUsu(saida.c_str(), 0, 1), 0);
         return {r, Le(saida)};
+    }
+    // n words added to a dictionary; the text a save of it writes.
+    static std::string EnchePalavras(int n, uint32_t fatia, uint32_t dicionario) {
+        std::string texto;
+        uint32_t err = 0;
+        for (int i = 0; i < n && !err; ++i) {
+            const std::string w = "nova" + std::to_string(100000 + i);
+            Palavra p{};
+            p.length = static_cast<uint8_t>(w.size());
+            std::memcpy(p.letters, w.data(), w.size());
+            AdicionaDicUsu(&p, &err, fatia, dicionario);
+            texto += w + "\r\n";
+        }
+        EXPECT_EQ(err, 0u);
+        return texto;
     }
 };
 
@@ -143,19 +162,7 @@ TEST_F(ArquivoPalavras, KilledSaveLeavesOldOrNewFileWhole) {
     std::string antigo;
     for (int i = 0; i < 3000; ++i) antigo += "velha" + std::to_string(i) + "\r\n";
     const std::string dic = Arquivo("grande.txt", antigo);
-    std::string novo;
-    {
-        uint32_t err = 0;
-        for (int i = 0; i < 60000 && !err; ++i) {
-            const std::string w = "nova" + std::to_string(100000 + i);
-            Palavra p{};
-            p.length = static_cast<uint8_t>(w.size());
-            std::memcpy(p.letters, w.data(), w.size());
-            AdicionaDicUsu(&p, &err, 5, 5);
-            novo += w + "\r\n";
-        }
-        ASSERT_EQ(err, 0u);
-    }
+    const std::string novo = EnchePalavras(60000, 5, 5);
     for (int tentativa = 0; tentativa < 12; ++tentativa) {
         teste::Escreve(dic, antigo);
         const pid_t filho = ::fork();
@@ -172,6 +179,70 @@ TEST_F(ArquivoPalavras, KilledSaveLeavesOldOrNewFileWhole) {
     }
     EXPECT_EQ(VorSalvarDicUsu(dic.c_str(), 5, 5), 0);
     EXPECT_EQ(Le(dic), novo);
+}
+
+// Nor does it leave its temporary file beside the list. The list is big
+// enough for its save to last well past the last kill.
+TEST_F(ArquivoPalavras, KilledSaveLeavesOnlyTheList) {
+    const std::string dic = Arquivo("grande.txt", "velha\r\n");
+    const std::string novo = EnchePalavras(65000, 5, 5);
+    for (int k = 0; k < 5; ++k) {
+        teste::MataFilho(
+            [&](const auto& avisa) {
+                avisa();
+                VorSalvarDicUsu(dic.c_str(), 5, 5);
+            },
+            std::chrono::milliseconds(1 + k));
+        EXPECT_EQ(Nomes(), std::set<std::string>{"grande.txt"}) << "kill " << k;
+        const std::string agora = Le(dic);
+        EXPECT_TRUE(agora == "velha\r\n" || agora == novo) << "kill " << k;
+    }
+}
+
+// The next save removes what killed saves of the same list left, and
+// nothing else: not another list's, not one its writer still holds, not
+// a link or a FIFO of that name, not other names.
+TEST_F(ArquivoPalavras, SaveRemovesOnlyLeftoversOfItsOwnList) {
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 2, 3), 0);
+    const std::string lista = Arquivo("lista.txt", "casa\r\n");
+    Arquivo(".lista.txt.cotejo-a1B2c3", "sobra");
+    Arquivo(".lista.txt.cotejo-Z9y8X7", "sobra");
+    std::set<std::string> ficam = {"lista.txt", ".lista.txt.cotejo-fifo00", ".lista.txt.cotejo-link00"};
+    for (const char* n : {".outra.txt.cotejo-a1B2c3", ".lista.txt.cotejo-a1B2", ".lista.txt.cotejo-a1B2c3d",
+                          ".cotejo-a1B2c3", "lista.txt.cotejo-a1B2c3", ".lista.txt.cotejo-vivo00", "alvo.txt"}) {
+        Arquivo(n, "outro");
+        ficam.insert(n);
+    }
+    ASSERT_EQ(::mkfifo(Caminho(".lista.txt.cotejo-fifo00").c_str(), 0600), 0);
+    ASSERT_EQ(::symlink(Caminho("alvo.txt").c_str(), Caminho(".lista.txt.cotejo-link00").c_str()), 0);
+    const int vivo = ::open(Caminho(".lista.txt.cotejo-vivo00").c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(vivo, LOCK_EX), 0);
+
+    EXPECT_EQ(VorSalvarDicUsu(lista.c_str(), 2, 3), 0);
+    EXPECT_EQ(Le(lista), "mesa\r\n");
+    EXPECT_EQ(Nomes(), ficam);
+    EXPECT_EQ(Le(Caminho("alvo.txt")), "outro");
+    ::close(vivo);
+}
+
+// A list the user may not write is left as it is, though the folder
+// would let a new file take its place.
+TEST_F(ArquivoPalavras, ReadOnlyListIsNotReplaced) {
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 2, 3), 0);
+    ASSERT_EQ(::chmod(pasta_.c_str(), 0777), 0);
+    const std::string fixa = Arquivo("fixa.txt", "casa\r\n");
+    const std::string livre = Arquivo("livre.txt", "casa\r\n");
+    ASSERT_EQ(::chmod(fixa.c_str(), 0444), 0);
+    ASSERT_EQ(::chmod(livre.c_str(), 0666), 0);
+    const int codigos = teste::RodaSemPrivilegio(
+        [&] { return 16 * VorSalvarDicUsu(fixa.c_str(), 2, 3) + VorSalvarDicUsu(livre.c_str(), 2, 3); });
+    EXPECT_EQ(codigos, 16 * 1 + 0);
+    EXPECT_EQ(Le(fixa), "casa\r\n");
+    EXPECT_EQ(Le(livre), "mesa\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat(fixa.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0444u);
+    EXPECT_EQ(Nomes(), (std::set<std::string>{"fixa.txt", "livre.txt"}));
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "support/Traco.h"
 
+#include <dirent.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -37,6 +39,16 @@ void TracoTemporario::Esvazia() const { EscreveArquivo(caminho_, ""); }
 std::string LeArquivo(const std::string& caminho) {
     std::ifstream f(caminho, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+std::set<std::string> NomesNaPasta(const std::string& pasta) {
+    std::set<std::string> nomes;
+    if (DIR* d = ::opendir(pasta.c_str())) {
+        while (const dirent* e = ::readdir(d))
+            if (std::strcmp(e->d_name, ".") != 0 && std::strcmp(e->d_name, "..") != 0) nomes.insert(e->d_name);
+        ::closedir(d);
+    }
+    return nomes;
 }
 
 void EscreveArquivo(const std::string& caminho, const std::string& bytes) {

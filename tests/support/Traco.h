@@ -1,5 +1,6 @@
 // A trace file of the test's own, started through VorInic, and its bytes.
 #pragma once
+#include <set>
 #include <string>
 
 namespace cotejo::teste {
@@ -28,6 +29,7 @@ private:
 };
 
 std::string LeArquivo(const std::string& caminho);
+std::set<std::string> NomesNaPasta(const std::string& pasta);  // without "." and ".."
 void EscreveArquivo(const std::string& caminho, const std::string& bytes);
 
 }  // namespace cotejo::teste
