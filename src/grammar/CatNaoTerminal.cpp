@@ -10,9 +10,11 @@
 
 namespace cotejo {
 
-uint64_t PassosCasamento = 0;
-
 namespace {
+
+// A run past its budget, or short of memory, is over: nothing may match,
+// nothing is written to the memo, and every level returns at once.
+bool BuscaEncerrada() { return FaltouMemoriaParse || OrcamentoEsgotado(); }
 
 const char kErroMensagem[] = "ERRO DE MENSAGEM";
 
@@ -25,7 +27,10 @@ Reconhecedor& Rec() {
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono)
     : CatTerminal(pai, dono), classe_(Classe(static_cast<int>(categoria))) {
-    if (!pai) FaltouMemoriaParse = false;
+    if (!pai) {
+        FaltouMemoriaParse = false;
+        IniciaOrcamento();
+    }
     Categoria = categoria;
     Nome = classe_.nome;
     NumPosicoes = classe_.numFilhos;
@@ -52,7 +57,7 @@ void CatNaoTerminal::CriaFilhos() {
 }
 
 int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
-    ++PassosCasamento;
+    if (!GastaPasso()) return 0;
     InicioCasamento = *pos;
     const int forma = static_cast<int>(FormaVerbal);
     if (!FilhosCriados) {
@@ -87,11 +92,14 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
                 Casado = 1;
                 DecrementaRegra();
                 memo.Escreve(cat, r - 1, genero, numero, pessoa, forma, 1);
+            } else if (BuscaEncerrada()) {
+                return 0;
             } else if (m == 2) {
                 memo.Escreve(cat, r - 1, genero, numero, pessoa, forma, 0);
             }
         } catch (const std::bad_alloc&) {
             FaltouMemoriaParse = true;
+            return 0;
         }
     } while (!Casado);
     FimCasamento = *pos;
@@ -114,6 +122,7 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
             --contador;
             return 1;
         }
+        if (BuscaEncerrada()) return 0;
         for (const Elemento& e : r.elementos)
             if (CatBasica* f = Filho(e.filho)) f->ReiniciaRegra();
     }
@@ -125,7 +134,7 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
         if (e.forma) nt->AtribuiFormaVerbal(e.forma);
         return nt->Casa(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
-    ++PassosCasamento;
+    if (!GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
     Reconhecedor& rec = Rec();
     switch (e.tipo) {
@@ -234,7 +243,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             restricoes(i);
             continue;
         }
-        if (i == 0) {
+        if (i == 0 || BuscaEncerrada()) {
             *pos = p0;
             return 0;
         }

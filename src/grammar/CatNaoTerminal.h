@@ -7,11 +7,9 @@
 
 #include "grammar/Gramatica.h"
 #include "parser/CatTerminal.h"
+#include "parser/Orcamento.h"
 
 namespace cotejo {
-
-// Calls of Casa and of leaf elements since the counter was last cleared.
-extern uint64_t PassosCasamento;
 
 class CatNaoTerminal : public CatTerminal {
 public:

@@ -50,6 +50,8 @@ public:
     int32_t ContadorElementos = 0;
 
 private:
+    // The search of Analisa: counts and prints the parses into *contagem.
+    void Busca(int primeiro, int* contagem);
     bool FazItens(const char* texto);
     bool CortaNoLimite();
     bool CriaObjetosItens();
