@@ -32,6 +32,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto*
         IniciaOrcamento();
     }
     Categoria = categoria;
+    LigaAncestral();
     Nome = classe_.nome;
     NumPosicoes = classe_.numFilhos;
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);

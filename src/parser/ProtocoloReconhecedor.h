@@ -28,16 +28,17 @@ inline bool FalhaUmaVez(CatTerminal* f) {
     return true;
 }
 
-inline std::string Descricao(const char* texto, const char* rotulo) {
-    std::string d = "nucleo #";
-    d += texto ? texto : "";
-    d += "# ";
-    d += rotulo;
-    return d;
+// texto must live as long as the review (an item's text, a literal).
+inline int Reconheceu(CatTerminal* f, int* pos, const char* texto, const char* rotulo, int itens) {
+    f->Descricao.Define(texto, rotulo);
+    f->Casado = 1;
+    *pos += itens;
+    return 1;
 }
 
-inline int Reconheceu(CatTerminal* f, int* pos, const char* texto, const char* rotulo, int itens) {
-    f->Descricao = Descricao(texto, rotulo);
+// The same for a text of the caller's own, which the leaf copies.
+inline int ReconheceuCopia(CatTerminal* f, int* pos, const char* texto, const char* rotulo, int itens) {
+    f->Descricao.Copia(texto, rotulo);
     f->Casado = 1;
     *pos += itens;
     return 1;
