@@ -1,5 +1,6 @@
 #include "grammar/CatNaoTerminal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -36,23 +37,32 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto*
     Nome = classe_.nome;
     NumPosicoes = classe_.numFilhos;
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
-    filhos_ = new (std::nothrow) CatBasica*[classe_.numFilhos]();
+    if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) arena_ = p->arena_;
+    if (!arena_) {
+        arena_ = new (std::nothrow) ArenaNos;
+        donoArena_ = arena_ != nullptr;
+    }
+    void* m = arena_ ? arena_->Aloca(sizeof(CatBasica*) * classe_.numFilhos) : nullptr;
+    if (m) filhos_ = std::fill_n(static_cast<CatBasica**>(m), classe_.numFilhos, nullptr) - classe_.numFilhos;
     if (!filhos_) FaltouMemoriaParse = true;
 }
 
+// The children live in the arena: their destructors run, their memory goes
+// with the arena.
 CatNaoTerminal::~CatNaoTerminal() {
     if (filhos_)
-        for (int i = 0; i < classe_.numFilhos; ++i) delete filhos_[i];
-    delete[] filhos_;
+        for (int i = 0; i < classe_.numFilhos; ++i)
+            if (filhos_[i]) filhos_[i]->~CatBasica();
+    if (donoArena_) delete arena_;
 }
 
 void CatNaoTerminal::CriaFilhos() {
-    if (!filhos_) return;
+    if (!filhos_ || !ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
     for (int i = 0; i < classe_.numFilhos; ++i) {
         if (filhos_[i]) continue;
         uint8_t cat = classe_.categoriaFilho[i];
-        filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono))
-                         : new (std::nothrow) CatTerminal(this, Dono);
+        filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono, arena_))
+                         : ConstroiNaArena<CatTerminal>(arena_, this, Dono);
         if (!filhos_[i]) FaltouMemoriaParse = true;
     }
 }

@@ -8,19 +8,29 @@
 
 namespace cotejo {
 
-// Steps one parse run may spend.
-constexpr uint64_t kOrcamentoBusca = 5000000;
+// Steps one parse run may spend: a run that spends them all takes well
+// under a second of CPU on today's machines.
+constexpr uint64_t kOrcamentoBusca = 6000000;
+// Nodes one parse run may make. They are its memory (about 180 bytes
+// each), which this keeps under 64 MB whatever the text; the sentence of
+// the running text that makes the most nodes and ends within the steps
+// makes 336,000.
+constexpr uint64_t kMaxNosBusca = 340000;
 
-// Steps spent since the run (or the last root node) started.
+// Steps spent and nodes made since the run (or the last root node) started.
 extern uint64_t PassosCasamento;
-extern uint64_t OrcamentoAtual;
+extern uint64_t NosCriados;
+extern uint64_t OrcamentoAtual, MaxNosAtual;
 
 // Spends one step; false once the run is past its budget.
 inline bool GastaPasso() { return ++PassosCasamento <= OrcamentoAtual; }
 inline bool OrcamentoEsgotado() { return PassosCasamento > OrcamentoAtual; }
-inline void IniciaOrcamento() { PassosCasamento = 0; }
+inline void IniciaOrcamento() { PassosCasamento = NosCriados = 0; }
+// Counts n nodes about to be made; false, with the budget spent, when they
+// would pass the run's cap.
+bool ReservaNos(uint64_t n);
 
-// For tests only: a smaller budget; 0 puts kOrcamentoBusca back.
-void DefineOrcamentoBusca(uint64_t passos);
+// For tests only: a smaller budget; 0 puts the constant back.
+void DefineOrcamentoBusca(uint64_t passos, uint64_t nos = 0);
 
 }  // namespace cotejo

@@ -16,7 +16,7 @@ using teste::Revisao;
 
 // A smaller budget for one test.
 struct OrcamentoReduzido {
-    explicit OrcamentoReduzido(uint64_t passos) { DefineOrcamentoBusca(passos); }
+    explicit OrcamentoReduzido(uint64_t passos, uint64_t nos = 0) { DefineOrcamentoBusca(passos, nos); }
     ~OrcamentoReduzido() { DefineOrcamentoBusca(0); }
 };
 
@@ -74,6 +74,31 @@ TEST(Orcamento, BudgetSpentAfterTheFirstOfTwoParsesKeepsItsTree) {
     EXPECT_EQ(t.find("2) >>>"), std::string::npos);
     EXPECT_NE(t.find("(FRASE #Ele tarfa#"), std::string::npos);
     EXPECT_TRUE(TerminaCom(t, std::string(kCorte) + "Total de casamentos: 1\r\r\n")) << t;
+}
+
+TEST(Orcamento, NodesPastTheirCapCutTheRunLikeSteps) {
+    uint64_t nos = 0;
+    {
+        Revisao r("Ele tarfa.");
+        EleTarfa(r, 1);
+        ASSERT_EQ(r.t->Analisa(0), 1);
+        nos = NosCriados;
+        ASSERT_GT(nos, 5u);
+    }
+    {
+        OrcamentoReduzido orcamento(0, nos);
+        Revisao r("Ele tarfa.");
+        EleTarfa(r, 1);
+        EXPECT_EQ(r.t->Analisa(0), 1);
+        EXPECT_EQ(r.Traco().find("Busca"), std::string::npos);
+    }
+    // The root's five children fit; its first Casa's grandchildren do not.
+    OrcamentoReduzido orcamento(0, 5);
+    Revisao r("Ele tarfa.");
+    EleTarfa(r, 1);
+    EXPECT_EQ(r.t->Analisa(0), 0);
+    EXPECT_EQ(NosCriados, 5u);
+    EXPECT_TRUE(TerminaCom(r.Traco(), std::string(kCorte) + "Total de casamentos: 0\r\r\n")) << r.Traco();
 }
 
 TEST(Orcamento, PastTheBudgetEveryMatchFailsAtOnce) {
