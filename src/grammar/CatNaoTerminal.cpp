@@ -79,34 +79,36 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     Casado = 0;
     if (FaltouMemoriaParse || !filhos_) return 0;
     if (FimDeFrase(*pos) || RecursaoPendente(*pos)) return 0;
+    // No node class overrides the feature setters or the verb form's getter,
+    // so the fields are written directly: this runs at every call.
     for (int i = 0; i < classe_.numFilhos; ++i)
-        if (classe_.recebeForma[i] && filhos_[i]) filhos_[i]->AtribuiFormaVerbal(PegaFormaVerbal());
+        if (classe_.recebeForma[i] && filhos_[i]) filhos_[i]->FormaVerbal = FormaVerbal;
 
     MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
+    const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
     const int n = NumRegras();
     do {
         ++RegraAtual;
         Descricao.clear();
-        AtribuiGenero(static_cast<uint32_t>(genero));
-        AtribuiNumero(static_cast<uint32_t>(numero));
-        AtribuiPessoa(static_cast<uint32_t>(pessoa));
+        Genero = static_cast<uint32_t>(genero);
+        Numero = static_cast<uint32_t>(numero);
+        Pessoa = static_cast<uint32_t>(pessoa);
         const int r = RegraAtual - 1;
         if (r > n) {
             RegraAtual = 1;
             return 0;
         }
-        const int cat = static_cast<int>(Categoria) - 1;
-        const uint8_t m = memo.Le(cat, r - 1, genero, numero, pessoa, forma);
+        const uint8_t m = memo.Le(chave, r - 1);
         if (m == 0) continue;
         try {
             if (TentaRegra(r, pos)) {
                 Casado = 1;
                 DecrementaRegra();
-                memo.Escreve(cat, r - 1, genero, numero, pessoa, forma, 1);
+                if (m != 1) memo.Escreve(chave, r - 1, 1);
             } else if (BuscaEncerrada()) {
                 return 0;
             } else if (m == 2) {
-                memo.Escreve(cat, r - 1, genero, numero, pessoa, forma, 0);
+                memo.Escreve(chave, r - 1, 0);
             }
         } catch (const std::bad_alloc&) {
             FaltouMemoriaParse = true;

@@ -37,16 +37,38 @@ void MemoRegras::Cresce() {
         if (velha[i].chave) *Procura(velha[i].chave) = velha[i];
 }
 
+uint32_t MemoRegras::Chave(int cat, int gen, int num, int pes, int forma) {
+    uint32_t i;
+    return Indice(cat, 0, gen, num, pes, forma, &i) ? i : kSemChave;
+}
+
+uint8_t MemoRegras::Le(uint32_t chave, int regra) const {
+    if (chave == kSemChave || regra < 0 || regra >= kRegras) return 2;
+    return LeIndice(chave + static_cast<uint32_t>(regra) * kPorRegra);
+}
+
+void MemoRegras::Escreve(uint32_t chave, int regra, uint8_t valor) {
+    if (chave == kSemChave || regra < 0 || regra >= kRegras) return;
+    EscreveIndice(chave + static_cast<uint32_t>(regra) * kPorRegra, valor);
+}
+
 uint8_t MemoRegras::Le(int cat, int regra, int gen, int num, int pes, int forma) const {
     uint32_t i;
-    if (!tabela_ || !Indice(cat, regra, gen, num, pes, forma, &i)) return 2;
-    const Posicao* p = Procura(i + 1);
-    return p->chave ? p->valor : 2;
+    return Indice(cat, regra, gen, num, pes, forma, &i) ? LeIndice(i) : 2;
 }
 
 void MemoRegras::Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor) {
     uint32_t i;
-    if (!Indice(cat, regra, gen, num, pes, forma, &i)) return;
+    if (Indice(cat, regra, gen, num, pes, forma, &i)) EscreveIndice(i, valor);
+}
+
+uint8_t MemoRegras::LeIndice(uint32_t i) const {
+    if (!tabela_) return 2;
+    const Posicao* p = Procura(i + 1);
+    return p->chave ? p->valor : 2;
+}
+
+void MemoRegras::EscreveIndice(uint32_t i, uint8_t valor) {
     // At most half full, so that every probe ends soon.
     if (!tabela_ || 2 * (ocupadas_ + 1) > mascara_ + 1) Cresce();
     Posicao* p = Procura(i + 1);

@@ -18,6 +18,15 @@ public:
     uint8_t Le(int cat, int regra, int gen, int num, int pes, int forma) const;
     // Throws std::bad_alloc when the table cannot grow.
     void Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor);
+
+    // The same through a key made once for all the rules of one call: the
+    // entry of rule regra is at chave + regra * kPorRegra. kSemChave for
+    // indices out of range.
+    static constexpr uint32_t kPorRegra = kGeneros * kNumeros * kPessoas * kFormas;
+    static constexpr uint32_t kSemChave = 0xFFFFFFFF;
+    static uint32_t Chave(int cat, int gen, int num, int pes, int forma);
+    uint8_t Le(uint32_t chave, int regra) const;
+    void Escreve(uint32_t chave, int regra, uint8_t valor);
     // Entries that differ from 2.
     std::size_t Entradas() const { return entradas_; }
 
@@ -29,6 +38,8 @@ private:
     };
     static bool Indice(int cat, int regra, int gen, int num, int pes, int forma, uint32_t* indice);
     Posicao* Procura(uint32_t chave) const;
+    uint8_t LeIndice(uint32_t indice) const;
+    void EscreveIndice(uint32_t indice, uint8_t valor);
     void Cresce();
 
     std::unique_ptr<Posicao[]> tabela_;
