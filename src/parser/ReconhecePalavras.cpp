@@ -35,15 +35,16 @@ struct Entrada {
     std::string dupla;  // a two-word entry: its key
 };
 
-// Looks "+" antes chave up in lista as a whole entry, or as the first word
-// of a two-word entry whose second word is seguinte, the next item's text.
+// Looks the key "+" antes chave depois up in lista, as a whole entry or as
+// the first word of a two-word entry whose second word is seguinte, the
+// next item's text.
 Entrada ProcuraChave(const char* lista, const char* antes, const char* chave, const char* depois,
                      const char* seguinte) {
     Entrada e;
     char busca[96];
     const int n = std::snprintf(busca, sizeof busca, "+%s%s%s", antes, chave, depois);
     if (n < 0) return e;
-    // A key longer than every entry of the grammar's lists still gets a true answer.
+    // A key too long for the buffer is looked up all the same.
     std::string longa;
     const char* k = busca;
     if (static_cast<std::size_t>(n) >= sizeof busca) k = (longa = std::string("+") + antes + chave + depois).c_str();
