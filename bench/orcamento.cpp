@@ -97,10 +97,11 @@ void BM_Encadeadas(benchmark::State& state) {
 }
 BENCHMARK(BM_Encadeadas)->DenseRange(6, 39, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// One run that spends the whole budget.
+// One run that spends the whole budget of steps: the chained phrases of
+// 39 items, the input that spends them slowest.
 void BM_OrcamentoInteiro(benchmark::State& state) {
-    std::string texto = "Emera tibui";
-    for (int i = 0; i < 8; ++i) texto += " do de au";
+    std::string texto = "o gato come o peixe";
+    for (int i = 0; i < 11; ++i) texto += " de o peixe";
     Mede(state, texto + ".");
 }
 BENCHMARK(BM_OrcamentoInteiro)->Unit(benchmark::kMillisecond)->Iterations(3);

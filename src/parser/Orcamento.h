@@ -8,9 +8,9 @@
 
 namespace cotejo {
 
-// Steps one parse run may spend: a run that spends them all takes well
-// under a second of CPU on today's machines.
-constexpr uint64_t kOrcamentoBusca = 6000000;
+// Steps one parse run may spend: a run that spends them all takes under
+// half a second of CPU on today's machines.
+constexpr uint64_t kOrcamentoBusca = 9000000;
 // Nodes one parse run may make. They are its memory (about 180 bytes
 // each), which this keeps under 64 MB whatever the text; the sentence of
 // the running text that makes the most nodes and ends within the steps

@@ -3,6 +3,7 @@
 #include <new>
 
 #include "grammar/CatFRASE.h"
+#include "parser/MemoTracos.h"
 #include "parser/Orcamento.h"
 #include "review/AnaliseTexto.h"
 #include "review/ArquivoTraco.h"
@@ -28,10 +29,17 @@ int AnaliseTexto::Analisa(int primeiro) {
     int contagem = 0;
     IniciaOrcamento();
     FaltouMemoriaParse = false;
-    try {
-        Busca(primeiro, &contagem);
-    } catch (const std::bad_alloc&) {
-        // Out of memory while printing: the run ends with what it counted.
+    {
+        // The words' features are kept for this run only, however it ends.
+        struct Tracos {
+            explicit Tracos(int itens) { MemoTracosBusca.Inicia(itens); }
+            ~Tracos() { MemoTracosBusca.Encerra(); }
+        } tracos(NumItens + 1);
+        try {
+            Busca(primeiro, &contagem);
+        } catch (const std::bad_alloc&) {
+            // Out of memory while printing: the run ends with what it counted.
+        }
     }
     UltimoNoCasado = nullptr;
     try {
