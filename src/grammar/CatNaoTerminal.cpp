@@ -1,5 +1,6 @@
 #include "grammar/CatNaoTerminal.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <string>
@@ -10,9 +11,11 @@
 
 namespace cotejo {
 
-uint64_t PassosCasamento = 0;
-
 namespace {
+
+// A run past its budget, or short of memory, is over: nothing may match,
+// nothing is written to the memo, and every level returns at once.
+bool BuscaEncerrada() { return FaltouMemoriaParse || OrcamentoEsgotado(); }
 
 const char kErroMensagem[] = "ERRO DE MENSAGEM";
 
@@ -25,34 +28,47 @@ Reconhecedor& Rec() {
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono)
     : CatTerminal(pai, dono), classe_(Classe(static_cast<int>(categoria))) {
-    if (!pai) FaltouMemoriaParse = false;
+    if (!pai) {
+        FaltouMemoriaParse = false;
+        IniciaOrcamento();
+    }
     Categoria = categoria;
+    LigaAncestral();
     Nome = classe_.nome;
     NumPosicoes = classe_.numFilhos;
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
-    filhos_ = new (std::nothrow) CatBasica*[classe_.numFilhos]();
+    if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) arena_ = p->arena_;
+    if (!arena_) {
+        arena_ = new (std::nothrow) ArenaNos;
+        donoArena_ = arena_ != nullptr;
+    }
+    void* m = arena_ ? arena_->Aloca(sizeof(CatBasica*) * classe_.numFilhos) : nullptr;
+    if (m) filhos_ = std::fill_n(static_cast<CatBasica**>(m), classe_.numFilhos, nullptr) - classe_.numFilhos;
     if (!filhos_) FaltouMemoriaParse = true;
 }
 
+// The children live in the arena: their destructors run, their memory goes
+// with the arena.
 CatNaoTerminal::~CatNaoTerminal() {
     if (filhos_)
-        for (int i = 0; i < classe_.numFilhos; ++i) delete filhos_[i];
-    delete[] filhos_;
+        for (int i = 0; i < classe_.numFilhos; ++i)
+            if (filhos_[i]) filhos_[i]->~CatBasica();
+    if (donoArena_) delete arena_;
 }
 
 void CatNaoTerminal::CriaFilhos() {
-    if (!filhos_) return;
+    if (!filhos_ || !ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
     for (int i = 0; i < classe_.numFilhos; ++i) {
         if (filhos_[i]) continue;
         uint8_t cat = classe_.categoriaFilho[i];
-        filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono))
-                         : new (std::nothrow) CatTerminal(this, Dono);
+        filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono, arena_))
+                         : ConstroiNaArena<CatTerminal>(arena_, this, Dono);
         if (!filhos_[i]) FaltouMemoriaParse = true;
     }
 }
 
 int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
-    ++PassosCasamento;
+    if (!GastaPasso()) return 0;
     InicioCasamento = *pos;
     const int forma = static_cast<int>(FormaVerbal);
     if (!FilhosCriados) {
@@ -63,35 +79,40 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     Casado = 0;
     if (FaltouMemoriaParse || !filhos_) return 0;
     if (FimDeFrase(*pos) || RecursaoPendente(*pos)) return 0;
+    // No node class overrides the feature setters or the verb form's getter,
+    // so the fields are written directly: this runs at every call.
     for (int i = 0; i < classe_.numFilhos; ++i)
-        if (classe_.recebeForma[i] && filhos_[i]) filhos_[i]->AtribuiFormaVerbal(PegaFormaVerbal());
+        if (classe_.recebeForma[i] && filhos_[i]) filhos_[i]->FormaVerbal = FormaVerbal;
 
     MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
+    const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
     const int n = NumRegras();
     do {
         ++RegraAtual;
         Descricao.clear();
-        AtribuiGenero(static_cast<uint32_t>(genero));
-        AtribuiNumero(static_cast<uint32_t>(numero));
-        AtribuiPessoa(static_cast<uint32_t>(pessoa));
+        Genero = static_cast<uint32_t>(genero);
+        Numero = static_cast<uint32_t>(numero);
+        Pessoa = static_cast<uint32_t>(pessoa);
         const int r = RegraAtual - 1;
         if (r > n) {
             RegraAtual = 1;
             return 0;
         }
-        const int cat = static_cast<int>(Categoria) - 1;
-        const uint8_t m = memo.Le(cat, r - 1, genero, numero, pessoa, forma);
+        const uint8_t m = memo.Le(chave, r - 1);
         if (m == 0) continue;
         try {
             if (TentaRegra(r, pos)) {
                 Casado = 1;
                 DecrementaRegra();
-                memo.Escreve(cat, r - 1, genero, numero, pessoa, forma, 1);
+                if (m != 1) memo.Escreve(chave, r - 1, 1);
+            } else if (BuscaEncerrada()) {
+                return 0;
             } else if (m == 2) {
-                memo.Escreve(cat, r - 1, genero, numero, pessoa, forma, 0);
+                memo.Escreve(chave, r - 1, 0);
             }
         } catch (const std::bad_alloc&) {
             FaltouMemoriaParse = true;
+            return 0;
         }
     } while (!Casado);
     FimCasamento = *pos;
@@ -114,6 +135,7 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
             --contador;
             return 1;
         }
+        if (BuscaEncerrada()) return 0;
         for (const Elemento& e : r.elementos)
             if (CatBasica* f = Filho(e.filho)) f->ReiniciaRegra();
     }
@@ -125,7 +147,7 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
         if (e.forma) nt->AtribuiFormaVerbal(e.forma);
         return nt->Casa(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
-    ++PassosCasamento;
+    if (!GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
     Reconhecedor& rec = Rec();
     switch (e.tipo) {
@@ -234,7 +256,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             restricoes(i);
             continue;
         }
-        if (i == 0) {
+        if (i == 0 || BuscaEncerrada()) {
             *pos = p0;
             return 0;
         }

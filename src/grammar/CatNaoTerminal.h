@@ -6,12 +6,11 @@
 #include <cstdint>
 
 #include "grammar/Gramatica.h"
+#include "parser/ArenaNos.h"
 #include "parser/CatTerminal.h"
+#include "parser/Orcamento.h"
 
 namespace cotejo {
-
-// Calls of Casa and of leaf elements since the counter was last cleared.
-extern uint64_t PassosCasamento;
 
 class CatNaoTerminal : public CatTerminal {
 public:
@@ -34,16 +33,21 @@ public:
 
     uint8_t ContadorVariante[kMaxRegrasClasse];
 
+private:
+    bool donoArena_ = false;  // a tree's top node holds the arena of its nodes
+
 protected:
     const ClasseGramatica& classe_;
 
 private:
     int ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* restricao);
 
-    CatBasica** filhos_ = nullptr;
+    CatBasica** filhos_ = nullptr;  // in the arena, like the children
+    ArenaNos* arena_ = nullptr;
 };
 
-// A node of the class of category id categoria; null when allocation failed.
-CatNaoTerminal* CriaCategoria(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono);
+// A node of the class of category id categoria, in the arena; null when
+// memory ran out.
+CatNaoTerminal* CriaCategoria(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono, ArenaNos* arena);
 
 }  // namespace cotejo

@@ -25,6 +25,12 @@ void ApagaRevisaoPendente() {
     RevisaoPendente = nullptr;
 }
 
+// No exception reaches the host: each export that can meet one ends in a
+// handler that gives the export's own failure result (the engine's code 6,
+// out of memory, for the word-list exports). Locks are scoped, so they are
+// released before a handler runs.
+constexpr uint32_t kErroMemoria = 6;
+
 }  // namespace
 
 extern "C" {
@@ -34,7 +40,7 @@ int VorVersao(uint16_t* versao) {
     return 1;
 }
 
-int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) {
+int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
     {
         SeguraTrava lex(TravaLexico);
         SugestoesRegistradas = sugestoes;
@@ -50,6 +56,8 @@ int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) {
     }
     if (VerificadorGlobal.NumPalavrasMarcadas() > 0) return 0;
     return VerificadorGlobal.Inicializa();
+} catch (...) {
+    return 3;
 }
 
 int VorMensagens(void) {
@@ -57,36 +65,58 @@ int VorMensagens(void) {
     return (r >= 1 && r <= 6) ? r + 4 : r;
 }
 
-int VorFechaJDV(void) {
+int VorFechaJDV(void) try {
     VerificadorGlobal.SalvarDicionarios();
     VerificadorGlobal.Finaliza();
     return 0;
+} catch (...) {
+    return 0;
 }
 
-int VorAbrirDicBas(const char* caminho, int fatia) { return VerificadorGlobal.AbrirDicBas(caminho, fatia); }
-int VorAbrirDicRej(const char* caminho, int fatia) {
+int VorAbrirDicBas(const char* caminho, int fatia) try {
+    return VerificadorGlobal.AbrirDicBas(caminho, fatia);
+} catch (...) {
+    SeguraTrava lex(TravaLexico);
+    VerificadorGlobal.CaminhoDicBas[0] = '\0';  // as after every mapped failure
+    return int(kErroMemoria) + 1;
+}
+int VorAbrirDicRej(const char* caminho, int fatia) try {
     return static_cast<int>(VerificadorGlobal.AbrirDicRej(caminho, fatia));
+} catch (...) {
+    return int(kErroMemoria);
 }
-int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario) {
+int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario) try {
     return static_cast<int>(VerificadorGlobal.AbrirDicUsu(caminho, 1, fatia, dicionario));
+} catch (...) {
+    return int(kErroMemoria);
 }
-int VorAdicionarIgnorar(const char* palavra, int fatia) {
+int VorAdicionarIgnorar(const char* palavra, int fatia) try {
     return static_cast<int>(VerificadorGlobal.AdicionarIgnorar(palavra, fatia));
+} catch (...) {
+    return int(kErroMemoria);
 }
-int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario) {
+int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario) try {
     return static_cast<int>(VerificadorGlobal.AdicionarDicUsu(palavra, fatia, dicionario));
+} catch (...) {
+    return int(kErroMemoria);
 }
-int VorAdicionarDicRej(char* palavra, int fatia) {
+int VorAdicionarDicRej(char* palavra, int fatia) try {
     return static_cast<int>(VerificadorGlobal.AdicionarDicRej(palavra, fatia));
+} catch (...) {
+    return int(kErroMemoria);
 }
-int VorSalvarDicUsu(const char* caminho, int fatia, int dicionario) {
+int VorSalvarDicUsu(const char* caminho, int fatia, int dicionario) try {
     return static_cast<int>(VerificadorGlobal.SalvarDicUsu(caminho, 0, fatia, dicionario));
+} catch (...) {
+    return int(kErroMemoria);
 }
-int VorSalvarDicRej(const char* caminho, int fatia) {
+int VorSalvarDicRej(const char* caminho, int fatia) try {
     return static_cast<int>(VerificadorGlobal.SalvarDicRej(caminho, fatia));
+} catch (...) {
+    return int(kErroMemoria);
 }
 
-int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) {
+int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
     SeguraTrava rev(TravaRevisao);
     ApagaRevisaoPendente();
     if (!FatiaValida(fatia)) return 100;
@@ -98,31 +128,46 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) {
         return 100;
     }
     return VorContinuar();
+} catch (...) {
+    SeguraTrava rev(TravaRevisao);
+    ApagaRevisaoPendente();
+    return 100;
 }
 
-int VorContinuar(void) {
+int VorContinuar(void) try {
     SeguraTrava rev(TravaRevisao);
     if (!RevisaoPendente) return 0;
     int n = RevisaoPendente->Analisa(0);
     ApagaRevisaoPendente();
     return n;
+} catch (...) {
+    SeguraTrava rev(TravaRevisao);
+    ApagaRevisaoPendente();
+    return 0;
 }
 
 void VorSetarSemelhantes(int modo) { VerificadorGlobal.DefineModoSemelhantes(static_cast<uint32_t>(modo)); }
 
-void VorSemelhantes(const char* palavra, ListaSugestoes* sugestoes, uint32_t* quantidade, int fatia) {
+void VorSemelhantes(const char* palavra, ListaSugestoes* sugestoes, uint32_t* quantidade, int fatia) try {
     VerificadorGlobal.Semelhantes(palavra, sugestoes, quantidade, fatia);
+} catch (...) {
+    if (quantidade) *quantidade = 0;
 }
 
-ListaDescr* VorMostraCategoria(const char* palavra) {
+ListaDescr* VorMostraCategoria(const char* palavra) try {
     if (!palavra) return nullptr;
     char copia[70];
     std::size_t n = 0;
     for (; n < sizeof copia - 1 && palavra[n]; ++n) copia[n] = char(ConverteMinuscula(static_cast<unsigned char>(palavra[n])));
     copia[n] = '\0';
     return VerificadorGlobal.MostraCategoria(copia);
+} catch (...) {
+    return nullptr;
 }
 
-void VorLiberaCategoria(ListaDescr* lista) { VerificadorGlobal.LiberaCategoria(&lista); }
+void VorLiberaCategoria(ListaDescr* lista) try {
+    VerificadorGlobal.LiberaCategoria(&lista);
+} catch (...) {
+}
 
 }  // extern "C"

@@ -78,22 +78,34 @@ bool CatBasica::FimDeFrase(int i) {
     }
 }
 
+void CatBasica::LigaAncestral() {
+    Ancestral = nullptr;
+    DistanciaAncestral = 0;
+    int distancia = 1;
+    for (CatBasica* a = Pai; a; a = a->Pai, ++distancia) {
+        if (a->Categoria == Categoria) {
+            Ancestral = a;
+            DistanciaAncestral = distancia;
+            return;
+        }
+    }
+}
+
+// The ancestors of the node's own category are the chain of Ancestral links.
 int CatBasica::RecursaoPendente(int pos) {
     const uint32_t k = Categoria;
     if (k == kPERIODO) {
-        for (CatBasica* a = Pai; a; a = a->Pai)
-            if (a->Categoria == kPERIODO && a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
+        for (CatBasica* a = Ancestral; a; a = a->Ancestral)
+            if (a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
         return 0;
     }
     if (k == kOSS || k == kOSSAPO || k == kORI || k == kORP || k == kORG) {
         int n = 0;
-        for (CatBasica* a = Pai; a; a = a->Pai)
-            if (a->Categoria == k && ++n == 4) return a->Pai ? 1 : 0;
+        for (CatBasica* a = Ancestral; a; a = a->Ancestral)
+            if (++n == 4) return a->Pai ? 1 : 0;
         return 0;
     }
-    int distancia = 1;
-    for (CatBasica* a = Pai; a; a = a->Pai, ++distancia)
-        if (a->Categoria == k) return a->InicioCasamento == pos ? distancia : 0;
+    if (Ancestral && Ancestral->InicioCasamento == pos) return DistanciaAncestral;
     return 0;
 }
 

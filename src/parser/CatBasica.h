@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "parser/DescricaoFolha.h"
 #include "review/ElementoAnalise.h"
 
 namespace cotejo {
@@ -53,7 +54,7 @@ public:
     uint8_t FilhosCriados = 0;
     CatBasica* Pai;
     const char* Nome = "basica";
-    std::string Descricao;
+    DescricaoFolha Descricao;
     uint32_t Genero = 0;
     uint32_t Numero = 0;
     uint32_t Pessoa = 0;
@@ -61,6 +62,12 @@ public:
     // Flat child positions over all rules (0 in a leaf); bounds the search
     // of ProcuraDescendente.
     int NumPosicoes = 0;
+    // The nearest ancestor of the node's own category and its distance
+    // (the parent is at 1): fixed once the category is set, since a node
+    // never changes parent, so the recursion guard needs no walk.
+    CatBasica* Ancestral = nullptr;
+    int DistanciaAncestral = 0;
+    void LigaAncestral();
 };
 
 // The leaf that matched last. The parse run raises its RegraAtual to move

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "parser/CatTerminal.h"
+#include "parser/MemoTracos.h"
 #include "review/AnaliseTexto.h"
 #include "word_analysis/AnalisePalavra.h"
 
@@ -28,16 +29,17 @@ inline bool FalhaUmaVez(CatTerminal* f) {
     return true;
 }
 
-inline std::string Descricao(const char* texto, const char* rotulo) {
-    std::string d = "nucleo #";
-    d += texto ? texto : "";
-    d += "# ";
-    d += rotulo;
-    return d;
+// texto must live as long as the review (an item's text, a literal).
+inline int Reconheceu(CatTerminal* f, int* pos, const char* texto, const char* rotulo, int itens) {
+    f->Descricao.Define(texto, rotulo);
+    f->Casado = 1;
+    *pos += itens;
+    return 1;
 }
 
-inline int Reconheceu(CatTerminal* f, int* pos, const char* texto, const char* rotulo, int itens) {
-    f->Descricao = Descricao(texto, rotulo);
+// The same for a text of the caller's own, which the leaf copies.
+inline int ReconheceuCopia(CatTerminal* f, int* pos, const char* texto, const char* rotulo, int itens) {
+    f->Descricao.Copia(texto, rotulo);
     f->Casado = 1;
     *pos += itens;
     return 1;
@@ -49,13 +51,20 @@ struct Tracos {
     uint32_t genero = 0, numero = 0, pessoa = 0;
 };
 
-// The word's own gender (under mascara), number and person.
-inline Tracos TracosDaPalavra(const Item* item, uint32_t mascara) {
+// The word's own gender (under mascara), number and person; item is the
+// item at i.
+inline Tracos TracosDaPalavra(int i, const Item* item, uint32_t mascara) {
     Tracos t;
-    if (AnalisePalavra* a = item->Analise) {
+    AnalisePalavra* a = item->Analise;
+    if (!a) return t;
+    if (!MemoTracosBusca.LeGenero(i, mascara, item->MascaraClasses, &t.genero)) {
         t.genero = static_cast<uint32_t>(a->GeneroNucleo(mascara));
+        MemoTracosBusca.GuardaGenero(i, mascara, item->MascaraClasses, t.genero);
+    }
+    if (!MemoTracosBusca.LeNumeroPessoa(i, &t.numero, &t.pessoa)) {
         t.numero = static_cast<uint32_t>(a->NumeroNucleo());
         t.pessoa = static_cast<uint32_t>(a->PessoaNucleo());
+        MemoTracosBusca.GuardaNumeroPessoa(i, t.numero, t.pessoa);
     }
     return t;
 }

@@ -1,6 +1,7 @@
 // Recognisers that decide on the words themselves: exact text, lemma,
 // word lists, the prepositions of the passive agent and of the governed
 // complements, and the three kinds of conjunction.
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -15,7 +16,7 @@ int ReconhecedorNucleo::ReconheceLexico(CatTerminal* f, int* pos, const char* te
     Item* item = Inicia(f, *pos);
     if (!item || FalhaUmaVez(f)) return 0;
     if (!texto || !item->Texto || std::strcmp(item->Texto, texto) != 0) return 0;
-    return Reconheceu(f, pos, texto, "lexico", 1);
+    return ReconheceuCopia(f, pos, texto, "lexico", 1);
 }
 
 int ReconhecedorNucleo::ReconheceCanonica(CatTerminal* f, int* pos, const char* lema, uint32_t genero,
@@ -23,33 +24,41 @@ int ReconhecedorNucleo::ReconheceCanonica(CatTerminal* f, int* pos, const char* 
     Item* item = Inicia(f, *pos);
     if (!item || FalhaUmaVez(f)) return 0;
     if (!lema || !f->TemLema(*pos, lema)) return 0;
-    GuardaTracos(f, TracosDaPalavra(item, item->MascaraClasses), genero, numero, pessoa);
-    return Reconheceu(f, pos, lema, "canonica", 1);
+    GuardaTracos(f, TracosDaPalavra(*pos, item, item->MascaraClasses), genero, numero, pessoa);
+    return ReconheceuCopia(f, pos, lema, "canonica", 1);
 }
 
 namespace {
 
 struct Entrada {
-    int itens = 0;          // 0: not in the list
-    std::string descricao;  // the item's text, or the two-word key
+    int itens = 0;      // 0: not in the list
+    std::string dupla;  // a two-word entry: its key
 };
 
-// Looks chave up as a whole entry of lista, or as the first word of a
-// two-word entry whose second word is the next item's text.
-Entrada ProcuraChave(const std::string& lista, const std::string& chave, const Item* item, const char* seguinte) {
+// Looks the key "+" antes chave depois up in lista, as a whole entry or as
+// the first word of a two-word entry whose second word is seguinte, the
+// next item's text.
+Entrada ProcuraChave(const char* lista, const char* antes, const char* chave, const char* depois,
+                     const char* seguinte) {
     Entrada e;
-    for (std::size_t p = lista.find(chave); p != std::string::npos; p = lista.find(chave, p + 1)) {
-        const char c = lista[p + chave.size()];
+    char busca[96];
+    const int n = std::snprintf(busca, sizeof busca, "+%s%s%s", antes, chave, depois);
+    if (n < 0) return e;
+    // A key too long for the buffer is looked up all the same.
+    std::string longa;
+    const char* k = busca;
+    if (static_cast<std::size_t>(n) >= sizeof busca) k = (longa = std::string("+") + antes + chave + depois).c_str();
+    for (const char* p = std::strstr(lista, k); p; p = std::strstr(p + 1, k)) {
+        const char c = p[n];
         if (c == '+') {
             e.itens = 1;
-            e.descricao = item->Texto;
             return e;
         }
         if (c == '_' && seguinte) {
-            std::string dupla = chave + "_" + seguinte + "+";
-            if (lista.find(dupla, p) != std::string::npos) {
+            std::string dupla = std::string(k) + "_" + seguinte + "+";
+            if (std::strstr(p, dupla.c_str())) {
                 e.itens = 2;
-                e.descricao = dupla;
+                e.dupla = std::move(dupla);
                 return e;
             }
         }
@@ -65,15 +74,15 @@ int ReconhecedorNucleo::ReconheceLista(CatTerminal* f, int* pos, const char* lis
     Item* item = Inicia(f, i);
     if (!item || FalhaUmaVez(f)) return 0;
     if (!EhPalavra(item) || !item->Texto || !lista) return 0;
-    const std::string l = lista;
     AnaliseTexto* t = f->Dono;
     const char* seguinte = i + 1 < t->NumItens && t->Itens[i + 1] ? t->Itens[i + 1]->Texto : nullptr;
-    Entrada e = ProcuraChave(l, std::string("+") + item->Texto, item, seguinte);
+    Entrada e = ProcuraChave(lista, "", item->Texto, "", seguinte);
     if (!e.itens && item->Leituras && item->Leituras->Lema)
-        e = ProcuraChave(l, std::string("+<") + item->Leituras->Lema + ">", item, seguinte);
+        e = ProcuraChave(lista, "<", item->Leituras->Lema, ">", seguinte);
     if (!e.itens) return 0;
-    GuardaTracos(f, TracosDaPalavra(item, item->MascaraClasses), genero, numero, pessoa);
-    return Reconheceu(f, pos, e.descricao.c_str(), "lista", e.itens);
+    GuardaTracos(f, TracosDaPalavra(i, item, item->MascaraClasses), genero, numero, pessoa);
+    if (e.itens == 1) return Reconheceu(f, pos, item->Texto, "lista", 1);
+    return ReconheceuCopia(f, pos, e.dupla.c_str(), "lista", 2);
 }
 
 namespace {
@@ -124,7 +133,7 @@ int ReconhecedorNucleo::ReconhecePreposicaoRegida(CatTerminal* f, int* pos, cons
     const int i = *pos;
     Item* item = Inicia(f, i);
     if (!item || FalhaUmaVez(f)) return 0;
-    f->Descricao = Descricao(item->Texto, rotulo);
+    f->Descricao.Define(item->Texto, rotulo);
     const char* texto = item->Texto ? item->Texto : "";
     int r = 0;
     if (f->EhPre(i)) {

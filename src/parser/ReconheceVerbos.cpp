@@ -62,7 +62,7 @@ int ReconhecedorNucleo::ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, 
         unidade->TextoSpan(texto, sizeof texto);
         if (unidade->FimItem > i && unidade->FimItem <= f->Dono->NumItens) fim = unidade->FimItem;
     }
-    Reconheceu(f, pos, texto, "verbo", 0);
+    ReconheceuCopia(f, pos, texto, "verbo", 0);
     *pos = fim;
     return 1;
 }
@@ -100,7 +100,7 @@ int ReconhecedorNucleo::ReconheceVerboAux(CatTerminal* f, int* pos, uint32_t pes
             std::strcmp(seguinte->Texto, p.seguinte) != 0)
             continue;
         std::string ambos = std::string(item->Texto) + " " + seguinte->Texto;
-        return Reconheceu(f, pos, ambos.c_str(), "verboaux", 2);
+        return ReconheceuCopia(f, pos, ambos.c_str(), "verboaux", 2);
     }
     return 0;
 }

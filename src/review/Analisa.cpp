@@ -3,6 +3,8 @@
 #include <new>
 
 #include "grammar/CatFRASE.h"
+#include "parser/MemoTracos.h"
+#include "parser/Orcamento.h"
 #include "review/AnaliseTexto.h"
 #include "review/ArquivoTraco.h"
 
@@ -25,33 +27,54 @@ bool EhFimDeCasamento(uint8_t tipo) {
 
 int AnaliseTexto::Analisa(int primeiro) {
     int contagem = 0;
+    IniciaOrcamento();
+    FaltouMemoriaParse = false;
+    {
+        // The words' features are kept for this run only, however it ends.
+        struct Tracos {
+            explicit Tracos(int itens) { MemoTracosBusca.Inicia(itens); }
+            ~Tracos() { MemoTracosBusca.Encerra(); }
+        } tracos(NumItens + 1);
+        try {
+            Busca(primeiro, &contagem);
+        } catch (const std::bad_alloc&) {
+            // Out of memory while printing: the run ends with what it counted.
+        }
+    }
+    UltimoNoCasado = nullptr;
+    try {
+        if (OrcamentoEsgotado()) EscreveTraco("Busca interrompida\r\n");
+        EscreveTraco("Total de casamentos: %d\r\n", contagem);
+    } catch (const std::bad_alloc&) {
+        // A line that cannot be written is dropped.
+    }
+    return contagem;
+}
+
+void AnaliseTexto::Busca(int primeiro, int* contagem) {
     Item* inicio = PegaItem(primeiro);
     if (inicio && !inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
-    if (inicio && inicio->Raiz) {
-        CatFRASE* raiz = inicio->Raiz;
-        raiz->CriaFilhos();
-        UltimoNoCasado = nullptr;
-        int pos = primeiro;
-        while (raiz->Casa(&pos, 0, 0, 0)) {
-            // A parse that took the end item itself leaves pos past it: the
-            // text ended there, so it counts like one ending before it.
-            bool conta = pos == NumItens + 1 || (pos >= 0 && pos <= NumItens && EhFimDeCasamento(Itens[pos]->TipoItem));
-            if (conta) {
-                EscreveTraco("\r\n%d) >>>>>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<<<<<<<<\r\n", contagem + 1);
-                ++contagem;
-                raiz->Imprime(0);
-            }
-            pos = primeiro;
-            if (UltimoNoCasado) {
-                ++UltimoNoCasado->RegraAtual;
-                UltimoNoCasado = nullptr;
-            }
-            if (contagem >= kMaxCasamentos) break;
+    if (!inicio || !inicio->Raiz) return;
+    CatFRASE* raiz = inicio->Raiz;
+    raiz->CriaFilhos();
+    UltimoNoCasado = nullptr;
+    int pos = primeiro;
+    while (raiz->Casa(&pos, 0, 0, 0)) {
+        // A parse that took the end item itself leaves pos past it: the
+        // text ended there, so it counts like one ending before it.
+        bool conta = pos == NumItens + 1 || (pos >= 0 && pos <= NumItens && EhFimDeCasamento(Itens[pos]->TipoItem));
+        if (conta) {
+            EscreveTraco("\r\n%d) >>>>>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<<<<<<<<\r\n", *contagem + 1);
+            ++*contagem;
+            raiz->Imprime(0);
         }
-        UltimoNoCasado = nullptr;
+        pos = primeiro;
+        if (UltimoNoCasado) {
+            ++UltimoNoCasado->RegraAtual;
+            UltimoNoCasado = nullptr;
+        }
+        if (*contagem >= kMaxCasamentos) break;
     }
-    EscreveTraco("Total de casamentos: %d\r\n", contagem);
-    return contagem;
 }
 
 }  // namespace cotejo

@@ -33,16 +33,19 @@ AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, 
         texto = "";
         Tamanho = 0;
     }
-    if (!FazItens(texto)) {
+    // Memory that runs out anywhere in the set-up fails the review like any
+    // other set-up failure; the destructor frees what was made.
+    try {
+        if (!FazItens(texto) || !CriaObjetosItens()) {
+            ErroConstrucao = 1;
+            return;
+        }
+        Itens[NumItens]->Delimitador = 1;
+        ImprimeItens();
+    } catch (const std::bad_alloc&) {
         ErroConstrucao = 1;
         return;
     }
-    if (!CriaObjetosItens()) {
-        ErroConstrucao = 1;
-        return;
-    }
-    Itens[NumItens]->Delimitador = 1;
-    ImprimeItens();
     Campo8 = 0;
 }
 
@@ -178,7 +181,11 @@ AnaliseTexto::~AnaliseTexto() {
         delete[] Itens;
     }
     if (ContadorElementos != 0) {
-        EscreveTraco("objetos: %d\n\n", ContadorElementos);
+        try {
+            EscreveTraco("objetos: %d\n\n", ContadorElementos);
+        } catch (const std::bad_alloc&) {
+            // A destructor must not throw: the line is dropped.
+        }
         if (ContadorElementos > 0) Bipe(10, 50);
     }
 }

@@ -55,6 +55,8 @@ public:
     int32_t ContadorElementos = 0;
 
 private:
+    // The search of Analisa: counts and prints the parses into *contagem.
+    void Busca(int primeiro, int* contagem);
     bool FazItens(const char* texto);
     bool EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarca);
     bool CortaNoLimite(bool fimComMarca);

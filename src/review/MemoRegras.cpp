@@ -2,6 +2,14 @@
 
 namespace cotejo {
 
+namespace {
+
+constexpr uint32_t kCapacidadeInicial = 64;
+
+uint32_t Espalha(uint32_t chave) { return chave * 0x9E3779B1u; }
+
+}  // namespace
+
 bool MemoRegras::Indice(int cat, int regra, int gen, int num, int pes, int forma, uint32_t* indice) {
     if (cat < 0 || cat >= kCategorias || regra < 0 || regra >= kRegras || gen < 0 || gen >= kGeneros || num < 0 ||
         num >= kNumeros || pes < 0 || pes >= kPessoas || forma < 0 || forma >= kFormas)
@@ -11,20 +19,68 @@ bool MemoRegras::Indice(int cat, int regra, int gen, int num, int pes, int forma
     return true;
 }
 
+// The slot that holds chave, or the free slot where it would go.
+MemoRegras::Posicao* MemoRegras::Procura(uint32_t chave) const {
+    for (uint32_t i = Espalha(chave) & mascara_;; i = (i + 1) & mascara_) {
+        Posicao* p = &tabela_[i];
+        if (p->chave == chave || p->chave == 0) return p;
+    }
+}
+
+void MemoRegras::Cresce() {
+    const uint32_t capacidade = tabela_ ? 2 * (mascara_ + 1) : kCapacidadeInicial;
+    std::unique_ptr<Posicao[]> velha(new Posicao[capacidade]());
+    velha.swap(tabela_);
+    const uint32_t antiga = velha ? mascara_ + 1 : 0;
+    mascara_ = capacidade - 1;
+    for (uint32_t i = 0; i < antiga; ++i)
+        if (velha[i].chave) *Procura(velha[i].chave) = velha[i];
+}
+
+uint32_t MemoRegras::Chave(int cat, int gen, int num, int pes, int forma) {
+    uint32_t i;
+    return Indice(cat, 0, gen, num, pes, forma, &i) ? i : kSemChave;
+}
+
+uint8_t MemoRegras::Le(uint32_t chave, int regra) const {
+    if (chave == kSemChave || regra < 0 || regra >= kRegras) return 2;
+    return LeIndice(chave + static_cast<uint32_t>(regra) * kPorRegra);
+}
+
+void MemoRegras::Escreve(uint32_t chave, int regra, uint8_t valor) {
+    if (chave == kSemChave || regra < 0 || regra >= kRegras) return;
+    EscreveIndice(chave + static_cast<uint32_t>(regra) * kPorRegra, valor);
+}
+
 uint8_t MemoRegras::Le(int cat, int regra, int gen, int num, int pes, int forma) const {
     uint32_t i;
-    if (!Indice(cat, regra, gen, num, pes, forma, &i)) return 2;
-    auto it = valores_.find(i);
-    return it == valores_.end() ? 2 : it->second;
+    return Indice(cat, regra, gen, num, pes, forma, &i) ? LeIndice(i) : 2;
 }
 
 void MemoRegras::Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor) {
     uint32_t i;
-    if (!Indice(cat, regra, gen, num, pes, forma, &i)) return;
-    if (valor == 2)
-        valores_.erase(i);
-    else
-        valores_[i] = valor;
+    if (Indice(cat, regra, gen, num, pes, forma, &i)) EscreveIndice(i, valor);
+}
+
+uint8_t MemoRegras::LeIndice(uint32_t i) const {
+    if (!tabela_) return 2;
+    const Posicao* p = Procura(i + 1);
+    return p->chave ? p->valor : 2;
+}
+
+void MemoRegras::EscreveIndice(uint32_t i, uint8_t valor) {
+    // At most half full, so that every probe ends soon.
+    if (!tabela_ || 2 * (ocupadas_ + 1) > mascara_ + 1) Cresce();
+    Posicao* p = Procura(i + 1);
+    if (!p->chave) {
+        if (valor == 2) return;
+        p->chave = i + 1;
+        ++ocupadas_;
+    } else if (p->valor != 2) {
+        --entradas_;
+    }
+    p->valor = valor;
+    if (valor != 2) ++entradas_;
 }
 
 }  // namespace cotejo

@@ -1,10 +1,11 @@
 // The parser's memo of one item: for each category, rule slot, gender,
 // number, person and verb form, 2 not yet tried, 1 matched here before,
-// 0 fails here. Stored sparsely: only entries written differ from 2, so an
-// item costs nothing until the parser works on it.
+// 0 fails here. Stored sparsely: only entries written are held, in an
+// open-addressed table that grows with them, so an item costs nothing until
+// the parser works on it and a lookup is a hash and a probe or two.
 #pragma once
 #include <cstdint>
-#include <unordered_map>
+#include <memory>
 
 namespace cotejo {
 
@@ -15,12 +16,36 @@ public:
     // Indices are 0-based: category id - 1, rule number - 1. An index out of
     // range reads as 2 and is never stored.
     uint8_t Le(int cat, int regra, int gen, int num, int pes, int forma) const;
+    // Throws std::bad_alloc when the table cannot grow.
     void Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor);
-    std::size_t Entradas() const { return valores_.size(); }
+
+    // The same through a key made once for all the rules of one call: the
+    // entry of rule regra is at chave + regra * kPorRegra. kSemChave for
+    // indices out of range.
+    static constexpr uint32_t kPorRegra = kGeneros * kNumeros * kPessoas * kFormas;
+    static constexpr uint32_t kSemChave = 0xFFFFFFFF;
+    static uint32_t Chave(int cat, int gen, int num, int pes, int forma);
+    uint8_t Le(uint32_t chave, int regra) const;
+    void Escreve(uint32_t chave, int regra, uint8_t valor);
+    // Entries that differ from 2.
+    std::size_t Entradas() const { return entradas_; }
 
 private:
+    // A slot's key is the entry's index plus one; 0 marks a free slot.
+    struct Posicao {
+        uint32_t chave;
+        uint8_t valor;
+    };
     static bool Indice(int cat, int regra, int gen, int num, int pes, int forma, uint32_t* indice);
-    std::unordered_map<uint32_t, uint8_t> valores_;
+    Posicao* Procura(uint32_t chave) const;
+    uint8_t LeIndice(uint32_t indice) const;
+    void EscreveIndice(uint32_t indice, uint8_t valor);
+    void Cresce();
+
+    std::unique_ptr<Posicao[]> tabela_;
+    uint32_t mascara_ = 0;  // capacity - 1; the capacity is a power of two
+    uint32_t ocupadas_ = 0;
+    std::size_t entradas_ = 0;
 };
 
 }  // namespace cotejo

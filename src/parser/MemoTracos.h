@@ -1,0 +1,43 @@
+// A word's gender, number and person as the recognisers read them, worked
+// out once per item and class mask while a parse run is in progress: the
+// run changes no item, and the class recognisers ask for them at every
+// call. Outside a run (or when its memory could not be had) nothing is
+// kept and every question is worked out again.
+#pragma once
+#include <cstdint>
+#include <memory>
+
+namespace cotejo {
+
+class MemoTracos {
+public:
+    // Starts keeping answers for items 0 to itens - 1.
+    void Inicia(int itens);
+    void Encerra();
+
+    // False when the answer is not kept; then the caller works it out and
+    // hands it to the matching Guarda.
+    bool LeGenero(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero) const;
+    void GuardaGenero(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t genero);
+    bool LeNumeroPessoa(int i, uint32_t* numero, uint32_t* pessoa) const;
+    void GuardaNumeroPessoa(int i, uint32_t numero, uint32_t pessoa);
+
+private:
+    // One slot per single class bit, one for the item's own mask.
+    static constexpr int kMascaraItem = 32, kNumeroPessoa = 33;
+    struct PorItem {
+        uint64_t sabidos = 0;  // bit k: slot k is kept
+        uint32_t genero[33];
+        uint32_t numero, pessoa;
+    };
+    static int Posicao(uint32_t mascara, uint32_t mascaraItem);
+    PorItem* Item(int i) const { return (itens_ && i >= 0 && i < n_) ? &itens_[i] : nullptr; }
+
+    std::unique_ptr<PorItem[]> itens_;
+    int n_ = 0;
+};
+
+// The parse run's memo; touched only under the review lock.
+extern MemoTracos MemoTracosBusca;
+
+}  // namespace cotejo
