@@ -9,6 +9,8 @@ DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wb
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # What the side-by-side comparison needs beyond the build and the data.
 COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib
+# The hyphenation test's second opinion.
+DATA_PACKAGES += hyphen-pt-br python3-pyphen
 
 .PHONY: all build deps deps-fuzz deps-compare test test-asan run lexicon bench compare fuzz clean
 
