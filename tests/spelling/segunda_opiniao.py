@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
-"""Divides the words of the syllable list by Debian's pt-BR hyphenation
+"""Divides the forms of the syllable list by Debian's pt-BR hyphenation
 patterns, read by pyphen, as a second opinion for the hyphenation suite.
 
     segunda_opiniao.py silabas.txt saida.txt
 
-Writes one division a line, in the list's order; when pyphen or the patterns
-are missing, a single line "# absent: ..." instead.
+Writes one division a line, in the list's order, with the list's marks: a
+middle dot at each division, none beside a hyphen of the form. When pyphen or
+the patterns are missing it writes a single line "# absent: ..." instead.
 """
 import sys
 
 PADROES = "/usr/share/hyphen/hyph_pt_BR.dic"
+DIVISAO = "\u00b7"
 
 
 def main():
@@ -24,8 +26,10 @@ def main():
     with open(entrada, encoding="utf-8") as f, open(saida, "w", encoding="utf-8") as o:
         for linha in f:
             linha = linha.strip()
-            if linha and not linha.startswith("#"):
-                o.write(divisor.inserted(linha.replace("-", ""), hyphen="-") + "\n")
+            if not linha or linha.startswith("#"):
+                continue
+            d = divisor.inserted(linha.replace(DIVISAO, ""), hyphen=DIVISAO)
+            o.write(d.replace("-" + DIVISAO, "-").replace(DIVISAO + "-", "-") + "\n")
 
 
 if __name__ == "__main__":

@@ -183,6 +183,7 @@ def ajusta(trans, vals, profundidade):
             estados = copia_estados
     if len(estados) != ESTADOS:
         sys.exit("could not fold the automaton to %d states (%d)" % (ESTADOS, len(estados)))
+    sys.stderr.write("%d trie states folded to %d; the patterns need at least %d\n" % (len(trans), ESTADOS, minimo))
     return estados
 
 
