@@ -14,16 +14,18 @@
 #include "interface/Verificador.h"
 #include "spelling/Hifenizacao.h"
 
-
 namespace cotejo {
 namespace {
 
 constexpr char kDivisao = '\xB7';  // the middle dot of Windows-1252
 
+constexpr std::size_t kMaxLetras = sizeof(Palavra{}.letters);
+
 Palavra P(const std::string& s) {
     Palavra p{};
-    std::memcpy(p.letters, s.data(), s.size());
-    p.length = static_cast<uint8_t>(s.size());
+    const std::size_t n = std::min(s.size(), kMaxLetras);
+    std::memcpy(p.letters, s.data(), n);
+    p.length = static_cast<uint8_t>(n);
     return p;
 }
 
@@ -175,7 +177,7 @@ TEST_F(Hifenizacao, DividesEveryHiatusWithAnAccentedIOrU) {
     std::string anterior;
     for (std::string linha; std::getline(f, linha);) {
         std::string w = ParaCp1252(linha.substr(0, linha.find(':')));
-        if (w == anterior || w.find_first_of("\xED\xFA") == std::string::npos) continue;
+        if (w == anterior || w.size() > kMaxLetras || w.find_first_of("\xED\xFA") == std::string::npos) continue;
         anterior = w;
         uint32_t err = 77;
         const std::string d = Divide(w, &err);
@@ -185,7 +187,7 @@ TEST_F(Hifenizacao, DividesEveryHiatusWithAnAccentedIOrU) {
         std::size_t k = 0;
         for (char c : d) {
             if (c == kDivisao) corte[k] = true;
-            else ++k;
+            else if (c != '+') ++k;
         }
         bool visto = false;
         for (std::size_t i = 0; i + 1 < w.size(); ++i) {
@@ -207,6 +209,10 @@ TEST_F(Hifenizacao, DividesTheHardCases) {
         {"Casa", "Ca=sa"},
         {"SA\xDA" "DE", "SA=\xDA=DE"},
         {"carro", "car=ro"},
+        {"nascer", "nas=cer"},
+        {"pacto", "pac=to"},
+        {"empregos", "em=pre=gos"},
+        {"filho", "fi=lho"},
         {"abra\xE7o", "a=bra=\xE7o"},
         {"instru\xE7\xE3o", "ins=tru=\xE7\xE3o"},
         {"poesia", "po=e=si=a"},
@@ -248,7 +254,7 @@ TEST_F(Hifenizacao, DividesTheHardCases) {
         EXPECT_EQ(err, 0u) << c.first;
     }
     // The longest word a record holds.
-    const std::string longa(45, 'a');
+    const std::string longa(kMaxLetras, 'a');
     uint32_t err = 77;
     EXPECT_EQ(SemDivisoes(Divide(longa, &err)), longa);
     EXPECT_EQ(err, 0u);
