@@ -12,6 +12,8 @@ COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib
 # What building a program against the installed library needs beyond a compiler and CMake.
 INSTALL_PACKAGES = pkg-config
 PREFIX  ?= /usr/local
+# The hyphenation test's second opinion.
+DATA_PACKAGES += hyphen-pt-br python3-pyphen
 
 .PHONY: all build deps deps-fuzz deps-compare test test-asan run lexicon bench compare fuzz clean
 

@@ -8,7 +8,7 @@
 
 namespace cotejo {
 
-constexpr int kEstadosHifenizacao = 341;
+constexpr int kEstadosHifenizacao = 521;
 constexpr int kCodigosHifenizacao = 31;
 constexpr int kValoresHifenizacao = 8;
 

@@ -1,5 +1,5 @@
-// Accent restoration, the wildcard search, the verb-form entry points and
-// hyphenation, with the checker's wrappers over them.
+// Accent restoration, the wildcard search and the verb-form entry points,
+// with the checker's wrappers over them.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +12,6 @@
 #include "lexicon/Automato.h"
 #include "lexicon/FormasVerbais.h"
 #include "spelling/Acentos.h"
-#include "spelling/Hifenizacao.h"
 
 namespace cotejo {
 namespace {
@@ -194,79 +193,6 @@ TEST_F(EntradasVerbais, ResultsInTheWordsCapitals) {
     EXPECT_EQ(err, 12u);
     LemasVerbais(&ruim, &l, &n, &err);
     EXPECT_EQ(err, 12u);
-}
-
-// The word with '=' after each letter marked for a division.
-std::string Divide(const std::string& w, uint32_t* err) {
-    Palavra p = P(w), marcas{};
-    Hifeniza(&p, &marcas, err);
-    if (*err) return "";
-    EXPECT_EQ(marcas.length, p.length) << w;
-    std::string r;
-    for (int i = 0; i < marcas.length; ++i) {
-        r += w[static_cast<std::size_t>(i)];
-        EXPECT_TRUE(marcas.letters[i] == ' ' || marcas.letters[i] == '-') << w;
-        if (marcas.letters[i] == '-') r += '=';
-    }
-    return r;
-}
-
-TEST(Hifenizacao, StartStatesOfTheTable) {
-    const AutomatoHifenizacaoTabela& a = AutomatoHifenizacao;
-    EXPECT_EQ(a.Fronteira, '.');
-    EXPECT_EQ(a.Paridade, 1);
-    EXPECT_EQ(a.MaxValores, 8);
-    for (int c = 1; c <= 3; ++c) EXPECT_EQ(a.Transicoes[1][c], c + 1);
-    EXPECT_EQ(a.Valores[2][0], 1);
-    EXPECT_EQ(a.Valores[2][1], 1);
-    EXPECT_EQ(a.Valores[3][0], 4);
-    EXPECT_EQ(a.Valores[3][1], 1);
-    EXPECT_EQ(a.Valores[4][0], 0);
-    EXPECT_EQ(a.Valores[4][1], 1);
-    for (int c = 0; c < kCodigosHifenizacao; ++c) EXPECT_EQ(a.Transicoes[0][c], 0);
-    for (int s = 1; s < kEstadosHifenizacao; ++s) EXPECT_EQ(a.Transicoes[s][0], 0) << s;
-    EXPECT_EQ(a.Mapa[static_cast<uint8_t>('A')], a.Mapa[static_cast<uint8_t>('a')]);
-    EXPECT_EQ(a.Mapa[static_cast<uint8_t>('q')], a.Mapa[static_cast<uint8_t>('g')]);
-    EXPECT_EQ(a.Mapa[static_cast<uint8_t>('7')], 0);
-}
-
-TEST_F(Acentos, SyllableDivision) {
-    const std::pair<const char*, const char*> casos[] = {
-        {"casa", "ca=sa"},
-        {"Casa", "Ca=sa"},
-        {"carro", "car=ro"},
-        {"nascer", "nas=cer"},
-        {"pacto", "pac=to"},
-        {"abra\xE7o", "a=bra=\xE7o"},
-        {"instru\xE7\xE3o", "ins=tru=\xE7\xE3o"},
-        {"empregos", "em=pre=gos"},
-        {"filho", "fi=lho"},
-        {"poesia", "po=e=si=a"},
-        {"sa\xFA" "de", "sa=\xFA=de"},
-        {"quando", "quan=do"},
-        {"\xE1gua", "\xE1=gua"},
-        {"pneu", "pneu"},
-        {"guarda-chuva", "guar=da-=chu=va"},
-        {"d'\xE1gua", "d'\xE1=gua"},
-        {"a", "a"},
-    };
-    for (const auto& c : casos) {
-        uint32_t err = 77;
-        EXPECT_EQ(Divide(c.first, &err), c.second) << c.first;
-        EXPECT_EQ(err, 0u) << c.first;
-    }
-    for (const char* ruim : {"a1b", "a.b", "ca@sa"}) {
-        uint32_t err = 0;
-        Palavra p = P(ruim), marcas{};
-        marcas.length = 99;
-        Hifeniza(&p, &marcas, &err);
-        EXPECT_EQ(err, 12u) << ruim;
-        EXPECT_EQ(marcas.length, 99) << ruim;
-    }
-    char saida[40];
-    EXPECT_EQ(VerificadorGlobal.Hifeniza("casa", saida), 0);
-    EXPECT_STREQ(saida, " -  ");
-    EXPECT_EQ(VerificadorGlobal.Hifeniza("a1", saida), 1);
 }
 
 }  // namespace

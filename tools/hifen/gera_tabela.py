@@ -1,14 +1,22 @@
 #!/usr/bin/env python3
-"""Compiles the Portuguese syllable-division patterns below into the
-hyphenation automaton of src/spelling/TabelaHifenizacao.cpp.
-
-Patterns are written in the usual odd-breaks convention: a digit between
-two letters is that gap's value, odd allowing a division. The table stores
-every value one higher and gives each letter a 1 after it, so that there an
-odd final value means no division and an even one a division.
+"""Compiles the syllable-division patterns of padroes.txt into the hyphenation
+automaton of src/spelling/TabelaHifenizacao.cpp.
 
     python3 tools/hifen/gera_tabela.py > src/spelling/TabelaHifenizacao.cpp
+
+The table stores every pattern value one higher than padroes.txt writes it and
+gives each letter a 1 after it, so that there an odd final value forbids a
+division and an even one allows it.
+
+The automaton is the trie of the patterns with the failure links folded into
+complete transitions. The table's size and its start row are fixed: 521
+states, the start's transitions to the states of INICIO, and the values of
+the apostrophe, hyphen and boundary states. So letters that share a start
+state must begin the same patterns (the compiler checks that they do), and
+equivalent states of the trie are merged, deepest first, until 521 remain.
 """
+import itertools
+import os
 import sys
 
 # Letter codes 1 to 30 (capitals share their letter's code).
@@ -19,110 +27,207 @@ CODIGOS = [
 ]
 NUM_CODIGOS = 31
 MAX_VALORES = 8
+ESTADOS = 521
+# The start state's target for codes 1 to 30.
+INICIO = [2, 3, 4, 5, 6, 13, 6, 12, 19, 24, 6, 77, 6, 60, 53, 60, 78, 80, 87, 97, 99, 101, 6, 100, 102, 111, 6,
+          102, 102, 100]
+# The patterns of one character: stored gap values before and after it.
+UM_CARACTERE = {"'": [1, 1], "-": [1, 4], ".": [1, 0]}
+POR_LETRA = [0, 1]
 
 
 def codigo(c):
     for i, grupo in enumerate(CODIGOS):
         if c in grupo:
             return i + 1
-    raise ValueError(c)
+    raise ValueError("no letter code for %r" % c)
 
 
-CONSOANTES = "bcdfghjlmnprstvzç"  # one letter of each consonant code
-ENCONTROS = {"bl", "br", "cl", "cr", "ch", "dr", "fl", "fr", "gl", "gr", "jl", "jr", "lh", "nh", "pl", "pr",
-             "tr"}
+def le_padroes(caminho):
+    """Classes (name to sorted codes) and patterns, in file order."""
+    classes, padroes = {}, []
+    with open(caminho, encoding="utf-8") as f:
+        for linha in f:
+            linha = linha.split("#", 1)[0].strip()
+            if not linha:
+                continue
+            if "=" in linha:
+                nome, letras = (x.strip() for x in linha.split("=", 1))
+                classes[nome] = sorted({codigo(c) for c in letras.split()})
+            else:
+                padroes.append(linha)
+    return classes, padroes
 
 
-def padroes():
-    p = []
-    p += ["1" + c for c in CONSOANTES]            # a consonant opens a syllable
-    p += [c[0] + "2" + c[1] for c in ENCONTROS]   # clusters and digraphs stay whole
-    for a in CONSOANTES:                           # two other consonants part between them
-        for b in CONSOANTES:
-            if a + b not in ENCONTROS:
-                p.append("2" + a + b)
-    p += ["2" + c + "." for c in CONSOANTES]      # a final consonant stays with its vowel
-    p += [".p2n", ".p2s", ".g2n", ".m2n"]           # word-initial pairs
-    # Hiatus.
-    for v in ["a1a", "a1e", "a1o", "e1a", "e1e", "e1o", "o1a", "o1e", "o1o", "i1a", "i1e", "i1o", "i1\u00e3",
-              "u1a", "u1e", "u1o", "a1\u00ed", "a1\u00fa", "e1\u00ed", "e1\u00fa", "o1\u00ed", "o1\u00fa",
-              "u1\u00ed"]:
-        p.append(v)
-    # After q and g the u glides into the next vowel.
-    p += ["gu2a", "gu2e", "gu2i", "gu2o", "gu2\u00e1", "gu2\u00e3"]
-    return p
-
-
-def analisa(padrao):
-    """Letter codes and stored gap values (len + 1)."""
-    letras, gaps = [], [0]
+def expande(padrao, classes):
+    """Every (codes, stored gaps) that the pattern stands for."""
+    opcoes, gaps = [], [0]
     for c in padrao:
         if c.isdigit():
             gaps[-1] = int(c) + 1
         else:
-            letras.append(codigo(c))
+            opcoes.append(classes[c] if c in classes else [codigo(c)])
             gaps.append(0)
-    return letras, gaps
+    if len(opcoes) > MAX_VALORES - 1 + (gaps[0] == 0):
+        raise ValueError("pattern too long: " + padrao)
+    return [(list(codigos), gaps) for codigos in itertools.product(*opcoes)]
 
 
-def compila():
-    lista = []
-    for cod in range(1, NUM_CODIGOS):
-        if cod == codigo("."):
-            lista.append(([cod], [1, 0]))          # "1.": no division before the end
-        elif cod == codigo("-"):
-            lista.append(([cod], [1, 4]))          # a division after a hyphen only
-        else:
-            lista.append(([cod], [1, 1] if cod == codigo("'") else [0, 1]))
-    lista += [analisa(x) for x in padroes()]
+class Trie:
+    def __init__(self):
+        self.filhos = [{}, {}]  # node 0 is the dead state, 1 the root
+        self.valores = [[0] * MAX_VALORES, [0] * MAX_VALORES]
+        self.profundidade = [0, 0]
 
-    # Trie; node 0 is the dead state, 1 the root.
-    filhos = [dict(), dict()]
-    valores = [[0] * MAX_VALORES, [0] * MAX_VALORES]
-    for letras, gaps in lista:
+    def insere(self, codigos, gaps):
         no = 1
-        for c in letras:
-            if c not in filhos[no]:
-                filhos.append(dict())
-                valores.append([0] * MAX_VALORES)
-                filhos[no][c] = len(filhos) - 1
-            no = filhos[no][c]
-        m = len(letras)
-        assert m < MAX_VALORES
-        for k in range(m + 1):
-            valores[no][k] = max(valores[no][k], gaps[m - k])
+        for c in codigos:
+            if c not in self.filhos[no]:
+                self.filhos.append({})
+                self.valores.append([0] * MAX_VALORES)
+                self.profundidade.append(self.profundidade[no] + 1)
+                self.filhos[no][c] = len(self.filhos) - 1
+            no = self.filhos[no][c]
+        m = len(codigos)
+        for k in range(min(m, MAX_VALORES - 1) + 1):
+            self.valores[no][k] = max(self.valores[no][k], gaps[m - k])
 
-    # Renumber breadth-first so that the root's children come in code order.
-    ordem, novo = [0, 1], {0: 0, 1: 1}
+
+def automato(trie):
+    """Complete transitions and values with the failure links folded in."""
+    n = len(trie.filhos)
+    trans = [[0] * NUM_CODIGOS for _ in range(n)]
+    vals = [list(v) for v in trie.valores]
+    falha = [1] * n
     fila = [1]
     while fila:
-        no = fila.pop(0)
-        for c in sorted(filhos[no]):
-            f = filhos[no][c]
-            novo[f] = len(ordem)
-            ordem.append(f)
-            fila.append(f)
-
-    n = len(ordem)
-    trans = [[0] * NUM_CODIGOS for _ in range(n)]
-    vals = [[0] * MAX_VALORES for _ in range(n)]
-    falha = {1: 1}
-    for velho in ordem[1:]:
-        s = novo[velho]
-        vals[s] = list(valores[velho])
-    # Complete transitions and inherited values, breadth first.
-    for velho in ordem[1:]:
-        s = novo[velho]
+        s = fila.pop(0)
         if s != 1:
             vals[s] = [max(a, b) for a, b in zip(vals[s], vals[falha[s]])]
         for c in range(1, NUM_CODIGOS):
-            if c in filhos[velho]:
-                f = novo[filhos[velho][c]]
+            f = trie.filhos[s].get(c)
+            if f is None:
+                trans[s][c] = 1 if s == 1 else trans[falha[s]][c]
+            else:
                 falha[f] = 1 if s == 1 else trans[falha[s]][c]
                 trans[s][c] = f
-            else:
-                trans[s][c] = 1 if s == 1 else trans[falha[s]][c]
+                fila.append(f)
     return trans, vals
+
+
+def classes_equivalentes(estados, trans, vals):
+    """Moore refinement: state to class, equal classes for equivalent states."""
+    classe = {s: (0 if s == 0 else 1 + sorted({tuple(vals[t]) for t in estados if t}).index(tuple(vals[s])))
+              for s in estados}
+    while True:
+        assinaturas = {s: (classe[s],) + tuple(classe[t] for t in trans[s]) for s in estados}
+        ordem = sorted(set(assinaturas.values()))
+        nova = {s: ordem.index(assinaturas[s]) for s in estados}
+        if len(set(nova.values())) == len(set(classe.values())):
+            return nova
+        classe = nova
+
+
+def alcancaveis(estados, trans):
+    vistos, pilha = {0, 1}, [1]
+    while pilha:
+        for t in trans[pilha.pop()]:
+            if t in estados and t not in vistos:
+                vistos.add(t)
+                pilha.append(t)
+    return vistos
+
+
+def funde(estados, trans, u, v):
+    """Sends every transition into v to u and drops v."""
+    for s in estados:
+        trans[s] = [u if t == v else t for t in trans[s]]
+    estados.discard(v)
+
+
+def ajusta(trans, vals, profundidade):
+    """The trie's automaton reduced to ESTADOS states; returns the kept states."""
+    estados = set(range(len(trans)))
+    classe = classes_equivalentes(estados, trans, vals)
+    alvos = {}
+    for cod, numero in enumerate(INICIO, start=1):
+        alvos.setdefault(numero, []).append(trans[1][cod])
+    for numero, grupo in alvos.items():
+        if len({classe[s] for s in grupo}) != 1:
+            letras = " ".join(CODIGOS[c - 1] for c, x in enumerate(INICIO, start=1) if x == numero)
+            sys.exit("letters %s share start state %d but begin different patterns" % (letras, numero))
+        for v in grupo[1:]:
+            if v in estados and v != grupo[0]:
+                funde(estados, trans, grupo[0], v)
+    estados &= alcancaveis(estados, trans)
+    protegidos = {0, 1} | {trans[1][c] for c in range(1, NUM_CODIGOS)}
+    minimo = len(set(classe[s] for s in estados)) + len(protegidos) - len({classe[s] for s in protegidos})
+    if len(estados) < ESTADOS:
+        sys.exit("the patterns give %d states, fewer than the table's %d" % (len(estados), ESTADOS))
+    if minimo > ESTADOS:
+        sys.exit("the patterns need %d states, more than the table's %d" % (minimo, ESTADOS))
+    representante = {}
+    for s in sorted(estados, key=lambda s: (profundidade[s], s)):
+        representante.setdefault(classe[s], s)
+    candidatos = sorted((s for s in estados if s not in protegidos and representante[classe[s]] != s),
+                        key=lambda s: (-profundidade[s], -s))
+    for v in candidatos:
+        if len(estados) == ESTADOS:
+            break
+        copia_trans = [list(t) for t in trans]
+        copia_estados = set(estados)
+        funde(estados, trans, representante[classe[v]], v)
+        estados &= alcancaveis(estados, trans)
+        if len(estados) < ESTADOS:
+            trans[:] = copia_trans
+            estados = copia_estados
+    if len(estados) != ESTADOS:
+        sys.exit("could not fold the automaton to %d states (%d)" % (ESTADOS, len(estados)))
+    sys.stderr.write("%d trie states folded to %d; the patterns need at least %d\n" % (len(trans), ESTADOS, minimo))
+    return estados
+
+
+def numera(estados, trans):
+    """New numbers: 0 dead, 1 start, the start's targets as INICIO lists them,
+    the other states breadth first."""
+    novo = {0: 0, 1: 1}
+    for cod, numero in enumerate(INICIO, start=1):
+        novo[trans[1][cod]] = numero
+    livres = (x for x in range(2, ESTADOS) if x not in set(INICIO))
+    fila, vistos = [1], {1}
+    while fila:
+        s = fila.pop(0)
+        for t in trans[s]:
+            if t not in vistos:
+                vistos.add(t)
+                fila.append(t)
+                if t not in novo:
+                    novo[t] = next(livres)
+    assert sorted(novo.values()) == list(range(ESTADOS))
+    return novo
+
+
+def compila(caminho):
+    classes, padroes = le_padroes(caminho)
+    trie = Trie()
+    for cod in range(1, NUM_CODIGOS):
+        trie.insere([cod], UM_CARACTERE.get(CODIGOS[cod - 1], POR_LETRA))
+    for p in padroes:
+        for codigos, gaps in expande(p, classes):
+            trie.insere(codigos, gaps)
+    trans, vals = automato(trie)
+    estados = ajusta(trans, vals, trie.profundidade)
+    novo = numera(estados, trans)
+    tabela_t = [None] * ESTADOS
+    tabela_v = [None] * ESTADOS
+    for s in estados:
+        tabela_t[novo[s]] = [novo[t] for t in trans[s]] if s else [0] * NUM_CODIGOS
+        tabela_v[novo[s]] = vals[s] if s else [0] * MAX_VALORES
+    tabela_v[1] = [0] * MAX_VALORES
+    for cod, nome in ((1, "'"), (2, "-"), (3, ".")):
+        esperado = UM_CARACTERE[nome][::-1] + [0] * (MAX_VALORES - 2)
+        assert tabela_v[INICIO[cod - 1]] == esperado, nome
+    return tabela_t, tabela_v
 
 
 def mapa():
@@ -136,10 +241,8 @@ def mapa():
     return m
 
 
-def main():
-    trans, vals = compila()
-    o = sys.stdout
-    o.write("// Generated by tools/hifen/gera_tabela.py from its syllable-division patterns; do not edit.\n")
+def escreve(o, trans, vals):
+    o.write("// Generated by tools/hifen/gera_tabela.py from tools/hifen/padroes.txt; do not edit.\n")
     o.write('#include "spelling/Hifenizacao.h"\n\nnamespace cotejo {\n\n')
     o.write("const AutomatoHifenizacaoTabela AutomatoHifenizacao = {\n    {")
     o.write(", ".join(str(x) for x in mapa()))
@@ -150,7 +253,12 @@ def main():
     for linha in vals:
         o.write("        {" + ", ".join(str(x) for x in linha) + "},\n")
     o.write("    },\n};\n\n}  // namespace cotejo\n")
-    sys.stderr.write("%d states\n" % len(trans))
+
+
+def main():
+    caminho = os.path.join(os.path.dirname(os.path.abspath(__file__)), "padroes.txt")
+    trans, vals = compila(caminho)
+    escreve(sys.stdout, trans, vals)
 
 
 if __name__ == "__main__":
