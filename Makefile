@@ -8,7 +8,7 @@ BUILD_PACKAGES = build-essential cmake ninja-build libgtest-dev libbenchmark-dev
 DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # What the side-by-side comparison needs beyond the build and the data.
-COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib
+COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib debian-reference-pt-br debian-edu-doc-pt-br
 # What building a program against the installed library needs beyond a compiler and CMake.
 INSTALL_PACKAGES = pkg-config
 PREFIX  ?= /usr/local
@@ -74,7 +74,7 @@ compare:
 	@inicio=$$(date +%s) && $(MAKE) deps deps-compare && \
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null && \
 	$(MAKE) build lexicon && \
-	/usr/bin/python3 bench/compare/compara.py --build $(BUILD) --inicio $$inicio
+	/usr/bin/python3 bench/compare/compara.py --build $(BUILD) --inicio $$inicio $(COMPARE_FLAGS)
 
 # libFuzzer targets, built with clang: make fuzz, then run e.g.
 #   build-fuzz/fuzz/fuzz_revisar -max_total_time=600

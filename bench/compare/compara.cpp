@@ -4,6 +4,7 @@
 //   cotejo-compara grafia  --lexico L --aff A --dic D --lista W --texto T --saida DIR
 //                          [--erros N] [--semente S] [--repeticoes R] [--processos N]
 //   cotejo-compara revisao --lexico L --frases F --saida DIR [--limite SEGUNDOS] [--desde N]
+//   cotejo-compara leituras --lexico L --aff A --dic D --lista W --texto T --saida DIR [--repeticoes R]
 //
 // Inputs are UTF-8, one word (or sentence) a line. Results go to DIR as
 // tab-separated files that compara.py turns into the report.
@@ -96,8 +97,8 @@ long MemoriaKiB(const char* campo) {
 }
 
 // Starts the library the way a host does: trace, messages, lexicon.
-bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer) {
-    if (VorInic(0, "/dev/null", buffer) != 0) {
+bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer, const char* traco = "/dev/null") {
+    if (VorInic(0, traco, buffer) != 0) {
         std::cerr << "cotejo-compara: VorInic falhou\n";
         return false;
     }
@@ -112,6 +113,13 @@ bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer) {
 
 bool CotejoAceita(const std::string& cp) {
     return cotejo::VerificadorGlobal.PalavraErrada(cp.c_str(), 0, 0xFFFFFFFF) == 0;
+}
+
+// A host's lookup: the word's readings through the export, then freed.
+bool CotejoTemLeituras(const std::string& cp) {
+    ListaDescr* l = VorMostraCategoria(cp.c_str());
+    VorLiberaCategoria(l);
+    return l != nullptr;
 }
 
 // splitmix64: a fixed seed gives the same misspellings on every machine.
@@ -209,29 +217,31 @@ std::vector<Erro> GeraErros(const std::vector<Palavra8>& lista, const std::vecto
     return erros;
 }
 
-struct Passada {
-    double segundos;
-    size_t aceitas;
-};
-
-// The median of several timed passes over the whole list.
-template <class F>
-Passada Mede(const std::vector<Palavra8>& lista, int repeticoes, F aceita, std::vector<bool>* veredito) {
+// One engine's timed passes over a list; the verdicts of its first pass.
+struct Passadas {
     std::vector<double> tempos;
     size_t aceitas = 0;
-    veredito->assign(lista.size(), false);
-    for (int r = 0; r < repeticoes; ++r) {
-        aceitas = 0;
-        auto t0 = Relogio::now();
-        for (size_t i = 0; i < lista.size(); ++i) {
-            bool a = aceita(lista[i]);
-            aceitas += a;
-            if (r == 0) (*veredito)[i] = a;
-        }
-        tempos.push_back(Segundos(t0, Relogio::now()));
+    std::vector<bool> veredito;
+    double Mediana() const {
+        std::vector<double> t = tempos;
+        std::sort(t.begin(), t.end());
+        return t[t.size() / 2];
     }
-    std::sort(tempos.begin(), tempos.end());
-    return {tempos[tempos.size() / 2], aceitas};
+};
+
+template <class F>
+void Passa(const std::vector<Palavra8>& lista, F aceita, Passadas* p) {
+    const bool primeira = p->tempos.empty();
+    if (primeira) p->veredito.assign(lista.size(), false);
+    size_t aceitas = 0;
+    auto t0 = Relogio::now();
+    for (size_t i = 0; i < lista.size(); ++i) {
+        bool a = aceita(lista[i]);
+        aceitas += a;
+        if (primeira) p->veredito[i] = a;
+    }
+    p->tempos.push_back(Segundos(t0, Relogio::now()));
+    p->aceitas = aceitas;
 }
 
 // Hunspell's suggestions take most of the run, so they may be timed in
@@ -305,18 +315,31 @@ int Grafia(const std::map<std::string, std::string>& op) {
     for (const char* nome : {"lista", "texto"}) {
         size_t descartadas = 0;
         std::vector<Palavra8> palavras = LeLista(Exige(op, nome), &descartadas);
-        std::vector<bool> vc, vh;
-        Passada c = Mede(palavras, repeticoes, [](const Palavra8& p) { return CotejoAceita(p.cp); }, &vc);
-        Passada h = Mede(palavras, repeticoes, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &vh);
         std::string pre = nome;
+        // The passes alternate, so that a change of the machine's load falls on each engine alike.
+        Passadas c, h, l;
+        for (int r = 0; r < repeticoes; ++r) {
+            Passa(palavras, [](const Palavra8& p) { return CotejoAceita(p.cp); }, &c);
+            Passa(palavras, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &h);
+            if (pre == "lista") Passa(palavras, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &l);
+        }
+        if (pre == "lista")
+            res << "lista_leituras_s\t" << l.Mediana() << "\n"
+                << "lista_leituras_achadas\t" << l.aceitas << "\n";
         res << pre << "_palavras\t" << palavras.size() << "\n"
             << pre << "_descartadas\t" << descartadas << "\n"
-            << pre << "_cotejo_s\t" << c.segundos << "\n"
+            << pre << "_cotejo_s\t" << c.Mediana() << "\n"
             << pre << "_cotejo_aceitas\t" << c.aceitas << "\n"
-            << pre << "_hunspell_s\t" << h.segundos << "\n"
+            << pre << "_hunspell_s\t" << h.Mediana() << "\n"
             << pre << "_hunspell_aceitas\t" << h.aceitas << "\n";
+        const std::vector<bool>& vc = c.veredito;
+        const std::vector<bool>& vh = h.veredito;
         // The words of the running text that one flags and the other takes.
         if (pre == "texto") {
+            // Per word: accepted by the check, has readings, accepted by hunspell.
+            std::ofstream vs(dir + "/texto_vereditos.tsv");
+            for (size_t i = 0; i < palavras.size(); ++i)
+                vs << vc[i] << "\t" << CotejoTemLeituras(palavras[i].cp) << "\t" << vh[i] << "\n";
             std::ofstream so(dir + "/alarmes.tsv");
             so << "palavra\tcotejo\thunspell\n";
             for (size_t i = 0; i < palavras.size(); ++i)
@@ -325,8 +348,8 @@ int Grafia(const std::map<std::string, std::string>& op) {
                        << (vh[i] ? "aceita" : "rejeita") << "\n";
         } else {
             lista = std::move(palavras);
-            aceitaCotejo = std::move(vc);
-            aceitaHunspell = std::move(vh);
+            aceitaCotejo = c.veredito;
+            aceitaHunspell = h.veredito;
         }
         std::cerr << "cotejo-compara: " << nome << " verificada\n";
     }
@@ -372,17 +395,60 @@ int Grafia(const std::map<std::string, std::string>& op) {
     return 0;
 }
 
+// Whether the review whose trace is in the file had its parse search cut,
+// and empties the file for the next review (the library opens it anew for
+// every line).
+bool BuscaCortada(const std::string& traco) {
+    std::ifstream f(traco, std::ios::binary);
+    std::string linha;
+    bool cortada = false;
+    while (std::getline(f, linha)) cortada = cortada || linha.compare(0, 18, "Busca interrompida") == 0;
+    f.close();
+    std::ofstream(traco, std::ios::binary | std::ios::trunc);
+    return cortada;
+}
+
+// Another lexicon's lookups: throughput through the export on the word list
+// beside hunspell's check, timed in this process, and which words of the
+// running text have readings.
+int Leituras(const std::map<std::string, std::string>& op) {
+    std::string dir = Exige(op, "saida");
+    int repeticoes = static_cast<int>(Numero(op, "repeticoes", 3));
+    ListaSugestoes buffer{};
+    if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;
+    Hunspell hs(Exige(op, "aff").c_str(), Exige(op, "dic").c_str());
+    size_t descartadas = 0;
+    std::vector<Palavra8> lista = LeLista(Exige(op, "lista"), &descartadas);
+    Passadas l, h;
+    for (int r = 0; r < repeticoes; ++r) {
+        Passa(lista, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &l);
+        Passa(lista, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &h);
+    }
+    std::ofstream(dir + "/leituras.tsv") << "lista_palavras\t" << lista.size() << "\n"
+                                         << "lista_leituras_s\t" << l.Mediana() << "\n"
+                                         << "lista_leituras_achadas\t" << l.aceitas << "\n"
+                                         << "lista_hunspell_s\t" << h.Mediana() << "\n";
+    std::vector<Palavra8> texto = LeLista(Exige(op, "texto"), &descartadas);
+    std::ofstream vs(dir + "/texto_leituras.tsv");
+    for (const Palavra8& p : texto) vs << CotejoTemLeituras(p.cp) << "\n";
+    VorFechaJDV();
+    return 0;
+}
+
 // Reviews the sentences one call each, from sentence N on, in a process of
 // its own so that the peak memory is the review's alone. Each sentence's
 // line is appended and flushed as it ends, so that the caller can stop a
-// sentence that does not end and go on after it.
+// sentence that does not end and go on after it. The trace goes to a file
+// of the output folder, read and emptied after each review.
 int Revisao(const std::map<std::string, std::string>& op) {
     std::string dir = Exige(op, "saida");
     double limite = static_cast<double>(Numero(op, "limite", 60));
     std::ofstream res(dir + "/revisao.tsv");
     res << "rss_inicio_kib\t" << MemoriaKiB("VmRSS") << "\n";
     ListaSugestoes buffer{};
-    if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;
+    const std::string traco = dir + "/traco.txt";
+    std::ofstream(traco, std::ios::binary | std::ios::trunc);
+    if (!IniciaCotejo(Exige(op, "lexico"), &buffer, traco.c_str())) return 1;
     size_t descartadas = 0;
     std::vector<Palavra8> frases = LeLista(Exige(op, "frases"), &descartadas);
     res << "rss_lexico_kib\t" << MemoriaKiB("VmRSS") << "\n"
@@ -396,7 +462,8 @@ int Revisao(const std::map<std::string, std::string>& op) {
          ++i) {
         auto a = Relogio::now();
         int r = VorRevisar(frases[i].cp.c_str(), 0, 0, 0xFFFFFFFF);
-        cada << i << "\t" << Segundos(a, Relogio::now()) * 1e6 << "\t" << r << "\t" << frases[i].cp.size() << "\n"
+        double us = Segundos(a, Relogio::now()) * 1e6;
+        cada << i << "\t" << us << "\t" << r << "\t" << frases[i].cp.size() << "\t" << BuscaCortada(traco) << "\n"
              << std::flush;
     }
     res << "rss_pico_kib\t" << MemoriaKiB("VmHWM") << "\n";
@@ -408,13 +475,14 @@ int Revisao(const std::map<std::string, std::string>& op) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "uso: cotejo-compara grafia|revisao --opcao valor ...\n";
+        std::cerr << "uso: cotejo-compara grafia|revisao|leituras --opcao valor ...\n";
         return 2;
     }
     std::string comando = argv[1];
     auto op = LeOpcoes(argc, argv, 2);
     if (comando == "grafia") return Grafia(op);
     if (comando == "revisao") return Revisao(op);
+    if (comando == "leituras") return Leituras(op);
     std::cerr << "cotejo-compara: comando desconhecido: " << comando << "\n";
     return 2;
 }
