@@ -44,6 +44,9 @@ constexpr EstadoAutomato EstadoNulo{0, 0};
 extern uint8_t CabecalhoLexico[TamanhoCabecalhoLexico];
 extern EstadoAutomato EstadosEntrada[NumEstadosEntrada];
 extern uint8_t LexicoAberto;
+// Changes whenever the automaton is loaded or freed, so that what was read
+// from one lexicon is never taken for the next one's.
+extern uint64_t GeracaoLexico;
 
 void MontaTabelasCaracteres();
 uint16_t LeU16(const uint8_t* bytes);
