@@ -133,20 +133,27 @@ void DecodificaAtributos(uint32_t categoria, const CadeiaJDV* e, uint8_t* p, uin
     tripla[0] = tripla[1] = tripla[2] = 0;
     const CategoriaTabela& t = TabelaCategorias[categoria];
     if (!t.Codigos) return;
-    unsigned parada = 0;
-    for (unsigned linha = 0; linha < t.NumLinhas; ++linha) {
-        const char* codigo = t.Codigos + 3 * linha;
-        unsigned j = 0;
-        for (;; ++j) {
-            char c = LetraEm(e, *p + j);
-            if (c == ':') {
-                std::memcpy(tripla, t.Triplas + 3 * linha, 3);
-                *p = uint8_t(*p + j);
-                return;
-            }
-            if (j == 3 || c != codigo[j]) break;
+    // A row matches when its first letters are those before the ':' that
+    // ends the code, at most 3 letters on; the first such row counts.
+    unsigned fim = 0;
+    while (fim < 4 && LetraEm(e, *p + fim) != ':') ++fim;
+    if (fim < 4) {
+        const char* letras = e->Letras + *p;
+        for (unsigned linha = 0; linha < t.NumLinhas; ++linha) {
+            const char* codigo = t.Codigos + 3 * linha;
+            unsigned j = 0;
+            while (j < fim && letras[j] == codigo[j]) ++j;
+            if (j < fim) continue;
+            std::memcpy(tripla, t.Triplas + 3 * linha, 3);
+            *p = uint8_t(*p + fim);
+            return;
         }
-        parada = j;
+    }
+    // No row: the position moves on by as many letters as the last row matched.
+    unsigned parada = 0;
+    if (t.NumLinhas > 0) {
+        const char* codigo = t.Codigos + 3 * (t.NumLinhas - 1u);
+        while (parada < 3 && LetraEm(e, *p + parada) == codigo[parada]) ++parada;
     }
     *p = uint8_t(*p + parada);
 }

@@ -204,7 +204,9 @@ EstadoAutomato EstadoInicial() { return EstadosEntrada[0]; }
 
 EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice) { return Segue(pagina, indice); }
 
-bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
+namespace {
+
+inline bool Passo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
     uint8_t codigo = MapaCodigos[caractere];
     if (codigo == 0) return false;
     uint8_t indice;
@@ -228,10 +230,30 @@ bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo
     }
 }
 
+}  // namespace
+
+bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
+    return Passo(estado, caractere, proximo);
+}
+
 bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
-    if (Transicao(estado, caractere, proximo)) return true;
+    if (Passo(estado, caractere, proximo)) return true;
     *proximo = EstadoNulo;
     return false;
+}
+
+bool AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato* estado) {
+    EstadoAutomato atual = *estado;
+    for (unsigned i = 0; i < quantidade; ++i) {
+        EstadoAutomato proximo;
+        if (!Passo(atual, static_cast<uint8_t>(letras[i]), &proximo)) {
+            *estado = EstadoNulo;
+            return false;
+        }
+        atual = proximo;
+    }
+    *estado = atual;
+    return true;
 }
 
 EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {

@@ -61,6 +61,8 @@ EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice);
 EstadoExpandido ArcosDoEstado(EstadoAutomato estado);
 bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
 bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
+// TransicaoOuNulo letter by letter: false at the first refused letter, the state then EstadoNulo.
+bool AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato* estado);
 bool EhEstadoFinal(EstadoAutomato estado);
 
 }  // namespace cotejo
