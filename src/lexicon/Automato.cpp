@@ -242,18 +242,12 @@ bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* p
     return false;
 }
 
-bool AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato* estado) {
-    EstadoAutomato atual = *estado;
+unsigned AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato estado, EstadoAutomato* caminho) {
     for (unsigned i = 0; i < quantidade; ++i) {
-        EstadoAutomato proximo;
-        if (!Passo(atual, static_cast<uint8_t>(letras[i]), &proximo)) {
-            *estado = EstadoNulo;
-            return false;
-        }
-        atual = proximo;
+        if (!Passo(estado, static_cast<uint8_t>(letras[i]), &estado)) return i;
+        caminho[i] = estado;
     }
-    *estado = atual;
-    return true;
+    return quantidade;
 }
 
 EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {

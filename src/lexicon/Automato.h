@@ -61,8 +61,9 @@ EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice);
 EstadoExpandido ArcosDoEstado(EstadoAutomato estado);
 bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
 bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
-// TransicaoOuNulo letter by letter: false at the first refused letter, the state then EstadoNulo.
-bool AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato* estado);
+// Transicao letter by letter from a state, the state after letter i put in
+// caminho[i]; the number of letters taken before the first refused one.
+unsigned AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato estado, EstadoAutomato* caminho);
 bool EhEstadoFinal(EstadoAutomato estado);
 
 }  // namespace cotejo

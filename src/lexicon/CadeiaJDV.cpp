@@ -52,9 +52,41 @@ bool ProcuraLetraCadeia(const CadeiaJDV* s, char c, uint8_t* posicao) {
     return false;
 }
 
+namespace {
+
+// The letters of the last walk and the state after each: a walk from the
+// same state that begins with the same letters goes on from where they part.
+// Every walk runs under the lexicon lock.
+struct UltimaCaminhada {
+    uint64_t Geracao;
+    EstadoAutomato Inicio;
+    uint8_t Tamanho;
+    char Letras[sizeof CadeiaJDV::Letras];
+    EstadoAutomato Estados[sizeof CadeiaJDV::Letras];
+};
+UltimaCaminhada Caminhada;
+
+}  // namespace
+
 bool AvancaCadeiaAutomato(const CadeiaJDV* s, EstadoAutomato de, EstadoAutomato* para) {
-    *para = de;
-    return AvancaLetras(s->Letras, s->Tamanho, para);
+    UltimaCaminhada& c = Caminhada;
+    if (c.Geracao != GeracaoLexico || c.Inicio.Pagina != de.Pagina || c.Inicio.Celula != de.Celula) {
+        c.Geracao = GeracaoLexico;
+        c.Inicio = de;
+        c.Tamanho = 0;
+    }
+    unsigned comum = 0;
+    while (comum < c.Tamanho && comum < s->Tamanho && c.Letras[comum] == s->Letras[comum]) ++comum;
+    EstadoAutomato desde = comum ? c.Estados[comum - 1] : de;
+    unsigned tomadas = comum + AvancaLetras(s->Letras + comum, s->Tamanho - comum, desde, c.Estados + comum);
+    std::memcpy(c.Letras + comum, s->Letras + comum, tomadas - comum);
+    c.Tamanho = uint8_t(tomadas);
+    if (tomadas < s->Tamanho) {
+        *para = EstadoNulo;
+        return false;
+    }
+    *para = tomadas ? c.Estados[tomadas - 1] : de;
+    return true;
 }
 
 void EnumeraCadeias(EstadoAutomato estado, AcaoCadeia acao, void* contexto, TesteParada parada,
