@@ -133,20 +133,27 @@ void DecodificaAtributos(uint32_t categoria, const CadeiaJDV* e, uint8_t* p, uin
     tripla[0] = tripla[1] = tripla[2] = 0;
     const CategoriaTabela& t = TabelaCategorias[categoria];
     if (!t.Codigos) return;
-    unsigned parada = 0;
-    for (unsigned linha = 0; linha < t.NumLinhas; ++linha) {
-        const char* codigo = t.Codigos + 3 * linha;
-        unsigned j = 0;
-        for (;; ++j) {
-            char c = LetraEm(e, *p + j);
-            if (c == ':') {
-                std::memcpy(tripla, t.Triplas + 3 * linha, 3);
-                *p = uint8_t(*p + j);
-                return;
-            }
-            if (j == 3 || c != codigo[j]) break;
+    // A row matches when its first letters are those before the ':' that
+    // ends the code, at most 3 letters on; the first such row counts.
+    unsigned fim = 0;
+    while (fim < 4 && LetraEm(e, *p + fim) != ':') ++fim;
+    if (fim < 4) {
+        const char* letras = e->Letras + *p;
+        for (unsigned linha = 0; linha < t.NumLinhas; ++linha) {
+            const char* codigo = t.Codigos + 3 * linha;
+            unsigned j = 0;
+            while (j < fim && letras[j] == codigo[j]) ++j;
+            if (j < fim) continue;
+            std::memcpy(tripla, t.Triplas + 3 * linha, 3);
+            *p = uint8_t(*p + fim);
+            return;
         }
-        parada = j;
+    }
+    // No row: the position moves on by as many letters as the last row matched.
+    unsigned parada = 0;
+    if (t.NumLinhas > 0) {
+        const char* codigo = t.Codigos + 3 * (t.NumLinhas - 1u);
+        while (parada < 3 && LetraEm(e, *p + parada) == codigo[parada]) ++parada;
     }
     *p = uint8_t(*p + parada);
 }
@@ -245,6 +252,68 @@ void TrataAtributos(Descritor* leitura, CadeiaJDV* entrada, uint32_t* err) {
     TrataEstrGramatical(leitura, entrada, &partes, err);
 }
 
+namespace {
+
+// A lemma's structure entry as the walk found it: the last string below the
+// key, and whether there were more.
+struct EstruturaAchada {
+    uint64_t Geracao;  // 0: empty place
+    CadeiaJDV Chave;
+    bool Achou;
+    bool Varias;
+    CadeiaJDV Dados;
+};
+
+// Readings of one word, and neighbouring words, mostly share lemma and
+// category; every use runs under the lexicon lock.
+constexpr unsigned LugaresEstruturas = 256;
+EstruturaAchada EstruturasAchadas[LugaresEstruturas];
+
+EstruturaAchada& LugarDaChave(const CadeiaJDV& chave) {
+    uint32_t h = 2166136261u;
+    for (unsigned i = 0; i < chave.Tamanho; ++i) h = (h ^ uint8_t(chave.Letras[i])) * 16777619u;
+    return EstruturasAchadas[h % LugaresEstruturas];
+}
+
+bool MesmaChave(const CadeiaJDV& a, const CadeiaJDV& b) {
+    return a.Tamanho == b.Tamanho && std::memcmp(a.Letras, b.Letras, a.Tamanho) == 0;
+}
+
+struct UltimaCadeia {
+    CadeiaJDV Cadeia;
+    unsigned Quantas;
+};
+
+// Action: keeps only the last string and counts them.
+void GuardaUltima(void* contexto, CadeiaJDV* s, uint32_t*) {
+    auto* u = static_cast<UltimaCadeia*>(contexto);
+    u->Cadeia = *s;
+    ++u->Quantas;
+}
+
+// Walks the key and enumerates below it; false on an error (err set).
+bool ProcuraEstrutura(const CadeiaJDV& chave, EstruturaAchada* achada, uint32_t* err) {
+    achada->Achou = achada->Varias = false;
+    achada->Dados.Tamanho = 0;
+    EstadoAutomato estado;
+    if (!AvancaCadeiaAutomato(&chave, EstadoInicial(), &estado)) return true;
+    CadeiaJDV s = chave;
+    UltimaCadeia ultima;
+    ultima.Quantas = 0;
+    EnumeraCadeias(estado, GuardaUltima, &ultima, FimCadeia, &s, err);
+    if (*err != ErroNenhum) return false;
+    if (ultima.Quantas == 0) {
+        DefineErroJDV(err, ErroInterno, "jdvgtatr (TrataEstrGramatical-1)");
+        return false;
+    }
+    achada->Achou = true;
+    achada->Varias = ultima.Quantas > 1;
+    achada->Dados = ultima.Cadeia;
+    return true;
+}
+
+}  // namespace
+
 void TrataEstrGramatical(Descritor* leitura, const CadeiaJDV*, const EstrAnalitica* partes, uint32_t* err) {
     if (leitura->Categoria == Ind || leitura->Categoria >= Ctr) {
         DefineErroJDV(err, ErroInterno, "jdvgtatr (TrataEstrGramatical-3)");
@@ -255,27 +324,21 @@ void TrataEstrGramatical(Descritor* leitura, const CadeiaJDV*, const EstrAnaliti
         AcrescentaLetra(&chave, c, err);
         if (*err != ErroNenhum) return;
     }
-    NoCadeia* achadas = nullptr;
-    EstadoAutomato estado;
-    if (AvancaCadeiaAutomato(&chave, EstadoInicial(), &estado)) {
-        EnumeraCadeias(estado, GuardaCadeia, &achadas, FimCadeia, &chave, err);
-        if (*err != ErroNenhum) {
-            LiberaListaCadeias(achadas);
-            return;
-        }
-        if (!achadas) {
-            DefineErroJDV(err, ErroInterno, "jdvgtatr (TrataEstrGramatical-1)");
-            return;
-        }
-        if (achadas->Proximo) leitura->Alternativas = '1';
+    EstruturaAchada& lugar = LugarDaChave(chave);
+    if (lugar.Geracao != GeracaoLexico || !MesmaChave(lugar.Chave, chave)) {
+        EstruturaAchada achada;
+        if (!ProcuraEstrutura(chave, &achada, err)) return;
+        achada.Geracao = GeracaoLexico;
+        achada.Chave = chave;
+        lugar = achada;
     }
+    if (lugar.Varias) leitura->Alternativas = '1';
     uint8_t inicio = 0;
-    if (achadas) {
-        ProcuraLetraCadeia(&achadas->Cadeia, ':', &inicio);
+    if (lugar.Achou) {
+        ProcuraLetraCadeia(&lugar.Dados, ':', &inicio);
         inicio = uint8_t(inicio + 5);
     }
-    LeEstrGramatical(leitura, achadas != nullptr, achadas ? &achadas->Cadeia : nullptr, inicio, err);
-    LiberaListaCadeias(achadas);
+    LeEstrGramatical(leitura, lugar.Achou, lugar.Achou ? &lugar.Dados : nullptr, inicio, err);
 }
 
 namespace {

@@ -34,6 +34,7 @@ uint8_t MapaCodigos[256];
 uint8_t CabecalhoLexico[TamanhoCabecalhoLexico];
 EstadoAutomato EstadosEntrada[NumEstadosEntrada];
 uint8_t LexicoAberto;
+uint64_t GeracaoLexico;
 
 namespace {
 
@@ -77,36 +78,57 @@ uint32_t LeBlocos(std::FILE* f, unsigned total, unsigned porBloco, unsigned tama
     return ErroNenhum;
 }
 
-bool LeCelula(uint16_t pagina, uint8_t indice, uint16_t* w) {
+inline bool LeCelula(uint16_t pagina, uint8_t indice, uint16_t* w) {
     if (pagina >= PaginasValidas) return false;
     const uint8_t* p = BlocosPaginas[pagina / PaginasPorBloco] +
                        std::size_t(pagina % PaginasPorBloco) * TamanhoPagina + 2u * indice;
-    *w = LeU16(p);
+    *w = uint16_t(p[0] | (p[1] << 8));
     return true;
 }
 
-const uint8_t* Mapa(unsigned registro) {
+inline const uint8_t* Mapa(unsigned registro) {
     if (registro >= MapasValidos) return nullptr;
     return BlocosMapas[registro / MapasPorBloco] + std::size_t(registro % MapasPorBloco) * TamanhoMapa;
 }
 
-bool BitMapa(const uint8_t* mapa, unsigned bit) { return (mapa[bit / 8] >> (bit % 8)) & 1; }
+inline bool BitMapa(const uint8_t* mapa, unsigned bit) { return (mapa[bit / 8] >> (bit % 8)) & 1; }
 
-// The cell of a state, with the index it was found at once chains are followed.
-bool CelulaDoEstado(EstadoAutomato e, uint8_t* indice, uint16_t* w) {
+// The 64 bits of a record, bit c of the format as bit c of the word.
+inline uint64_t BitsMapa(const uint8_t* mapa) {
+    uint64_t bits = 0;
+    for (unsigned i = 0; i < TamanhoMapa; ++i) bits |= uint64_t(mapa[i]) << (8 * i);
+    return bits;
+}
+
+inline EstadoAutomato Segue(uint16_t pagina, uint8_t indice) {
+    uint16_t w;
+    if (!LeCelula(pagina, indice, &w)) return EstadoInvalido;
+    if (!(w & 0x8000)) return EstadoAutomato{uint16_t(w >> 8), uint8_t(w & 0xFF)};
+    uint16_t y;
+    if (!LeCelula(pagina, uint8_t(w & 0xFF), &y)) return EstadoInvalido;
+    return EstadoAutomato{uint16_t(((w >> 8) & 0x7F) * 256 + (y >> 8)), uint8_t(y & 0xFF)};
+}
+
+// The cell of a state found through its redirection chain.
+bool CelulaEncadeada(EstadoAutomato e, uint8_t* indice, uint16_t* w) {
     uint8_t i = e.Celula;
-    if (Encadeado) {
-        unsigned saltos = 0;
-        for (;;) {
-            uint16_t elo;
-            if (!LeCelula(e.Pagina, i, &elo) || ++saltos > MaximoSaltosCadeia) return false;
-            i = elo & 0xFF;
-            if (elo & 0x8000) break;
-        }
+    unsigned saltos = 0;
+    for (;;) {
+        uint16_t elo;
+        if (!LeCelula(e.Pagina, i, &elo) || ++saltos > MaximoSaltosCadeia) return false;
+        i = elo & 0xFF;
+        if (elo & 0x8000) break;
     }
     if (!LeCelula(e.Pagina, i, w)) return false;
     *indice = i;
     return true;
+}
+
+// The cell of a state, with the index it was found at once chains are followed.
+inline bool CelulaDoEstado(EstadoAutomato e, uint8_t* indice, uint16_t* w) {
+    if (Encadeado) return CelulaEncadeada(e, indice, w);
+    *indice = e.Celula;
+    return LeCelula(e.Pagina, e.Celula, w);
 }
 
 }  // namespace
@@ -151,6 +173,7 @@ void CarregaAutomato(const char* caminho, uint32_t* err) {
     PaginasValidas = paginas < 32768 ? paginas : 32768;
     MapasValidos = mapas;
     Encadeado = CabecalhoLexico[PosicaoMarcaEncadeada] != 0;
+    ++GeracaoLexico;
     MontaTabelasCaracteres();
 }
 
@@ -174,20 +197,16 @@ void LiberaAutomato() {
     PaginasValidas = 0;
     MapasValidos = 0;
     Encadeado = false;
+    ++GeracaoLexico;
 }
 
 EstadoAutomato EstadoInicial() { return EstadosEntrada[0]; }
 
-EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice) {
-    uint16_t w;
-    if (!LeCelula(pagina, indice, &w)) return EstadoInvalido;
-    if (!(w & 0x8000)) return EstadoAutomato{uint16_t(w >> 8), uint8_t(w & 0xFF)};
-    uint16_t y;
-    if (!LeCelula(pagina, uint8_t(w & 0xFF), &y)) return EstadoInvalido;
-    return EstadoAutomato{uint16_t(((w >> 8) & 0x7F) * 256 + (y >> 8)), uint8_t(y & 0xFF)};
-}
+EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice) { return Segue(pagina, indice); }
 
-bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
+namespace {
+
+inline bool Passo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
     uint8_t codigo = MapaCodigos[caractere];
     if (codigo == 0) return false;
     uint8_t indice;
@@ -199,10 +218,10 @@ bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo
         *proximo = EstadoAutomato{estado.Pagina, uint8_t(x)};
         return v == codigo;
     case 1:
-        *proximo = SegueCelula(estado.Pagina, uint8_t(x));
+        *proximo = Segue(estado.Pagina, uint8_t(x));
         return v == codigo;
     case 2: {
-        *proximo = SegueCelula(estado.Pagina, uint8_t(indice + codigo));
+        *proximo = Segue(estado.Pagina, uint8_t(indice + codigo));
         const uint8_t* mapa = Mapa(v * 256 + x);
         return mapa && BitMapa(mapa, codigo);
     }
@@ -211,10 +230,24 @@ bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo
     }
 }
 
+}  // namespace
+
+bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
+    return Passo(estado, caractere, proximo);
+}
+
 bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo) {
-    if (Transicao(estado, caractere, proximo)) return true;
+    if (Passo(estado, caractere, proximo)) return true;
     *proximo = EstadoNulo;
     return false;
+}
+
+unsigned AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato estado, EstadoAutomato* caminho) {
+    for (unsigned i = 0; i < quantidade; ++i) {
+        if (!Passo(estado, static_cast<uint8_t>(letras[i]), &estado)) return i;
+        caminho[i] = estado;
+    }
+    return quantidade;
 }
 
 EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {
@@ -229,15 +262,16 @@ EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {
         r.Quantidade = 1;
         r.Letras[0] = TabelaLetras[v];
         r.Proximos[0] = tipo == 0 ? EstadoAutomato{estado.Pagina, uint8_t(x)}
-                                  : SegueCelula(estado.Pagina, uint8_t(x));
+                                  : Segue(estado.Pagina, uint8_t(x));
     } else if (tipo == 2) {
         const uint8_t* mapa = Mapa(v * 256 + x);
         if (!mapa) return r;
-        r.Final = BitMapa(mapa, 0);
-        for (unsigned c = 1; c < 64; ++c) {
-            if (!BitMapa(mapa, c)) continue;
+        uint64_t bits = BitsMapa(mapa);
+        r.Final = bits & 1;
+        for (bits &= ~uint64_t(1); bits; bits &= bits - 1) {
+            unsigned c = unsigned(__builtin_ctzll(bits));
             r.Letras[r.Quantidade] = TabelaLetras[c];
-            r.Proximos[r.Quantidade] = SegueCelula(estado.Pagina, uint8_t(indice + c));
+            r.Proximos[r.Quantidade] = Segue(estado.Pagina, uint8_t(indice + c));
             ++r.Quantidade;
         }
     }

@@ -44,6 +44,9 @@ constexpr EstadoAutomato EstadoNulo{0, 0};
 extern uint8_t CabecalhoLexico[TamanhoCabecalhoLexico];
 extern EstadoAutomato EstadosEntrada[NumEstadosEntrada];
 extern uint8_t LexicoAberto;
+// Changes whenever the automaton is loaded or freed, so that what was read
+// from one lexicon is never taken for the next one's.
+extern uint64_t GeracaoLexico;
 
 void MontaTabelasCaracteres();
 uint16_t LeU16(const uint8_t* bytes);
@@ -58,6 +61,9 @@ EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice);
 EstadoExpandido ArcosDoEstado(EstadoAutomato estado);
 bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
 bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
+// Transicao letter by letter from a state, the state after letter i put in
+// caminho[i]; the number of letters taken before the first refused one.
+unsigned AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato estado, EstadoAutomato* caminho);
 bool EhEstadoFinal(EstadoAutomato estado);
 
 }  // namespace cotejo

@@ -52,23 +52,61 @@ bool ProcuraLetraCadeia(const CadeiaJDV* s, char c, uint8_t* posicao) {
     return false;
 }
 
+namespace {
+
+// The letters of the last walk and the state after each: a walk from the
+// same state that begins with the same letters goes on from where they part.
+// Every walk runs under the lexicon lock.
+struct UltimaCaminhada {
+    uint64_t Geracao;
+    EstadoAutomato Inicio;
+    uint8_t Tamanho;
+    char Letras[sizeof CadeiaJDV::Letras];
+    EstadoAutomato Estados[sizeof CadeiaJDV::Letras];
+};
+UltimaCaminhada Caminhada;
+
+}  // namespace
+
 bool AvancaCadeiaAutomato(const CadeiaJDV* s, EstadoAutomato de, EstadoAutomato* para) {
-    *para = de;
-    for (unsigned i = 0; i < s->Tamanho; ++i) {
-        EstadoAutomato proximo;
-        if (!TransicaoOuNulo(*para, static_cast<uint8_t>(s->Letras[i]), &proximo)) {
-            *para = proximo;
-            return false;
-        }
-        *para = proximo;
+    UltimaCaminhada& c = Caminhada;
+    if (c.Geracao != GeracaoLexico || c.Inicio.Pagina != de.Pagina || c.Inicio.Celula != de.Celula) {
+        c.Geracao = GeracaoLexico;
+        c.Inicio = de;
+        c.Tamanho = 0;
     }
+    unsigned comum = 0;
+    while (comum < c.Tamanho && comum < s->Tamanho && c.Letras[comum] == s->Letras[comum]) ++comum;
+    EstadoAutomato desde = comum ? c.Estados[comum - 1] : de;
+    unsigned tomadas = comum + AvancaLetras(s->Letras + comum, s->Tamanho - comum, desde, c.Estados + comum);
+    std::memcpy(c.Letras + comum, s->Letras + comum, tomadas - comum);
+    c.Tamanho = uint8_t(tomadas);
+    if (tomadas < s->Tamanho) {
+        *para = EstadoNulo;
+        return false;
+    }
+    *para = tomadas ? c.Estados[tomadas - 1] : de;
     return true;
 }
 
 void EnumeraCadeias(EstadoAutomato estado, AcaoCadeia acao, void* contexto, TesteParada parada,
                     CadeiaJDV* s, uint32_t* err) {
-    EstadoExpandido arcos = ArcosDoEstado(estado);
     uint8_t tamanho = s->Tamanho;
+    EstadoExpandido arcos = ArcosDoEstado(estado);
+    // A run of single-letter states is followed in place: the depth-first
+    // order is the same as one level of recursion per letter.
+    while (arcos.Quantidade == 1) {
+        AcrescentaLetra(s, arcos.Letras[0], err);
+        if (*err != ErroNenhum) return;
+        if (parada(s)) {
+            acao(contexto, s, err);
+            if (*err != ErroNenhum) return;
+            s->Tamanho = tamanho;
+            return;
+        }
+        arcos = ArcosDoEstado(arcos.Proximos[0]);
+    }
+    uint8_t ramo = s->Tamanho;
     for (unsigned i = 0; i < arcos.Quantidade; ++i) {
         AcrescentaLetra(s, arcos.Letras[i], err);
         if (*err != ErroNenhum) return;
@@ -77,15 +115,16 @@ void EnumeraCadeias(EstadoAutomato estado, AcaoCadeia acao, void* contexto, Test
         else
             EnumeraCadeias(arcos.Proximos[i], acao, contexto, parada, s, err);
         if (*err != ErroNenhum) return;
-        s->Tamanho = tamanho;
+        s->Tamanho = ramo;
     }
+    s->Tamanho = tamanho;
 }
 
 bool FimCadeia(const CadeiaJDV* s) { return s->Tamanho > 0 && s->Letras[s->Tamanho - 1] == '#'; }
 
 bool FimEntradaForma(const CadeiaJDV* s) {
     if (FimCadeia(s)) return true;
-    if (s->Tamanho < 2 || s->Letras[s->Tamanho - 1] != ':') return false;
+    if (s->Tamanho < 2 || s->Letras[s->Tamanho - 1] != ':' || s->Letras[s->Tamanho - 2] != ':') return false;
     const void* primeiro = std::memchr(s->Letras, ':', s->Tamanho);
     return primeiro == &s->Letras[s->Tamanho - 2];
 }

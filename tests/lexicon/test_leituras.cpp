@@ -189,6 +189,28 @@ TEST_F(Leituras, VerbReadingsWithTypesAndPreposition) {
     EXPECT_EQ(teste::V(g.Pessoa + g.Numero + g.Genero), 0u);
 }
 
+// What the lookups of one lexicon walked and read is not taken for another's.
+TEST_F(Leituras, ReadingsComeFromTheLexiconOpenNow) {
+    auto antes = Le("gostar");
+    ASSERT_EQ(antes.size(), 2u);
+    EXPECT_EQ(Textos(Registro<AtributosVer>(antes[0]).Preposicoes), std::vector<std::string>{"de"});
+    std::string outro =
+        teste::Grava("outro.lex", teste::Compila({"gostar:1edi1:::0#", "gostar:::e:1'em#", "sol:1c1n:::0#"}));
+    ASSERT_EQ(VorAbrirDicBas(outro.c_str(), 0), 0);
+    auto depois = Le("gostar");
+    ASSERT_EQ(depois.size(), 1u);
+    const auto& v = Registro<AtributosVer>(depois[0]);
+    EXPECT_EQ(teste::V(v.TiposVerbo[0]), 2u);
+    EXPECT_EQ(Textos(v.Preposicoes), std::vector<std::string>{"em"});
+    EXPECT_TRUE(Le("gosto").empty());
+    // The same shape with other letters: its states are numbered as the last one's.
+    std::string igual =
+        teste::Grava("igual.lex", teste::Compila({"postar:1edi1:::0#", "postar:::e:1'em#", "sol:1c1n:::0#"}));
+    ASSERT_EQ(VorAbrirDicBas(igual.c_str(), 0), 0);
+    EXPECT_TRUE(Le("gostar").empty());
+    EXPECT_EQ(Le("postar").size(), 1u);
+}
+
 TEST_F(Leituras, ReadingsComeInReadingDigitOrder) {
     auto gosto = Le("gosto");
     ASSERT_EQ(gosto.size(), 2u);
