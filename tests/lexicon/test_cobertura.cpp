@@ -203,7 +203,9 @@ TEST(EscolheCoberturas, SupersetsWithTheExactBitsAndFixedSetsKept) {
         const uint64_t r = cobertura.at(u.Mapa);
         EXPECT_EQ(r & u.Mapa, u.Mapa);
         EXPECT_EQ(r & BitsExatos, u.Mapa & BitsExatos);
-        if (u.Fixo) EXPECT_EQ(r, u.Mapa);
+        if (u.Fixo) {
+            EXPECT_EQ(r, u.Mapa);
+        }
         registros.insert(r);
     }
     // A merge into a record that is already the union removes two.

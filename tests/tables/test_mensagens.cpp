@@ -136,7 +136,9 @@ TEST(Mensagens, ExplanationGroupsCodesAndTotals) {
             }
             EXPECT_GE(codigo, c.menorCodigo) << n;
             EXPECT_LE(codigo, c.maiorCodigo) << n;
-            if (c.codigosEmOrdem && !grupoDoCodigo.count(codigo)) EXPECT_EQ(codigo, proximoCodigo++) << n;
+            if (c.codigosEmOrdem && !grupoDoCodigo.count(codigo)) {
+                EXPECT_EQ(codigo, proximoCodigo++) << n;
+            }
             // A grammar rule's cases stand together in one group.
             if (c.codigosEmOrdem && grupoDoCodigo.count(codigo)) {
                 EXPECT_EQ(grupoDoCodigo[codigo], e.Grupo) << n;
