@@ -1,8 +1,10 @@
 // The pt-BR lexicon that the build makes from the Debian data: readings of a table of words
-// across the categories, contraction and clitic components, verb structure, reading order, and
-// how much of the word list it covers.
+// across the categories, contraction components, verb + clitic forms left to the word analysis,
+// verb structure and forms, reading order, the common sentences that parse with it, and how much
+// of the word list it covers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -11,7 +13,10 @@
 
 #include "cotejo.h"
 #include "interface/Verificador.h"
+#include "lexicon/Automato.h"
+#include "lexicon/FormasVerbais.h"
 #include "lexicon/TabelaCategorias.h"
+#include "review/AnaliseTexto.h"
 
 namespace cotejo {
 namespace {
@@ -217,7 +222,7 @@ const Esperada Tabela[] = {
     {"zangaram", Ver, "zangar", 0, 2, 3, 3, 0},
     // pronouns
     {"eu", Pro, "eu", 0, 1, 1, 0, 0},
-    {"elas", Pro, "ele", 2, 2, 3, 0, 0},
+    {"elas", Pro, "elas", 2, 2, 3, 0, 0},
     {"n\xF3s", Pro, "n\xF3s", 0, 2, 1, 0, 0},
     {"voc\xEA", Pro, "voc\xEA", 0, 1, 3, 0, 0},
     {"lhe", Pro, "lhe", 0, 1, 3, 0, 0},
@@ -252,11 +257,9 @@ const Esperada Tabela[] = {
     {"dra", Abrev, "dra", 2, 1, 0, 0, 0},
     {"sr", Abrev, "sr", 1, 1, 0, 0, 0},
     {"cpf", Sig, "cpf", 1, 1, 0, 0, 0},
-    // contractions and a verb with an enclitic pronoun
+    // contractions
     {"na", Ctr, "na", 0, 0, 0, 0, 0},
     {"dele", Ctr, "dele", 0, 0, 0, 0, 0},
-    {"compr\xE1-lo", Enc, "compr\xE1-lo", 0, 0, 0, 0, 0},
-    {"dir-lhe-ia", Mes, "dir-lhe-ia", 0, 0, 0, 0, 0},
 };
 
 TEST_F(LexicoPtBr, WordsOfEveryCategoryHaveTheirReadings) {
@@ -296,72 +299,169 @@ TEST_F(LexicoPtBr, ContractionsWithAnArticleHaveOneReadingWithTheirComponents) {
     }
 }
 
-TEST_F(LexicoPtBr, EncliticAndMesocliticFormsPairTheVerbWithThePronoun) {
-    ListaDescr* l = Le("compr\xE1-lo");
-    ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->Categoria, Enc);
-    auto comps = Componentes(l);
-    ASSERT_EQ(comps.size(), 2u);
-    EXPECT_EQ(comps[0]->Categoria, Ver);
-    EXPECT_STREQ(comps[0]->Lema, "comprar");
-    EXPECT_EQ(TracosDe(comps[0]).tempo, 12u);
-    EXPECT_EQ(comps[1]->Categoria, Pro);
-    EXPECT_STREQ(comps[1]->Lema, "o");
+// The word analysis reads a verb, a hyphen and a clitic pronoun as three items (five with a
+// mesoclitic ending): the lexicon holds such forms only where the analysis needs them whole.
+TEST_F(LexicoPtBr, VerbCliticFormsAreLeftToTheWordAnalysis) {
+    for (const char* forma : {"ama-a", "tinha-se", "dar-te", "vende-se", "disse-lhe", "tornou-se", "compr\xE1-lo",
+                              "faz\xEA-lo", "compramo-nos", "cantemo-la", "far-se-\xE1", "dir-lhe-ia", "dar-te-ei"})
+        EXPECT_EQ(Le(forma), nullptr) << forma << " is held whole\n" << Descreve(Le(forma));
 
-    l = Le("tornou-se");
-    ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->Categoria, Enc);
-    comps = Componentes(l);
-    ASSERT_EQ(comps.size(), 2u);
-    EXPECT_STREQ(comps[0]->Lema, "tornar");
-    EXPECT_EQ(TracosDe(comps[0]).pessoa, 3u);
-    EXPECT_STREQ(comps[1]->Lema, "se");
+    // the verb part before lo, la, los, las stands for the infinitive (or the 1st plural) it
+    // was cut from, in every person
+    struct Parte {
+        const char* parte;
+        const char* lema;
+        uint32_t tempo, pessoa, numero;
+    } partes[] = {{"compr\xE1", "comprar", 12, 3, 2}, {"faz\xEA", "fazer", 12, 1, 1}, {"cantemo", "cantar", 7, 1, 2}};
+    for (const Parte& p : partes) {
+        ListaDescr* l = Le(p.parte);
+        bool achou = false;
+        for (const Descritor* d = l; d && !achou; d = d->Proximo)
+            achou = Casa(d, Esperada{p.parte, Ver, p.lema, 0, p.numero, p.pessoa, p.tempo, 0});
+        EXPECT_TRUE(achou) << p.parte << "\n" << Descreve(l);
+    }
 
-    l = Le("far-se-\xE1");
+    // "p\xF4" stays whole before lo: the analysis would rebuild the preposition "por" from it
+    ListaDescr* l = Le("p\xF4-lo");
     ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->Categoria, Mes);
-    comps = Componentes(l);
-    ASSERT_EQ(comps.size(), 2u);
-    EXPECT_STREQ(comps[0]->Lema, "fazer");
-    EXPECT_STREQ(comps[0]->Forma, "far\xE1");
-    EXPECT_EQ(TracosDe(comps[0]).tempo, 5u);
-    EXPECT_STREQ(comps[1]->Lema, "se");
+    std::vector<uint32_t> tempos;
+    for (const Descritor* d = l; d; d = d->Proximo) {
+        ASSERT_EQ(d->Categoria, Enc) << Descreve(l);
+        auto comps = Componentes(d);
+        ASSERT_EQ(comps.size(), 2u);
+        EXPECT_STREQ(comps[0]->Lema, "p\xF4r");
+        EXPECT_STREQ(comps[1]->Lema, "o");
+        tempos.push_back(TracosDe(comps[0]).tempo);
+    }
+    std::sort(tempos.begin(), tempos.end());
+    EXPECT_EQ(tempos, (std::vector<uint32_t>{3, 12})) << "p\xF4s and p\xF4r";
+}
+
+TEST_F(LexicoPtBr, ReadingsAreThoseTheSourcesGive) {
+    // "possar" of the dictionary adds no lemma to a form the analyser knows as "poder"
+    ListaDescr* l = Le("posso");
+    ASSERT_NE(l, nullptr);
+    for (const Descritor* d = l; d; d = d->Proximo) EXPECT_STREQ(d->Lema, "poder") << Descreve(l);
+    // surnames of the analyser are no proper-name readings of common words
+    for (const char* palavra : {"navio", "amor", "mesa"}) {
+        l = Le(palavra);
+        ASSERT_NE(l, nullptr) << palavra;
+        for (const Descritor* d = l; d; d = d->Proximo) EXPECT_NE(d->Categoria, Nom) << palavra << "\n" << Descreve(l);
+    }
+    l = Le("paulo");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Categoria, Nom) << Descreve(l);
+    // the dictionary lists "bolos": "bolo" is a noun, not only a form of "bolar"
+    l = Le("bolo");
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(Casa(l, Esperada{"bolo", Sub, "bolo", 1, 1, 0, 0, 0})) << Descreve(l);
+    l = Le("bolos");
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(Casa(l, Esperada{"bolos", Sub, "bolo", 1, 2, 0, 0, 0})) << Descreve(l);
+}
+
+TEST_F(LexicoPtBr, PluralPronounsOfTheThirdPersonHaveTheirOwnLemma) {
+    for (const char* palavra : {"eles", "elas", "voc\xEAs", "n\xF3s"}) {
+        ListaDescr* l = Le(palavra);
+        ASSERT_NE(l, nullptr) << palavra;
+        ASSERT_EQ(l->Categoria, Pro) << palavra << "\n" << Descreve(l);
+        EXPECT_STREQ(l->Lema, palavra);
+        auto* a = static_cast<const AtributosPro*>(l->Atributos);
+        EXPECT_EQ(a->Pessoa, palavra[0] == 'n' ? 1u : 3u) << palavra;
+        EXPECT_EQ(a->NumeroPessoa, 2u) << palavra;
+        EXPECT_EQ(a->Numero, 2u) << palavra;
+    }
+}
+
+std::vector<uint32_t> Tipos(const Descritor* d) {
+    std::vector<uint32_t> r;
+    auto* a = static_cast<const AtributosVer*>(d->Atributos);
+    for (uint32_t t : a->TiposVerbo) {
+        if (!t) break;
+        r.push_back(t);
+    }
+    return r;
 }
 
 TEST_F(LexicoPtBr, VerbsCarryTheirTypesAndGovernedPrepositions) {
-    auto tipos = [](const Descritor* d) {
-        std::vector<uint32_t> r;
-        auto* a = static_cast<const AtributosVer*>(d->Atributos);
-        for (uint32_t t : a->TiposVerbo) {
-            if (!t) break;
-            r.push_back(t);
-        }
-        return r;
-    };
     ListaDescr* l = Le("gosto");
     const Descritor* v = l;
     while (v && !(v->Categoria == Ver && std::strcmp(v->Lema, "gostar") == 0)) v = v->Proximo;
     ASSERT_NE(v, nullptr) << Descreve(l);
-    EXPECT_EQ(tipos(v), std::vector<uint32_t>{3});
+    // a transitive verb is also intransitive, last (its object may be left out)
+    EXPECT_EQ(Tipos(v), (std::vector<uint32_t>{3, 1}));
     auto* prep = static_cast<const AtributosVer*>(v->Atributos)->Preposicoes;
     ASSERT_NE(prep, nullptr);
     EXPECT_STREQ(prep->Texto, "de");
 
+    l = Le("ajudar");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(Tipos(l), (std::vector<uint32_t>{2, 3, 1}));
     l = Le("somos");
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(tipos(l).front(), 5u) << "ser is a linking verb first";
+    EXPECT_EQ(Tipos(l).front(), 5u) << "ser is a linking verb first";
     // a verb outside the table takes the default of its class: direct transitive, intransitive
     l = Le("zangaram");
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(tipos(l), (std::vector<uint32_t>{2, 1}));
+    EXPECT_EQ(Tipos(l), (std::vector<uint32_t>{2, 1}));
+}
+
+// The grammar makes an infinitive after an auxiliary agree with the subject.
+TEST_F(LexicoPtBr, AnInfinitiveIsAPersonalInfinitiveOfEveryPerson) {
+    for (const char* palavra : {"chegar", "ajudar", "vender", "partir", "p\xF4r"}) {
+        ListaDescr* l = Le(palavra);
+        ASSERT_NE(l, nullptr) << palavra;
+        EXPECT_EQ(TracosDe(l).tempo, 12u) << palavra << ": the infinitive first\n" << Descreve(l);
+        for (uint32_t numero = 1; numero <= 2; ++numero)
+            for (uint32_t pessoa = 1; pessoa <= 3; ++pessoa) {
+                bool achou = false;
+                for (const Descritor* d = l; d && !achou; d = d->Proximo)
+                    achou = Casa(d, Esperada{palavra, Ver, palavra, 0, numero, pessoa, 12, 0});
+                EXPECT_TRUE(achou) << palavra << " person " << pessoa << " number " << numero;
+            }
+    }
+}
+
+Palavra P(const char* s) {
+    Palavra p{};
+    p.length = uint8_t(std::strlen(s));
+    std::memcpy(p.letters, s, p.length);
+    return p;
+}
+
+// Form entries give whole words: the readings of the verb parts of clitic forms ("cantamo")
+// and the extra persons of the infinitive give no form.
+TEST_F(LexicoPtBr, FormsOfALemmaAreWholeWords) {
+    struct Caso {
+        const char* lema;
+        int tempo, numero, pessoa;
+        const char* etiqueta;
+        const char* forma;
+    } casos[] = {
+        {"cantar", 1, 2, 1, "eaa4", "cantamos"},    {"vender", 1, 2, 1, "eaa4", "vendemos"},
+        {"partir", 1, 2, 1, "eaa4", "partimos"},    {"cantar", 3, 2, 1, "eac4", "cantamos"},
+        {"cantar", 7, 2, 1, "eba4", "cantemos"},    {"cantar", 12, 2, 3, "edi6", "cantarem"},
+        {"fazer", 12, 1, 3, "edi3", "fazer"},       {"chegar", 12, 2, 1, "edi4", "chegarmos"},
+    };
+    for (const Caso& c : casos) {
+        char saida[100] = "";
+        EXPECT_EQ(VerificadorGlobal.FlexionaVerbo(c.lema, Ver, saida, c.tempo, c.numero, c.pessoa), 1) << c.lema;
+        EXPECT_STREQ(saida, c.forma) << c.lema << " " << c.etiqueta;
+        Palavra lema = P(c.lema), etiqueta = P(c.etiqueta), forma{};
+        uint32_t err = 0;
+        FormaDoLema(TabelaFormasVerbais, &lema, &etiqueta, &forma, 0, &err);
+        EXPECT_EQ(err, 0u) << c.lema << " " << c.etiqueta;
+        EXPECT_EQ(std::string(forma.letters, forma.length), c.forma) << c.lema << " " << c.etiqueta;
+    }
 }
 
 TEST_F(LexicoPtBr, ReadingOrderFollowsTheBuildRules) {
     struct Caso {
         const char* palavra;
         CategoriaLexica primeira;
-    } casos[] = {{"casa", Sub},  {"era", Ver}, {"para", Pre}, {"a", Art}, {"que", Pro},
-                 {"se", Con},    {"nos", Ctr}, {"como", Adv}, {"estado", Sub}};
+    } casos[] = {{"casa", Sub}, {"bolo", Sub}, {"era", Ver},  {"para", Pre},   {"a", Art},
+                 {"que", Pro},  {"se", Con},   {"nos", Ctr},  {"como", Adv},   {"estado", Sub},
+                 {"muito", Adv}, {"n\xF3s", Pro}, {"s\xE3o", Ver}, {"ajudar", Ver}, {"ama", Ver}};
     for (const Caso& c : casos) {
         ListaDescr* l = Le(c.palavra);
         ASSERT_NE(l, nullptr) << c.palavra;
@@ -371,6 +471,39 @@ TEST_F(LexicoPtBr, ReadingOrderFollowsTheBuildRules) {
     ListaDescr* l = Le("rosa");
     ASSERT_NE(l, nullptr);
     EXPECT_NE(l->Categoria, Nom) << Descreve(l);
+}
+
+// Common sentences that the review parses with this lexicon. The verb + clitic ones show that
+// the word analysis joins the items; the last ones need the infinitive's persons, Intrans and
+// the adverb "muito" first.
+TEST_F(LexicoPtBr, CommonSentencesParse) {
+    for (const char* frase :
+         {"Ele ama-a.", "Ele tinha-se formado.", "Dar-te-ei um livro.", "Vende-se uma casa.", "Quero faz\xEA-lo.",
+          "Ele disse-lhe a verdade.", "Far-se-\xE1 a reuni\xE3o.", "N\xF3s cantamos muito.",
+          "Eles devem chegar cedo.", "Ele pode ajudar."}) {
+        const int n = VorRevisar(frase, 0, 0, 0);
+        EXPECT_GE(n, 1) << frase;
+        EXPECT_LE(n, 4) << frase;
+    }
+}
+
+TEST_F(LexicoPtBr, AParticipleAfterTerAndItsCliticIsAVerbPart) {
+    const char* frase = "Ele tinha-se formado.";
+    AnaliseTexto t(frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
+    ASSERT_FALSE(t.TemErro());
+    int achados = 0;
+    for (int i = 0; i < t.NumItens; ++i) {
+        const Item* item = t.Itens[i];
+        if (std::strcmp(item->Texto, "tinha") == 0) {
+            EXPECT_TRUE(item->MarcasVerbo & ENCLISE) << "tinha-se is a verb and its clitic";
+            ++achados;
+        } else if (std::strcmp(item->Texto, "formado") == 0) {
+            EXPECT_EQ(item->MarcasVerbo & PARTICIPIO_AUXILIAR, PARTICIPIO_AUXILIAR);
+            EXPECT_EQ(item->MascaraClasses, 0u);
+            ++achados;
+        }
+    }
+    EXPECT_EQ(achados, 2);
 }
 
 TEST_F(LexicoPtBr, CoversTheWordListFormsThatHunspellAccepts) {

@@ -17,6 +17,8 @@ import subprocess
 import sys
 import threading
 
+import leituras
+
 AQUI = os.path.dirname(os.path.abspath(__file__))
 
 AUTOMORF = '/usr/share/apertium/apertium-por-cat/por-cat.automorf.bin'
@@ -871,9 +873,9 @@ def gera_listagem(lex):
     formas = {}  # (lemma, cat, code) -> set of forms
     ordenadas = {}
     for forma in lex.leituras:
-        ordenadas[forma] = ordena(lex, forma, lex.leituras[forma])
+        ordenadas[forma] = leituras.reordena(lex, forma, ordena(lex, forma, lex.leituras[forma]))
         for _, (cat, cod, lema, comps) in ordenadas[forma]:
-            if comps is None:
+            if comps is None and leituras.da_forma(lex, forma, (cat, cod, lema, comps)):
                 formas.setdefault((lema, cat, cod), set()).add(forma)
     # every component of a compound reading must resolve to a form entry and its reading
     def resolve(ccat, ccod, texto):
@@ -987,6 +989,8 @@ def main():
             verbos_ap.add(lema)
             classes_ap.setdefault(lema, tags[0])
     etapa('hunspell check of apertium forms')
+    leituras.prepara(lex, caminhos)
+    etapa('running text tagged')
     enclises = carrega_apertium(lex, caminhos, aceita)
     etapa('apertium loaded')
     del caminhos
@@ -1001,7 +1005,9 @@ def main():
     fragmentos = carrega_fragmentos(lex, lista_min)
     mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
     etapa('conjugations')
+    separadas, inteiras = leituras.ajusta(lex, conjugacoes, verbos_ap, entradas, lista_min)
     estrutura_verbos(lex, classes_ap, tabela_verbos)
+    leituras.acrescenta_intransitivo(lex)
 
     linhas, descartadas = gera_listagem(lex)
     etapa('listing')
@@ -1010,10 +1016,11 @@ def main():
     if args.aceitas:
         termina_hunspell(*hunspell_aceitas)
         arquivo_aceitas.close()
-    print('pt_BR: %d entry strings, %d forms, %d enclitic and %d mesoclitic readings, '
-          '%d verbs conjugated, %d compound readings dropped'
-          % (len(linhas), len(lex.leituras), enclises, mesoclises, len(conjugacoes), descartadas),
-          file=sys.stderr)
+    print('pt_BR: %d entry strings, %d forms, %d enclitic and %d mesoclitic readings '
+          '(%d left to the word analysis, %d kept whole), %d verbs conjugated, '
+          '%d compound readings dropped'
+          % (len(linhas), len(lex.leituras), enclises, mesoclises, separadas, inteiras,
+             len(conjugacoes), descartadas), file=sys.stderr)
 
 
 if __name__ == '__main__':
