@@ -6,6 +6,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "Cobertura.h"
 #include "lexicon/Automato.h"
 
 namespace cotejo {
@@ -53,6 +54,14 @@ public:
     bool Final(uint32_t s) const { return final_[s]; }
     unsigned NumArcosDe(uint32_t s) const { return num_[s]; }
     const Arco* ArcosDe(uint32_t s) const { return arcos_.data() + inicio_[s]; }
+    bool Ramificado(uint32_t s) const { return num_[s] != 1 || final_[s]; }
+
+    // The state's bitmap record when it is written exactly.
+    uint64_t Mapa(uint32_t s) const {
+        uint64_t mapa = final_[s] ? 1 : 0;
+        for (unsigned k = 0; k < num_[s]; ++k) mapa |= uint64_t(1) << ArcosDe(s)[k].Codigo;
+        return mapa;
+    }
 
 private:
     struct Aberto {
@@ -128,13 +137,24 @@ using Celulas = std::array<uint16_t, 256>;
 class Empacotador {
 public:
     Empacotador(const Construtor& a, const OpcoesCompilacao& o) : a_(a), opcoes_(o) {
-        pagina_.assign(a.NumEstados(), 0);
-        entrada_.assign(a.NumEstados(), 0);
-        colocado_.assign(a.NumEstados(), false);
+        // One slot more for the dead state of covering.
+        pagina_.assign(a.NumEstados() + 1, 0);
+        entrada_.assign(a.NumEstados() + 1, 0);
+        colocado_.assign(a.NumEstados() + 1, false);
         for (unsigned p = 0; p < o.PaginaInicial; ++p) NovaPagina(false);
     }
 
+    // From now on every branching state names its set's cover; each letter the
+    // cover adds leads to the dead state, a branching state with the empty
+    // record, placed first so that every page can point to it.
+    void Cobre(std::unordered_map<uint64_t, uint64_t> cobertura, std::vector<bool> cobrivel) {
+        cobertura_ = std::move(cobertura);
+        cobrivel_ = std::move(cobrivel);
+        morto_ = uint32_t(a_.NumEstados());
+    }
+
     bool Coloca(uint32_t raiz, std::string* erro) {
+        if (morto_ != Nenhum) ColocaEstado(morto_);
         Visita(raiz);
         if (!erro_.empty()) {
             *erro = erro_;
@@ -166,6 +186,7 @@ public:
 
     unsigned NumPaginas() const { return std::max<unsigned>(unsigned(celulas_.size()), opcoes_.PaginasMinimas); }
     unsigned NumMapas() const { return unsigned(mapas_.size()); }
+    std::size_t NumAcrescentadas() const { return acrescentadas_; }
 
 private:
     struct Aberta {
@@ -200,7 +221,7 @@ private:
     uint16_t RegistroMapa(uint64_t mapa) {
         auto it = indiceMapas_.find(mapa);
         if (it != indiceMapas_.end()) return it->second;
-        if (mapas_.size() >= MaximoMapas) {
+        if (mapas_.size() >= std::min(MaximoMapas, opcoes_.LimiteMapas)) {
             erro_ = "mais de 16.384 registros de letras distintos";
             return 0;
         }
@@ -210,11 +231,25 @@ private:
         return r;
     }
 
+    bool Final(uint32_t s) const { return s != morto_ && a_.Final(s); }
+    bool Ramificado(uint32_t s) const { return s == morto_ || a_.Ramificado(s); }
+
+    // The state's arcs, with the letters its cover adds leading to the dead state.
+    void MontaSaidas(uint32_t s) {
+        saidas_.clear();
+        if (s == morto_) return;
+        saidas_.assign(a_.ArcosDe(s), a_.ArcosDe(s) + a_.NumArcosDe(s));
+        if (cobertura_.empty() || !a_.Ramificado(s) || !cobrivel_[s]) return;
+        uint64_t exato = a_.Mapa(s);
+        uint64_t extras = cobertura_.at(exato) & ~exato;
+        for (unsigned c = 1; c < 64; ++c)
+            if (extras >> c & 1) saidas_.push_back({morto_, uint8_t(c)});
+    }
+
     void ColocaEstado(uint32_t s) {
-        const unsigned n = a_.NumArcosDe(s);
-        const bool ramificado = n != 1 || a_.Final(s);
-        if (!ramificado) {
-            unsigned destino = pagina_[a_.ArcosDe(s)[0].Destino];
+        MontaSaidas(s);
+        if (!Ramificado(s)) {
+            unsigned destino = pagina_[saidas_[0].Destino];
             for (Aberta& p : abertas_)
                 if (p.Numero == destino && Tenta(s, p)) return;
         }
@@ -239,9 +274,9 @@ private:
         const unsigned numero = pag.Numero;
         std::bitset<256>& ocupadas = ocupadas_[numero];
         Celulas& celulas = celulas_[numero];
-        const unsigned n = a_.NumArcosDe(s);
-        const Arco* arcos = a_.ArcosDe(s);
-        const bool ramificado = n != 1 || a_.Final(s);
+        const unsigned n = unsigned(saidas_.size());
+        const Arco* arcos = saidas_.data();
+        const bool ramificado = Ramificado(s);
         std::vector<uint8_t> reservadas;
 
         auto reserva = [&]() -> bool {
@@ -318,7 +353,7 @@ private:
             return uint16_t(0x8000 | ((pagina_[t] >> 8) & 0x7F) << 8 | pag.Altas[t]);
         };
         if (ramificado) {
-            uint64_t mapa = a_.Final(s) ? 1 : 0;
+            uint64_t mapa = Final(s) ? 1 : 0;
             for (unsigned k = 0; k < n; ++k) {
                 mapa |= uint64_t(1) << arcos[k].Codigo;
                 uint8_t c = uint8_t((celulaEstado + arcos[k].Codigo) & 0xFF);
@@ -347,6 +382,7 @@ private:
         pagina_[s] = uint16_t(numero);
         entrada_[s] = uint8_t(entrada);
         colocado_[s] = true;
+        if (ramificado && s != morto_) acrescentadas_ += n - a_.NumArcosDe(s);
         return true;
     }
 
@@ -360,8 +396,45 @@ private:
     std::vector<Aberta> abertas_;
     std::vector<uint64_t> mapas_;
     std::unordered_map<uint64_t, uint16_t> indiceMapas_;
+    std::unordered_map<uint64_t, uint64_t> cobertura_;  // exact set -> record, when covering
+    std::vector<bool> cobrivel_;                         // the states that may name a cover
+    uint32_t morto_ = Nenhum;
+    std::vector<Arco> saidas_;  // the arcs of the state being placed
+    std::size_t acrescentadas_ = 0;
     std::string erro_;
 };
+
+// The states that may name a cover: those of the word part, which no path
+// from the initial state reaches through a ':'. The lookups walk the fields
+// after it letter by letter and act on a letter without descending to the
+// end of the string. A state's targets have lower numbers than the state.
+std::vector<bool> EstadosCobriveis(const Construtor& a) {
+    constexpr uint8_t CodigoDoisPontos = 2;
+    std::vector<bool> apos(a.NumEstados(), false);
+    for (uint32_t s = uint32_t(a.NumEstados()); s-- > 0;)
+        for (unsigned k = 0; k < a.NumArcosDe(s); ++k)
+            if (apos[s] || a.ArcosDe(s)[k].Codigo == CodigoDoisPontos) apos[a.ArcosDe(s)[k].Destino] = true;
+    apos.flip();
+    return apos;
+}
+
+// The distinct letter sets of the branching states, each with its number of
+// states that may be covered, in set order.
+std::vector<UsoMapa> ConjuntosDeLetras(const Construtor& a, const std::vector<bool>& cobrivel) {
+    std::unordered_map<uint64_t, UsoMapa> contagem;
+    for (uint32_t s = 0; s < a.NumEstados(); ++s) {
+        if (!a.Ramificado(s)) continue;
+        UsoMapa& u = contagem.try_emplace(a.Mapa(s), UsoMapa{a.Mapa(s), 0, false}).first->second;
+        if (cobrivel[s])
+            ++u.Estados;
+        else
+            u.Fixo = true;
+    }
+    std::vector<UsoMapa> usos;
+    for (auto& [mapa, uso] : contagem) usos.push_back(uso);
+    std::sort(usos.begin(), usos.end(), [](const UsoMapa& x, const UsoMapa& y) { return x.Mapa < y.Mapa; });
+    return usos;
+}
 
 }  // namespace
 
@@ -395,6 +468,10 @@ bool CompilaCadeias(const std::vector<std::string>& cadeias, const OpcoesCompila
     uint32_t raiz = automato.Termina();
 
     Empacotador empacotador(automato, opcoes);
+    std::vector<bool> cobrivel = EstadosCobriveis(automato);
+    const std::vector<UsoMapa> usos = ConjuntosDeLetras(automato, cobrivel);
+    const unsigned limite = std::min(opcoes.LimiteMapas, MaximoMapas);
+    if (usos.size() > limite) empacotador.Cobre(EscolheCoberturas(usos, limite - 1), std::move(cobrivel));
     if (!empacotador.Coloca(raiz, erro)) return false;
     empacotador.Escreve(raiz, imagem);
     if (estatisticas) {
@@ -403,6 +480,9 @@ bool CompilaCadeias(const std::vector<std::string>& cadeias, const OpcoesCompila
         estatisticas->Arcos = automato.NumArcos();
         estatisticas->Paginas = empacotador.NumPaginas();
         estatisticas->Mapas = empacotador.NumMapas();
+        estatisticas->LetrasAcrescentadas = empacotador.NumAcrescentadas();
+        estatisticas->Conjuntos = unsigned(usos.size());
+        estatisticas->MapasFixos = unsigned(std::count_if(usos.begin(), usos.end(), [](const UsoMapa& u) { return u.Fixo; }));
     }
     return true;
 }

@@ -11,6 +11,7 @@ struct OpcoesCompilacao {
     bool Encadear = false;       // set the chain flag and reach every state cell through a chain
     unsigned PaginasMinimas = 0; // pad with empty pages up to this count
     unsigned PaginaInicial = 0;  // leave the pages before this one empty
+    unsigned LimiteMapas = 16384; // records the format can name; tests lower it to force covering
 };
 
 struct EstatisticasCompilacao {
@@ -19,6 +20,9 @@ struct EstatisticasCompilacao {
     std::size_t Arcos = 0;
     unsigned Paginas = 0;
     unsigned Mapas = 0;
+    unsigned Conjuntos = 0;               // distinct letter sets of branching states
+    unsigned MapasFixos = 0;              // distinct sets of states that must stay exact
+    std::size_t LetrasAcrescentadas = 0;  // cells that covering records added, pointing to the dead state
 };
 
 // The strings are Windows-1252, each ending with '#', every character with a

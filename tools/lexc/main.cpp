@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     if (!CompilaListagem(listagem, saida, opcoes, &erros, &numeros)) return Falha(erros);
     if (estatisticas)
         std::cerr << numeros.Cadeias << " cadeias, " << numeros.Estados << " estados, " << numeros.Arcos
-                  << " arcos, " << numeros.Paginas << " p\xC3\xA1ginas, " << numeros.Mapas << " registros de letras\n";
+                  << " arcos, " << numeros.Paginas << " p\xC3\xA1ginas, " << numeros.Mapas << " registros de letras para "
+                  << numeros.Conjuntos << " conjuntos (" << numeros.MapasFixos << " fixos), " << numeros.LetrasAcrescentadas << " letras acrescentadas\n";
     return 0;
 }

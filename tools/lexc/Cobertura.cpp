@@ -1,0 +1,142 @@
+// Greedy merging of letter sets into shared records: the merge that adds the
+// fewest cells goes first, so the sets of many states stay exact.
+#include "Cobertura.h"
+
+#include <queue>
+
+namespace cotejo {
+
+namespace {
+
+constexpr uint64_t Impossivel = UINT64_MAX;
+
+class Agrupador {
+public:
+    explicit Agrupador(const std::vector<UsoMapa>& usos) {
+        for (const UsoMapa& u : usos) {
+            uint32_t id = uint32_t(mapa_.size());
+            mapa_.push_back(u.Mapa);
+            peso_.push_back(u.Estados);
+            fixo_.push_back(u.Fixo);
+            pai_.push_back(id);
+            versao_.push_back(0);
+            posicao_.push_back(uint32_t(vivos_.size()));
+            vivos_.push_back(id);
+            mapasVivos_.push_back(u.Mapa);
+            indice_.emplace(u.Mapa, id);
+        }
+    }
+
+    void ReduzA(unsigned limite) {
+        if (vivos_.size() <= limite) return;
+        for (uint32_t id : std::vector<uint32_t>(vivos_)) Agenda(id);
+        while (vivos_.size() > limite && !fila_.empty()) {
+            Juncao j = fila_.top();
+            fila_.pop();
+            if (!Vivo(j.A) || j.VersaoA != versao_[j.A]) continue;  // a newer entry of A is queued
+            if (!Vivo(j.B) || j.VersaoB != versao_[j.B]) {
+                Agenda(j.A);
+                continue;
+            }
+            Junta(j.A, j.B);
+        }
+    }
+
+    uint64_t Registro(uint32_t id) {
+        uint32_t r = id;
+        while (pai_[r] != r) r = pai_[r];
+        while (pai_[id] != r) {
+            uint32_t proximo = pai_[id];
+            pai_[id] = r;
+            id = proximo;
+        }
+        return mapa_[r];
+    }
+
+private:
+    struct Juncao {
+        uint64_t Custo;
+        uint32_t A, B, VersaoA, VersaoB;
+        bool operator>(const Juncao& o) const {
+            if (Custo != o.Custo) return Custo > o.Custo;
+            return A != o.A ? A > o.A : B > o.B;
+        }
+    };
+
+    bool Vivo(uint32_t id) const { return posicao_[id] != UINT32_MAX; }
+
+    // The cells that covering both sets by their union adds; a fixed record
+    // takes only its subsets.
+    uint64_t Custo(uint32_t a, uint32_t b, uint64_t mapaB) const {
+        if ((mapa_[a] ^ mapaB) & BitsExatos) return Impossivel;
+        uint64_t u = mapa_[a] | mapaB;
+        if ((fixo_[a] && u != mapa_[a]) || (fixo_[b] && u != mapaB)) return Impossivel;
+        const uint64_t pesoB = peso_[b];
+        int n = __builtin_popcountll(u);
+        return peso_[a] * uint64_t(n - __builtin_popcountll(mapa_[a])) + pesoB * uint64_t(n - __builtin_popcountll(mapaB));
+    }
+
+    // Queues the cheapest merge of `a` with another live record.
+    void Agenda(uint32_t a) {
+        uint64_t melhor = Impossivel;
+        uint32_t parceiro = 0;
+        for (std::size_t k = 0; k < vivos_.size(); ++k) {
+            uint32_t b = vivos_[k];
+            if (b == a) continue;
+            uint64_t c = Custo(a, b, mapasVivos_[k]);
+            if (c < melhor) melhor = c, parceiro = b;
+        }
+        if (melhor != Impossivel) fila_.push({melhor, a, parceiro, versao_[a], versao_[parceiro]});
+    }
+
+    void Remove(uint32_t id, uint32_t destino) {
+        uint32_t p = posicao_[id];
+        vivos_[p] = vivos_.back();
+        mapasVivos_[p] = mapasVivos_.back();
+        posicao_[vivos_[p]] = p;
+        vivos_.pop_back();
+        mapasVivos_.pop_back();
+        posicao_[id] = UINT32_MAX;
+        if (auto it = indice_.find(mapa_[id]); it != indice_.end() && it->second == id) indice_.erase(it);
+        peso_[destino] += peso_[id];
+        pai_[id] = destino;
+    }
+
+    // Covers both records by their union; a live record that is already the
+    // union takes both (a fixed one always is).
+    void Junta(uint32_t a, uint32_t b) {
+        uint64_t u = mapa_[a] | mapa_[b];
+        uint32_t destino = a;
+        if (auto it = indice_.find(u); it != indice_.end()) destino = it->second;
+        if (destino != a) Remove(a, destino);
+        if (destino != b) Remove(b, destino);
+        if (mapa_[destino] != u) {
+            indice_.erase(mapa_[destino]);
+            mapa_[destino] = u;
+            mapasVivos_[posicao_[destino]] = u;
+            indice_.emplace(u, destino);
+        }
+        ++versao_[destino];
+        Agenda(destino);
+    }
+
+    std::vector<uint64_t> mapa_, peso_;
+    std::vector<bool> fixo_;
+    std::vector<uint32_t> pai_, versao_, posicao_;
+    std::vector<uint32_t> vivos_;       // live records, with their sets beside them for the scan
+    std::vector<uint64_t> mapasVivos_;
+    std::unordered_map<uint64_t, uint32_t> indice_;
+    std::priority_queue<Juncao, std::vector<Juncao>, std::greater<Juncao>> fila_;
+};
+
+}  // namespace
+
+std::unordered_map<uint64_t, uint64_t> EscolheCoberturas(const std::vector<UsoMapa>& usos, unsigned limite) {
+    Agrupador agrupador(usos);
+    agrupador.ReduzA(limite);
+    std::unordered_map<uint64_t, uint64_t> cobertura;
+    for (uint32_t id = 0; id < usos.size(); ++id) cobertura.emplace(usos[id].Mapa, agrupador.Registro(id));
+    return cobertura;
+}
+
+}  // namespace cotejo
