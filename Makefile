@@ -6,6 +6,8 @@ CMAKE_FLAGS ?=
 
 BUILD_PACKAGES = build-essential cmake ninja-build libgtest-dev libbenchmark-dev
 DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3
+# The reading order: the tagger of apertium-pt-gl on Brazilian running text.
+DATA_PACKAGES += apertium apertium-pt-gl fortunes-br debian-reference-pt-br
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # What the side-by-side comparison needs beyond the build and the data.
 COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib
