@@ -358,6 +358,14 @@ TEST_F(LexicoPtBr, ReadingsAreThoseTheSourcesGive) {
     l = Le("bolos");
     ASSERT_NE(l, nullptr);
     EXPECT_TRUE(Casa(l, Esperada{"bolos", Sub, "bolo", 1, 2, 0, 0, 0})) << Descreve(l);
+    // nouns of the dictionary that the analyser knows only as verb forms
+    for (const Esperada& e : {Esperada{"briga", Sub, "briga", 2, 1, 0, 0, 0}, Esperada{"brigas", Sub, "briga", 2, 2, 0, 0, 0},
+                              Esperada{"furo", Sub, "furo", 1, 1, 0, 0, 0}, Esperada{"descanso", Sub, "descanso", 1, 1, 0, 0, 0}}) {
+        l = Le(e.palavra);
+        bool achou = false;
+        for (const Descritor* d = l; d && !achou; d = d->Proximo) achou = Casa(d, e);
+        EXPECT_TRUE(achou) << e.palavra << "\n" << Descreve(l);
+    }
 }
 
 TEST_F(LexicoPtBr, PluralPronounsOfTheThirdPersonHaveTheirOwnLemma) {

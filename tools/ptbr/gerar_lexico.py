@@ -540,7 +540,8 @@ def carrega_hunspell(lex, entradas, regras, lista):
     """Readings of the word list's nouns, adjectives, names and adverbs that the analyser lacks;
     returns the verbs of the dictionary (with their prefixed forms)."""
     verbos = {}
-    conhecidas = set(lex.leituras)
+    # a form the analyser knows only as a verb still takes the dictionary's noun (briga, furo)
+    conhecidas = leituras.formas_nao_verbais(lex)
     novas = collections.defaultdict(set)  # form -> readings
 
     def nova(forma, cat, cod, lema):

@@ -241,6 +241,12 @@ def nomes_de_sobrenome(lex, so_sobrenome):
             del leituras[chave]
 
 
+def formas_nao_verbais(lex):
+    """The forms with readings other than verb readings: the dictionary's classes add no
+    reading to them."""
+    return {f for f, leituras in lex.leituras.items() if any(k[0] != VER for k in leituras)}
+
+
 def substantivos_plurais(lex, entradas, lista):
     """A dictionary entry written in the plural with no nominal class (bolos) lists a noun: its
     singular, when the word list has it, and the plural take the noun's readings."""
