@@ -335,6 +335,11 @@ TEST_F(LexicoPtBr, VerbCliticFormsAreLeftToTheWordAnalysis) {
     }
     std::sort(tempos.begin(), tempos.end());
     EXPECT_EQ(tempos, (std::vector<uint32_t>{3, 12})) << "p\xF4s and p\xF4r";
+    // read apart, the "na" of "amam-na" would be split as the contraction em + a
+    l = Le("amam-na");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->Categoria, Enc) << Descreve(l);
+    EXPECT_STREQ(Componentes(l)[0]->Lema, "amar");
 }
 
 TEST_F(LexicoPtBr, ReadingsAreThoseTheSourcesGive) {

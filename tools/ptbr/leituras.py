@@ -8,6 +8,7 @@ analyser's tagger chooses them in running Brazilian text.
 """
 
 import collections
+import gzip
 import re
 import subprocess
 
@@ -75,8 +76,6 @@ def analise_le_sozinha(lex, forma, comps):
         return bool(proprias)
     if pronome in ('o', 'a', 'os', 'as'):
         return bool(proprias) and not any(k[1].startswith('di') for k in leituras_verbo(lex, verbo))
-    if pronome in ('no', 'na', 'nas'):
-        return bool(proprias) and re.search('(m|ão|õe)$', verbo) is not None
     if pronome in ('lo', 'la', 'los', 'las'):
         inteira = reconstroi(verbo)
         return inteira is not None and any(k[1] == cod_v
@@ -85,13 +84,17 @@ def analise_le_sozinha(lex, forma, comps):
 
 
 def precisa_inteira(lex, forma, comps):
-    """True when only the whole form gives the analysis this verb reading: the verb part is the
-    verb's form with a final r, s or z dropped before lo, la, los, las, which the analysis does
-    not rebuild (fá-lo, di-lo, pô-lo)."""
+    """True when only the whole form gives the analysis this verb reading: the verb's form in
+    -m, -ão, -õe before no, na, nas, which the tokenizer would split as contractions (amam-na),
+    or the verb's form with a final r, s or z dropped before lo, la, los, las, which the analysis
+    does not rebuild (pô-lo)."""
     if len(comps) != 2 or forma.count('-') != 1:
         return False
     (_, cod_v, lema), _ = comps
     verbo, pronome = forma.split('-')
+    if pronome in ('no', 'na', 'nas'):
+        return re.search('(m|ão|õe)$', verbo) is not None and \
+            any(k[1] == cod_v for k in leituras_verbo(lex, verbo, lema))
     if pronome not in ('lo', 'la', 'los', 'las'):
         return False
     return any(k[1] == cod_v for escrita in escrita_sozinha(verbo)
@@ -293,7 +296,6 @@ def categoria_da_etiqueta(analise):
 def etiqueta_texto():
     """{form: Counter of categories}: the analyser's tagger (its own HMM data) on the running
     text."""
-    import gzip
     partes = []
     for caminho in TEXTOS:
         with open(caminho, encoding='utf-8', errors='replace') as f:
@@ -302,9 +304,8 @@ def etiqueta_texto():
         with gzip.open(caminho, 'rt', encoding='utf-8', errors='replace') as f:
             partes.append(f.read())
     texto = '\n'.join(partes).encode('utf-8')
-    saida = subprocess.run(
-        'apertium-destxt | lt-proc %s | apertium-tagger -g -p %s' % (AUTOMORF, PROB),
-        shell=True, input=texto, check=True, stdout=subprocess.PIPE).stdout.decode('utf-8')
+    saida = canaliza(texto, [['apertium-destxt'], ['lt-proc', AUTOMORF],
+                             ['apertium-tagger', '-g', '-p', PROB]]).decode('utf-8')
     contagem = collections.defaultdict(collections.Counter)
     for forma, analise in re.findall(r'\^([^/$^]*)/([^$^]*)\$', saida):
         if analise.startswith('*') or ' ' in forma:
@@ -313,6 +314,14 @@ def etiqueta_texto():
         if cat:
             contagem[forma.lower()][cat] += 1
     return contagem
+
+
+def canaliza(entrada, comandos):
+    """The output of the commands run in turn, each fed the output of the one before."""
+    for comando in comandos:
+        entrada = subprocess.run(comando, input=entrada, check=True,
+                                 stdout=subprocess.PIPE).stdout
+    return entrada
 
 
 def reordena(lex, forma, ordenadas):
