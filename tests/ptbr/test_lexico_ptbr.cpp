@@ -260,6 +260,8 @@ const Esperada Tabela[] = {
     // contractions
     {"na", Ctr, "na", 0, 0, 0, 0, 0},
     {"dele", Ctr, "dele", 0, 0, 0, 0, 0},
+    {"delas", Ctr, "delas", 0, 0, 0, 0, 0},
+    {"neles", Ctr, "neles", 0, 0, 0, 0, 0},
 };
 
 TEST_F(LexicoPtBr, WordsOfEveryCategoryHaveTheirReadings) {

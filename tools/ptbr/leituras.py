@@ -175,11 +175,17 @@ def partes_sem_forma(lex):
 
 
 def forma_de_conjugue(lex, forma, chave):
+    """True when the verb form is the one conjugue makes for the reading's lemma, tense,
+    person and number, or when the lexicon holds none that conjugue makes for them."""
     tabela = lex.conjugacoes.get(chave[2])
     if not tabela:
         return True
-    cod = 'inf' if chave[1] in ('di1', 'di3') and forma == chave[2] else chave[1]
-    return forma in tabela.get(cod, ()) or forma in tabela.get(chave[1], ())
+    feitas = set(tabela.get(chave[1], ()))
+    if chave[1] in ('di1', 'di3'):
+        feitas.update(tabela.get('inf', ()))
+    if forma in feitas:
+        return True
+    return not any(chave in lex.leituras.get(f, ()) for f in feitas)
 
 
 def lemas_do_analisador(lex, verbos_analisador):
