@@ -63,7 +63,8 @@ Lista Consultas(const Lista& cadeias) {
     Lista r;
     for (const std::string& c : cadeias) {
         std::size_t dois = c.find(':');
-        if (dois == 0 || dois == std::string::npos || c.compare(dois, 2, "::") == 0) continue;
+        // Words that fit a word record, with a letter more.
+        if (dois == 0 || dois == std::string::npos || dois > 40 || c.compare(dois, 2, "::") == 0) continue;
         std::string w = c.substr(0, dois);
         r.push_back(w);
         if (r.size() % 13 != 1) continue;  // the misspellings of some words only

@@ -10,6 +10,15 @@ namespace {
 
 constexpr uint64_t Impossivel = UINT64_MAX;
 
+// Inline: without a popcount instruction the builtin is a library call, and
+// the scan below makes hundreds of millions of them.
+inline unsigned Letras(uint64_t x) {
+    x = x - ((x >> 1) & 0x5555555555555555ull);
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Full;
+    return unsigned((x * 0x0101010101010101ull) >> 56);
+}
+
 class Agrupador {
 public:
     explicit Agrupador(const std::vector<UsoMapa>& usos) {
@@ -17,24 +26,22 @@ public:
             uint32_t id = uint32_t(mapa_.size());
             mapa_.push_back(u.Mapa);
             peso_.push_back(u.Estados);
-            fixo_.push_back(u.Fixo);
             pai_.push_back(id);
             versao_.push_back(0);
             posicao_.push_back(uint32_t(vivos_.size()));
-            vivos_.push_back(id);
-            mapasVivos_.push_back(u.Mapa);
+            vivos_.push_back({u.Mapa, u.Estados, id, Letras(u.Mapa), u.Fixo});
             indice_.emplace(u.Mapa, id);
         }
     }
 
     void ReduzA(unsigned limite) {
         if (vivos_.size() <= limite) return;
-        for (uint32_t id : std::vector<uint32_t>(vivos_)) Agenda(id);
+        for (uint32_t id = 0; id < mapa_.size(); ++id) Agenda(id);
         while (vivos_.size() > limite && !fila_.empty()) {
             Juncao j = fila_.top();
             fila_.pop();
-            if (!Vivo(j.A) || j.VersaoA != versao_[j.A]) continue;  // a newer entry of A is queued
-            if (!Vivo(j.B) || j.VersaoB != versao_[j.B]) {
+            if (!EstaVivo(j.A) || j.VersaoA != versao_[j.A]) continue;  // a newer entry of A is queued
+            if (!EstaVivo(j.B) || j.VersaoB != versao_[j.B]) {
                 Agenda(j.A);
                 continue;
             }
@@ -63,28 +70,22 @@ private:
         }
     };
 
-    bool Vivo(uint32_t id) const { return posicao_[id] != UINT32_MAX; }
+    bool EstaVivo(uint32_t id) const { return posicao_[id] != UINT32_MAX; }
 
-    // The cells that covering both sets by their union adds; a fixed record
-    // takes only its subsets.
-    uint64_t Custo(uint32_t a, uint32_t b, uint64_t mapaB) const {
-        if ((mapa_[a] ^ mapaB) & BitsExatos) return Impossivel;
-        uint64_t u = mapa_[a] | mapaB;
-        if ((fixo_[a] && u != mapa_[a]) || (fixo_[b] && u != mapaB)) return Impossivel;
-        const uint64_t pesoB = peso_[b];
-        int n = __builtin_popcountll(u);
-        return peso_[a] * uint64_t(n - __builtin_popcountll(mapa_[a])) + pesoB * uint64_t(n - __builtin_popcountll(mapaB));
-    }
-
-    // Queues the cheapest merge of `a` with another live record.
+    // Queues the cheapest merge of `a` with another live record: the cells
+    // that covering both sets by their union adds. A fixed record takes only
+    // its subsets.
     void Agenda(uint32_t a) {
+        const Vivo& x = vivos_[posicao_[a]];
         uint64_t melhor = Impossivel;
         uint32_t parceiro = 0;
-        for (std::size_t k = 0; k < vivos_.size(); ++k) {
-            uint32_t b = vivos_[k];
-            if (b == a) continue;
-            uint64_t c = Custo(a, b, mapasVivos_[k]);
-            if (c < melhor) melhor = c, parceiro = b;
+        for (const Vivo& y : vivos_) {
+            if ((x.Mapa ^ y.Mapa) & BitsExatos) continue;
+            const uint64_t u = x.Mapa | y.Mapa;
+            if ((x.Fixo && u != x.Mapa) || (y.Fixo && u != y.Mapa) || y.Id == a) continue;
+            const unsigned n = Letras(u);
+            const uint64_t c = x.Peso * (n - x.Letras) + y.Peso * (n - y.Letras);
+            if (c < melhor) melhor = c, parceiro = y.Id;
         }
         if (melhor != Impossivel) fila_.push({melhor, a, parceiro, versao_[a], versao_[parceiro]});
     }
@@ -92,13 +93,12 @@ private:
     void Remove(uint32_t id, uint32_t destino) {
         uint32_t p = posicao_[id];
         vivos_[p] = vivos_.back();
-        mapasVivos_[p] = mapasVivos_.back();
-        posicao_[vivos_[p]] = p;
+        posicao_[vivos_[p].Id] = p;
         vivos_.pop_back();
-        mapasVivos_.pop_back();
         posicao_[id] = UINT32_MAX;
         if (auto it = indice_.find(mapa_[id]); it != indice_.end() && it->second == id) indice_.erase(it);
         peso_[destino] += peso_[id];
+        vivos_[posicao_[destino]].Peso = peso_[destino];
         pai_[id] = destino;
     }
 
@@ -113,18 +113,25 @@ private:
         if (mapa_[destino] != u) {
             indice_.erase(mapa_[destino]);
             mapa_[destino] = u;
-            mapasVivos_[posicao_[destino]] = u;
+            vivos_[posicao_[destino]].Mapa = u;
+            vivos_[posicao_[destino]].Letras = Letras(u);
             indice_.emplace(u, destino);
         }
         ++versao_[destino];
         Agenda(destino);
     }
 
+    // A live record as the scan reads it.
+    struct Vivo {
+        uint64_t Mapa, Peso;
+        uint32_t Id;
+        unsigned Letras;
+        bool Fixo;
+    };
+
     std::vector<uint64_t> mapa_, peso_;
-    std::vector<bool> fixo_;
     std::vector<uint32_t> pai_, versao_, posicao_;
-    std::vector<uint32_t> vivos_;       // live records, with their sets beside them for the scan
-    std::vector<uint64_t> mapasVivos_;
+    std::vector<Vivo> vivos_;
     std::unordered_map<uint64_t, uint32_t> indice_;
     std::priority_queue<Juncao, std::vector<Juncao>, std::greater<Juncao>> fila_;
 };
