@@ -5,12 +5,13 @@ JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 BUILD_PACKAGES = build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3
-# The reading order: the tagger of apertium-pt-gl on Brazilian running text.
-DATA_PACKAGES += apertium apertium-pt-gl fortunes-br debian-reference-pt-br
+DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3 \
+                 apertium-es-pt apertium-pt-gl hunspell-tools fortunes-br debian-reference-pt-br
+# The reading order: the tagger of apertium-pt-gl (with apertium's tools) on Brazilian text.
+DATA_PACKAGES += apertium
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # What the side-by-side comparison needs beyond the build and the data.
-COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib
+COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib debian-reference-pt-br debian-edu-doc-pt-br
 
 .PHONY: all build deps deps-fuzz deps-compare test test-asan run lexicon bench compare fuzz clean
 
@@ -57,7 +58,7 @@ compare:
 	@inicio=$$(date +%s) && $(MAKE) deps deps-compare && \
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null && \
 	$(MAKE) build lexicon && \
-	/usr/bin/python3 bench/compare/compara.py --build $(BUILD) --inicio $$inicio
+	/usr/bin/python3 bench/compare/compara.py --build $(BUILD) --inicio $$inicio $(COMPARE_FLAGS)
 
 # libFuzzer targets, built with clang: make fuzz, then run e.g.
 #   build-fuzz/fuzz/fuzz_revisar -max_total_time=600

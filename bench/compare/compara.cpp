@@ -96,8 +96,8 @@ long MemoriaKiB(const char* campo) {
 }
 
 // Starts the library the way a host does: trace, messages, lexicon.
-bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer) {
-    if (VorInic(0, "/dev/null", buffer) != 0) {
+bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer, const char* traco = "/dev/null") {
+    if (VorInic(0, traco, buffer) != 0) {
         std::cerr << "cotejo-compara: VorInic falhou\n";
         return false;
     }
@@ -112,6 +112,13 @@ bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer) {
 
 bool CotejoAceita(const std::string& cp) {
     return cotejo::VerificadorGlobal.PalavraErrada(cp.c_str(), 0, 0xFFFFFFFF) == 0;
+}
+
+// A host's lookup: the word's readings through the export, then freed.
+bool CotejoTemLeituras(const std::string& cp) {
+    ListaDescr* l = VorMostraCategoria(cp.c_str());
+    VorLiberaCategoria(l);
+    return l != nullptr;
 }
 
 // splitmix64: a fixed seed gives the same misspellings on every machine.
@@ -309,6 +316,12 @@ int Grafia(const std::map<std::string, std::string>& op) {
         Passada c = Mede(palavras, repeticoes, [](const Palavra8& p) { return CotejoAceita(p.cp); }, &vc);
         Passada h = Mede(palavras, repeticoes, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &vh);
         std::string pre = nome;
+        if (pre == "lista") {
+            std::vector<bool> vl;
+            Passada l = Mede(palavras, repeticoes, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &vl);
+            res << "lista_leituras_s\t" << l.segundos << "\n"
+                << "lista_leituras_achadas\t" << l.aceitas << "\n";
+        }
         res << pre << "_palavras\t" << palavras.size() << "\n"
             << pre << "_descartadas\t" << descartadas << "\n"
             << pre << "_cotejo_s\t" << c.segundos << "\n"
@@ -317,6 +330,8 @@ int Grafia(const std::map<std::string, std::string>& op) {
             << pre << "_hunspell_aceitas\t" << h.aceitas << "\n";
         // The words of the running text that one flags and the other takes.
         if (pre == "texto") {
+            std::ofstream vs(dir + "/texto_vereditos.tsv");
+            for (size_t i = 0; i < palavras.size(); ++i) vs << vc[i] << "\t" << vh[i] << "\n";
             std::ofstream so(dir + "/alarmes.tsv");
             so << "palavra\tcotejo\thunspell\n";
             for (size_t i = 0; i < palavras.size(); ++i)
@@ -372,17 +387,33 @@ int Grafia(const std::map<std::string, std::string>& op) {
     return 0;
 }
 
+// Whether the review whose trace is in the file had its parse search cut,
+// and empties the file for the next review (the library opens it anew for
+// every line).
+bool BuscaCortada(const std::string& traco) {
+    std::ifstream f(traco, std::ios::binary);
+    std::string linha;
+    bool cortada = false;
+    while (std::getline(f, linha)) cortada = cortada || linha.compare(0, 18, "Busca interrompida") == 0;
+    f.close();
+    std::ofstream(traco, std::ios::binary | std::ios::trunc);
+    return cortada;
+}
+
 // Reviews the sentences one call each, from sentence N on, in a process of
 // its own so that the peak memory is the review's alone. Each sentence's
 // line is appended and flushed as it ends, so that the caller can stop a
-// sentence that does not end and go on after it.
+// sentence that does not end and go on after it. The trace goes to a file
+// of the output folder, read and emptied after each review.
 int Revisao(const std::map<std::string, std::string>& op) {
     std::string dir = Exige(op, "saida");
     double limite = static_cast<double>(Numero(op, "limite", 60));
     std::ofstream res(dir + "/revisao.tsv");
     res << "rss_inicio_kib\t" << MemoriaKiB("VmRSS") << "\n";
     ListaSugestoes buffer{};
-    if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;
+    const std::string traco = dir + "/traco.txt";
+    std::ofstream(traco, std::ios::binary | std::ios::trunc);
+    if (!IniciaCotejo(Exige(op, "lexico"), &buffer, traco.c_str())) return 1;
     size_t descartadas = 0;
     std::vector<Palavra8> frases = LeLista(Exige(op, "frases"), &descartadas);
     res << "rss_lexico_kib\t" << MemoriaKiB("VmRSS") << "\n"
@@ -396,7 +427,8 @@ int Revisao(const std::map<std::string, std::string>& op) {
          ++i) {
         auto a = Relogio::now();
         int r = VorRevisar(frases[i].cp.c_str(), 0, 0, 0xFFFFFFFF);
-        cada << i << "\t" << Segundos(a, Relogio::now()) * 1e6 << "\t" << r << "\t" << frases[i].cp.size() << "\n"
+        double us = Segundos(a, Relogio::now()) * 1e6;
+        cada << i << "\t" << us << "\t" << r << "\t" << frases[i].cp.size() << "\t" << BuscaCortada(traco) << "\n"
              << std::flush;
     }
     res << "rss_pico_kib\t" << MemoriaKiB("VmHWM") << "\n";

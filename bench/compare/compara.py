@@ -4,9 +4,12 @@ writes RESULTS.md and the latency chart. Run through `make compare`."""
 import argparse
 import collections
 import datetime
+import gzip
+import html.parser
 import math
 import os
 import platform
+import random
 import re
 import statistics
 import subprocess
@@ -17,8 +20,12 @@ AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 LISTA = "/usr/share/dict/brazilian"
 FORTUNAS = "/usr/share/games/fortunes/brasil"
+REFERENCIA = "/usr/share/debian-reference/debian-reference.pt-br.txt.gz"
+EDU = "/usr/share/doc/debian-edu-doc-pt-br/debian-edu-bookworm-manual.html"
 AFF = "/usr/share/hunspell/pt_BR.aff"
 DIC = "/usr/share/hunspell/pt_BR.dic"
+# main before the lexicon's second edition: the review shows its lexicon beside this build's.
+REVISAO_ANTERIOR = "a9ce69063b682784e90f723dd9920426f8e1a898"
 MOTORES = ["cotejo_modo0", "cotejo_modo1", "cotejo_modo2", "hunspell"]
 TIPOS = ["transposicao", "omissao", "troca", "insercao", "acento"]
 NOME_TIPO = {
@@ -53,6 +60,115 @@ def fortunas():
             else:
                 atual.append(linha)
     return paragrafos
+
+
+# Words that tell Portuguese prose from the English paragraphs the
+# translations leave untranslated.
+PORTUGUES = set("""de a o que e do da em um para é com não uma os no se na por mais as dos como mas ao das à
+seu sua ou quando nos já também pelo pela até isso entre depois sem mesmo aos ter seus nas esse essa num nem
+suas às numa pelos qual lhe esses essas pelas este esta estes estas isto está estão ser são foi pode podem
+deve sobre você vocês""".split())
+INGLES = set("the of and to is in for that with this be are it on by you can not from which".split())
+# A chunk of prose that is a command, a path, an address or a name of code.
+LITERAL = re.compile(r"[/_@=<>{}\[\]|\\$~*`]|\w\.\w|\d|^-|://")
+
+
+def prosa(texto):
+    """(text, whole) of a paragraph: the Portuguese prose left once quoted
+    literals, man-page references and code-like chunks are taken out; whole
+    when nothing had to be taken out. None for a paragraph that is not
+    Portuguese prose."""
+    texto = " ".join(texto.split())
+    tokens = re.findall(r"[^\W\d_]+", texto.lower())
+    if len(tokens) < 4:
+        return None
+    pt = sum(t in PORTUGUES for t in tokens)
+    en = sum(t in INGLES for t in tokens)
+    if pt < 0.2 * len(tokens) or en > 1:
+        return None
+    limpo = re.sub(r'"[^"]*"|\u201c[^\u201d]*\u201d|\S+\(\d\w*\)', " ", texto)
+    pedacos = [c for c in limpo.split() if not LITERAL.search(c)]
+    limpo = " ".join(pedacos)
+    return limpo, limpo == texto
+
+
+def referencia():
+    """The paragraphs of Debian's reference manual in its plain-text form:
+    blocks of lines indented by four blanks (some of them no-break spaces)
+    that end a sentence; code, tables and lists have other shapes."""
+    with gzip.open(REFERENCIA, "rt", encoding="utf-8") as f:
+        blocos = re.split(r"\n[ \t]*\n", f.read().replace("\u00a0", " "))
+    saida = []
+    for b in blocos:
+        linhas = [l for l in b.split("\n") if l.strip()]
+        if not linhas or not all(re.match(r"    \S", l) and "   " not in l.strip() for l in linhas):
+            continue
+        texto = " ".join(l.strip() for l in linhas)
+        if texto[0] in "$#*+-" or not texto.endswith((".", "!", "?")):
+            continue
+        saida.append(texto)
+    return saida
+
+
+class _Paragrafos(html.parser.HTMLParser):
+    """The <p> elements of a manual, with the content of code, links and
+    the like left out; a paragraph that had any is marked as not whole."""
+    FORA = {"code", "tt", "pre", "kbd", "a", "samp", "var", "span", "sup"}
+
+    def __init__(self):
+        super().__init__()
+        self.paragrafos, self.atual, self.dentro, self.inteiro = [], None, 0, True
+
+    def handle_starttag(self, tag, attrs):
+        if tag == "p":
+            self.atual, self.dentro, self.inteiro = [], 0, True
+        elif self.atual is not None and tag in self.FORA:
+            self.dentro += 1
+            self.inteiro = False
+
+    def handle_endtag(self, tag):
+        if tag == "p" and self.atual is not None:
+            self.paragrafos.append(("".join(self.atual), self.inteiro))
+            self.atual = None
+        elif self.atual is not None and tag in self.FORA:
+            self.dentro = max(0, self.dentro - 1)
+
+    def handle_data(self, data):
+        if self.atual is not None and not self.dentro:
+            self.atual.append(data)
+
+
+def manual_edu():
+    p = _Paragrafos()
+    with open(EDU, encoding="utf-8") as f:
+        p.feed(f.read())
+    return p.paragrafos
+
+
+def textos():
+    """The running text by source: (name, paragraphs of prose, the whole
+    paragraphs, from which the review takes its sentences)."""
+    fontes = [("fortunes-br", [(t, True) for t in fortunas()])]
+    if os.path.exists(REFERENCIA):
+        fontes.append(("debian-reference-pt-br", [(t, True) for t in referencia()]))
+    if os.path.exists(EDU):
+        fontes.append(("debian-edu-doc-pt-br", manual_edu()))
+    saida = []
+    for nome, paragrafos in fontes:
+        todos, inteiros = [], []
+        for texto, inteiro in paragrafos:
+            if nome == "fortunes-br":
+                todos.append(texto)
+                inteiros.append(texto)
+                continue
+            p = prosa(texto)
+            if p is None:
+                continue
+            todos.append(p[0])
+            if p[1] and inteiro:
+                inteiros.append(p[0])
+        saida.append((nome, todos, inteiros))
+    return saida
 
 
 def cabe_cp1252(texto):
@@ -147,7 +263,8 @@ def maquina(build):
                     cache[m.group(1)] = m.group(2)
     cxx = comando([cache.get("CMAKE_CXX_COMPILER", "c++"), "--version"]).split("\n")[0]
     pacotes = comando(["dpkg-query", "-W", "-f=${Package} ${Version}\\n",
-                       "hunspell-pt-br", "libhunspell-1.7-0", "wbrazilian", "fortunes-br"])
+                       "hunspell-pt-br", "libhunspell-1.7-0", "wbrazilian", "fortunes-br", "debian-reference-pt-br",
+                       "debian-edu-doc-pt-br"])
     return {
         "cpu": cpu, "nucleos": os.cpu_count(), "memoria": mem, "so": so, "cxx": cxx,
         "tipo": cache.get("CMAKE_BUILD_TYPE") or "RelWithDebInfo (the default)", "pacotes": pacotes.split("\n"),
@@ -192,7 +309,95 @@ def grafico(lat, caminho):
     fig.savefig(caminho, dpi=110)
 
 
-def relatorio(g, r, lat, erros, maq, args, duracao, total):
+def marcadas(g):
+    """Per source and in all: (words, flagged by cotejo, flagged by hunspell)."""
+    por = collections.OrderedDict((nome, [0, 0, 0]) for nome, *_ in g["fontes"])
+    por["all sources"] = [0, 0, 0]
+    for origem, (c, h) in zip(g["origem"], g["vereditos"]):
+        for chave in (origem, "all sources"):
+            por[chave][0] += 1
+            por[chave][1] += not c
+            por[chave][2] += not h
+    return por
+
+
+def com_analise(cada, indices):
+    """The share of the given sentences whose review found at least one parse."""
+    ret = {x[0]: x[2] for x in cada}
+    v = [ret[i] for i in indices]
+    return sum(1 for x in v if 1 <= x < 100) / len(v) if v else 0
+
+
+def secao_revisao(revisoes, outro, origem_frases):
+    """The review's figures, a column for each lexicon."""
+    L = []
+    tem_corte = any("Busca interrompida" in open(os.path.join(d, f), encoding="latin-1").read()
+                    for d, _, fs in os.walk(os.path.join(RAIZ, "src")) for f in fs)
+    L.append(f"Each sentence is one `VorRevisar` call. {outro['nota']} Another lexicon file can be named with "
+             "`make compare COMPARE_FLAGS='--lexico-comparado FILE'`.\n")
+    ambas = set(x[0] for x in revisoes[0][2]["cada"])
+    for _, _, r in revisoes[1:]:
+        ambas &= set(x[0] for x in r["cada"])
+    ambas = sorted(ambas)
+    L.append("| measure | " + " | ".join(f"{nome} lexicon" for nome, _, _ in revisoes) + " |")
+    L.append("|---|" + "---:|" * len(revisoes))
+
+    def linha(nome, f):
+        L.append(f"| {nome} | " + " | ".join(f(r) for _, _, r in revisoes) + " |")
+
+    total = len(origem_frases)
+    linha("lexicon file (MiB)", lambda r: f"{os.path.getsize(r['lexico']) / 2**20:.1f}")
+    linha("sentences reviewed", lambda r: f"{len(r['cada']):,} of {total:,}"
+          + (f", {len(r['paradas'])} stopped (below)" if r["paradas"] else ""))
+    linha(f"sentences with at least one parse, of the {len(ambas):,} that every column reviewed",
+          lambda r: f"{100 * com_analise(r['cada'], ambas):.1f}%")
+    for fonte in dict.fromkeys(origem_frases):
+        sub = [i for i in ambas if origem_frases[i] == fonte]
+        linha(f"... of its {len(sub):,} sentences from {fonte}", lambda r: f"{100 * com_analise(r['cada'], sub):.1f}%")
+
+    def tempos(r):
+        return [x[1] for x in r["cada"]] or [0]
+
+    linha("time per sentence, p50 / p90 / p99 / slowest (ms)",
+          lambda r: " / ".join(f"{percentil(tempos(r), q) / 1000:,.2f}" for q in (0.5, 0.9, 0.99, 1.0)))
+    linha("throughput (sentences/s)", lambda r: f"{len(r['cada']) / (sum(tempos(r)) / 1e6):,.1f}")
+    linha("resident memory with the lexicon open (MiB)", lambda r: f"{r['rss_lexico_kib'] / 1024:,.1f}")
+    linha("peak resident memory of a review process (MiB)", lambda r: f"{r['pico_kib'] / 1024:,.1f}")
+    linha("sentences whose parse search was cut (\"Busca interrompida\")",
+          lambda r: f"{sum(x[4] for x in r['cada']):,}")
+    L.append("")
+    L.append("The review runs in a process of its own (no hunspell loaded) and starts no sentence after "
+             f"{revisoes[0][2]['limite']:.0f} s; times count the time inside `VorRevisar` only. The trace goes to a "
+             "file, read and emptied after each sentence: a sentence counts as cut when its trace holds the line "
+             "\"Busca interrompida\", which the parser writes when the work budget of a parse run is spent"
+             + ("" if tem_corte else " (this build's parser has no such budget yet, so none can be cut)")
+             + ". The peak memory is the largest of the review processes' (a new one starts after a sentence "
+             "that had to be stopped).\n")
+    for nome, _, r in revisoes:
+        cada = r["cada"]
+        ret = collections.Counter(x[2] for x in cada)
+        L.append(f"With {nome} lexicon, return values (complete parses, or 100): "
+                 + ", ".join(f"{k}: {v}" for k, v in sorted(ret.items())) + ".\n")
+        for i, seg, motivo in r["paradas"]:
+            if motivo == "stopped":
+                o_que = f"had run {seg:.0f} s (the cap is {r['teto']:.0f} s) when the run stopped it"
+            else:
+                o_que = f"{motivo} after {seg:.0f} s"
+            L.append(f"The review of sentence {i + 1} {o_que}; the run went on after it in a new process, and "
+                     f"the sentence counts in no figure above: \"{r['textos'][i][:200]}\"\n")
+    cada = revisoes[0][2]["cada"]
+    if cada:
+        L.append(f"The slowest sentences with {revisoes[0][0]} lexicon:\n")
+        L.append("| ms | cut | sentence |")
+        L.append("|---:|:---:|---|")
+        for x in sorted(cada, key=lambda x: -x[1])[:5]:
+            L.append(f"| {x[1] / 1000:,.0f} | {'yes' if x[4] else 'no'} | {revisoes[0][2]['textos'][x[0]][:120]} |")
+        L.append("")
+    L.append("Hunspell has no counterpart of the review, so there is no ratio.\n")
+    return L
+
+
+def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao, total):
     L = []
     agora = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     L.append("# cotejo and hunspell side by side\n")
@@ -206,9 +411,18 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
     L.append(f"- Build: {maq['cxx']}, CMake build type {maq['tipo']}")
     L.append("- Data: " + ", ".join(maq["pacotes"]))
     L.append(f"- Word list: `{LISTA}` (Debian's wbrazilian), {g['lista_palavras']:.0f} words")
-    L.append(f"- Running text: `{FORTUNAS}` (Debian's fortunes-br), attributions left out: "
-             f"{g['texto_palavras']:.0f} words (runs of letters, cut at hyphens and apostrophes), "
-             f"{r['frases']:.0f} sentences")
+    partes = ", ".join(f"{nome} {w:,} words and {f:,} sentences" for nome, _, w, f in g["fontes"])
+    L.append(f"- Running text: {g['texto_palavras']:,.0f} words (runs of letters, cut at hyphens and apostrophes) "
+             f"and {len(origem_frases):,} sentences of Brazilian prose from three Debian packages: {partes}. "
+             f"fortunes-br is `{FORTUNAS}`, attributions left out. debian-reference-pt-br is `{REFERENCIA}`: its "
+             "paragraphs of prose (blocks of lines indented by four blanks that end a sentence; code, tables "
+             f"and lists have other shapes). debian-edu-doc-pt-br is `{EDU}`: its `<p>` elements, with the "
+             "content of `code`, `tt`, `a` and the like left out. From both manuals only Portuguese paragraphs "
+             "count (a fifth of the words or more are common Portuguese words, at most one a common English "
+             "word: the translations leave some paragraphs in English), and quoted literals, man-page "
+             "references such as `mount(8)` and chunks that hold a digit, a path, an address or other code "
+             "characters are taken out of them. The review takes its sentences only from paragraphs that had "
+             "nothing taken out; the sentences of all three are reviewed in one order drawn with a fixed seed.")
     L.append(f"- Misspellings: {g['erros']:.0f}, seed {g['semente']:.0f}, made from lower-case words of the list "
              "of at least 4 letters that both checkers accept, the same number by each kind: two neighbouring "
              "letters swapped, a letter dropped, a letter replaced (a-z), a letter inserted (a-z), at any "
@@ -228,6 +442,23 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
     for pre, nome in (("lista", "wbrazilian list"), ("texto", "running text")):
         q = g[f"{pre}_hunspell_s"] / g[f"{pre}_cotejo_s"]
         L.append(f"| check throughput on the {nome} at least hunspell's | {q:.2f}x | {'yes' if q >= 1 else 'no'} |")
+    q = g["lista_hunspell_s"] / g["lista_leituras_s"]
+    L.append(f"| lookup throughput through `VorMostraCategoria` on the wbrazilian list at least 7 times hunspell's "
+             f"check | {q:.2f}x | {'yes' if q >= 7 else 'no'} |")
+    todas = marcadas(g)["all sources"]
+    c, h = todas[1] / todas[0], todas[2] / todas[0]
+    L.append(f"| share of running-text words flagged lower than hunspell's | {100 * c:.2f}% vs {100 * h:.2f}% | "
+             f"{'yes' if c < h else 'no'} |")
+    if len(revisoes) == 2 and outro["anterior"]:
+        ambas = sorted(set(x[0] for x in revisoes[0][2]["cada"]) & set(x[0] for x in revisoes[1][2]["cada"]))
+        a, b = com_analise(revisoes[0][2]["cada"], ambas), com_analise(revisoes[1][2]["cada"], ambas)
+        L.append(f"| share of sentences with at least one parse higher than with the lexicon of {outro['nome']} | "
+                 f"{100 * a:.1f}% vs {100 * b:.1f}% | {'yes' if a > b else 'no'} |")
+    cada = revisoes[0][2]["cada"]
+    if cada:
+        q = sum(x[4] for x in cada) / len(cada)
+        L.append(f"| sentences whose parse search was cut at most 1 in 100 | {100 * q:.2f}% | "
+                 f"{'yes' if q <= 0.01 else 'no'} |")
     h = lat["hunspell"]
     hmed = statistics.median(x[1] for x in h) if h else 0
     for m in MOTORES[:3]:
@@ -248,14 +479,27 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
     n = g["lista_palavras"]
     c, h = g["lista_cotejo_aceitas"] / n, g["lista_hunspell_aceitas"] / n
     L.append(f"| wbrazilian words accepted | {100 * c:.2f}% | {100 * h:.2f}% | {razao(c, h)} |")
-    n = g["texto_palavras"]
-    c, h = 1 - g["texto_cotejo_aceitas"] / n, 1 - g["texto_hunspell_aceitas"] / n
-    L.append(f"| false alarms: running-text words flagged | {100 * c:.2f}% | {100 * h:.2f}% | {razao(c, h)} |")
+    n = g["lista_palavras"]
+    c = n / g["lista_leituras_s"]
+    L.append(f"| lookup throughput, wbrazilian list: readings through `VorMostraCategoria` and "
+             f"`VorLiberaCategoria` (words/s) | {c:,.0f} | {n / g['lista_hunspell_s']:,.0f} (check) | "
+             f"{razao(c, n / g['lista_hunspell_s'])} |")
+    L.append(f"| wbrazilian words with readings | {100 * g['lista_leituras_achadas'] / n:.2f}% | | |")
+    L.append("")
+    L.append("The check is the checker's own (`PalavraErrada`); a host that wants a word's readings calls "
+             "`VorMostraCategoria` and frees the list with `VorLiberaCategoria`, which the lookup row times as "
+             "one call each per word, against hunspell's check of the same word.\n")
+    L.append("Words flagged (no readings and not accepted) in the running text, on the same tokens:\n")
+    L.append("| source | words | cotejo | hunspell | cotejo / hunspell |")
+    L.append("|---|---:|---:|---:|---:|")
+    for nome, (n, c, h) in marcadas(g).items():
+        if n:
+            L.append(f"| {nome} | {n:,} | {100 * c / n:.2f}% | {100 * h / n:.2f}% | {razao(c, h)} |")
     L.append("")
     L.append("The running text is taken as published: besides names and foreign words it holds misspellings "
-             "of its own (words written without their accents, for one), so every word a checker flags counts "
-             "here as a false alarm, and the rate is an upper bound. The words that either flags are in "
-             "`alarmes.tsv` of the run.\n")
+             "of its own (words written without their accents, for one; the manuals also keep some European "
+             "Portuguese spellings), so every word a checker flags counts here as a false alarm, and the rate "
+             "is an upper bound. The words that either flags are in `alarmes.tsv` of the run.\n")
 
     L.append("## Suggestions\n")
     L.append("| engine | median latency (µs) | p95 latency (µs) | median: hunspell / this | recall | "
@@ -295,43 +539,70 @@ def relatorio(g, r, lat, erros, maq, args, duracao, total):
     L.append("![latency distributions](latencias.png)\n")
 
     L.append("## Review\n")
-    cada = r["cada"]
-    feitas = len(cada)
-    gasto = sum(x[1] for x in cada) / 1e6
-    L.append("| measure | cotejo |")
-    L.append("|---|---:|")
-    L.append(f"| sentences reviewed (one `VorRevisar` each) | {feitas} of {r['frases']:.0f}"
-             + (f", {len(r['paradas'])} not (below)" if r["paradas"] else "") + " |")
-    if gasto:
-        L.append(f"| throughput (sentences/s) | {feitas / gasto:,.1f} |")
-        L.append(f"| throughput (characters/s) | {sum(x[3] for x in cada) / gasto:,.0f} |")
-        tempos = [x[1] for x in cada]
-        L.append(f"| time per sentence, median / p95 / slowest (ms) | {statistics.median(tempos) / 1000:,.2f} / "
-                 f"{percentil(tempos, 0.95) / 1000:,.2f} / {max(tempos) / 1000:,.0f} |")
-    L.append(f"| resident memory with the lexicon open (MiB) | {r['rss_lexico_kib'] / 1024:,.1f} |")
-    L.append(f"| peak resident memory of a review process (MiB) | {r['pico_kib'] / 1024:,.1f} |")
-    L.append("")
-    ret = collections.Counter(x[2] for x in cada)
-    L.append(f"The review runs in a process of its own (no hunspell loaded), with the trace going to "
-             f"`/dev/null`, and starts no sentence after {r['limite']:.0f} s; throughput counts the time "
-             "inside `VorRevisar` only. Return values (complete parses, or 100): "
-             + ", ".join(f"{k}: {v}" for k, v in sorted(ret.items())) + ". Hunspell has no counterpart of the "
-             "review, so there is no ratio.\n")
-    for i, seg, motivo in r["paradas"]:
-        if motivo == "stopped":
-            o_que = f"had run {seg:.0f} s (the cap is {r['teto']:.0f} s) when the run stopped it"
-        else:
-            o_que = f"{motivo} after {seg:.0f} s"
-        L.append(f"The review of sentence {i + 1} {o_que}; the run went on after it in a new process, and the "
-                 f"sentence counts in no figure above: \"{r['textos'][i][:200]}\"\n")
-    if cada:
-        L.append("The slowest sentences:\n")
-        L.append("| ms | sentence |")
-        L.append("|---:|---|")
-        for x in sorted(cada, key=lambda x: -x[1])[:5]:
-            L.append(f"| {x[1] / 1000:,.0f} | {r['textos'][x[0]][:120]} |")
-        L.append("")
+    L.extend(secao_revisao(revisoes, outro, origem_frases))
     return "\n".join(L)
+
+
+def texto_corrido():
+    """The running text of every source: its words, each with its source, and
+    its sentences, each with its source, in an order drawn once with a fixed
+    seed, so that a review stopped by its time limit has reviewed a fair
+    sample of each source."""
+    fontes, tokens, sentencas = [], [], []
+    for nome, todos, inteiros in textos():
+        w = [x for x in palavras(todos) if cabe_cp1252(x)]
+        f = frases(inteiros)
+        tokens += [(x, nome) for x in w]
+        sentencas += [(x, nome) for x in f]
+        fontes.append((nome, len(todos), len(w), len(f)))
+    random.Random(20261219).shuffle(sentencas)
+    return fontes, tokens, sentencas
+
+
+def lexico_comparado(args, saida):
+    """The second lexicon of the review: the file named by
+    --lexico-comparado, or the one that tools/ptbr of the given git revision
+    builds, generated here with this build's cotejo-lexc and kept in the
+    output folder. When tools/ptbr has not changed since that revision the
+    two are the same lexicon and the review runs once."""
+    if args.lexico_comparado:
+        return {"nome": f"`{args.lexico_comparado}`", "caminho": args.lexico_comparado, "anterior": False,
+                "nota": f"The second column reviews the same sentences with the lexicon file "
+                        f"`{args.lexico_comparado}`, named with `--lexico-comparado`."}
+    rev = args.revisao_lexico
+    curta = comando(["git", "-C", RAIZ, "rev-parse", "--short=7", "--verify", "--quiet", rev + "^{commit}"]) or rev[:7]
+    nome = f"tools/ptbr of {curta}" + ("" if rev.startswith(curta) else f" ({rev})")
+    anterior = rev == REVISAO_ANTERIOR
+    antes = f"{curta} (main before the lexicon's second edition)" if anterior else curta
+    mudou = subprocess.run(["git", "-C", RAIZ, "diff", "--quiet", rev, "--", "tools/ptbr"], stderr=subprocess.DEVNULL)
+    if mudou.returncode == 0:
+        return {"nome": nome, "caminho": None, "anterior": anterior,
+                "nota": f"tools/ptbr has not changed since {antes}, so this build's lexicon is that one and the "
+                        "review runs once."}
+    if mudou.returncode != 1:
+        return {"nome": nome, "caminho": None, "anterior": anterior,
+                "nota": f"Revision {curta} is not in this checkout, so there is no second lexicon to review with."}
+    pasta = os.path.join(saida, f"lexico-{curta}")
+    lex = os.path.join(pasta, "build", "data", "pt_BR.lex")
+    if not os.path.exists(lex):
+        # That revision's own lexicon step, with this build's compiler in its place.
+        lexc = os.path.join(pasta, "build", "tools", "lexc", "cotejo-lexc")
+        os.makedirs(os.path.dirname(lexc), exist_ok=True)
+        if not os.path.lexists(lexc):
+            os.symlink(os.path.abspath(os.path.join(args.build, "tools", "lexc", "cotejo-lexc")), lexc)
+        try:
+            arquivo = subprocess.run(["git", "-C", RAIZ, "archive", rev, "tools/ptbr"], capture_output=True,
+                                     check=True)
+            subprocess.run(["tar", "-x", "-C", pasta], input=arquivo.stdout, check=True)
+            subprocess.run(["make", "-C", pasta, "-f", "tools/ptbr/Makefile.inc", "BUILD=build", "lexicon"],
+                           check=True)
+        except subprocess.CalledProcessError:
+            return {"nome": nome, "caminho": None, "anterior": anterior,
+                    "nota": f"The lexicon of {nome} could not be built (its output is above), so there is no "
+                            "second lexicon to review with."}
+    return {"nome": nome, "caminho": lex, "anterior": anterior,
+            "nota": f"The second column reviews the same sentences with the lexicon that tools/ptbr of {antes} "
+                    "builds, made here by that revision's generator and this build's cotejo-lexc."}
 
 
 def revisao(harness, lexico, saida, limite, teto=20):
@@ -339,7 +610,8 @@ def revisao(harness, lexico, saida, limite, teto=20):
     it unless one outlasts teto seconds: that process is stopped, the
     sentence named, and a new process goes on after it. Nothing is started
     after limite seconds. Peak memory: the largest of the processes'."""
-    caminho_frases = os.path.join(saida, "frases.txt")
+    os.makedirs(saida, exist_ok=True)
+    caminho_frases = os.path.join(os.path.dirname(saida), "frases.txt")
     caminho_cada = os.path.join(saida, "frases_revistas.tsv")
     if os.path.exists(caminho_cada):
         os.remove(caminho_cada)
@@ -385,9 +657,10 @@ def revisao(harness, lexico, saida, limite, teto=20):
         desde = n + len(paradas)
     r = le_tsv_chave(os.path.join(saida, "revisao.tsv"))
     with open(caminho_cada, encoding="utf-8") as f:
-        r["cada"] = [(int(i), float(us), int(ret), int(n)) for i, us, ret, n in
+        r["cada"] = [(int(i), float(us), int(ret), int(n), int(cortada)) for i, us, ret, n, cortada in
                      (l.rstrip("\n").split("\t") for l in f)]
     r["textos"], r["pico_kib"], r["paradas"], r["teto"], r["limite"] = textos, pico, paradas, teto, limite
+    r["lexico"] = lexico
     return r
 
 
@@ -395,6 +668,9 @@ def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(RAIZ, "build"))
     ap.add_argument("--lexico")
+    ap.add_argument("--lexico-comparado", help="a second lexicon file whose review is shown beside this build's")
+    ap.add_argument("--revisao-lexico", default=REVISAO_ANTERIOR,
+                    help="without --lexico-comparado: the git revision whose tools/ptbr builds the second lexicon")
     ap.add_argument("--erros", type=int, default=2000)
     ap.add_argument("--limite", type=int, default=120, help="seconds of review at most")
     ap.add_argument("--processos", type=int, default=min(4, max(1, (os.cpu_count() or 1) // 2)),
@@ -407,28 +683,36 @@ def main():
     harness = os.path.join(args.build, "bench", "compare", "cotejo-compara")
     if not os.path.exists(lexico):
         sys.exit(f"compara: no lexicon at {lexico} (`make lexicon` builds it)")
-    for p in (harness, LISTA, FORTUNAS, AFF, DIC):
+    for p in (harness, LISTA, FORTUNAS, REFERENCIA, EDU, AFF, DIC):
         if not os.path.exists(p):
             sys.exit(f"compara: {p} is missing (`make compare` installs and builds what it needs)")
     saida = os.path.join(args.build, "compare")
     os.makedirs(saida, exist_ok=True)
     maq = maquina(args.build)
 
-    par = fortunas()
-    grava(os.path.join(saida, "texto.txt"), palavras(par))
-    grava(os.path.join(saida, "frases.txt"), frases(par))
+    fontes, tokens, sentencas = texto_corrido()
+    grava(os.path.join(saida, "texto.txt"), [w for w, _ in tokens])
+    grava(os.path.join(saida, "frases.txt"), [f for f, _ in sentencas])
 
     subprocess.run([harness, "grafia", "--lexico", lexico, "--aff", AFF, "--dic", DIC, "--lista", LISTA,
                     "--texto", os.path.join(saida, "texto.txt"), "--saida", saida,
                     "--erros", str(args.erros), "--processos", str(args.processos)], check=True)
-    r = revisao(harness, lexico, saida, args.limite)
+    # The review with this build's lexicon, then with the other one.
+    outro = lexico_comparado(args, saida)
+    revisoes = [("this build's", lexico, revisao(harness, lexico, os.path.join(saida, "revisao"), args.limite))]
+    if outro["caminho"]:
+        revisoes.append((outro["nome"], outro["caminho"],
+                         revisao(harness, outro["caminho"], os.path.join(saida, "revisao-outro"), args.limite)))
     g = le_tsv_chave(os.path.join(saida, "grafia.tsv"))
+    g["fontes"], g["origem"] = fontes, [o for _, o in tokens]
+    with open(os.path.join(saida, "texto_vereditos.tsv"), encoding="utf-8") as f:
+        g["vereditos"] = [tuple(int(x) for x in l.split()) for l in f]
     lat = le_latencias(os.path.join(saida, "latencias.tsv"))
     erros = le_erros(os.path.join(saida, "erros.tsv"))
     destino = os.path.dirname(os.path.abspath(args.resultados))
     grafico(lat, os.path.join(destino, "latencias.png"))
-    texto = relatorio(g, r, lat, erros, maq, args, time.time() - inicio,
-                      time.time() - args.inicio if args.inicio else None)
+    texto = relatorio(g, revisoes, outro, [o for _, o in sentencas], lat, erros, maq, args,
+                      time.time() - inicio, time.time() - args.inicio if args.inicio else None)
     with open(args.resultados, "w", encoding="utf-8") as f:
         f.write(texto)
     print(texto)

@@ -188,15 +188,23 @@ def forma_de_conjugue(lex, forma, chave):
     return not any(chave in lex.leituras.get(f, ()) for f in feitas)
 
 
-def lemas_do_analisador(lex, verbos_analisador):
-    """A form that the analyser knows as a verb keeps only the analyser's verb lemmas: a verb
-    that only the dictionary has does not add a lemma to it (posso: poder, not possar)."""
-    for forma, leituras in lex.leituras.items():
-        if not any(k[0] == VER and k[3] is None and f == 1 for k, f in leituras.items()):
+def verbos_de(caminhos):
+    """The verb lemmas of an analyser's (form, analysis) paths."""
+    return {a.split('<', 1)[0] for _, a in caminhos
+            if '+' not in a and re.search('<(vblex|vbser|vbhaver|vbmod)>', a)}
+
+
+def lemas_do_analisador(lex, verbos_analisadores):
+    """A form that an analyser knows as a form of one of its verbs keeps only the analysers'
+    verb lemmas: a verb that only the dictionary has does not add a lemma to it (posso: poder,
+    not possar)."""
+    for leituras in lex.leituras.values():
+        verbos = [k for k in leituras if k[0] == VER and k[3] is None]
+        if not any(k[2] in verbos_analisadores for k in verbos):
             continue
-        for chave in [k for k in leituras
-                      if k[0] == VER and k[3] is None and k[2] not in verbos_analisador]:
-            del leituras[chave]
+        for chave in verbos:
+            if chave[2] not in verbos_analisadores:
+                del leituras[chave]
 
 
 def da_forma(lex, forma, chave):
@@ -377,13 +385,14 @@ def prepara(lex, caminhos):
     lex.frequencias = etiqueta_texto()
 
 
-def ajusta(lex, conjugacoes, verbos_analisador, entradas, lista):
-    """After every source is loaded, before the structure entries and the listing. Returns
-    the counts (enclitic and mesoclitic readings dropped, kept whole)."""
-    lex.conjugacoes = conjugacoes
+def ajusta(lex, conjugacoes, verbos_analisadores, entradas, lista, atual):
+    """After every source is loaded and its spelling made current, before the structure
+    entries and the listing; atual gives a lemma's current spelling. Returns the counts
+    (enclitic and mesoclitic readings dropped, kept whole)."""
+    lex.conjugacoes = {atual(v) or v: t for v, t in sorted(conjugacoes.items())}
     nomes_de_sobrenome(lex, lex.so_sobrenome)
     substantivos_plurais(lex, entradas, lista)
-    lemas_do_analisador(lex, verbos_analisador)
+    lemas_do_analisador(lex, {atual(v) or v for v in verbos_analisadores})
     pessoas_do_infinitivo(lex)
     contagens = separa_cliticos(lex)
     partes_sem_forma(lex)
