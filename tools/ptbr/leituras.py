@@ -1,10 +1,10 @@
-"""The readings that the word analysis and the grammar rely on, and their order (README.md,
-"Readings the analysis relies on" and "Reading order").
+"""The readings that the word analysis and the grammar rely on, and their order (README.md:
+"Verb + clitic forms", "Reading order" and the rules on verbs, names and nouns).
 
-The generator loads the sources; this module then takes apart the verb + clitic forms that the
-word analysis reads itself, gives the verb parts and the infinitives the readings the analysis
-needs, drops the readings no source vouches for, and orders each form's readings by how often the
-analyser's tagger chooses them in running Brazilian text.
+The generator loads the sources; this module then leaves to the word analysis the verb + clitic
+forms it reads itself, gives the verb parts and the infinitives the readings the analysis needs,
+drops the readings no source vouches for, and orders each form's readings by how often a tagger
+chooses them in running Brazilian text.
 """
 
 import collections
@@ -30,6 +30,7 @@ PESSOAS_INFINITIVO = ['di1', 'di2', 'di3', 'di4', 'di5', 'di6']
 # --- clitics ------------------------------------------------------------------------------
 
 def leituras_verbo(lex, forma, lema=None):
+    """The simple verb readings of the form (of the lemma, when given)."""
     return [k for k in lex.leituras.get(forma, {})
             if k[0] == VER and k[3] is None and (lema is None or k[2] == lema)]
 
@@ -289,8 +290,8 @@ def substantivos_plurais(lex, entradas, lista):
 
 # --- reading order ------------------------------------------------------------------------
 
-# The analyser's tag -> the lexicon category it stands for.
 def categoria_da_etiqueta(analise):
+    """The lexicon category of a tagged analysis (None for one the lexicon has no use for)."""
     if '+' in analise:
         partes = analise.split('+')
         return CTR if partes[0].split('<', 1)[-1].startswith('pr>') else None
