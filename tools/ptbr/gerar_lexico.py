@@ -934,8 +934,9 @@ def carrega_fragmentos(lex, lista):
 def atualiza_grafia(lex, grafia):
     """Keeps the open-class readings in the current spelling: the readings of a form that
     hunspell rejects go to its current spelling (idéia: ideia), or are dropped when it has none
-    (facto is European, vôo old); lemmas and components follow. Returns the forms moved and
-    dropped."""
+    (acção is European), but for the names and acronyms that a source writes with capitals
+    (hunspell knows few foreign names: Picard, Dürer); lemmas and components follow. Returns the
+    forms moved and dropped."""
     mapa = {}
     descartadas = 0
     for forma in sorted(lex.leituras):
@@ -947,12 +948,14 @@ def atualiza_grafia(lex, grafia):
             continue
         atual = next((a for a in map(grafia.atual, escritas) if a), None)
         abertas = [(k, f) for k, f in leituras.items() if f != 0]
+        if atual is None and len(escritas) > 1:
+            abertas = [(k, f) for k, f in abertas if k[0] not in (NOM, SIG)]
         for k, _ in abertas:
             del leituras[k]
         if not leituras:
             del lex.leituras[forma]
         if atual is None:
-            descartadas += 1
+            descartadas += bool(abertas)
             continue
         atual = atual.lower()
         mapa[forma] = atual
