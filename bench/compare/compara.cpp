@@ -4,6 +4,7 @@
 //   cotejo-compara grafia  --lexico L --aff A --dic D --lista W --texto T --saida DIR
 //                          [--erros N] [--semente S] [--repeticoes R] [--processos N]
 //   cotejo-compara revisao --lexico L --frases F --saida DIR [--limite SEGUNDOS] [--desde N]
+//   cotejo-compara leituras --lexico L --aff A --dic D --lista W --texto T --saida DIR [--repeticoes R]
 //
 // Inputs are UTF-8, one word (or sentence) a line. Results go to DIR as
 // tab-separated files that compara.py turns into the report.
@@ -330,8 +331,10 @@ int Grafia(const std::map<std::string, std::string>& op) {
             << pre << "_hunspell_aceitas\t" << h.aceitas << "\n";
         // The words of the running text that one flags and the other takes.
         if (pre == "texto") {
+            // Per word: accepted by the check, has readings, accepted by hunspell.
             std::ofstream vs(dir + "/texto_vereditos.tsv");
-            for (size_t i = 0; i < palavras.size(); ++i) vs << vc[i] << "\t" << vh[i] << "\n";
+            for (size_t i = 0; i < palavras.size(); ++i)
+                vs << vc[i] << "\t" << CotejoTemLeituras(palavras[i].cp) << "\t" << vh[i] << "\n";
             std::ofstream so(dir + "/alarmes.tsv");
             so << "palavra\tcotejo\thunspell\n";
             for (size_t i = 0; i < palavras.size(); ++i)
@@ -400,6 +403,31 @@ bool BuscaCortada(const std::string& traco) {
     return cortada;
 }
 
+// Another lexicon's lookups: throughput through the export on the word list
+// beside hunspell's check, timed in this process, and which words of the
+// running text have readings.
+int Leituras(const std::map<std::string, std::string>& op) {
+    std::string dir = Exige(op, "saida");
+    int repeticoes = static_cast<int>(Numero(op, "repeticoes", 3));
+    ListaSugestoes buffer{};
+    if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;
+    Hunspell hs(Exige(op, "aff").c_str(), Exige(op, "dic").c_str());
+    size_t descartadas = 0;
+    std::vector<Palavra8> lista = LeLista(Exige(op, "lista"), &descartadas);
+    std::vector<bool> vl, vh;
+    Passada l = Mede(lista, repeticoes, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &vl);
+    Passada h = Mede(lista, repeticoes, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &vh);
+    std::ofstream(dir + "/leituras.tsv") << "lista_palavras\t" << lista.size() << "\n"
+                                         << "lista_leituras_s\t" << l.segundos << "\n"
+                                         << "lista_leituras_achadas\t" << l.aceitas << "\n"
+                                         << "lista_hunspell_s\t" << h.segundos << "\n";
+    std::vector<Palavra8> texto = LeLista(Exige(op, "texto"), &descartadas);
+    std::ofstream vs(dir + "/texto_leituras.tsv");
+    for (const Palavra8& p : texto) vs << CotejoTemLeituras(p.cp) << "\n";
+    VorFechaJDV();
+    return 0;
+}
+
 // Reviews the sentences one call each, from sentence N on, in a process of
 // its own so that the peak memory is the review's alone. Each sentence's
 // line is appended and flushed as it ends, so that the caller can stop a
@@ -440,13 +468,14 @@ int Revisao(const std::map<std::string, std::string>& op) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "uso: cotejo-compara grafia|revisao --opcao valor ...\n";
+        std::cerr << "uso: cotejo-compara grafia|revisao|leituras --opcao valor ...\n";
         return 2;
     }
     std::string comando = argv[1];
     auto op = LeOpcoes(argc, argv, 2);
     if (comando == "grafia") return Grafia(op);
     if (comando == "revisao") return Revisao(op);
+    if (comando == "leituras") return Leituras(op);
     std::cerr << "cotejo-compara: comando desconhecido: " << comando << "\n";
     return 2;
 }

@@ -22,6 +22,7 @@ LISTA = "/usr/share/dict/brazilian"
 FORTUNAS = "/usr/share/games/fortunes/brasil"
 REFERENCIA = "/usr/share/debian-reference/debian-reference.pt-br.txt.gz"
 EDU = "/usr/share/doc/debian-edu-doc-pt-br/debian-edu-bookworm-manual.html"
+FONTES = ["fortunes-br", "debian-reference-pt-br", "debian-edu-doc-pt-br"]
 AFF = "/usr/share/hunspell/pt_BR.aff"
 DIC = "/usr/share/hunspell/pt_BR.dic"
 # main before the lexicon's second edition: the review shows its lexicon beside this build's.
@@ -148,16 +149,14 @@ def manual_edu():
 def textos():
     """The running text by source: (name, paragraphs of prose, the whole
     paragraphs, from which the review takes its sentences)."""
-    fontes = [("fortunes-br", [(t, True) for t in fortunas()])]
-    if os.path.exists(REFERENCIA):
-        fontes.append(("debian-reference-pt-br", [(t, True) for t in referencia()]))
-    if os.path.exists(EDU):
-        fontes.append(("debian-edu-doc-pt-br", manual_edu()))
+    fontes = [(FONTES[0], [(t, True) for t in fortunas()]),
+              (FONTES[1], [(t, True) for t in referencia()]),
+              (FONTES[2], manual_edu())]
     saida = []
     for nome, paragrafos in fontes:
         todos, inteiros = [], []
         for texto, inteiro in paragrafos:
-            if nome == "fortunes-br":
+            if nome == FONTES[0]:
                 todos.append(texto)
                 inteiros.append(texto)
                 continue
@@ -309,15 +308,20 @@ def grafico(lat, caminho):
     fig.savefig(caminho, dpi=110)
 
 
-def marcadas(g):
-    """Per source and in all: (words, flagged by cotejo, flagged by hunspell)."""
-    por = collections.OrderedDict((nome, [0, 0, 0]) for nome, *_ in g["fontes"])
-    por["all sources"] = [0, 0, 0]
-    for origem, (c, h) in zip(g["origem"], g["vereditos"]):
+def marcadas(g, outro):
+    """Per source and in all: [words, without cotejo readings, rejected by
+    cotejo's check, rejected by hunspell, without readings in the second
+    lexicon]."""
+    por = collections.OrderedDict((nome, [0, 0, 0, 0, 0]) for nome, *_ in g["fontes"])
+    por["all sources"] = [0, 0, 0, 0, 0]
+    segundo = outro["g"]["leituras"] if outro["g"] else [1] * len(g["origem"])
+    for origem, (c, l, h), l2 in zip(g["origem"], g["vereditos"], segundo):
         for chave in (origem, "all sources"):
             por[chave][0] += 1
-            por[chave][1] += not c
-            por[chave][2] += not h
+            por[chave][1] += not l
+            por[chave][2] += not c
+            por[chave][3] += not h
+            por[chave][4] += not l2
     return por
 
 
@@ -351,7 +355,7 @@ def secao_revisao(revisoes, outro, origem_frases):
           + (f", {len(r['paradas'])} stopped (below)" if r["paradas"] else ""))
     linha(f"sentences with at least one parse, of the {len(ambas):,} that every column reviewed",
           lambda r: f"{100 * com_analise(r['cada'], ambas):.1f}%")
-    for fonte in dict.fromkeys(origem_frases):
+    for fonte in sorted(set(origem_frases), key=FONTES.index):
         sub = [i for i in ambas if origem_frases[i] == fonte]
         linha(f"... of its {len(sub):,} sentences from {fonte}", lambda r: f"{100 * com_analise(r['cada'], sub):.1f}%")
 
@@ -403,7 +407,10 @@ def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao,
     L.append("# cotejo and hunspell side by side\n")
     tempo = (f"{total:.0f} s for the whole of it, package check, build and lexicon included, "
              f"{duracao:.0f} s of them measuring" if total else f"{duracao:.0f} s measuring")
-    L.append(f"Run of {agora} by `make compare` ({tempo}), with one clock: the harness "
+    ajustes = [f"--{k.replace('_', '-')} {v}" for k, v in sorted(vars(args).items())
+               if k in ("lexico_comparado", "revisao_lexico", "limite", "erros") and v != PADROES[k]]
+    feito = f"`make compare COMPARE_FLAGS='{' '.join(ajustes)}'`" if ajustes else "`make compare`"
+    L.append(f"Run of {agora} by {feito} ({tempo}), with one clock: the harness "
              "`cotejo-compara` links cotejo's library and hunspell's into one program and times both on the "
              "same words.\n")
     L.append(f"- Machine: {maq['cpu']}, {maq['nucleos']} cores, {maq['memoria']:.0f} GiB; {maq['so']}; "
@@ -445,10 +452,10 @@ def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao,
     q = g["lista_hunspell_s"] / g["lista_leituras_s"]
     L.append(f"| lookup throughput through `VorMostraCategoria` on the wbrazilian list at least 7 times hunspell's "
              f"check | {q:.2f}x | {'yes' if q >= 7 else 'no'} |")
-    todas = marcadas(g)["all sources"]
-    c, h = todas[1] / todas[0], todas[2] / todas[0]
-    L.append(f"| share of running-text words flagged lower than hunspell's | {100 * c:.2f}% vs {100 * h:.2f}% | "
-             f"{'yes' if c < h else 'no'} |")
+    todas = marcadas(g, outro)["all sources"]
+    c, h = todas[1] / todas[0], todas[3] / todas[0]
+    L.append(f"| share of running-text words flagged (no readings) lower than hunspell's | {100 * c:.2f}% vs "
+             f"{100 * h:.2f}% | {'yes' if c < h else 'no'} |")
     if len(revisoes) == 2 and outro["anterior"]:
         ambas = sorted(set(x[0] for x in revisoes[0][2]["cada"]) & set(x[0] for x in revisoes[1][2]["cada"]))
         a, b = com_analise(revisoes[0][2]["cada"], ambas), com_analise(revisoes[1][2]["cada"], ambas)
@@ -485,16 +492,27 @@ def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao,
              f"`VorLiberaCategoria` (words/s) | {c:,.0f} | {n / g['lista_hunspell_s']:,.0f} (check) | "
              f"{razao(c, n / g['lista_hunspell_s'])} |")
     L.append(f"| wbrazilian words with readings | {100 * g['lista_leituras_achadas'] / n:.2f}% | | |")
+    if outro["g"]:
+        o = outro["g"]
+        c, h = n / o["lista_leituras_s"], n / o["lista_hunspell_s"]
+        L.append(f"| the same lookup with the lexicon of {outro['nome']} (words/s; hunspell timed again in "
+                 f"that run) | {c:,.0f} | {h:,.0f} (check) | {razao(c, h)} |")
+        L.append(f"| wbrazilian words with readings in the lexicon of {outro['nome']} | "
+                 f"{100 * o['lista_leituras_achadas'] / n:.2f}% | | |")
     L.append("")
     L.append("The check is the checker's own (`PalavraErrada`); a host that wants a word's readings calls "
              "`VorMostraCategoria` and frees the list with `VorLiberaCategoria`, which the lookup row times as "
              "one call each per word, against hunspell's check of the same word.\n")
-    L.append("Words flagged (no readings and not accepted) in the running text, on the same tokens:\n")
-    L.append("| source | words | cotejo | hunspell | cotejo / hunspell |")
-    L.append("|---|---:|---:|---:|---:|")
-    for nome, (n, c, h) in marcadas(g).items():
+    L.append("Words flagged in the running text, on the same tokens: by cotejo, those without readings "
+             "(`VorMostraCategoria` gives none) and those its check rejects; by hunspell, those it rejects:\n")
+    segunda = f" cotejo with the lexicon of {outro['nome']}: no readings |" if outro["g"] else ""
+    L.append("| source | words | cotejo: no readings | cotejo: check rejects | hunspell rejects | "
+             "no readings / hunspell |" + segunda)
+    L.append("|---|---:|---:|---:|---:|---:|" + ("---:|" if outro["g"] else ""))
+    for nome, (n, l, c, h, l2) in marcadas(g, outro).items():
         if n:
-            L.append(f"| {nome} | {n:,} | {100 * c / n:.2f}% | {100 * h / n:.2f}% | {razao(c, h)} |")
+            L.append(f"| {nome} | {n:,} | {100 * l / n:.2f}% | {100 * c / n:.2f}% | {100 * h / n:.2f}% | "
+                     f"{razao(l, h)} |" + (f" {100 * l2 / n:.2f}% |" if outro["g"] else ""))
     L.append("")
     L.append("The running text is taken as published: besides names and foreign words it holds misspellings "
              "of its own (words written without their accents, for one; the manuals also keep some European "
@@ -664,6 +682,10 @@ def revisao(harness, lexico, saida, limite, teto=20):
     return r
 
 
+# The defaults of the options a report names when they were changed.
+PADROES = {"lexico_comparado": None, "revisao_lexico": REVISAO_ANTERIOR, "limite": 120, "erros": 2000}
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(RAIZ, "build"))
@@ -671,8 +693,8 @@ def main():
     ap.add_argument("--lexico-comparado", help="a second lexicon file whose review is shown beside this build's")
     ap.add_argument("--revisao-lexico", default=REVISAO_ANTERIOR,
                     help="without --lexico-comparado: the git revision whose tools/ptbr builds the second lexicon")
-    ap.add_argument("--erros", type=int, default=2000)
-    ap.add_argument("--limite", type=int, default=120, help="seconds of review at most")
+    ap.add_argument("--erros", type=int, default=PADROES["erros"])
+    ap.add_argument("--limite", type=int, default=PADROES["limite"], help="seconds of review at most, per lexicon")
     ap.add_argument("--processos", type=int, default=min(4, max(1, (os.cpu_count() or 1) // 2)),
                     help="processes that share hunspell's suggestion calls")
     ap.add_argument("--inicio", type=float, help="when `make compare` started (seconds since the epoch)")
@@ -697,8 +719,17 @@ def main():
     subprocess.run([harness, "grafia", "--lexico", lexico, "--aff", AFF, "--dic", DIC, "--lista", LISTA,
                     "--texto", os.path.join(saida, "texto.txt"), "--saida", saida,
                     "--erros", str(args.erros), "--processos", str(args.processos)], check=True)
-    # The review with this build's lexicon, then with the other one.
+    # The second lexicon's lookups, then the review with this build's lexicon and with the other one.
     outro = lexico_comparado(args, saida)
+    outro["g"] = None
+    if outro["caminho"]:
+        pasta = os.path.join(saida, "leituras-outro")
+        os.makedirs(pasta, exist_ok=True)
+        subprocess.run([harness, "leituras", "--lexico", outro["caminho"], "--aff", AFF, "--dic", DIC,
+                        "--lista", LISTA, "--texto", os.path.join(saida, "texto.txt"), "--saida", pasta], check=True)
+        outro["g"] = le_tsv_chave(os.path.join(pasta, "leituras.tsv"))
+        with open(os.path.join(pasta, "texto_leituras.tsv"), encoding="utf-8") as f:
+            outro["g"]["leituras"] = [int(l) for l in f]
     revisoes = [("this build's", lexico, revisao(harness, lexico, os.path.join(saida, "revisao"), args.limite))]
     if outro["caminho"]:
         revisoes.append((outro["nome"], outro["caminho"],

@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "Cobertura.h"
 #include "Lexico.h"
 #include "Listagem.h"
 #include "lexicon/CadeiaJDV.h"
@@ -182,6 +184,31 @@ TEST_F(Cobertura, SameAnswersAsTheExactAutomaton) {
                 ASSERT_EQ(obtidas[i], esperadas[i]) << fixture << " " << opcoes.LimiteMapas << ", line " << i;
         }
     }
+}
+
+TEST(EscolheCoberturas, SupersetsWithTheExactBitsAndFixedSetsKept) {
+    std::vector<UsoMapa> usos;
+    uint64_t x = 88172645463325252ull;
+    for (int i = 0; usos.size() < 3000; ++i) {
+        x ^= x << 13, x ^= x >> 7, x ^= x << 17;
+        const uint64_t mapa = (x & 0x01FFFFFFFFFFFFFEull & (x >> 7)) | (i % 3 == 0 ? 4 : 0);
+        if (mapa == 0 || std::any_of(usos.begin(), usos.end(), [&](const UsoMapa& u) { return u.Mapa == mapa; }))
+            continue;
+        usos.push_back({mapa, 1 + x % 50, i % 10 == 0});
+    }
+    std::sort(usos.begin(), usos.end(), [](const UsoMapa& a, const UsoMapa& b) { return a.Mapa < b.Mapa; });
+    const auto cobertura = EscolheCoberturas(usos, 700);
+    std::set<uint64_t> registros;
+    for (const UsoMapa& u : usos) {
+        const uint64_t r = cobertura.at(u.Mapa);
+        EXPECT_EQ(r & u.Mapa, u.Mapa);
+        EXPECT_EQ(r & BitsExatos, u.Mapa & BitsExatos);
+        if (u.Fixo) EXPECT_EQ(r, u.Mapa);
+        registros.insert(r);
+    }
+    // A merge into a record that is already the union removes two.
+    EXPECT_LE(registros.size(), 700u);
+    EXPECT_GE(registros.size(), 699u);
 }
 
 TEST_F(Cobertura, ExactWhileTheSetsFit) {

@@ -602,8 +602,37 @@ def eh_forma_verbal(lex, elemento, verbos):
         (fim == 'e' and (raiz + 'er' in verbos or raiz + 'ir' in verbos))
 
 
+# Prefixes written with a hyphen (pré-escolar, pós-dorsal, super-raça): the word after them
+# gives the compound's category, gender and number.
+PREFIXOS_HIFEN = {'pré', 'pós', 'pró', 'recém', 'ex', 'vice', 'super', 'hiper', 'sub', 'sobre',
+                  'anti', 'auto', 'contra', 'extra', 'infra', 'intra', 'macro', 'micro', 'mini',
+                  'multi', 'neo', 'pan', 'proto', 'pseudo', 'semi', 'supra', 'ultra', 'bem', 'mal',
+                  'além', 'aquém', 'sem', 'co', 'meta', 'inter', 'entre', 'arqui', 'circum',
+                  'grão', 'grã', 'soto', 'sota', 'vizo', 'tele', 'trans', 'hetero'}
+
+
+def classifica_prefixado(lex, palavra, entradas):
+    """(category, genders, numbers, lemma) of a prefix and a word that an analyser knows as a
+    noun or adjective, or None. The lemma is the prefix and the word's lemma when the dictionary
+    has it (pós-palatos: pós-palato)."""
+    prefixo, _, resto = palavra.partition('-')
+    if prefixo not in PREFIXOS_HIFEN or not resto:
+        return None
+    for cat in (SUB, ADJ):
+        leituras = [(cod, l) for c, cod, l in lex.lemas(resto, (cat,)) if c == cat]
+        if leituras:
+            gens, nums = generos_numeros(lex, resto, cat)
+            lema = prefixo + '-' + leituras[0][1]
+            return cat, tuple(sorted(gens)), tuple(sorted(nums)), \
+                lema if lema in entradas else palavra
+    return None
+
+
 def classifica_composto(lex, palavra, flags, entradas, verbos):
     """(category, genders, numbers, lemma) of a hyphenated noun or adjective (README)."""
+    prefixado = classifica_prefixado(lex, palavra, entradas)
+    if prefixado and not flags & FLAGS_GENERO:
+        return prefixado
     singular = singular_composto(palavra, entradas)
     lema = singular or palavra
     cabeca = cabeca_composto(palavra)
@@ -622,8 +651,9 @@ def classifica_composto(lex, palavra, flags, entradas, verbos):
         else:
             nums = (1,)
         return SUB, (1,), nums, lema
-    # a noun and what qualifies it: gender and number of the first element
-    primeiro = cabeca[0]
+    # a noun and what qualifies it: gender and number of the first element (after a prefix,
+    # of the last element of the head)
+    primeiro = cabeca[-1] if cabeca[0] in PREFIXOS_HIFEN else cabeca[0]
     gens, nums = generos_numeros(lex, primeiro, SUB)
     if not gens:
         gens, nums = generos_numeros(lex, primeiro, ADJ)
@@ -636,7 +666,10 @@ def classifica_composto(lex, palavra, flags, entradas, verbos):
     return SUB, tuple(sorted(gens)), tuple(sorted(nums)), lema
 
 
-def carrega_hunspell(lex, entradas, regras, lista):
+PLURAL_EM_S = re.compile('[aeiouáéíóúâêô]s$')
+
+
+def carrega_hunspell(lex, entradas, regras, lista, aceita):
     """Readings of the dictionary's entries and their regular inflections that the analysers
     lack, and of the derived forms that the word list also holds; returns the verbs of the
     dictionary (with their prefixed forms)."""
@@ -712,6 +745,13 @@ def carrega_hunspell(lex, entradas, regras, lista):
                 cat, gens, lema = classifica_raiz(lex, b, fl)
                 plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
                 nums = (1, 2) if plural_proprio else (1,)
+                if plural_proprio and PLURAL_EM_S.search(b) and aceita(b[:-1]):
+                    # a plural entry whose singular hunspell knows only otherwise (abrigos: the
+                    # verb form abrigo): the noun of both
+                    cat, gens, lema = classifica_raiz(lex, b[:-1], fl)
+                    for g in gens:
+                        nova(b[:-1], cat, gn(g, 1) + 'n', lema, livre=True)
+                    nums = (2,)
             for g in gens:
                 for n in nums:
                     nova(b, cat, gn(g, n) + 'n', lema, livre=livre)
@@ -937,8 +977,9 @@ def carrega_fragmentos(lex, lista):
 def atualiza_grafia(lex, grafia):
     """Keeps the open-class readings in the current spelling: the readings of a form that
     hunspell rejects go to its current spelling (idéia: ideia), or are dropped when it has none
-    (facto is European, vôo old); lemmas and components follow. Returns the forms moved and
-    dropped."""
+    (acção is European), but for the names and acronyms that a source writes with capitals
+    (hunspell knows few foreign names: Picard, Dürer); lemmas and components follow. Returns the
+    forms moved and dropped."""
     mapa = {}
     descartadas = 0
     for forma in sorted(lex.leituras):
@@ -950,12 +991,14 @@ def atualiza_grafia(lex, grafia):
             continue
         atual = next((a for a in map(grafia.atual, escritas) if a), None)
         abertas = [(k, f) for k, f in leituras.items() if f != 0]
+        if atual is None and len(escritas) > 1:
+            abertas = [(k, f) for k, f in abertas if k[0] not in (NOM, SIG)]
         for k, _ in abertas:
             del leituras[k]
         if not leituras:
             del lex.leituras[forma]
         if atual is None:
-            descartadas += 1
+            descartadas += bool(abertas)
             continue
         atual = atual.lower()
         mapa[forma] = atual
@@ -1146,7 +1189,7 @@ def main():
 
     regras = le_afixos(HUNSPELL_AFF)
     entradas = le_dicionario(HUNSPELL_DIC)
-    verbos_h = carrega_hunspell(lex, entradas, regras, lista_min)
+    verbos_h = carrega_hunspell(lex, entradas, regras, lista_min, grafia.aceita)
     etapa('hunspell classes')
     # conjugue completes the analyser's verbs and gives the dictionary's other verbs
     conjugacoes = conjuga(sorted(verbos_ap | set(verbos_h)))

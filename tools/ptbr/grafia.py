@@ -20,8 +20,13 @@ SEM_ACENTO_DIFERENCIAL = {'pára': 'para', 'péla': 'pela', 'pélas': 'pelas', '
 # éi and ói lose their accent in paroxytones: some letter follows the diphthong's syllable
 # (idéia, heróico), unlike the oxytones papéis, herói, dói.
 DITONGO_PAROXITONO = re.compile(r'([éó])i(?=[^s\-]|s[^\-])')
-VOGAL_DUPLA = re.compile(r'([aeiou])(?=\1)')
-HIFEN_ANTIGO = re.compile(r'([aeiou])-([rs]?)')
+# The prefixes ending in a vowel whose hyphen the agreement changed.
+PREFIXOS = ('aero', 'agro', 'ante', 'anti', 'arqui', 'auto', 'bio', 'contra', 'eletro', 'entre',
+            'extra', 'foto', 'geo', 'hidro', 'infra', 'intra', 'macro', 'maxi', 'mega', 'micro',
+            'mini', 'multi', 'neo', 'pluri', 'proto', 'pseudo', 'retro', 'semi', 'sobre', 'socio',
+            'supra', 'tele', 'ultra', 'co')
+HIFEN_ANTIGO = re.compile(r'^(%s)-([rs]?)' % '|'.join(PREFIXOS))
+SEM_HIFEN = re.compile(r'^(%s)(?=[aeiou])' % '|'.join(PREFIXOS))
 
 
 def variantes(forma):
@@ -38,11 +43,11 @@ def variantes(forma):
         todas = r(todas)
     saida = [todas] + [r(forma) for r in regras]
     # old hyphens: a prefix joined to a word (auto-estima, anti-semita, contra-regra)
-    if '-' in forma:
-        saida.append(HIFEN_ANTIGO.sub(lambda m: m.group(1) + m.group(2) * 2, todas))
+    saida.append(HIFEN_ANTIGO.sub(lambda m: m.group(1) + m.group(2) * 2, todas))
     # new hyphens: a prefix ending in the vowel the word begins with (microondas)
-    if VOGAL_DUPLA.search(todas):
-        saida += [todas[:m.end()] + '-' + todas[m.end():] for m in VOGAL_DUPLA.finditer(todas)]
+    m = SEM_HIFEN.match(todas)
+    if m and todas[m.end()] == m.group(1)[-1]:
+        saida.append(todas[:m.end()] + '-' + todas[m.end():])
     vistas = []
     for v in saida:
         if v != forma and v not in vistas:
