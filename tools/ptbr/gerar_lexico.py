@@ -1199,8 +1199,7 @@ def main():
     etapa('conjugations')
     mapeadas, sem_grafia = atualiza_grafia(lex, grafia)
     etapa('spelling')
-    separadas, inteiras = ajustes.ajusta(lex, conjugacoes, verbos_analisadores, entradas,
-                                         lista_min, grafia.atual)
+    separadas, inteiras = ajustes.ajusta(lex, conjugacoes, verbos_analisadores, grafia.atual)
     estrutura_verbos(lex, classes_ap, tabela_verbos)
     ajustes.acrescenta_intransitivo(lex)
 

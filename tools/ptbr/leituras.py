@@ -260,32 +260,11 @@ def nomes_de_sobrenome(lex, so_sobrenome):
 
 
 def formas_nao_verbais(lex):
-    """The forms with readings other than verb readings: the dictionary's classes add no
-    reading to them."""
-    return {f for f, leituras in lex.leituras.items() if any(k[0] != VER for k in leituras)}
-
-
-def substantivos_plurais(lex, entradas, lista):
-    """A dictionary entry written in the plural with no nominal class (bolos) lists a noun: its
-    singular, when the word list has it, and the plural take the noun's readings."""
-    for palavra, flags in entradas:
-        if not re.fullmatch(r'[a-zçáéíóúâêôãõà]+[oa]s', palavra):
-            continue
-        if any(c.isascii() and c.isalnum() for c in flags):
-            continue
-        singular = palavra[:-1]
-        if singular not in lista:
-            continue
-        if any(k[0] in (SUB, ADJ) for k in lex.leituras.get(singular, {})):
-            continue
-        if any(k[0] in (SUB, ADJ) and k[2] != palavra for k in lex.leituras.get(palavra, {})):
-            continue
-        g = '1' if singular.endswith('o') else '3'
-        for forma, cod in ((singular, g + 'n'), (palavra, str(int(g) + 1) + 'n')):
-            leituras = lex.leituras[forma]
-            for chave in [k for k in leituras if k[0] in (SUB, NOM) and k[2] == palavra]:
-                del leituras[chave]
-            leituras[(SUB, cod, singular, None)] = 3
+    """The forms with readings other than verb readings and the analyser's surnames: the
+    dictionary's classes add no reading to them (so bolos, a surname of the analyser, is also
+    the plural of the noun bolo)."""
+    return {f for f, leituras in lex.leituras.items()
+            if any(k[0] != VER and not (k[0] == NOM and f in lex.so_sobrenome) for k in leituras)}
 
 
 # --- reading order ------------------------------------------------------------------------
@@ -386,13 +365,12 @@ def prepara(lex, caminhos):
     lex.frequencias = etiqueta_texto()
 
 
-def ajusta(lex, conjugacoes, verbos_analisadores, entradas, lista, atual):
+def ajusta(lex, conjugacoes, verbos_analisadores, atual):
     """After every source is loaded and its spelling made current, before the structure
     entries and the listing; atual gives a lemma's current spelling. Returns the counts
     (enclitic and mesoclitic readings dropped, kept whole)."""
     lex.conjugacoes = {atual(v) or v: t for v, t in sorted(conjugacoes.items())}
     nomes_de_sobrenome(lex, lex.so_sobrenome)
-    substantivos_plurais(lex, entradas, lista)
     lemas_do_analisador(lex, {atual(v) or v for v in verbos_analisadores})
     pessoas_do_infinitivo(lex)
     contagens = separa_cliticos(lex)
