@@ -177,7 +177,8 @@ def partes_sem_forma(lex):
 
 def forma_de_conjugue(lex, forma, chave):
     """True when the verb form is the one conjugue makes for the reading's lemma, tense,
-    person and number, or when the lexicon holds none that conjugue makes for them."""
+    person and number (in today's spelling), or when the lexicon holds none that conjugue makes
+    for them."""
     tabela = lex.conjugacoes.get(chave[2])
     if not tabela:
         return True
@@ -186,7 +187,11 @@ def forma_de_conjugue(lex, forma, chave):
         feitas.update(tabela.get('inf', ()))
     if forma in feitas:
         return True
-    return not any(chave in lex.leituras.get(f, ()) for f in feitas)
+    if any(chave in lex.leituras.get(f, ()) for f in feitas):
+        return False
+    # conjugue writes the old spelling (tranqüilizai): its form in today's spelling
+    atuais = {lex.atual(f) or f for f in feitas}
+    return forma in atuais or not any(chave in lex.leituras.get(f, ()) for f in atuais)
 
 
 def verbos_de(caminhos):
@@ -369,6 +374,7 @@ def ajusta(lex, conjugacoes, verbos_analisadores, atual):
     """After every source is loaded and its spelling made current, before the structure
     entries and the listing; atual gives a lemma's current spelling. Returns the counts
     (enclitic and mesoclitic readings dropped, kept whole)."""
+    lex.atual = atual
     lex.conjugacoes = {atual(v) or v: t for v, t in sorted(conjugacoes.items())}
     nomes_de_sobrenome(lex, lex.so_sobrenome)
     lemas_do_analisador(lex, {atual(v) or v for v in verbos_analisadores})
