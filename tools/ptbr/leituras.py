@@ -9,6 +9,7 @@ chooses them in running Brazilian text.
 
 import collections
 import gzip
+import html
 import re
 import subprocess
 
@@ -292,9 +293,8 @@ def categoria_da_etiqueta(analise):
             'rel': PRO, 'det': ART if ('def' in tags or 'ind' in tags) else PRO}.get(t)
 
 
-def etiqueta_texto():
-    """{form: Counter of categories}: the analyser's tagger (its own HMM data) on the running
-    text."""
+def texto_corrido():
+    """The running text of the packages."""
     partes = []
     for caminho in TEXTOS:
         with open(caminho, encoding='utf-8', errors='replace') as f:
@@ -302,8 +302,12 @@ def etiqueta_texto():
     for caminho in TEXTOS_GZ:
         with gzip.open(caminho, 'rt', encoding='utf-8', errors='replace') as f:
             partes.append(f.read())
-    texto = '\n'.join(partes).encode('utf-8')
-    saida = canaliza(texto, [['apertium-destxt'], ['lt-proc', AUTOMORF],
+    return '\n'.join(partes)
+
+
+def etiqueta_texto(texto):
+    """{form: Counter of categories}: the analyser's tagger (its own HMM data) on the text."""
+    saida = canaliza(texto.encode('utf-8'), [['apertium-destxt'], ['lt-proc', AUTOMORF],
                              ['apertium-tagger', '-g', '-p', PROB]]).decode('utf-8')
     contagem = collections.defaultdict(collections.Counter)
     for forma, analise in re.findall(r'\^([^/$^]*)/([^$^]*)\$', saida):
@@ -367,7 +371,7 @@ def prepara(lex, caminhos):
     """Before the analyser's paths are released."""
     lex.sem_forma = set()
     lex.so_sobrenome = sobrenomes(caminhos)
-    lex.frequencias = etiqueta_texto()
+    lex.frequencias = etiqueta_texto(texto_corrido())
 
 
 def ajusta(lex, conjugacoes, verbos_analisadores, atual):
@@ -382,3 +386,49 @@ def ajusta(lex, conjugacoes, verbos_analisadores, atual):
     contagens = separa_cliticos(lex)
     partes_sem_forma(lex)
     return contagens
+
+
+# --- the measure of the reading order -----------------------------------------------------
+
+def primeiras_categorias(listagem):
+    """{form: (its categories, the category of its first reading)} of a listing."""
+    leituras = collections.defaultdict(list)
+    with open(listagem, encoding='utf-8') as f:
+        for linha in f:
+            forma, _, resto = linha.partition(':')
+            if len(resto) > 1 and resto[0] != ':':
+                leituras[forma].append((resto[0], resto[1]))
+    return {f: ({c for _, c in ls}, min(ls)[1]) for f, ls in leituras.items()}
+
+
+def mede(listagem, texto):
+    """Of the tagged words of the text that the listing holds with readings of several
+    categories, the share whose first reading has the tagged category."""
+    with open(texto, encoding='utf-8', errors='replace') as f:
+        corrido = f.read()
+    if texto.endswith('.html'):
+        corrido = re.sub(r'<(script|style).*?</\1>', ' ', corrido, flags=re.S)
+        corrido = html.unescape(re.sub(r'<[^>]+>', ' ', corrido))
+    contagem = etiqueta_texto(corrido)
+    primeiras = primeiras_categorias(listagem)
+    ambiguas = certas = 0
+    for forma, cats in contagem.items():
+        if forma not in primeiras or len(primeiras[forma][0]) < 2:
+            continue
+        for cat, n in cats.items():
+            if cat in primeiras[forma][0]:
+                ambiguas += n
+                certas += n * (cat == primeiras[forma][1])
+    return certas, ambiguas
+
+
+if __name__ == '__main__':
+    import argparse
+    ap = argparse.ArgumentParser(description='Measures the reading order of a listing on a text '
+                                             'tagged by the tagger that orders it.')
+    ap.add_argument('listagem')
+    ap.add_argument('texto', help='UTF-8 text, or an HTML page')
+    args = ap.parse_args()
+    certas, ambiguas = mede(args.listagem, args.texto)
+    print('%d of %d tagged words with readings of several categories have the tagged category '
+          'first (%.1f%%)' % (certas, ambiguas, 100.0 * certas / max(ambiguas, 1)))
