@@ -308,7 +308,7 @@ Palavra P(const char* s) {
 }
 
 // Form entries give whole words: the readings of the verb parts of clitic forms ("cantamo")
-// and the extra persons of the infinitive give no form.
+// and the extra persons of the infinitive give no form, nor do misgraded diminutives.
 TEST_F(LexicoPtBr, FormsOfALemmaAreWholeWords) {
     struct Caso {
         const char* lema;
@@ -330,6 +330,15 @@ TEST_F(LexicoPtBr, FormsOfALemmaAreWholeWords) {
         FormaDoLema(TabelaFormasVerbais, &lema, &etiqueta, &forma, 0, &err);
         EXPECT_EQ(err, 0u) << c.lema << " " << c.etiqueta;
         EXPECT_EQ(std::string(forma.letters, forma.length), c.forma) << c.lema << " " << c.etiqueta;
+    }
+    // the plain degree of an adjective gives its plain forms, not its diminutives
+    const char* nominais[][3] = {{"cansado", "b2n", "cansados"}, {"coitado", "b4n", "coitadas"}};
+    for (const auto& c : nominais) {
+        Palavra lema = P(c[0]), etiqueta = P(c[1]), forma{};
+        uint32_t err = 0;
+        FormaDoLema(TabelaFormasVerbais, &lema, &etiqueta, &forma, 0, &err);
+        EXPECT_EQ(err, 0u) << c[0];
+        EXPECT_EQ(std::string(forma.letters, forma.length), c[2]) << c[0] << " " << c[1];
     }
 }
 

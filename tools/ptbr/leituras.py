@@ -214,13 +214,24 @@ def lemas_do_analisador(lex, verbos_analisadores):
                 del leituras[chave]
 
 
+GRAU_NO_FIM = re.compile(r'(z?inh|íssim|ílim|érrim)')
+
+
 def da_forma(lex, forma, chave):
     """True when the reading also gives a form entry (the form of its lemma and code). A verb
-    reading gives one only with the form conjugue makes, where conjugue conjugates the verb."""
+    reading gives one only with the form conjugue makes, where conjugue conjugates the verb; a
+    noun or adjective reading of the plain degree gives none with a diminutive or superlative
+    of its lemma (cansadinhos is no plural of cansado)."""
     if (forma, chave) in lex.sem_forma:
         return False
-    if chave[0] == VER:
+    cat, cod, lema, _ = chave
+    if cat == VER:
         return forma_de_conjugue(lex, forma, chave)
+    if cat in (SUB, ADJ) and cod.endswith('n'):
+        n = 0
+        while n < min(len(forma), len(lema)) and forma[n] == lema[n]:
+            n += 1
+        return not (GRAU_NO_FIM.match(forma, n) and not GRAU_NO_FIM.search(lema))
     return True
 
 
