@@ -107,7 +107,7 @@ TEST_F(GrafiaAbrangencia, CompoundsNamesAcronymsAndAbbreviationsHaveTheirCategor
         {"segundas-feiras", Sub, 2, 2}, {"norte-americanos", Adj, 1, 2}, {"norte-americana", Adj, 2, 1},
         {"beija-flor", Sub, 1, 1}, {"porta-voz", Sub, 1, 1}, {"tv", Sig, 0, 0},
         {"fmi", Sig, 0, 0}, {"pt", Sig, 0, 0}, {"curitiba", Nom, 0, 1},
-        {"art", Abrev, 1, 1}, {"av", Abrev, 2, 1}, {"ga\xFA" "cho", Ver, 0, 1},
+        {"art", Abrev, 1, 1}, {"av", Abrev, 2, 1}, {"biol", Abrev, 0, 1}, {"ga\xFA" "cho", Ver, 0, 1},
         {"escala\xE7\xE3o", Sub, 2, 1}, {"desd\xE9m", Sub, 1, 1}, {"vitrines", Sub, 0, 2},
         {"cont\xE1" "beis", Adj, 0, 2},
     };
