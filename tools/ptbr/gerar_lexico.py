@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Builds the listing of entry strings of the pt-BR lexicon from Debian's data packages.
 
-Sources: the Portuguese analyser of apertium-por-cat (read with lt-print), brazilian-conjugate
-(conjugue), the wbrazilian word list and hunspell-pt-br (its affix classes, and hunspell itself
-to tell Brazilian spellings). The rules that fill what no source gives are in README.md.
+Sources: the Portuguese analysers of apertium-por-cat, apertium-es-pt and apertium-pt-gl and the
+Brazilian generator of apertium-por-cat (read with lt-print), brazilian-conjugate (conjugue), the
+wbrazilian word list and hunspell-pt-br (its entries and affix classes, and hunspell itself as the
+judge of the current spelling, grafia.py). The rules that fill what no source gives are in
+README.md.
 
 Output: one entry string per line, UTF-8, sorted, each ending in '#'. Deterministic: the same
 packages give the same bytes.
