@@ -86,9 +86,9 @@ protected:
 
 TEST_F(GrafiaAbrangencia, OnlyTheCurrentSpellingHasReadings) {
     const char* atuais[] = {"ideia", "plateia", "voo", "frequ\xEAncia", "lingui\xE7" "a", "assembleia", "heroico",
-                            "enjoo", "leem", "bil\xEDngue", "frequentes"};
+                            "enjoo", "leem", "bil\xEDngue", "frequentes", "assembleia-geral"};
     const char* antigas[] = {"id\xE9ia", "v\xF4o", "freq\xFC\xEAncia", "ling\xFCi\xE7" "a", "plat\xE9ia",
-                             "her\xF3ico", "l\xEA" "em", "assembl\xE9ia", "freq\xFC" "entes"};
+                             "her\xF3ico", "l\xEA" "em", "assembl\xE9ia", "freq\xFC" "entes", "assembl\xE9ia-geral"};
     for (const char* p : atuais) EXPECT_NE(Le(p), nullptr) << p << " has no readings";
     for (const char* p : antigas) EXPECT_EQ(Le(p), nullptr) << p << " has readings\n" << Descreve(Le(p));
     // an old spelling's readings went to the current one, lemma included
