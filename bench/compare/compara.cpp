@@ -217,29 +217,31 @@ std::vector<Erro> GeraErros(const std::vector<Palavra8>& lista, const std::vecto
     return erros;
 }
 
-struct Passada {
-    double segundos;
-    size_t aceitas;
-};
-
-// The median of several timed passes over the whole list.
-template <class F>
-Passada Mede(const std::vector<Palavra8>& lista, int repeticoes, F aceita, std::vector<bool>* veredito) {
+// One engine's timed passes over a list; the verdicts of its first pass.
+struct Passadas {
     std::vector<double> tempos;
     size_t aceitas = 0;
-    veredito->assign(lista.size(), false);
-    for (int r = 0; r < repeticoes; ++r) {
-        aceitas = 0;
-        auto t0 = Relogio::now();
-        for (size_t i = 0; i < lista.size(); ++i) {
-            bool a = aceita(lista[i]);
-            aceitas += a;
-            if (r == 0) (*veredito)[i] = a;
-        }
-        tempos.push_back(Segundos(t0, Relogio::now()));
+    std::vector<bool> veredito;
+    double Mediana() const {
+        std::vector<double> t = tempos;
+        std::sort(t.begin(), t.end());
+        return t[t.size() / 2];
     }
-    std::sort(tempos.begin(), tempos.end());
-    return {tempos[tempos.size() / 2], aceitas};
+};
+
+template <class F>
+void Passa(const std::vector<Palavra8>& lista, F aceita, Passadas* p) {
+    const bool primeira = p->tempos.empty();
+    if (primeira) p->veredito.assign(lista.size(), false);
+    size_t aceitas = 0;
+    auto t0 = Relogio::now();
+    for (size_t i = 0; i < lista.size(); ++i) {
+        bool a = aceita(lista[i]);
+        aceitas += a;
+        if (primeira) p->veredito[i] = a;
+    }
+    p->tempos.push_back(Segundos(t0, Relogio::now()));
+    p->aceitas = aceitas;
 }
 
 // Hunspell's suggestions take most of the run, so they may be timed in
@@ -313,22 +315,25 @@ int Grafia(const std::map<std::string, std::string>& op) {
     for (const char* nome : {"lista", "texto"}) {
         size_t descartadas = 0;
         std::vector<Palavra8> palavras = LeLista(Exige(op, nome), &descartadas);
-        std::vector<bool> vc, vh;
-        Passada c = Mede(palavras, repeticoes, [](const Palavra8& p) { return CotejoAceita(p.cp); }, &vc);
-        Passada h = Mede(palavras, repeticoes, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &vh);
         std::string pre = nome;
-        if (pre == "lista") {
-            std::vector<bool> vl;
-            Passada l = Mede(palavras, repeticoes, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &vl);
-            res << "lista_leituras_s\t" << l.segundos << "\n"
-                << "lista_leituras_achadas\t" << l.aceitas << "\n";
+        // The passes alternate, so that a change of the machine's load falls on each engine alike.
+        Passadas c, h, l;
+        for (int r = 0; r < repeticoes; ++r) {
+            Passa(palavras, [](const Palavra8& p) { return CotejoAceita(p.cp); }, &c);
+            Passa(palavras, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &h);
+            if (pre == "lista") Passa(palavras, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &l);
         }
+        if (pre == "lista")
+            res << "lista_leituras_s\t" << l.Mediana() << "\n"
+                << "lista_leituras_achadas\t" << l.aceitas << "\n";
         res << pre << "_palavras\t" << palavras.size() << "\n"
             << pre << "_descartadas\t" << descartadas << "\n"
-            << pre << "_cotejo_s\t" << c.segundos << "\n"
+            << pre << "_cotejo_s\t" << c.Mediana() << "\n"
             << pre << "_cotejo_aceitas\t" << c.aceitas << "\n"
-            << pre << "_hunspell_s\t" << h.segundos << "\n"
+            << pre << "_hunspell_s\t" << h.Mediana() << "\n"
             << pre << "_hunspell_aceitas\t" << h.aceitas << "\n";
+        const std::vector<bool>& vc = c.veredito;
+        const std::vector<bool>& vh = h.veredito;
         // The words of the running text that one flags and the other takes.
         if (pre == "texto") {
             // Per word: accepted by the check, has readings, accepted by hunspell.
@@ -343,8 +348,8 @@ int Grafia(const std::map<std::string, std::string>& op) {
                        << (vh[i] ? "aceita" : "rejeita") << "\n";
         } else {
             lista = std::move(palavras);
-            aceitaCotejo = std::move(vc);
-            aceitaHunspell = std::move(vh);
+            aceitaCotejo = c.veredito;
+            aceitaHunspell = h.veredito;
         }
         std::cerr << "cotejo-compara: " << nome << " verificada\n";
     }
@@ -414,13 +419,15 @@ int Leituras(const std::map<std::string, std::string>& op) {
     Hunspell hs(Exige(op, "aff").c_str(), Exige(op, "dic").c_str());
     size_t descartadas = 0;
     std::vector<Palavra8> lista = LeLista(Exige(op, "lista"), &descartadas);
-    std::vector<bool> vl, vh;
-    Passada l = Mede(lista, repeticoes, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &vl);
-    Passada h = Mede(lista, repeticoes, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &vh);
+    Passadas l, h;
+    for (int r = 0; r < repeticoes; ++r) {
+        Passa(lista, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &l);
+        Passa(lista, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &h);
+    }
     std::ofstream(dir + "/leituras.tsv") << "lista_palavras\t" << lista.size() << "\n"
-                                         << "lista_leituras_s\t" << l.segundos << "\n"
+                                         << "lista_leituras_s\t" << l.Mediana() << "\n"
                                          << "lista_leituras_achadas\t" << l.aceitas << "\n"
-                                         << "lista_hunspell_s\t" << h.segundos << "\n";
+                                         << "lista_hunspell_s\t" << h.Mediana() << "\n";
     std::vector<Palavra8> texto = LeLista(Exige(op, "texto"), &descartadas);
     std::ofstream vs(dir + "/texto_leituras.tsv");
     for (const Palavra8& p : texto) vs << CotejoTemLeituras(p.cp) << "\n";

@@ -437,7 +437,8 @@ def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao,
              "one that either checker accepts is drawn again. The list is in `erros.tsv` of the run.")
     L.append("- cotejo's verdict is the checker's `PalavraErrada` (slot 0, every dictionary); its suggestions "
              "are `VorSemelhantes` after `VorSetarSemelhantes`(mode); hunspell's are `Hunspell::spell` and "
-             "`Hunspell::suggest` with the pt_BR dictionary. Throughput is the median of three passes. "
+             "`Hunspell::suggest` with the pt_BR dictionary. Throughput is the median of three passes, the "
+             "engines taking turns pass by pass. "
              f"Hunspell's suggestion calls, which take most of the run, were shared among "
              f"{g['processos_hunspell']:.0f} processes forked from the harness, each call timed alone (processes, "
              "not threads: hunspell bounds its search by the process's CPU time, which threads would share); "

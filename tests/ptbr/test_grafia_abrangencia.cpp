@@ -86,9 +86,9 @@ protected:
 
 TEST_F(GrafiaAbrangencia, OnlyTheCurrentSpellingHasReadings) {
     const char* atuais[] = {"ideia", "plateia", "voo", "frequ\xEAncia", "lingui\xE7" "a", "assembleia", "heroico",
-                            "enjoo", "leem", "bil\xEDngue", "frequentes"};
+                            "enjoo", "leem", "bil\xEDngue", "frequentes", "assembleia-geral"};
     const char* antigas[] = {"id\xE9ia", "v\xF4o", "freq\xFC\xEAncia", "ling\xFCi\xE7" "a", "plat\xE9ia",
-                             "her\xF3ico", "l\xEA" "em", "assembl\xE9ia", "freq\xFC" "entes"};
+                             "her\xF3ico", "l\xEA" "em", "assembl\xE9ia", "freq\xFC" "entes", "assembl\xE9ia-geral"};
     for (const char* p : atuais) EXPECT_NE(Le(p), nullptr) << p << " has no readings";
     for (const char* p : antigas) EXPECT_EQ(Le(p), nullptr) << p << " has readings\n" << Descreve(Le(p));
     // an old spelling's readings went to the current one, lemma included
@@ -107,7 +107,7 @@ TEST_F(GrafiaAbrangencia, CompoundsNamesAcronymsAndAbbreviationsHaveTheirCategor
         {"segundas-feiras", Sub, 2, 2}, {"norte-americanos", Adj, 1, 2}, {"norte-americana", Adj, 2, 1},
         {"beija-flor", Sub, 1, 1}, {"porta-voz", Sub, 1, 1}, {"tv", Sig, 0, 0},
         {"fmi", Sig, 0, 0}, {"pt", Sig, 0, 0}, {"curitiba", Nom, 0, 1},
-        {"art", Abrev, 1, 1}, {"av", Abrev, 2, 1}, {"ga\xFA" "cho", Ver, 0, 1},
+        {"art", Abrev, 1, 1}, {"av", Abrev, 2, 1}, {"biol", Abrev, 0, 1}, {"ga\xFA" "cho", Ver, 0, 1},
         {"escala\xE7\xE3o", Sub, 2, 1}, {"desd\xE9m", Sub, 1, 1}, {"vitrines", Sub, 0, 2},
         {"cont\xE1" "beis", Adj, 0, 2},
     };

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Builds the listing of entry strings of the pt-BR lexicon from Debian's data packages.
 
-Sources: the Portuguese analyser of apertium-por-cat (read with lt-print), brazilian-conjugate
-(conjugue), the wbrazilian word list and hunspell-pt-br (its affix classes, and hunspell itself
-to tell Brazilian spellings). The rules that fill what no source gives are in README.md.
+Sources: the Portuguese analysers of apertium-por-cat, apertium-es-pt and apertium-pt-gl and the
+Brazilian generator of apertium-por-cat (read with lt-print), brazilian-conjugate (conjugue), the
+wbrazilian word list and hunspell-pt-br (its entries and affix classes, and hunspell itself as the
+judge of the current spelling, grafia.py). The rules that fill what no source gives are in
+README.md.
 
 Output: one entry string per line, UTF-8, sorted, each ending in '#'. Deterministic: the same
 packages give the same bytes.
@@ -951,6 +953,24 @@ def carrega_mesoclises(lex, verbos, verbos_h, regras):
     return n
 
 
+def carrega_abreviaturas(lex, entradas):
+    """The dictionary's abbreviations (abr., biol., págs.), stored without their point, for the
+    forms that have no other reading: an abbreviation that is also a word (mar., dez.) would make
+    the tokenizer keep a full stop after the word. The dictionary gives no gender: both."""
+    n = 0
+    for palavra, flags in entradas:
+        if 'ý' in flags or not palavra.endswith('.') or palavra.count('.') != 1:
+            continue
+        forma = palavra[:-1].lower()
+        if len(forma) < 2 or not valida(forma) or lex.leituras.get(forma):
+            continue
+        for g in (1, 2):
+            lex.acrescenta(forma, ABREV, gn(g, 1), forma, fonte=3)
+        lex.hunspell.add(forma)
+        n += 1
+    return n
+
+
 def carrega_fragmentos(lex, lista):
     """Word-list forms that are the verb part of an enclitic form (compramo-nos, comprá-lo) take
     the verb readings of the whole form they stand for."""
@@ -1196,6 +1216,7 @@ def main():
     carrega_conjugacoes(lex, conjugacoes, lista_min, verbos_h, regras)
     fragmentos = carrega_fragmentos(lex, lista_min)
     mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
+    abreviaturas = carrega_abreviaturas(lex, entradas)
     etapa('conjugations')
     mapeadas, sem_grafia = atualiza_grafia(lex, grafia)
     etapa('spelling')
@@ -1210,9 +1231,9 @@ def main():
     print('pt_BR: %d entry strings, %d forms, %d enclitic and %d mesoclitic readings '
           '(%d left to the word analysis, %d kept whole), %d verbs conjugated, '
           '%d compound readings dropped, %d old spellings mapped, '
-          '%d forms without a current spelling dropped'
+          '%d forms without a current spelling dropped, %d abbreviations of the dictionary'
           % (len(linhas), len(lex.leituras), enclises, mesoclises, separadas, inteiras,
-             len(conjugacoes), descartadas, mapeadas, sem_grafia),
+             len(conjugacoes), descartadas, mapeadas, sem_grafia, abreviaturas),
           file=sys.stderr)
 
 

@@ -99,5 +99,12 @@ class Grafia:
         if self.aceita(palavra):
             return palavra
         if palavra not in self.atuais:
-            self.atuais[palavra] = next((v for v in variantes(palavra) if self.aceita(v)), None)
+            vs = variantes(palavra)
+            atual = next((v for v in vs if self.aceita(v)), None)
+            # a compound hunspell lacks whole: its current spelling when each part is current
+            # (assembléia-geral: assembleia-geral)
+            if atual is None and vs and '-' in vs[0] and \
+                    all(self.aceita(p) for p in vs[0].split('-')):
+                atual = vs[0]
+            self.atuais[palavra] = atual
         return self.atuais[palavra]
