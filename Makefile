@@ -5,7 +5,10 @@ JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
 BUILD_PACKAGES = build-essential cmake ninja-build libgtest-dev libbenchmark-dev
-DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3
+DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3 \
+                 apertium-es-pt apertium-pt-gl hunspell-tools fortunes-br debian-reference-pt-br
+# The reading order: the tagger of apertium-pt-gl (with apertium's tools) on Brazilian text.
+DATA_PACKAGES += apertium
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # What the side-by-side comparison needs beyond the build and the data.
 COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib debian-reference-pt-br debian-edu-doc-pt-br

@@ -1,157 +1,25 @@
 // The pt-BR lexicon that the build makes from the Debian data: readings of a table of words
-// across the categories, contraction and clitic components, verb structure, reading order, and
-// how much of the word list it covers.
+// across the categories, contraction components, verb + clitic forms left to the word analysis,
+// verb structure and forms, reading order, the common sentences that parse with it, and how much
+// of the word list it covers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
 
-#include "cotejo.h"
-#include "interface/Verificador.h"
-#include "lexicon/TabelaCategorias.h"
+#include "LexicoPtBr.h"
+#include "lexicon/Automato.h"
+#include "lexicon/FormasVerbais.h"
+#include "review/AnaliseTexto.h"
 
 namespace cotejo {
 namespace {
 
-std::string Dados(const char* nome) { return std::string(COTEJO_DATA_DIR) + "/" + nome; }
-
-bool Existe(const std::string& caminho) {
-    std::FILE* f = std::fopen(caminho.c_str(), "rb");
-    if (f) std::fclose(f);
-    return f != nullptr;
-}
-
-// Gender, number, person, tense-form and degree of a reading (0 where its category has none).
-struct Tracos {
-    uint32_t genero = 0, numero = 0, pessoa = 0, tempo = 0, grau = 0;
-};
-
-Tracos TracosDe(const Descritor* d) {
-    Tracos t;
-    switch (d->Categoria) {
-    case Abrev: {
-        auto* a = static_cast<const AtributosAbrev*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero;
-        break;
-    }
-    case Adj: {
-        auto* a = static_cast<const AtributosAdj*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero, t.grau = a->Grau;
-        break;
-    }
-    case Sub: {
-        auto* a = static_cast<const AtributosSub*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero, t.grau = a->Grau;
-        break;
-    }
-    case Nom: {
-        auto* a = static_cast<const AtributosNom*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero, t.grau = a->Grau;
-        break;
-    }
-    case Ver: {
-        auto* a = static_cast<const AtributosVer*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero, t.pessoa = a->Pessoa, t.tempo = a->TempoForma;
-        break;
-    }
-    case Art: {
-        auto* a = static_cast<const AtributosArt*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero;
-        break;
-    }
-    case Num: {
-        auto* a = static_cast<const AtributosNum*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero;
-        break;
-    }
-    case Pro: {
-        auto* a = static_cast<const AtributosPro*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero, t.pessoa = a->Pessoa;
-        break;
-    }
-    case Sig: {
-        auto* a = static_cast<const AtributosSig*>(d->Atributos);
-        t.genero = a->Genero, t.numero = a->Numero;
-        break;
-    }
-    default:
-        break;
-    }
-    return t;
-}
-
-std::vector<const Descritor*> Componentes(const Descritor* d) {
-    std::vector<const Descritor*> r;
-    for (const Descritor* c = static_cast<const AtributosComposto*>(d->Atributos)->Componentes; c; c = c->Proximo)
-        r.push_back(c);
-    return r;
-}
-
-std::string Descreve(const Descritor* lista) {
-    std::string s;
-    for (const Descritor* d = lista; d; d = d->Proximo) {
-        Tracos t = TracosDe(d);
-        char linha[200];
-        std::snprintf(linha, sizeof linha, "  %u cat=%u lema=%s g=%u n=%u p=%u t=%u grau=%u\n", d->Ordem,
-                      d->Categoria, d->Lema, t.genero, t.numero, t.pessoa, t.tempo, t.grau);
-        s += linha;
-    }
-    return s.empty() ? "  (no readings)\n" : s;
-}
-
-// Windows-1252 from UTF-8 (every Portuguese letter is below U+0100); false for anything else.
-bool ParaCp1252(const std::string& utf8, std::string* saida) {
-    saida->clear();
-    for (size_t i = 0; i < utf8.size(); ++i) {
-        unsigned char c = utf8[i];
-        if (c < 0x80) {
-            saida->push_back(char(c));
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-            unsigned v = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[++i]) & 0x3F);
-            if (v > 0xFF) return false;
-            saida->push_back(char(v));
-        } else {
-            return false;
-        }
-    }
-    return true;
-}
-
-// Lower case of Windows-1252 letters (A-Z and the accented capitals).
-void Minusculas(std::string* s) {
-    for (char& ch : *s) {
-        unsigned char c = ch;
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) ch = char(c + 0x20);
-    }
-}
-
-class LexicoPtBr : public ::testing::Test {
-protected:
-    void SetUp() override {
-        if (!Existe(Dados("pt_BR.lex")))
-            GTEST_SKIP() << "the pt-BR lexicon " << Dados("pt_BR.lex")
-                         << " is not built (make lexicon; it needs the Debian data packages of make deps)";
-        VerificadorGlobal.CaminhoDicBas[0] = '\0';
-        ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
-        ASSERT_EQ(VorAbrirDicBas(Dados("pt_BR.lex").c_str(), 0), 0);
-    }
-    void TearDown() override {
-        for (ListaDescr* l : listas_) VorLiberaCategoria(l);
-        VorFechaJDV();
-    }
-
-    ListaDescr* Le(const char* palavra) {
-        std::string p = palavra;
-        ListaDescr* l = VorMostraCategoria(p.data());
-        if (l) listas_.push_back(l);
-        return l;
-    }
-
-    std::vector<ListaDescr*> listas_;
-};
+using namespace ptbr;
 
 // One expected reading; 0 in a feature accepts any value.
 struct Esperada {
@@ -217,7 +85,7 @@ const Esperada Tabela[] = {
     {"zangaram", Ver, "zangar", 0, 2, 3, 3, 0},
     // pronouns
     {"eu", Pro, "eu", 0, 1, 1, 0, 0},
-    {"elas", Pro, "ele", 2, 2, 3, 0, 0},
+    {"elas", Pro, "elas", 2, 2, 3, 0, 0},
     {"n\xF3s", Pro, "n\xF3s", 0, 2, 1, 0, 0},
     {"voc\xEA", Pro, "voc\xEA", 0, 1, 3, 0, 0},
     {"lhe", Pro, "lhe", 0, 1, 3, 0, 0},
@@ -252,11 +120,11 @@ const Esperada Tabela[] = {
     {"dra", Abrev, "dra", 2, 1, 0, 0, 0},
     {"sr", Abrev, "sr", 1, 1, 0, 0, 0},
     {"cpf", Sig, "cpf", 1, 1, 0, 0, 0},
-    // contractions and a verb with an enclitic pronoun
+    // contractions
     {"na", Ctr, "na", 0, 0, 0, 0, 0},
     {"dele", Ctr, "dele", 0, 0, 0, 0, 0},
-    {"compr\xE1-lo", Enc, "compr\xE1-lo", 0, 0, 0, 0, 0},
-    {"dir-lhe-ia", Mes, "dir-lhe-ia", 0, 0, 0, 0, 0},
+    {"delas", Ctr, "delas", 0, 0, 0, 0, 0},
+    {"neles", Ctr, "neles", 0, 0, 0, 0, 0},
 };
 
 TEST_F(LexicoPtBr, WordsOfEveryCategoryHaveTheirReadings) {
@@ -296,72 +164,191 @@ TEST_F(LexicoPtBr, ContractionsWithAnArticleHaveOneReadingWithTheirComponents) {
     }
 }
 
-TEST_F(LexicoPtBr, EncliticAndMesocliticFormsPairTheVerbWithThePronoun) {
-    ListaDescr* l = Le("compr\xE1-lo");
-    ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->Categoria, Enc);
-    auto comps = Componentes(l);
-    ASSERT_EQ(comps.size(), 2u);
-    EXPECT_EQ(comps[0]->Categoria, Ver);
-    EXPECT_STREQ(comps[0]->Lema, "comprar");
-    EXPECT_EQ(TracosDe(comps[0]).tempo, 12u);
-    EXPECT_EQ(comps[1]->Categoria, Pro);
-    EXPECT_STREQ(comps[1]->Lema, "o");
+// The word analysis reads a verb, a hyphen and a clitic pronoun as three items (five with a
+// mesoclitic ending): the lexicon holds such forms only where the analysis needs them whole.
+TEST_F(LexicoPtBr, VerbCliticFormsAreLeftToTheWordAnalysis) {
+    for (const char* forma : {"ama-a", "tinha-se", "dar-te", "vende-se", "disse-lhe", "tornou-se", "compr\xE1-lo",
+                              "faz\xEA-lo", "compramo-nos", "cantemo-la", "far-se-\xE1", "dir-lhe-ia", "dar-te-ei"})
+        EXPECT_EQ(Le(forma), nullptr) << forma << " is held whole\n" << Descreve(Le(forma));
 
-    l = Le("tornou-se");
-    ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->Categoria, Enc);
-    comps = Componentes(l);
-    ASSERT_EQ(comps.size(), 2u);
-    EXPECT_STREQ(comps[0]->Lema, "tornar");
-    EXPECT_EQ(TracosDe(comps[0]).pessoa, 3u);
-    EXPECT_STREQ(comps[1]->Lema, "se");
+    // the verb part before lo, la, los, las stands for the infinitive (or the 1st plural) it
+    // was cut from, in every person
+    struct Parte {
+        const char* parte;
+        const char* lema;
+        uint32_t tempo, pessoa, numero;
+    } partes[] = {{"compr\xE1", "comprar", 12, 3, 2}, {"faz\xEA", "fazer", 12, 1, 1}, {"cantemo", "cantar", 7, 1, 2}};
+    for (const Parte& p : partes) {
+        ListaDescr* l = Le(p.parte);
+        bool achou = false;
+        for (const Descritor* d = l; d && !achou; d = d->Proximo)
+            achou = Casa(d, Esperada{p.parte, Ver, p.lema, 0, p.numero, p.pessoa, p.tempo, 0});
+        EXPECT_TRUE(achou) << p.parte << "\n" << Descreve(l);
+    }
 
-    l = Le("far-se-\xE1");
+    // "p\xF4" stays whole before lo: the analysis would rebuild the preposition "por" from it
+    ListaDescr* l = Le("p\xF4-lo");
     ASSERT_NE(l, nullptr);
-    ASSERT_EQ(l->Categoria, Mes);
-    comps = Componentes(l);
-    ASSERT_EQ(comps.size(), 2u);
-    EXPECT_STREQ(comps[0]->Lema, "fazer");
-    EXPECT_STREQ(comps[0]->Forma, "far\xE1");
-    EXPECT_EQ(TracosDe(comps[0]).tempo, 5u);
-    EXPECT_STREQ(comps[1]->Lema, "se");
+    std::vector<uint32_t> tempos;
+    for (const Descritor* d = l; d; d = d->Proximo) {
+        ASSERT_EQ(d->Categoria, Enc) << Descreve(l);
+        auto comps = Componentes(d);
+        ASSERT_EQ(comps.size(), 2u);
+        EXPECT_STREQ(comps[0]->Lema, "p\xF4r");
+        EXPECT_STREQ(comps[1]->Lema, "o");
+        tempos.push_back(TracosDe(comps[0]).tempo);
+    }
+    std::sort(tempos.begin(), tempos.end());
+    EXPECT_EQ(tempos, (std::vector<uint32_t>{3, 12})) << "p\xF4s and p\xF4r";
+    // read apart, the "na" of "amam-na" would be split as the contraction em + a
+    l = Le("amam-na");
+    ASSERT_NE(l, nullptr);
+    ASSERT_EQ(l->Categoria, Enc) << Descreve(l);
+    EXPECT_STREQ(Componentes(l)[0]->Lema, "amar");
+}
+
+TEST_F(LexicoPtBr, ReadingsAreThoseTheSourcesGive) {
+    // "possar" of the dictionary adds no lemma to a form the analyser knows as "poder"
+    ListaDescr* l = Le("posso");
+    ASSERT_NE(l, nullptr);
+    for (const Descritor* d = l; d; d = d->Proximo) EXPECT_STREQ(d->Lema, "poder") << Descreve(l);
+    // surnames of the analyser are no proper-name readings of common words
+    for (const char* palavra : {"navio", "amor", "mesa"}) {
+        l = Le(palavra);
+        ASSERT_NE(l, nullptr) << palavra;
+        for (const Descritor* d = l; d; d = d->Proximo) EXPECT_NE(d->Categoria, Nom) << palavra << "\n" << Descreve(l);
+    }
+    l = Le("paulo");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l->Categoria, Nom) << Descreve(l);
+    // the dictionary lists "bolos": "bolo" is a noun, not only a form of "bolar"
+    l = Le("bolo");
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(Casa(l, Esperada{"bolo", Sub, "bolo", 1, 1, 0, 0, 0})) << Descreve(l);
+    l = Le("bolos");
+    ASSERT_NE(l, nullptr);
+    EXPECT_TRUE(Casa(l, Esperada{"bolos", Sub, "bolo", 1, 2, 0, 0, 0})) << Descreve(l);
+    // nouns of the dictionary that the analyser knows only as verb forms
+    for (const Esperada& e : {Esperada{"briga", Sub, "briga", 2, 1, 0, 0, 0}, Esperada{"brigas", Sub, "briga", 2, 2, 0, 0, 0},
+                              Esperada{"furo", Sub, "furo", 1, 1, 0, 0, 0}, Esperada{"descanso", Sub, "descanso", 1, 1, 0, 0, 0}}) {
+        l = Le(e.palavra);
+        bool achou = false;
+        for (const Descritor* d = l; d && !achou; d = d->Proximo) achou = Casa(d, e);
+        EXPECT_TRUE(achou) << e.palavra << "\n" << Descreve(l);
+    }
+}
+
+TEST_F(LexicoPtBr, PluralPronounsOfTheThirdPersonHaveTheirOwnLemma) {
+    for (const char* palavra : {"eles", "elas", "voc\xEAs", "n\xF3s"}) {
+        ListaDescr* l = Le(palavra);
+        ASSERT_NE(l, nullptr) << palavra;
+        ASSERT_EQ(l->Categoria, Pro) << palavra << "\n" << Descreve(l);
+        EXPECT_STREQ(l->Lema, palavra);
+        auto* a = static_cast<const AtributosPro*>(l->Atributos);
+        EXPECT_EQ(a->Pessoa, palavra[0] == 'n' ? 1u : 3u) << palavra;
+        EXPECT_EQ(a->NumeroPessoa, 2u) << palavra;
+        EXPECT_EQ(a->Numero, 2u) << palavra;
+    }
+}
+
+std::vector<uint32_t> Tipos(const Descritor* d) {
+    std::vector<uint32_t> r;
+    auto* a = static_cast<const AtributosVer*>(d->Atributos);
+    for (uint32_t t : a->TiposVerbo) {
+        if (!t) break;
+        r.push_back(t);
+    }
+    return r;
 }
 
 TEST_F(LexicoPtBr, VerbsCarryTheirTypesAndGovernedPrepositions) {
-    auto tipos = [](const Descritor* d) {
-        std::vector<uint32_t> r;
-        auto* a = static_cast<const AtributosVer*>(d->Atributos);
-        for (uint32_t t : a->TiposVerbo) {
-            if (!t) break;
-            r.push_back(t);
-        }
-        return r;
-    };
     ListaDescr* l = Le("gosto");
     const Descritor* v = l;
     while (v && !(v->Categoria == Ver && std::strcmp(v->Lema, "gostar") == 0)) v = v->Proximo;
     ASSERT_NE(v, nullptr) << Descreve(l);
-    EXPECT_EQ(tipos(v), std::vector<uint32_t>{3});
+    // a transitive verb is also intransitive, last (its object may be left out)
+    EXPECT_EQ(Tipos(v), (std::vector<uint32_t>{3, 1}));
     auto* prep = static_cast<const AtributosVer*>(v->Atributos)->Preposicoes;
     ASSERT_NE(prep, nullptr);
     EXPECT_STREQ(prep->Texto, "de");
 
+    l = Le("ajudar");
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(Tipos(l), (std::vector<uint32_t>{2, 3, 1}));
     l = Le("somos");
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(tipos(l).front(), 5u) << "ser is a linking verb first";
+    EXPECT_EQ(Tipos(l).front(), 5u) << "ser is a linking verb first";
     // a verb outside the table takes the default of its class: direct transitive, intransitive
     l = Le("zangaram");
     ASSERT_NE(l, nullptr);
-    EXPECT_EQ(tipos(l), (std::vector<uint32_t>{2, 1}));
+    EXPECT_EQ(Tipos(l), (std::vector<uint32_t>{2, 1}));
+}
+
+// The grammar makes an infinitive after an auxiliary agree with the subject.
+TEST_F(LexicoPtBr, AnInfinitiveIsAPersonalInfinitiveOfEveryPerson) {
+    for (const char* palavra : {"chegar", "ajudar", "vender", "partir", "p\xF4r"}) {
+        ListaDescr* l = Le(palavra);
+        ASSERT_NE(l, nullptr) << palavra;
+        EXPECT_EQ(TracosDe(l).tempo, 12u) << palavra << ": the infinitive first\n" << Descreve(l);
+        for (uint32_t numero = 1; numero <= 2; ++numero)
+            for (uint32_t pessoa = 1; pessoa <= 3; ++pessoa) {
+                bool achou = false;
+                for (const Descritor* d = l; d && !achou; d = d->Proximo)
+                    achou = Casa(d, Esperada{palavra, Ver, palavra, 0, numero, pessoa, 12, 0});
+                EXPECT_TRUE(achou) << palavra << " person " << pessoa << " number " << numero;
+            }
+    }
+}
+
+Palavra P(const char* s) {
+    Palavra p{};
+    p.length = uint8_t(std::strlen(s));
+    std::memcpy(p.letters, s, p.length);
+    return p;
+}
+
+// Form entries give whole words: the readings of the verb parts of clitic forms ("cantamo")
+// and the extra persons of the infinitive give no form, nor do misgraded diminutives.
+TEST_F(LexicoPtBr, FormsOfALemmaAreWholeWords) {
+    struct Caso {
+        const char* lema;
+        int tempo, numero, pessoa;
+        const char* etiqueta;
+        const char* forma;
+    } casos[] = {
+        {"cantar", 1, 2, 1, "eaa4", "cantamos"},    {"vender", 1, 2, 1, "eaa4", "vendemos"},
+        {"partir", 1, 2, 1, "eaa4", "partimos"},    {"cantar", 3, 2, 1, "eac4", "cantamos"},
+        {"cantar", 7, 2, 1, "eba4", "cantemos"},    {"cantar", 12, 2, 3, "edi6", "cantarem"},
+        {"fazer", 12, 1, 3, "edi3", "fazer"},       {"chegar", 12, 2, 1, "edi4", "chegarmos"},
+    };
+    for (const Caso& c : casos) {
+        char saida[100] = "";
+        EXPECT_EQ(VerificadorGlobal.FlexionaVerbo(c.lema, Ver, saida, c.tempo, c.numero, c.pessoa), 1) << c.lema;
+        EXPECT_STREQ(saida, c.forma) << c.lema << " " << c.etiqueta;
+        Palavra lema = P(c.lema), etiqueta = P(c.etiqueta), forma{};
+        uint32_t err = 0;
+        FormaDoLema(TabelaFormasVerbais, &lema, &etiqueta, &forma, 0, &err);
+        EXPECT_EQ(err, 0u) << c.lema << " " << c.etiqueta;
+        EXPECT_EQ(std::string(forma.letters, forma.length), c.forma) << c.lema << " " << c.etiqueta;
+    }
+    // the plain degree of an adjective gives its plain forms, not its diminutives
+    const char* nominais[][3] = {{"cansado", "b2n", "cansados"}, {"coitado", "b4n", "coitadas"}};
+    for (const auto& c : nominais) {
+        Palavra lema = P(c[0]), etiqueta = P(c[1]), forma{};
+        uint32_t err = 0;
+        FormaDoLema(TabelaFormasVerbais, &lema, &etiqueta, &forma, 0, &err);
+        EXPECT_EQ(err, 0u) << c[0];
+        EXPECT_EQ(std::string(forma.letters, forma.length), c[2]) << c[0] << " " << c[1];
+    }
 }
 
 TEST_F(LexicoPtBr, ReadingOrderFollowsTheBuildRules) {
     struct Caso {
         const char* palavra;
         CategoriaLexica primeira;
-    } casos[] = {{"casa", Sub},  {"era", Ver}, {"para", Pre}, {"a", Art}, {"que", Pro},
-                 {"se", Con},    {"nos", Ctr}, {"como", Adv}, {"estado", Sub}};
+    } casos[] = {{"casa", Sub}, {"bolo", Sub}, {"era", Ver},  {"para", Pre},   {"a", Art},
+                 {"que", Pro},  {"se", Con},   {"nos", Ctr},  {"como", Adv},   {"estado", Sub},
+                 {"muito", Adv}, {"n\xF3s", Pro}, {"s\xE3o", Ver}, {"ajudar", Ver}, {"ama", Ver}};
     for (const Caso& c : casos) {
         ListaDescr* l = Le(c.palavra);
         ASSERT_NE(l, nullptr) << c.palavra;
@@ -371,6 +358,40 @@ TEST_F(LexicoPtBr, ReadingOrderFollowsTheBuildRules) {
     ListaDescr* l = Le("rosa");
     ASSERT_NE(l, nullptr);
     EXPECT_NE(l->Categoria, Nom) << Descreve(l);
+}
+
+// Common sentences that the review parses with this lexicon. The verb + clitic ones show that
+// the word analysis joins the items; the others need the adverb "muito" first, the hyphenated
+// nouns, the infinitive's persons and Intrans.
+TEST_F(LexicoPtBr, CommonSentencesParse) {
+    for (const char* frase :
+         {"Ele ama-a.", "Ele tinha-se formado.", "Dar-te-ei um livro.", "Vende-se uma casa.", "Quero faz\xEA-lo.",
+          "Ele disse-lhe a verdade.", "Far-se-\xE1 a reuni\xE3o.", "N\xF3s cantamos muito.",
+          "A reuni\xE3o foi na segunda-feira.", "O guarda-chuva \xE9 azul.", "Eles devem chegar cedo.",
+          "Ele pode ajudar."}) {
+        const int n = VorRevisar(frase, 0, 0, 0);
+        EXPECT_GE(n, 1) << frase;
+        EXPECT_LE(n, 4) << frase;
+    }
+}
+
+TEST_F(LexicoPtBr, AParticipleAfterTerAndItsCliticIsAVerbPart) {
+    const char* frase = "Ele tinha-se formado.";
+    AnaliseTexto t(frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
+    ASSERT_FALSE(t.TemErro());
+    int achados = 0;
+    for (int i = 0; i < t.NumItens; ++i) {
+        const Item* item = t.Itens[i];
+        if (std::strcmp(item->Texto, "tinha") == 0) {
+            EXPECT_TRUE(item->MarcasVerbo & ENCLISE) << "tinha-se is a verb and its clitic";
+            ++achados;
+        } else if (std::strcmp(item->Texto, "formado") == 0) {
+            EXPECT_EQ(item->MarcasVerbo & PARTICIPIO_AUXILIAR, PARTICIPIO_AUXILIAR);
+            EXPECT_EQ(item->MascaraClasses, 0u);
+            ++achados;
+        }
+    }
+    EXPECT_EQ(achados, 2);
 }
 
 TEST_F(LexicoPtBr, CoversTheWordListFormsThatHunspellAccepts) {

@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 """Builds the listing of entry strings of the pt-BR lexicon from Debian's data packages.
 
-Sources: the Portuguese analyser of apertium-por-cat (read with lt-print), brazilian-conjugate
-(conjugue), the wbrazilian word list and hunspell-pt-br (its affix classes, and hunspell itself
-to tell Brazilian spellings). The rules that fill what no source gives are in README.md.
+Sources: the Portuguese analysers of apertium-por-cat, apertium-es-pt and apertium-pt-gl and the
+Brazilian generator of apertium-por-cat (read with lt-print), brazilian-conjugate (conjugue), the
+wbrazilian word list and hunspell-pt-br (its entries and affix classes, and hunspell itself as the
+judge of the current spelling, grafia.py). The rules that fill what no source gives are in
+README.md.
 
 Output: one entry string per line, UTF-8, sorted, each ending in '#'. Deterministic: the same
 packages give the same bytes.
@@ -11,15 +13,23 @@ packages give the same bytes.
 
 import argparse
 import collections
+import itertools
 import os
 import re
 import subprocess
 import sys
-import threading
+
+from grafia import Grafia, variantes
+
+import leituras as ajustes
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 
 AUTOMORF = '/usr/share/apertium/apertium-por-cat/por-cat.automorf.bin'
+# The other Portuguese analysers and the Brazilian generator (its paths run from the analysis).
+ANALISADORES_EXTRA = (('/usr/share/apertium/apertium-por-cat/cat-por_BR.autogen.bin', True),
+                      ('/usr/share/apertium/apertium-es-pt/pt-es.automorf.bin', False),
+                      ('/usr/share/apertium/apertium-pt-gl/pt-gl.automorf.bin', False))
 HUNSPELL_DIC = '/usr/share/hunspell/pt_BR.dic'
 HUNSPELL_AFF = '/usr/share/hunspell/pt_BR.aff'
 WBRAZILIAN = '/usr/share/dict/brazilian'
@@ -88,10 +98,14 @@ class Lexico:
         self.fechadas = set()  # forms with closed-class readings from the hand table
         self.ordem_fechada = {}  # form -> order of closed categories
         self.so_contracao = set()  # contractions with an article: open readings dropped
+        self.maiusculas = collections.defaultdict(set)  # form -> its spellings with capitals
+        self.hunspell = set()  # forms that hunspell's dictionary makes: current spelling
 
-    def acrescenta(self, forma, cat, codigo, lema, comps=None, fonte=2):
+    def acrescenta(self, forma, cat, codigo, lema, comps=None, fonte=2, escrita=None):
         if not valida(forma) or not valida(lema):
             return
+        if escrita and escrita != forma:
+            self.maiusculas[forma].add(escrita)
         if comps and not all(valida(t) for _, _, t in comps):
             return
         chave = (cat, codigo, lema, tuple(comps) if comps else None)
@@ -105,8 +119,9 @@ class Lexico:
 
 # --- apertium -----------------------------------------------------------------------------
 
-def le_apertium(caminho):
-    """Every path of the analyser's main section with at most one '+' (one join)."""
+def le_apertium(caminho, juncoes_max=1, gerador=False):
+    """Every (form, analysis) path of the transducer's main section with at most juncoes_max
+    joins ('+'); a generator's paths run from the analysis to the form."""
     saida = subprocess.run(['lt-print', caminho], check=True, stdout=subprocess.PIPE).stdout
     secoes = [[]]
     for linha in saida.decode('utf-8').split('\n'):
@@ -132,9 +147,11 @@ def le_apertium(caminho):
         if q in finais:
             caminhos.append((ent, sai))
         for destino, a, b in arcos[q]:
-            j = juncoes + (b == '+')
-            if j <= 1:
+            j = juncoes + ((a if gerador else b) == '+')
+            if j <= juncoes_max:
                 pilha.append((destino, ent + a, sai + b, j))
+    if gerador:
+        caminhos = [(f, a) for a, f in caminhos]
     caminhos.sort()
     return caminhos
 
@@ -221,8 +238,9 @@ CODIGOS_ENCLISE = {'di1', 'e', 'ch2', 'ch3', 'ch4', 'ch5', 'ch6', 'aa3', 'aa6', 
                    'ac3', 'ac6'}
 
 
-def carrega_apertium(lex, caminhos, aceita):
-    """Open-class readings and enclitic verb forms of the analyser, Brazilian spellings only."""
+def carrega_apertium(lex, caminhos, aceita, fonte=1):
+    """Open-class readings and enclitic verb forms of an analyser (the spelling pass keeps the
+    current Brazilian spellings)."""
     enclises = 0
     for forma_orig, analise in caminhos:
         if ' ' in forma_orig:
@@ -233,11 +251,13 @@ def carrega_apertium(lex, caminhos, aceita):
             lema, tags = parte_analise(analise)
             if not tags:
                 continue
-            if not aceita(forma_orig):
-                continue
-            lema = lema.lower() if tags[0] == 'np' else lema
-            for cat, cod, lem in analisa_simples(lema, tags):
-                lex.acrescenta(forma, cat, cod, lem, fonte=1)
+            # a noun or name written in capitals is an acronym (TV, FMI)
+            if tags[0] in ('n', 'np') and len(forma_orig) > 1 and forma_orig.isupper():
+                # a name's number is the singular unless the analyser says otherwise
+                tags = ['n', 'acr'] + tags[1:] + (['sg'] if tags[0] == 'np' else [])
+            # the letters have no capitals: names and acronyms are stored in lower case
+            for cat, cod, lem in analisa_simples(lema.lower(), tags):
+                lex.acrescenta(forma, cat, cod, lem, fonte=fonte, escrita=forma_orig)
             continue
         # One join: a verb with one enclitic pronoun.
         if '<enc>' not in partes[1] or '-' not in forma:
@@ -534,16 +554,137 @@ def classifica_raiz(lex, palavra, flags):
     return cat, generos_raiz(palavra, flags, cat), palavra
 
 
-def carrega_hunspell(lex, entradas, regras, lista):
-    """Readings of the word list's nouns, adjectives, names and adverbs that the analyser lacks;
-    returns the verbs of the dictionary (with their prefixed forms)."""
-    verbos = {}
-    conhecidas = set(lex.leituras)
-    novas = collections.defaultdict(set)  # form -> readings
+# Flags whose forms are regular inflections (plural, feminine): they need no other source.
+FLAGS_FLEXAO = set('ABCDEFG')
+# Elements that link the parts of a compound (pé-de-meia, preto-e-branco): the head ends there.
+LIGACOES = {'de', 'da', 'do', 'das', 'dos', 'e', 'em', 'na', 'no', 'nas', 'nos', 'com', 'a',
+            'à', 'o', 'sem', 'ao'}
+PLURAIS = (('ões', 'ão'), ('ães', 'ão'), ('ãos', 'ão'), ('éis', 'el'), ('eis', 'el'),
+           ('óis', 'ol'), ('is', 'l'), ('ns', 'm'), ('res', 'r'), ('zes', 'z'), ('ses', 's'),
+           ('s', ''))
 
-    def nova(forma, cat, cod, lema):
+
+def cabeca_composto(palavra):
+    """The elements of a hyphenated word before its first linking element."""
+    partes = palavra.split('-')
+    for i, p in enumerate(partes):
+        if i and (p in LIGACOES or p.startswith("d'")):
+            return partes[:i]
+    return partes
+
+
+def singular_composto(palavra, entradas):
+    """The dictionary entry of which a hyphenated word is the plural (beija-flores: beija-flor),
+    or None: each head element is tried as written and with its plural ending taken off."""
+    cabeca = cabeca_composto(palavra)
+    if len(cabeca) > 3:
+        return None
+    resto = palavra.split('-')[len(cabeca):]
+    opcoes = [[e] + [e[:-len(p)] + s for p, s in PLURAIS if e.endswith(p) and len(e) > len(p)]
+              for e in cabeca]
+    for escolha in itertools.product(*opcoes):
+        c = '-'.join(list(escolha) + resto)
+        if c != palavra and c in entradas:
+            return c
+    return None
+
+
+def generos_numeros(lex, elemento, cat):
+    """Genders and numbers of the readings of category cat that the sources give an element."""
+    cods = [cod for c, cod, _ in lex.lemas(elemento, (cat,)) if c == cat]
+    return ({1 + (int(c[0]) - 1) // 2 for c in cods}, {1 + (int(c[0]) - 1) % 2 for c in cods})
+
+
+def eh_forma_verbal(lex, elemento, verbos):
+    """The element is the 3rd singular present of a verb (guarda, bate, abre)."""
+    if any(c == VER and cod in ('aa3', 'ch2') for c, cod, _ in lex.lemas(elemento, (VER,))):
+        return True
+    raiz, fim = elemento[:-1], elemento[-1:]
+    return (fim == 'a' and raiz + 'ar' in verbos) or \
+        (fim == 'e' and (raiz + 'er' in verbos or raiz + 'ir' in verbos))
+
+
+# Prefixes written with a hyphen (pré-escolar, pós-dorsal, super-raça): the word after them
+# gives the compound's category, gender and number.
+PREFIXOS_HIFEN = {'pré', 'pós', 'pró', 'recém', 'ex', 'vice', 'super', 'hiper', 'sub', 'sobre',
+                  'anti', 'auto', 'contra', 'extra', 'infra', 'intra', 'macro', 'micro', 'mini',
+                  'multi', 'neo', 'pan', 'proto', 'pseudo', 'semi', 'supra', 'ultra', 'bem', 'mal',
+                  'além', 'aquém', 'sem', 'co', 'meta', 'inter', 'entre', 'arqui', 'circum',
+                  'grão', 'grã', 'soto', 'sota', 'vizo', 'tele', 'trans', 'hetero'}
+
+
+def classifica_prefixado(lex, palavra, entradas):
+    """(category, genders, numbers, lemma) of a prefix and a word that an analyser knows as a
+    noun or adjective, or None. The lemma is the prefix and the word's lemma when the dictionary
+    has it (pós-palatos: pós-palato)."""
+    prefixo, _, resto = palavra.partition('-')
+    if prefixo not in PREFIXOS_HIFEN or not resto:
+        return None
+    for cat in (SUB, ADJ):
+        leituras = [(cod, l) for c, cod, l in lex.lemas(resto, (cat,)) if c == cat]
+        if leituras:
+            gens, nums = generos_numeros(lex, resto, cat)
+            lema = prefixo + '-' + leituras[0][1]
+            return cat, tuple(sorted(gens)), tuple(sorted(nums)), \
+                lema if lema in entradas else palavra
+    return None
+
+
+def classifica_composto(lex, palavra, flags, entradas, verbos):
+    """(category, genders, numbers, lemma) of a hyphenated noun or adjective (README)."""
+    prefixado = classifica_prefixado(lex, palavra, entradas)
+    if prefixado and not flags & FLAGS_GENERO:
+        return prefixado
+    singular = singular_composto(palavra, entradas)
+    lema = singular or palavra
+    cabeca = cabeca_composto(palavra)
+    if flags & FLAGS_GENERO:
+        # inflected on its last element like a simple word (norte-americano/a/os/as)
+        cat, gens, _ = classifica_raiz(lex, cabeca[-1], flags)
+        return cat, gens, (1,), palavra
+    if len(cabeca) >= 2 and eh_forma_verbal(lex, cabeca[0], verbos) \
+            and not lex.lemas(cabeca[0], (ADJ,)) and not lex.lemas(cabeca[1], (ADJ,)):
+        # verb and noun (guarda-chuva, porta-voz): masculine; a last element in -s with no
+        # singular entry makes a compound of both numbers (guarda-costas)
+        if singular:
+            nums = (2,)
+        elif palavra.endswith('s'):
+            nums = (1, 2)
+        else:
+            nums = (1,)
+        return SUB, (1,), nums, lema
+    # a noun and what qualifies it: gender and number of the first element (after a prefix,
+    # of the last element of the head)
+    primeiro = cabeca[-1] if cabeca[0] in PREFIXOS_HIFEN else cabeca[0]
+    gens, nums = generos_numeros(lex, primeiro, SUB)
+    if not gens:
+        gens, nums = generos_numeros(lex, primeiro, ADJ)
+    if not gens:
+        gens = set(generos_raiz(primeiro, flags, SUB))
+    if singular:
+        nums = {2}
+    elif not nums or len(nums) > 1:
+        nums = {1}
+    return SUB, tuple(sorted(gens)), tuple(sorted(nums)), lema
+
+
+PLURAL_EM_S = re.compile('[aeiouáéíóúâêô]s$')
+
+
+def carrega_hunspell(lex, entradas, regras, lista, aceita):
+    """Readings of the dictionary's entries and their regular inflections that the analysers
+    lack, and of the derived forms that the word list also holds; returns the verbs of the
+    dictionary (with their prefixed forms)."""
+    verbos = {}
+    # a form the analyser knows only as a verb still takes the dictionary's noun (briga, furo)
+    conhecidas = ajustes.formas_nao_verbais(lex)
+    novas = collections.defaultdict(set)  # form -> readings
+    nomes = {p for p, _ in entradas}
+    nomes_verbos = {p for p, f in entradas if eh_verbo_hunspell(p, f)}
+
+    def nova(forma, cat, cod, lema, livre=False):
         forma_min = forma.lower()
-        if forma_min in conhecidas or forma_min not in lista:
+        if (forma_min in conhecidas and cat != SIG) or not (livre or forma_min in lista):
             return
         if not valida(forma_min) or not valida(lema):
             return
@@ -555,8 +696,9 @@ def carrega_hunspell(lex, entradas, regras, lista):
 
     for palavra, flags in entradas:
         fl = set(flags)
-        if 'ý' in fl or ' ' in palavra:
+        if 'ý' in fl or '~' in fl or ' ' in palavra:
             continue
+        lex.hunspell.add(palavra.lower())
         bases = [palavra]
         for f in flags:
             if f in FLAGS_PREFIXO:
@@ -579,24 +721,42 @@ def carrega_hunspell(lex, entradas, regras, lista):
                             classifica_derivada(nova, b, b, ADJ, (1,), f, afixo, forma)
             continue
         if palavra[:1].isupper():
+            # no source gives the gender of these names and acronyms: both
+            lema = palavra.lower()
             if len(palavra) > 1 and palavra.isupper():
                 if not re.fullmatch('[IVXLCDM]+', palavra):
-                    nova(palavra, SIG, '1', palavra.lower())
+                    for g in (1, 2):
+                        nova(palavra, SIG, gn(g, 1), lema, livre=True)
                 continue
-            g = 2 if palavra.endswith('a') else 1
-            nova(palavra, NOM, gn(g, 1) + 'n', palavra.lower())
+            singular = singular_composto(palavra, nomes) if '-' in palavra else None
+            n = 2 if singular else 1
+            for g in (1, 2):
+                nova(palavra, NOM, gn(g, n) + 'n', (singular or palavra).lower(), livre=True)
             continue
         if palavra.endswith('mente') and not flags:
-            nova(palavra, ADV, 'n', palavra)
+            nova(palavra, ADV, 'n', palavra, livre=True)
             continue
         for b in bases:
+            # the entry itself and its regular inflections need no other source; the prefixed
+            # forms do
+            livre = b is palavra
             cache = {}
-            cat, gens, lema = classifica_raiz(lex, b, fl)
-            plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
-            nums = (1, 2) if plural_proprio else (1,)
+            if '-' in b:
+                cat, gens, nums, lema = classifica_composto(lex, b, fl, nomes, nomes_verbos)
+            else:
+                cat, gens, lema = classifica_raiz(lex, b, fl)
+                plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
+                nums = (1, 2) if plural_proprio else (1,)
+                if plural_proprio and PLURAL_EM_S.search(b) and aceita(b[:-1]):
+                    # a plural entry whose singular hunspell knows only otherwise (abrigos: the
+                    # verb form abrigo): the noun of both
+                    cat, gens, lema = classifica_raiz(lex, b[:-1], fl)
+                    for g in gens:
+                        nova(b[:-1], cat, gn(g, 1) + 'n', lema, livre=True)
+                    nums = (2,)
             for g in gens:
                 for n in nums:
-                    nova(b, cat, gn(g, n) + 'n', b)
+                    nova(b, cat, gn(g, n) + 'n', lema, livre=livre)
             for f in flags:
                 if f in FLAGS_IGNORADAS:
                     continue
@@ -604,14 +764,18 @@ def carrega_hunspell(lex, entradas, regras, lista):
                     forma = aplica(afixo, b, cache)
                     if not forma or '-' in afixo.acresce:
                         continue
-                    classifica_derivada(nova, b, lema, cat, gens, f, afixo, forma)
+                    classifica_derivada(nova, b, lema, cat, gens, f, afixo, forma,
+                                        livre and f in FLAGS_FLEXAO)
     for forma in sorted(novas):
+        lex.hunspell.add(forma)
         for cat, cod, lema in sorted(novas[forma]):
             lex.acrescenta(forma, cat, cod, lema, fonte=3)
     return verbos
 
 
-def classifica_derivada(nova, raiz, lema_raiz, cat, gens, flag, afixo, forma):
+def classifica_derivada(nova, raiz, lema_raiz, cat, gens, flag, afixo, forma, flexao=False):
+    """Readings of a form that an affix class makes of a root; flexao: a regular inflection of a
+    dictionary entry, which needs no other source."""
     final = afixo.acresce
     if forma.endswith('mente'):
         nova(forma, ADV, 'n', forma)
@@ -657,7 +821,7 @@ def classifica_derivada(nova, raiz, lema_raiz, cat, gens, flag, afixo, forma):
         if cat == SUB and g not in gens and grau != 'n' and lema.endswith('o') \
                 and nova.eh_lema(lema[:-1] + 'a', SUB):
             lema = lema[:-1] + 'a'
-        nova(forma, cat, gn(g, numero) + grau, lema)
+        nova(forma, cat, gn(g, numero) + grau, lema, livre=flexao and grau == 'n')
 
 
 # --- verbs --------------------------------------------------------------------------------
@@ -684,16 +848,27 @@ def expande_verbo(verbo, flags, regras):
     return formas
 
 
+ACENTOS = str.maketrans('áàâãéêíóôõú', 'aaaaeeiooou')
+
+
+def sem_acento(forma):
+    return forma.translate(ACENTOS)
+
+
 SUPERLATIVO_PARTICIPIO = re.compile(r'^(.*[dt])íssim([oa])(s?)$')
 
 
-def carrega_conjugacoes(lex, conjugacoes, completos, lista, verbos_h, regras):
-    """The conjugations: every form of the verbs in `completos`, the word-list forms of the
-    others; a form of a dictionary verb must also be one that hunspell makes of it. The
-    superlatives and adverbs that hunspell makes of participles come along."""
+def carrega_conjugacoes(lex, conjugacoes, lista, verbos_h, regras):
+    """The conjugations: every form; a form of a dictionary verb must be one that hunspell makes
+    of it, in the current spelling (conjugue writes vôo, lêem: voo, leem). The superlatives and
+    adverbs that hunspell makes of participles come along where the word list holds them."""
     for verbo in sorted(conjugacoes):
         tabela = conjugacoes[verbo]
         hunspell = expande_verbo(verbo, verbos_h[verbo], regras) if verbo in verbos_h else None
+        acentuadas = {}
+        for f in sorted(hunspell or ()):
+            acentuadas.setdefault(sem_acento(f), set()).add(f)
+        acentuadas = {k: v.pop() for k, v in acentuadas.items() if len(v) == 1}
         if hunspell is not None:
             for forma in sorted(hunspell & lista):
                 m = SUPERLATIVO_PARTICIPIO.match(forma)
@@ -706,12 +881,15 @@ def carrega_conjugacoes(lex, conjugacoes, completos, lista, verbos_h, regras):
         for cod in sorted(tabela):
             for forma in tabela[cod]:
                 forma = forma.strip()
-                if verbo not in completos and forma not in lista:
-                    continue
                 if not forma_plausivel(forma, verbo):
                     continue
-                if hunspell is not None and forma not in hunspell:
-                    continue
+                if hunspell is not None:
+                    if forma not in hunspell:
+                        forma = next((v for v in variantes(forma) if v in hunspell),
+                                     acentuadas.get(sem_acento(forma)))
+                        if forma is None:
+                            continue
+                    lex.hunspell.add(forma)
                 if cod == 'inf':
                     lex.acrescenta(forma, VER, 'di1', verbo, fonte=2)
                     lex.acrescenta(forma, VER, 'di3', verbo, fonte=2)
@@ -775,6 +953,24 @@ def carrega_mesoclises(lex, verbos, verbos_h, regras):
     return n
 
 
+def carrega_abreviaturas(lex, entradas):
+    """The dictionary's abbreviations (abr., biol., págs.), stored without their point, for the
+    forms that have no other reading: an abbreviation that is also a word (mar., dez.) would make
+    the tokenizer keep a full stop after the word. The dictionary gives no gender: both."""
+    n = 0
+    for palavra, flags in entradas:
+        if 'ý' in flags or not palavra.endswith('.') or palavra.count('.') != 1:
+            continue
+        forma = palavra[:-1].lower()
+        if len(forma) < 2 or not valida(forma) or lex.leituras.get(forma):
+            continue
+        for g in (1, 2):
+            lex.acrescenta(forma, ABREV, gn(g, 1), forma, fonte=3)
+        lex.hunspell.add(forma)
+        n += 1
+    return n
+
+
 def carrega_fragmentos(lex, lista):
     """Word-list forms that are the verb part of an enclitic form (compramo-nos, comprá-lo) take
     the verb readings of the whole form they stand for."""
@@ -796,6 +992,54 @@ def carrega_fragmentos(lex, lista):
                 lex.acrescenta(w, VER, cod, lema, fonte=2)
                 n += 1
     return n
+
+
+def atualiza_grafia(lex, grafia):
+    """Keeps the open-class readings in the current spelling: the readings of a form that
+    hunspell rejects go to its current spelling (idéia: ideia), or are dropped when it has none
+    (acção is European), but for the names and acronyms that a source writes with capitals
+    (hunspell knows few foreign names: Picard, Dürer); lemmas and components follow. Returns the
+    forms moved and dropped."""
+    mapa = {}
+    descartadas = 0
+    for forma in sorted(lex.leituras):
+        leituras = lex.leituras[forma]
+        if forma in lex.hunspell or all(f == 0 for f in leituras.values()):
+            continue
+        escritas = [forma] + sorted(lex.maiusculas.get(forma, ()))
+        if any(grafia.aceita(e) for e in escritas):
+            continue
+        atual = next((a for a in map(grafia.atual, escritas) if a), None)
+        abertas = [(k, f) for k, f in leituras.items() if f != 0]
+        if atual is None and len(escritas) > 1:
+            abertas = [(k, f) for k, f in abertas if k[0] not in (NOM, SIG)]
+        for k, _ in abertas:
+            del leituras[k]
+        if not leituras:
+            del lex.leituras[forma]
+        if atual is None:
+            descartadas += bool(abertas)
+            continue
+        atual = atual.lower()
+        mapa[forma] = atual
+        destino = lex.leituras[atual]
+        for k, f in abertas:
+            if f < destino.get(k, 9):
+                destino[k] = f
+    if mapa:
+        for forma in list(lex.leituras):
+            leituras = lex.leituras[forma]
+            if not any(k[2] in mapa or (k[3] and any(t in mapa for _, _, t in k[3]))
+                       for k in leituras):
+                continue
+            novas = {}
+            for (cat, cod, lema, comps), f in leituras.items():
+                if comps:
+                    comps = tuple((c, d, mapa.get(t, t)) for c, d, t in comps)
+                k = (cat, cod, mapa.get(lema, lema), comps)
+                novas[k] = min(f, novas.get(k, 9))
+            lex.leituras[forma] = novas
+    return len(mapa), descartadas
 
 
 # --- reading order and output -------------------------------------------------------------
@@ -871,9 +1115,9 @@ def gera_listagem(lex):
     formas = {}  # (lemma, cat, code) -> set of forms
     ordenadas = {}
     for forma in lex.leituras:
-        ordenadas[forma] = ordena(lex, forma, lex.leituras[forma])
+        ordenadas[forma] = ajustes.reordena(lex, forma, ordena(lex, forma, lex.leituras[forma]))
         for _, (cat, cod, lema, comps) in ordenadas[forma]:
-            if comps is None:
+            if comps is None and ajustes.da_forma(lex, forma, (cat, cod, lema, comps)):
                 formas.setdefault((lema, cat, cod), set()).add(forma)
     # every component of a compound reading must resolve to a form entry and its reading
     def resolve(ccat, ccod, texto):
@@ -909,34 +1153,6 @@ def gera_listagem(lex):
 
 # --- main ---------------------------------------------------------------------------------
 
-def inicia_hunspell(palavras, saida):
-    """Starts hunspell pt_BR on the words; it writes the ones it accepts to the file object."""
-    proc = subprocess.Popen(['hunspell', '-i', 'utf-8', '-d', HUNSPELL_DIC[:-4], '-G'],
-                            stdin=subprocess.PIPE, stdout=saida)
-    entrada = ('\n'.join(palavras) + '\n').encode('utf-8')
-
-    def alimenta():
-        proc.stdin.write(entrada)
-        proc.stdin.close()
-    fio = threading.Thread(target=alimenta)
-    fio.start()
-    return proc, fio
-
-
-def termina_hunspell(proc, fio):
-    fio.join()
-    if proc.wait() != 0:
-        raise SystemExit('hunspell failed')
-
-
-def aceitas_hunspell(palavras):
-    """The words hunspell pt_BR accepts."""
-    entrada = ('\n'.join(palavras) + '\n').encode('utf-8')
-    saida = subprocess.run(['hunspell', '-i', 'utf-8', '-d', HUNSPELL_DIC[:-4], '-G'],
-                           input=entrada, check=True, stdout=subprocess.PIPE).stdout
-    return set(saida.decode('utf-8').split('\n')) - {''}
-
-
 INICIO = None
 
 
@@ -957,26 +1173,20 @@ def main():
     ap.add_argument('--aceitas', help='also write the wbrazilian forms that hunspell accepts')
     args = ap.parse_args()
 
+    grafia = Grafia()
     wbr = [w for w in open(WBRAZILIAN, encoding='utf-8').read().split('\n') if w]
     if args.aceitas:
-        # the coverage list is hunspell's work alone: let it run beside the rest
-        arquivo_aceitas = open(args.aceitas, 'wb')
-        hunspell_aceitas = inicia_hunspell(wbr, arquivo_aceitas)
-    lista = set(wbr)
-    lista_min = {w.lower() for w in wbr}
+        with open(args.aceitas, 'w', encoding='utf-8') as f:
+            f.write(''.join(w + '\n' for w in wbr if grafia.aceita(w)))
+    # the word list is in the old spelling: it vouches for forms in their current one
+    lista_min = {a.lower() for a in map(grafia.atual, wbr) if a}
+    etapa('word list checked')
     lex = Lexico()
     carrega_fechadas(lex, os.path.join(AQUI, 'fechadas.tsv'))
     tabela_verbos = le_verbos(os.path.join(AQUI, 'verbos.tsv'))
 
     caminhos = le_apertium(AUTOMORF)
     etapa('apertium read')
-    simples = sorted({f for f, a in caminhos if '+' not in a and ' ' not in f})
-    duvidosas = [f for f in simples if f not in lista and f.lower() not in lista]
-    aceitas = aceitas_hunspell(duvidosas) | lista
-
-    def aceita(forma):
-        return forma in aceitas or forma.lower() in aceitas
-
     classes_ap = {}
     verbos_ap = set()
     for f, a in caminhos:
@@ -986,33 +1196,44 @@ def main():
         if tags and tags[0] in CLASSES_VERBO:
             verbos_ap.add(lema)
             classes_ap.setdefault(lema, tags[0])
-    etapa('hunspell check of apertium forms')
-    enclises = carrega_apertium(lex, caminhos, aceita)
-    etapa('apertium loaded')
+    enclises = carrega_apertium(lex, caminhos, grafia.aceita)
+    ajustes.prepara(lex, caminhos)
+    etapa('running text tagged')
     del caminhos
+    verbos_analisadores = set(verbos_ap)
+    for caminho, gerador in ANALISADORES_EXTRA:
+        extra = le_apertium(caminho, 0, gerador)
+        verbos_analisadores |= ajustes.verbos_de(extra)
+        carrega_apertium(lex, extra, grafia.aceita, fonte=2)
+    etapa('apertium loaded')
 
     regras = le_afixos(HUNSPELL_AFF)
     entradas = le_dicionario(HUNSPELL_DIC)
-    verbos_h = carrega_hunspell(lex, entradas, regras, lista_min)
+    verbos_h = carrega_hunspell(lex, entradas, regras, lista_min, grafia.aceita)
     etapa('hunspell classes')
-    # conjugue completes the analyser's verbs and gives the word list's other verbs
+    # conjugue completes the analyser's verbs and gives the dictionary's other verbs
     conjugacoes = conjuga(sorted(verbos_ap | set(verbos_h)))
-    carrega_conjugacoes(lex, conjugacoes, verbos_ap, lista_min, verbos_h, regras)
+    carrega_conjugacoes(lex, conjugacoes, lista_min, verbos_h, regras)
     fragmentos = carrega_fragmentos(lex, lista_min)
     mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
+    abreviaturas = carrega_abreviaturas(lex, entradas)
     etapa('conjugations')
+    mapeadas, sem_grafia = atualiza_grafia(lex, grafia)
+    etapa('spelling')
+    separadas, inteiras = ajustes.ajusta(lex, conjugacoes, verbos_analisadores, grafia.atual)
     estrutura_verbos(lex, classes_ap, tabela_verbos)
+    ajustes.acrescenta_intransitivo(lex)
 
     linhas, descartadas = gera_listagem(lex)
     etapa('listing')
     with open(args.saida, 'w', encoding='utf-8') as f:
         f.write('\n'.join(linhas) + '\n')
-    if args.aceitas:
-        termina_hunspell(*hunspell_aceitas)
-        arquivo_aceitas.close()
-    print('pt_BR: %d entry strings, %d forms, %d enclitic and %d mesoclitic readings, '
-          '%d verbs conjugated, %d compound readings dropped'
-          % (len(linhas), len(lex.leituras), enclises, mesoclises, len(conjugacoes), descartadas),
+    print('pt_BR: %d entry strings, %d forms, %d enclitic and %d mesoclitic readings '
+          '(%d left to the word analysis, %d kept whole), %d verbs conjugated, '
+          '%d compound readings dropped, %d old spellings mapped, '
+          '%d forms without a current spelling dropped, %d abbreviations of the dictionary'
+          % (len(linhas), len(lex.leituras), enclises, mesoclises, separadas, inteiras,
+             len(conjugacoes), descartadas, mapeadas, sem_grafia, abreviaturas),
           file=sys.stderr)
 
 
