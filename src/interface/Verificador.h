@@ -125,7 +125,8 @@ public:
     char PalavraTrabalho[kTamPalavraTrabalho] = {};
     // The slot and dictionary the remembered word-list paths were last
     // used for (-1: none), so that a close never writes one list's words
-    // over another list's file.
+    // over another list's file. A failed open and the engine's release
+    // leave no target.
     int FatiaDicUsu = -1;
     int NumeroDicUsu = -1;
     int FatiaDicRej = -1;

@@ -258,6 +258,9 @@ int Verificador::Finaliza() {
     SeguraTrava lex(TravaLexico);
     uint32_t codigo;
     FechaJDV(&codigo, 1);
+    // The stores are empty now: a later close must not write them over
+    // the lists they held.
+    FatiaDicUsu = NumeroDicUsu = FatiaDicRej = -1;
     return 0;
 }
 

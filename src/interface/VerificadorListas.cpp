@@ -44,24 +44,46 @@ void MinusculaNoLugar(Palavra* p) {
         p->letters[i] = static_cast<char>(ConverteMinuscula(static_cast<unsigned char>(p->letters[i])));
 }
 
+// A list that did not load whole is no target for the close. The target
+// from before stays, unless the failed open replaced that very store's
+// words: then there is none.
+template <std::size_t N>
+void DesfazAlvo(char (&campo)[N], const char (&antes)[N], int* fatia, int* numero, int fatiaAntes, int numeroAntes) {
+    if (*fatia == fatiaAntes && *numero == numeroAntes) {
+        *fatia = -1;
+        return;
+    }
+    std::memcpy(campo, antes, N);
+    *fatia = fatiaAntes;
+    *numero = numeroAntes;
+}
+
 }  // namespace
 
 uint32_t Verificador::AbrirDicRej(const char* caminho, int fatia) {
     SeguraTrava lex(TravaLexico);
+    char antes[kTamCaminho];
+    std::memcpy(antes, CaminhoDicRej, sizeof antes);
+    const int fatiaAntes = FatiaDicRej;
     FatiaDicRej = fatia;
-    if (!LembraCaminho(CaminhoDicRej, caminho)) return 1;
-    uint32_t err = 0;
-    AbreDicRej(CaminhoDicRej, &err, Indice(fatia));
+    uint32_t err = 1;
+    if (LembraCaminho(CaminhoDicRej, caminho)) AbreDicRej(CaminhoDicRej, &err, Indice(fatia));
+    int semNumero = 0;
+    if (err) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0);
     return err;
 }
 
 uint32_t Verificador::AbrirDicUsu(const char* caminho, uint8_t junta, int fatia, int dicionario) {
     SeguraTrava lex(TravaLexico);
+    char antes[kTamCaminho];
+    std::memcpy(antes, CaminhoDicUsu, sizeof antes);
+    const int fatiaAntes = FatiaDicUsu, numeroAntes = NumeroDicUsu;
     FatiaDicUsu = fatia;
     NumeroDicUsu = dicionario;
-    if (!LembraCaminho(CaminhoDicUsu, caminho)) return 1;
-    uint32_t err = 0;
-    AbreDicUsu(CaminhoDicUsu, &err, junta != 0, Indice(fatia), Indice(dicionario));
+    uint32_t err = 1;
+    if (LembraCaminho(CaminhoDicUsu, caminho))
+        AbreDicUsu(CaminhoDicUsu, &err, junta != 0, Indice(fatia), Indice(dicionario));
+    if (err) DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes);
     return err;
 }
 

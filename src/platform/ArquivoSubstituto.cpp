@@ -21,6 +21,8 @@ constexpr std::size_t kLetrasSufixo = 6;
 // Room for the dot, the mark and the suffix within a file name of 255 bytes.
 constexpr std::size_t kMaxBase = 200;
 
+std::atomic<bool> SoComNome{false};
+
 struct Partes {
     std::string pasta;
     std::string prefixo;  // of this file's temporaries, in pasta
@@ -64,13 +66,26 @@ std::string SufixoAleatorio() {
     return s;
 }
 
-// The writer's lock, its mode and its stream; null (fd closed) on failure.
-std::FILE* Prepara(int fd, mode_t modo) {
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+// The old file's owner and group, then its mode (a change of owner may
+// clear the set-id bits); false when the file cannot have them.
+bool DaDono(int fd, const DonoArquivo& dono) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    if (st.st_uid != dono.uid || st.st_gid != dono.gid) {
+        const uid_t uid = st.st_uid != dono.uid ? dono.uid : static_cast<uid_t>(-1);
+        const gid_t gid = st.st_gid != dono.gid ? dono.gid : static_cast<gid_t>(-1);
+        if (::fchown(fd, uid, gid) != 0) return false;
+    }
+    return ::fchmod(fd, dono.modo & 07777) == 0;
+}
+
+// The writer's lock, its owner and mode and its stream; null (fd closed)
+// on failure.
+std::FILE* Prepara(int fd, const DonoArquivo& dono) {
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || !DaDono(fd, dono)) {
         ::close(fd);
         return nullptr;
     }
-    ::fchmod(fd, modo & 07777);
     std::FILE* f = ::fdopen(fd, "wb");
     if (!f) ::close(fd);
     return f;
@@ -133,13 +148,13 @@ void RemoveSobras(const std::string& destino) {
     ::closedir(d);
 }
 
-uint32_t SubstituiArquivoComNome(const std::string& destino, mode_t modo, const EscritorArquivo& escreve) {
+uint32_t SubstituiArquivoComNome(const std::string& destino, const DonoArquivo& dono, const EscritorArquivo& escreve) {
     const Partes p = Separa(destino);
     RemoveSobras(destino);
     std::string nome = p.pasta + "/" + p.prefixo + std::string(kLetrasSufixo, 'X');
     const int fd = ::mkostemp(nome.data(), O_CLOEXEC);
     if (fd < 0) return 1;
-    std::FILE* f = Prepara(fd, modo);
+    std::FILE* f = Prepara(fd, dono);
     if (!f) {
         ::unlink(nome.c_str());
         return 1;
@@ -153,18 +168,20 @@ uint32_t SubstituiArquivoComNome(const std::string& destino, mode_t modo, const 
     return codigo;
 }
 
-uint32_t SubstituiArquivo(const std::string& destino, mode_t modo, const EscritorArquivo& escreve) {
+void ForcaTemporarioComNome(bool forca) { SoComNome = forca; }
+
+uint32_t SubstituiArquivo(const std::string& destino, const DonoArquivo& dono, const EscritorArquivo& escreve) {
     const Partes p = Separa(destino);
-    const int fd = ::open(p.pasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
-    if (fd < 0) return SubstituiArquivoComNome(destino, modo, escreve);
+    const int fd = SoComNome ? -1 : ::open(p.pasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return SubstituiArquivoComNome(destino, dono, escreve);
     RemoveSobras(destino);
-    std::FILE* f = Prepara(fd, modo);
+    std::FILE* f = Prepara(fd, dono);
     if (!f) return 1;
     uint32_t codigo = Escreve(f, escreve);
     std::string nome;
     if (!codigo && !DaNome(::fileno(f), p, &nome)) {
         std::fclose(f);
-        return SubstituiArquivoComNome(destino, modo, escreve);
+        return SubstituiArquivoComNome(destino, dono, escreve);
     }
     if (!codigo) codigo = Publica(nome, destino, p);
     std::fclose(f);

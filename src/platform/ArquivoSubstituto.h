@@ -22,13 +22,25 @@ namespace cotejo {
 // replacement with the old file left as it was.
 using EscritorArquivo = std::function<uint32_t(std::FILE*)>;
 
-// destino: the real path of the existing file; modo: the new file's mode.
-// Returns the writer's code, 1 when no temporary could be made, 4 when the
-// new contents could not be flushed or put in place.
-uint32_t SubstituiArquivo(const std::string& destino, mode_t modo, const EscritorArquivo& escreve);
+// The owner, group and mode the new file gets before it takes the old
+// one's place.
+struct DonoArquivo {
+    uid_t uid;
+    gid_t gid;
+    mode_t modo;
+};
+
+// destino: the real path of the existing file. Returns the writer's code,
+// 1 when no temporary could be made or given the owner, group and mode,
+// 4 when the new contents could not be flushed or put in place.
+uint32_t SubstituiArquivo(const std::string& destino, const DonoArquivo& dono, const EscritorArquivo& escreve);
 
 // The same with a named temporary only (the fallback, also for tests).
-uint32_t SubstituiArquivoComNome(const std::string& destino, mode_t modo, const EscritorArquivo& escreve);
+uint32_t SubstituiArquivoComNome(const std::string& destino, const DonoArquivo& dono, const EscritorArquivo& escreve);
+
+// Makes every SubstituiArquivo take the named fallback, as where the file
+// system has no unnamed temporaries; for tests only.
+void ForcaTemporarioComNome(bool forca);
 
 // Removes the temporaries that earlier replacements of destino left and
 // that no live writer holds; touches no other file.

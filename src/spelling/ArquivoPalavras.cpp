@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "lexicon/Chaves.h"
 #include "platform/ArquivoRegular.h"
@@ -37,14 +38,132 @@ uint8_t ByteDaUnidade(uint16_t u) {
     return 0;
 }
 
-// Opens an existing regular file for reading and learns its encoding.
-std::FILE* AbreParaLer(const char* caminho, Codificacao* cod) {
+// A character that Windows-1252 cannot write, read from a UTF-8 file.
+constexpr int SemByte = -2;
+
+// The Windows-1252 byte of a character, or SemByte. The five bytes that
+// Windows-1252 leaves undefined stand for the C1 controls of their value,
+// as a save writes them.
+int ByteDoCaractere(uint32_t cp) {
+    if (cp < 0x80) return static_cast<int>(cp);
+    if (cp < 0x100) return cp <= 0x9F && Unicode80a9F[cp - 0x80] != 0 ? SemByte : static_cast<int>(cp);
+    for (int i = 0; i < 32; ++i)
+        if (Unicode80a9F[i] == cp) return 0x80 + i;
+    return SemByte;
+}
+
+uint32_t UnicodeDoByte(uint8_t b) {
+    return b >= 0x80 && b <= 0x9F && Unicode80a9F[b - 0x80] != 0 ? Unicode80a9F[b - 0x80] : b;
+}
+
+// Well-formed UTF-8, fed one byte at a time (no overlong forms, no
+// surrogates, nothing past U+10FFFF).
+struct ValidadorUtf8 {
+    int faltam = 0;
+    uint8_t menor = 0x80, maior = 0xBF;
+    bool valido = true;
+    bool multibyte = false;
+
+    void Le(uint8_t b) {
+        if (faltam) {
+            if (b < menor || b > maior) valido = false;
+            --faltam;
+            menor = 0x80;
+            maior = 0xBF;
+            return;
+        }
+        if (b < 0x80) return;
+        multibyte = true;
+        if (b >= 0xC2 && b <= 0xDF) faltam = 1;
+        else if (b >= 0xE0 && b <= 0xEF) faltam = 2;
+        else if (b >= 0xF0 && b <= 0xF4) faltam = 3;
+        else valido = false;
+        if (b == 0xE0) menor = 0xA0;
+        if (b == 0xED) maior = 0x9F;
+        if (b == 0xF0) menor = 0x90;
+        if (b == 0xF4) maior = 0x8F;
+    }
+};
+
+// The encoding and line end of a whole file, read from its start. An
+// 8-bit or UTF-8 file is looked at up to its first 0x1A, as it is read.
+FormatoArquivo DescreveArquivo(std::FILE* f) {
+    FormatoArquivo formato;
+    unsigned char bloco[1 << 16];
+    std::size_t n = std::fread(bloco, 1, sizeof bloco, f);
+    std::size_t i = 0;
+    if (n >= 2 && bloco[0] == 0xFF && bloco[1] == 0xFE) {
+        formato.codificacao = Codificacao::Utf16;
+        i = 2;
+    } else if (n >= 3 && bloco[0] == 0xEF && bloco[1] == 0xBB && bloco[2] == 0xBF) {
+        formato.codificacao = Codificacao::Utf8;
+        formato.marcaUtf8 = true;
+        i = 3;
+    }
+    const bool utf16 = formato.codificacao == Codificacao::Utf16;
+    ValidadorUtf8 utf8;
+    bool achouFim = false;
+    int anterior = -1;  // the previous byte, or the previous UTF-16 unit
+    int baixo = -1;     // the low byte of a UTF-16 unit being read
+    for (; n > 0; n = std::fread(bloco, 1, sizeof bloco, f), i = 0) {
+        for (; i < n; ++i) {
+            int c = bloco[i];
+            if (utf16) {
+                if (baixo < 0) {
+                    baixo = c;
+                    continue;
+                }
+                c = baixo | (c << 8);
+                baixo = -1;
+            } else if (c == 0x1A) {
+                n = 0;
+                break;
+            } else {
+                utf8.Le(static_cast<uint8_t>(c));
+            }
+            if (c == '\n' && !achouFim) {
+                achouFim = true;
+                formato.crlf = anterior == '\r';
+            }
+            anterior = c;
+        }
+        if (achouFim && (utf16 || formato.marcaUtf8 || !utf8.valido)) break;
+    }
+    if (!utf16 && !formato.marcaUtf8 && utf8.valido && utf8.faltam == 0 && utf8.multibyte)
+        formato.codificacao = Codificacao::Utf8;
+    return formato;
+}
+
+// Opens an existing regular file for reading, learns its format and
+// leaves it at its first character.
+std::FILE* AbreParaLer(const char* caminho, FormatoArquivo* formato) {
     std::FILE* f = AbreArquivoRegular(caminho, ModoArquivo::Leitura);
     if (!f) return nullptr;
-    unsigned char marca[2];
-    const bool bom = std::fread(marca, 1, 2, f) == 2 && marca[0] == 0xFF && marca[1] == 0xFE;
-    *cod = bom ? Codificacao::Utf16 : Codificacao::OitoBits;
+    *formato = DescreveArquivo(f);
+    const long inicio = formato->codificacao == Codificacao::Utf16 ? 2 : formato->marcaUtf8 ? 3 : 0;
+    if (std::fseek(f, inicio, SEEK_SET) != 0) {
+        std::fclose(f);
+        return nullptr;
+    }
     return f;
+}
+
+// The rest of a UTF-8 sequence after its first byte: the character's
+// Windows-1252 byte, or SemByte.
+int LeRestoUtf8(LeitorPalavras& l, int primeiro) {
+    int faltam = primeiro >= 0xF0 ? 3 : primeiro >= 0xE0 ? 2 : primeiro >= 0xC0 ? 1 : 0;
+    if (faltam == 0) return SemByte;
+    uint32_t cp = static_cast<uint32_t>(primeiro) & (0x3Fu >> faltam);
+    for (; faltam > 0; --faltam) {
+        const int c = std::getc(l.arquivo);
+        if (c == EOF || (c & 0xC0) != 0x80) {
+            if (c != EOF) std::ungetc(c, l.arquivo);
+            return SemByte;
+        }
+        l.bruta.push_back(static_cast<char>(c));
+        cp = (cp << 6) | (static_cast<uint32_t>(c) & 0x3F);
+    }
+    return ByteDoCaractere(cp);
 }
 
 // The next character, with the flag set for a UTF-16 carriage return.
@@ -70,21 +189,45 @@ int LeCaractere(LeitorPalavras& l, bool* crUtf16) {
         if (d == '\n') return '\n';
         if (d != EOF) std::ungetc(d, l.arquivo);
     }
-    return c;
+    if (l.codificacao != Codificacao::Utf8 || c == '\n') return c;
+    l.bruta.push_back(static_cast<char>(c));
+    return c < 0x80 ? c : LeRestoUtf8(l, c);
 }
 
+// Windows-1252 text written in the file's encoding.
 bool EscreveUnidades(std::FILE* f, Codificacao cod, const char* bytes, std::size_t n) {
     if (cod == Codificacao::OitoBits) return std::fwrite(bytes, 1, n, f) == n;
     for (std::size_t i = 0; i < n; ++i) {
-        const unsigned char u[2] = {static_cast<unsigned char>(bytes[i]), 0};
-        if (std::fwrite(u, 1, 2, f) != 2) return false;
+        const uint8_t b = static_cast<uint8_t>(bytes[i]);
+        unsigned char u[3] = {b, 0, 0};
+        std::size_t tam = 2;
+        if (cod == Codificacao::Utf8) {
+            const uint32_t cp = UnicodeDoByte(b);
+            if (cp < 0x80) {
+                tam = 1;
+            } else if (cp < 0x800) {
+                u[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
+                u[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+            } else {
+                tam = 3;
+                u[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
+                u[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
+                u[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
+            }
+        }
+        if (std::fwrite(u, 1, tam, f) != tam) return false;
     }
     return true;
 }
 
+bool EscreveFimLinha(std::FILE* f, const FormatoArquivo& formato) {
+    return formato.crlf ? EscreveUnidades(f, formato.codificacao, "\r\n", 2)
+                        : EscreveUnidades(f, formato.codificacao, "\n", 1);
+}
+
 struct Gravacao {
     std::FILE* arquivo;
-    Codificacao codificacao;
+    const FormatoArquivo& formato;
 };
 
 void GravaNoArquivo(const Palavra* chave, void* arg, void*, uint32_t* err) {
@@ -92,26 +235,57 @@ void GravaNoArquivo(const Palavra* chave, void* arg, void*, uint32_t* err) {
     Palavra palavra{};
     Chave2Palavra(chave, &palavra);
     if (palavra.length) --palavra.length;
-    ImprimePalavra(g->arquivo, g->codificacao, &palavra, err);
+    ImprimePalavra(g->arquivo, g->formato, &palavra, err);
 }
 
-// An 8-bit file must not begin with the bytes of the UTF-16 mark: a list
-// whose first word starts with them gets the comment line first.
-bool ComecaComoUtf16(const ArvorePalavras* arvore) {
+// An 8-bit file must not begin with the bytes of a byte-order mark: a
+// list whose first word starts with them gets the comment line first.
+bool ComecaComMarca(const ArvorePalavras* arvore) {
     const NoAVL* no = arvore->raiz;
     while (no && no->esquerda) no = no->esquerda;
-    return no && no->palavra.length >= 2 && static_cast<uint8_t>(no->palavra.letters[0]) == 0xFF &&
-           static_cast<uint8_t>(no->palavra.letters[1]) == 0xFE;
+    if (!no) return false;
+    const Palavra& p = no->palavra;
+    const auto letra = [&](int i) { return static_cast<uint8_t>(p.letters[i]); };
+    return (p.length >= 2 && letra(0) == 0xFF && letra(1) == 0xFE) ||
+           (p.length >= 3 && letra(0) == 0xEF && letra(1) == 0xBB && letra(2) == 0xBF);
+}
+
+// The lines of a UTF-8 file whose word Windows-1252 cannot write, as the
+// file holds them; the reading stops at the first bad line.
+std::vector<std::string> LinhasSemWindows1252(std::FILE* f) {
+    std::vector<std::string> linhas;
+    LeitorPalavras leitor{f, Codificacao::Utf8};
+    for (;;) {
+        Palavra linha{};
+        uint32_t err = 0;
+        bool fim = false;
+        LePalavraArquivo(leitor, &linha, &err, &fim);
+        if (err || fim) break;
+        if (leitor.semWindows1252) linhas.push_back(leitor.bruta);
+    }
+    return linhas;
+}
+
+// The real path of an existing file; empty when there is none.
+std::string CaminhoReal(const char* caminho) {
+    char* real = ::realpath(caminho, nullptr);
+    if (!real) return {};
+    std::string r = real;
+    std::free(real);
+    return r;
 }
 
 }  // namespace
 
 void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, bool* fim) {
     saida->length = 0;
+    leitor.bruta.clear();
+    leitor.semWindows1252 = false;
+    int primeiraSemByte = -1;
     int lidos = 0;
     for (;;) {
         bool cr = false;
-        const int c = LeCaractere(leitor, &cr);
+        int c = LeCaractere(leitor, &cr);
         if (c == Fim) {
             if (lidos == 0) {
                 *fim = true;
@@ -126,38 +300,48 @@ void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, boo
             return;
         }
         if (cr) continue;
+        if (c == SemByte) {
+            if (primeiraSemByte < 0) primeiraSemByte = saida->length;
+            c = '?';  // no valid letter, should the line ever be used
+        }
         saida->letters[saida->length++] = static_cast<char>(Minuscula(static_cast<unsigned char>(c)));
     }
     int n = saida->length;
     const void* barra = std::memchr(saida->letters, '|', n);
     if (barra) n = static_cast<int>(static_cast<const char*>(barra) - saida->letters);
     while (n > 0 && (saida->letters[n - 1] == ' ' || saida->letters[n - 1] == '\t')) --n;
+    if (primeiraSemByte >= 0 && primeiraSemByte < n) {
+        leitor.semWindows1252 = true;
+        n = 0;
+    }
     if (std::memchr(saida->letters, ' ', n)) n = 0;
     saida->letters[n++] = '#';
     saida->length = static_cast<uint8_t>(n);
 }
 
-void ImprimePalavra(std::FILE* arquivo, Codificacao cod, const Palavra* palavra, uint32_t* err) {
+void ImprimePalavra(std::FILE* arquivo, const FormatoArquivo& formato, const Palavra* palavra, uint32_t* err) {
     if (palavra->length >= MaxCaracteresLinha) {
         *err = 99;
         MensagemErro = "ConsAux: ImprimePalavra";
         return;
     }
-    if (!EscreveUnidades(arquivo, cod, palavra->letters, palavra->length) ||
-        !EscreveUnidades(arquivo, cod, "\r\n", 2))
+    if (!EscreveUnidades(arquivo, formato.codificacao, palavra->letters, palavra->length) ||
+        !EscreveFimLinha(arquivo, formato))
         *err = 3;
 }
 
 void LeArquivoPalavras(ArvorePalavras* arvore, const char* caminho, uint32_t* err, uint32_t numero) {
     *err = 0;
-    Codificacao cod;
-    std::FILE* f = caminho && *caminho ? AbreParaLer(caminho, &cod) : nullptr;
+    FormatoArquivo formato;
+    std::FILE* f = caminho && *caminho ? AbreParaLer(caminho, &formato) : nullptr;
     if (!f) {
         *err = 1;
         return;
     }
-    std::fseek(f, cod == Codificacao::Utf16 ? 2 : 0, SEEK_SET);
-    LeitorPalavras leitor{f, cod, false};
+    // A save that was killed may have left its temporary beside the list.
+    const std::string real = CaminhoReal(caminho);
+    if (!real.empty()) RemoveSobras(real);
+    LeitorPalavras leitor{f, formato.codificacao};
     for (;;) {
         Palavra linha{};
         bool fim = false;
@@ -189,36 +373,42 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
         *err = 4;
         return;
     }
-    Codificacao cod;
-    std::FILE* antigo = AbreParaLer(caminho, &cod);
+    FormatoArquivo formato;
+    std::FILE* antigo = AbreParaLer(caminho, &formato);
     if (!antigo) {
         *err = 1;
         return;
     }
+    std::vector<std::string> guardadas;
+    if (formato.codificacao == Codificacao::Utf8) guardadas = LinhasSemWindows1252(antigo);
     std::fclose(antigo);
 
-    // The new contents replace the file a link names, whole; a file the
-    // user may not write is left alone, whatever the folder allows.
-    char* real = ::realpath(caminho, nullptr);
-    if (!real) {
-        *err = 1;
-        return;
-    }
-    const std::string destino = real;
-    std::free(real);
+    // The new contents replace the file a link names, whole. A file the
+    // user may not write is left alone, whatever the folder allows, and so
+    // is one that nobody may write, though root could.
+    const std::string destino = CaminhoReal(caminho);
     struct stat st;
-    if (::stat(destino.c_str(), &st) != 0 || ::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) {
+    if (destino.empty() || ::stat(destino.c_str(), &st) != 0 || (st.st_mode & 0222) == 0 ||
+        ::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) {
         *err = 1;
         return;
     }
-    if (cod == Codificacao::OitoBits && ComecaComoUtf16(arvore)) cabecalho = true;
-    *err = SubstituiArquivo(destino, st.st_mode, [&](std::FILE* f) {
+    if (formato.codificacao == Codificacao::OitoBits && ComecaComMarca(arvore)) cabecalho = true;
+    const DonoArquivo dono{st.st_uid, st.st_gid, st.st_mode};
+    *err = SubstituiArquivo(destino, dono, [&](std::FILE* f) {
+        const Codificacao cod = formato.codificacao;
         uint32_t codigo = 0;
         if (cod == Codificacao::Utf16 && std::fwrite("\xFF\xFE", 1, 2, f) != 2) codigo = 3;
+        if (formato.marcaUtf8 && std::fwrite("\xEF\xBB\xBF", 1, 3, f) != 3) codigo = 3;
         if (!codigo && cabecalho && !EscreveUnidades(f, cod, "#LID 1046\n", 10)) codigo = 3;
         if (!codigo) {
-            Gravacao g{f, cod};
+            Gravacao g{f, formato};
             PercorreAVL(arvore->raiz, GravaNoArquivo, &g, nullptr, &codigo);
+        }
+        for (const std::string& linha : guardadas) {
+            if (codigo) break;
+            if (std::fwrite(linha.data(), 1, linha.size(), f) != linha.size() || !EscreveFimLinha(f, formato))
+                codigo = 3;
         }
         return codigo;
     });
@@ -229,13 +419,14 @@ void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* pa
         *err = 4;
         return;
     }
-    Codificacao cod;
-    std::FILE* f = AbreParaLer(caminho, &cod);
+    FormatoArquivo formato;
+    std::FILE* f = AbreParaLer(caminho, &formato);
     if (!f) {
         *err = 1;
         return;
     }
     // Does the file end in a line feed?
+    const Codificacao cod = formato.codificacao;
     const long largura = cod == Codificacao::Utf16 ? 2 : 1;
     bool precisaQuebra = false;
     if (std::fseek(f, 0, SEEK_END) == 0 && std::ftell(f) >= largura + (cod == Codificacao::Utf16 ? 2 : 0) &&
@@ -250,8 +441,8 @@ void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* pa
         *err = 1;
         return;
     }
-    bool ok = !precisaQuebra || EscreveUnidades(f, cod, "\r\n", 2);
-    ok = ok && EscreveUnidades(f, cod, palavra, std::strlen(palavra)) && EscreveUnidades(f, cod, "\r\n", 2);
+    bool ok = !precisaQuebra || EscreveFimLinha(f, formato);
+    ok = ok && EscreveUnidades(f, cod, palavra, std::strlen(palavra)) && EscreveFimLinha(f, formato);
     if (std::fclose(f) != 0 || !ok) *err = 3;
 }
 

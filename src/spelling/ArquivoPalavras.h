@@ -1,7 +1,8 @@
-// Word-list files: one word per line, Windows-1252 or UTF-16LE with FF FE.
+// Word-list files: one word per line, Windows-1252, UTF-8 or UTF-16LE with FF FE.
 #pragma once
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "cotejo.h"
 #include "spelling/ArvoreAVL.h"
@@ -10,25 +11,41 @@ namespace cotejo {
 
 constexpr int MaxCaracteresLinha = 44;
 
-enum class Codificacao { OitoBits, Utf16 };
+// A file is UTF-8 when it begins with EF BB BF, or when its bytes are valid
+// UTF-8 and hold at least one multi-byte sequence.
+enum class Codificacao { OitoBits, Utf16, Utf8 };
+
+// What a save keeps of the file it replaces.
+struct FormatoArquivo {
+    Codificacao codificacao = Codificacao::OitoBits;
+    bool marcaUtf8 = false;
+    bool crlf = true;  // the first line end's form; CR LF for a file without one
+};
 
 // Characters of an open word-list file, as a text-mode read sees them.
 struct LeitorPalavras {
+    LeitorPalavras(std::FILE* f, Codificacao cod) : arquivo(f), codificacao(cod) {}
     std::FILE* arquivo;
     Codificacao codificacao;
-    bool acabou;  // an 8-bit file ends at its first 0x1A
+    bool acabou = false;  // an 8-bit or UTF-8 file ends at its first 0x1A
+    // UTF-8 only: the last line's bytes as the file holds them, and whether
+    // its word has a character Windows-1252 cannot write (the line is then
+    // skipped, and a save writes it back as it stood).
+    std::string bruta;
+    bool semWindows1252 = false;
 };
 
 // Reads every word of the file into the tree as a key with that number.
 void LeArquivoPalavras(ArvorePalavras* arvore, const char* caminho, uint32_t* err, uint32_t numero);
-// Rewrites an existing file from a tree of keys. The old file is replaced
-// only once the new one is whole on disk.
+// Rewrites an existing file from a tree of keys, in the file's own format
+// and with its owner, group and mode. The old file is replaced only once
+// the new one is whole on disk.
 void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uint32_t* err, bool cabecalho);
 // Appends one line holding the word as given.
 void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* palavra);
 
 // One line into out: the word with '#' appended, or "#" for a line to skip.
 void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, bool* fim);
-void ImprimePalavra(std::FILE* arquivo, Codificacao cod, const Palavra* palavra, uint32_t* err);
+void ImprimePalavra(std::FILE* arquivo, const FormatoArquivo& formato, const Palavra* palavra, uint32_t* err);
 
 }  // namespace cotejo

@@ -1,8 +1,11 @@
 // The word stores of the 11 slots and their operations.
 #include "spelling/Fatias.h"
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "lexicon/Chaves.h"
 #include "spelling/ArquivoPalavras.h"
@@ -42,6 +45,56 @@ bool ChaveComFim(const Palavra* palavra, Palavra* chave, uint32_t* err) {
     return true;
 }
 
+// The file that the last load into a store did not read whole. The store
+// then lacks some of its words, so no save writes the store over it until
+// a load into the store succeeds.
+class ArquivoIncompleto {
+public:
+    void Marca(const char* caminho) {
+        struct stat st;
+        marcado_ = caminho && ::stat(caminho, &st) == 0;
+        if (!marcado_) return;
+        dev_ = st.st_dev;
+        ino_ = st.st_ino;
+        real_ = Real(caminho);
+    }
+    void Desmarca() { marcado_ = false; }
+    // The same file by its identity, or by its real path should an editor
+    // have put a new file in its place.
+    bool Eh(const char* caminho) const {
+        struct stat st;
+        if (!marcado_ || !caminho || ::stat(caminho, &st) != 0) return false;
+        return (st.st_dev == dev_ && st.st_ino == ino_) || (!real_.empty() && Real(caminho) == real_);
+    }
+
+private:
+    static std::string Real(const char* caminho) {
+        char* r = ::realpath(caminho, nullptr);
+        const std::string s = r ? r : "";
+        std::free(r);
+        return s;
+    }
+    bool marcado_ = false;
+    dev_t dev_ = 0;
+    ino_t ino_ = 0;
+    std::string real_;
+};
+
+ArquivoIncompleto IncompletoDicUsu[NumFatias][NumDicionarios];
+ArquivoIncompleto IncompletoRej[NumFatias];
+
+void AnotaCarga(ArquivoIncompleto& incompleto, const char* caminho, uint32_t err) {
+    if (err) incompleto.Marca(caminho);
+    else incompleto.Desmarca();
+}
+
+// A save over the file a store did not load whole writes nothing: code 1.
+bool RecusaIncompleto(const ArquivoIncompleto& incompleto, const char* caminho, uint32_t* err) {
+    if (!incompleto.Eh(caminho)) return false;
+    *err = 1;
+    return true;
+}
+
 }  // namespace
 
 void AbreDicUsu(const char* caminho, uint32_t* err, bool junta, uint32_t fatia, uint32_t dicionario) {
@@ -49,23 +102,24 @@ void AbreDicUsu(const char* caminho, uint32_t* err, bool junta, uint32_t fatia, 
     ArvorePalavras& dic = DicUsuario[fatia][dicionario];
     LimpaArvore(&dic);
     LeArquivoPalavras(&dic, caminho, err, dicionario);
-    if (*err || !junta) return;
-    JuntaArvores(&dic, &Ignoradas[fatia], &Aceitas[fatia], err);
+    if (!*err && junta) JuntaArvores(&dic, &Ignoradas[fatia], &Aceitas[fatia], err);
+    AnotaCarga(IncompletoDicUsu[fatia][dicionario], caminho, *err);
 }
 
 void AbreDicRej(const char* caminho, uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     LimpaArvore(&Rejeitadas[fatia]);
     LeArquivoPalavras(&Rejeitadas[fatia], caminho, err, 0);
+    AnotaCarga(IncompletoRej[fatia], caminho, *err);
 }
 
 void SalvaDicUsu(const char* caminho, uint32_t* err, bool cabecalho, uint32_t fatia, uint32_t dicionario) {
-    if (!Confere(err, fatia, dicionario)) return;
+    if (!Confere(err, fatia, dicionario) || RecusaIncompleto(IncompletoDicUsu[fatia][dicionario], caminho, err)) return;
     GravaArquivoPalavras(&DicUsuario[fatia][dicionario], caminho, err, cabecalho);
 }
 
 void SalvaDicRej(const char* caminho, uint32_t* err, uint32_t fatia) {
-    if (!Confere(err, fatia)) return;
+    if (!Confere(err, fatia) || RecusaIncompleto(IncompletoRej[fatia], caminho, err)) return;
     GravaArquivoPalavras(&Rejeitadas[fatia], caminho, err, false);
 }
 

@@ -51,6 +51,9 @@ TEST(ArquivoRegular, OnlyRegularFilesOpen) {
     EXPECT_EQ(LeArquivo(arquivo), "x");
 }
 
+// The test's own file with the given mode.
+DonoArquivo Meu(mode_t modo) { return {::geteuid(), ::getegid(), modo}; }
+
 uint32_t EscreveNova(std::FILE* f) { return std::fputs("nova\n", f) >= 0 ? 0 : 3; }
 
 TEST(ArquivoSubstituto, BothFormsReplaceWholeOrNotAtAll) {
@@ -58,11 +61,11 @@ TEST(ArquivoSubstituto, BothFormsReplaceWholeOrNotAtAll) {
         PastaTemporaria pasta;
         const std::string destino = pasta.Caminho("lista.txt");
         teste::EscreveArquivo(destino, "velha\n");
-        EXPECT_EQ(substitui(destino, 0640, [](std::FILE*) -> uint32_t { return 3; }), 3u);
+        EXPECT_EQ(substitui(destino, Meu(0640), [](std::FILE*) -> uint32_t { return 3; }), 3u);
         EXPECT_EQ(LeArquivo(destino), "velha\n");
         EXPECT_EQ(Nomes(pasta.Caminho("")), std::set<std::string>{"lista.txt"});
 
-        EXPECT_EQ(substitui(destino, 0640, EscreveNova), 0u);
+        EXPECT_EQ(substitui(destino, Meu(0640), EscreveNova), 0u);
         EXPECT_EQ(LeArquivo(destino), "nova\n");
         struct stat st;
         ASSERT_EQ(::stat(destino.c_str(), &st), 0);
@@ -80,7 +83,7 @@ TEST(ArquivoSubstituto, KilledWriterLeavesNothingForLong) {
         teste::EscreveArquivo(destino, "velha\n");
         teste::MataFilho(
             [&](const auto& avisa) {
-                substitui(destino, 0644, [&](std::FILE* f) -> uint32_t {
+                substitui(destino, Meu(0644), [&](std::FILE* f) -> uint32_t {
                     std::fputs("meia", f);
                     std::fflush(f);
                     avisa();
@@ -97,7 +100,7 @@ TEST(ArquivoSubstituto, KilledWriterLeavesNothingForLong) {
             EXPECT_EQ(nomes.begin()->rfind(".lista.txt.cotejo-", 0), 0u);
             EXPECT_EQ(LeArquivo(pasta.Caminho(*nomes.begin())), "meia");
         }
-        EXPECT_EQ(SubstituiArquivo(destino, 0644, EscreveNova), 0u);
+        EXPECT_EQ(SubstituiArquivo(destino, Meu(0644), EscreveNova), 0u);
         EXPECT_EQ(LeArquivo(destino), "nova\n");
         EXPECT_EQ(Nomes(pasta.Caminho("")), std::set<std::string>{"lista.txt"});
     }

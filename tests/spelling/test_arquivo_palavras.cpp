@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "ambiente.h"
+#include "platform/ArquivoSubstituto.h"
 #include "spelling/ArquivoPalavras.h"
 #include "spelling/Fatias.h"
 #include "support/Processo.h"
@@ -34,6 +35,21 @@ protected:
         EXPECT_EQ(VorSalvarDicUsu(saida.c_str(), 0, 1), 0);
         return {r, Le(saida)};
     }
+    struct CasoRecarga {
+        const char* nome;
+        std::string entrada;
+        int codigo;
+        std::string saida;
+    };
+    template <std::size_t N>
+    void ConfereRecargas(const CasoRecarga (&casos)[N]) {
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.nome);
+            const auto [codigo, saida] = Recarrega(c.entrada);
+            EXPECT_EQ(codigo, c.codigo);
+            EXPECT_EQ(saida, c.saida);
+        }
+    }
     // n words added to a dictionary; the text a save of it writes.
     static std::string EnchePalavras(int n, uint32_t fatia, uint32_t dicionario) {
         std::string texto;
@@ -52,7 +68,7 @@ protected:
 };
 
 TEST_F(ArquivoPalavras, CommentsBlanksAndCapitals) {
-    struct { const char* nome; std::string entrada; int codigo; std::string saida; } casos[] = {
+    const CasoRecarga casos[] = {
         {"comentarios", "#LID 1046\r\ncasa\r\n# nota\r\n\r\nMesa |m\xF3vel\r\nguarda chuva\r\n", 0, "casa\r\nmesa\r\n"},
         {"ordem das letras", "mesa\nBrasil", 0, "brasil\r\nmesa\r\n"},
         {"brancos no fim", "casa \t\nmesa\t|x\n", 0, "casa\r\nmesa\r\n"},
@@ -67,15 +83,10 @@ TEST_F(ArquivoPalavras, CommentsBlanksAndCapitals) {
         {"linha de 44", std::string(42, 'a') + "  \n", 0, std::string(42, 'a') + "\r\n"},
         {"43 letras: chave sem lugar", std::string(43, 'a') + "\n", 10, ""},
         {"marca UTF-16 no come\xE7o", "#\n\xFF\xFE" "a\n", 0, "#LID 1046\n\xFF\xFE" "a\r\n"},
-        {"BOM de UTF-8", "\xEF\xBB\xBF" "casa\n", 2, ""},
+        {"BOM de UTF-8", "\xEF\xBB\xBF" "casa\n", 0, "casa\r\n"},
         {"capital sem par: ocupa a chave", "\x8A" "casa\n", 0, "\x8A" "casa\r\n"},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.nome);
-        const auto [codigo, saida] = Recarrega(c.entrada);
-        EXPECT_EQ(codigo, c.codigo);
-        EXPECT_EQ(saida, c.saida);
-    }
+    ConfereRecargas(casos);
 }
 
 TEST_F(ArquivoPalavras, Utf16ReadAndWrittenBack) {
@@ -226,23 +237,131 @@ TEST_F(ArquivoPalavras, SaveRemovesOnlyLeftoversOfItsOwnList) {
 }
 
 // A list the user may not write is left as it is, though the folder
-// would let a new file take its place.
+// would let a new file take its place; so is a list of another user's,
+// which the new file could not be given back.
 TEST_F(ArquivoPalavras, ReadOnlyListIsNotReplaced) {
     ASSERT_EQ(VorAdicionarDicUsu("mesa", 2, 3), 0);
     ASSERT_EQ(::chmod(pasta_.c_str(), 0777), 0);
+    const bool root = ::geteuid() == 0;
     const std::string fixa = Arquivo("fixa.txt", "casa\r\n");
     const std::string livre = Arquivo("livre.txt", "casa\r\n");
+    const std::string alheia = Arquivo("alheia.txt", "casa\r\n");
     ASSERT_EQ(::chmod(fixa.c_str(), 0444), 0);
-    ASSERT_EQ(::chmod(livre.c_str(), 0666), 0);
-    const int codigos = teste::RodaSemPrivilegio(
-        [&] { return 16 * VorSalvarDicUsu(fixa.c_str(), 2, 3) + VorSalvarDicUsu(livre.c_str(), 2, 3); });
-    EXPECT_EQ(codigos, 16 * 1 + 0);
+    ASSERT_EQ(::chmod(livre.c_str(), 0644), 0);
+    ASSERT_EQ(::chmod(alheia.c_str(), 0666), 0);
+    if (root) {  // the unprivileged user's own lists
+        ASSERT_EQ(::chown(fixa.c_str(), 65534, 65534), 0);
+        ASSERT_EQ(::chown(livre.c_str(), 65534, 65534), 0);
+    }
+    const int codigos = teste::RodaSemPrivilegio([&] {
+        return 16 * VorSalvarDicUsu(fixa.c_str(), 2, 3) + 4 * VorSalvarDicUsu(livre.c_str(), 2, 3) +
+               (root ? VorSalvarDicUsu(alheia.c_str(), 2, 3) : 1);
+    });
+    EXPECT_EQ(codigos, 16 * 1 + 4 * 0 + 1);
     EXPECT_EQ(Le(fixa), "casa\r\n");
     EXPECT_EQ(Le(livre), "mesa\r\n");
+    EXPECT_EQ(Le(alheia), "casa\r\n");
     struct stat st;
     ASSERT_EQ(::stat(fixa.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 0444u);
-    EXPECT_EQ(Nomes(), (std::set<std::string>{"fixa.txt", "livre.txt"}));
+    EXPECT_EQ(Nomes(), (std::set<std::string>{"fixa.txt", "livre.txt", "alheia.txt"}));
+}
+
+// A list is saved back in the encoding it was read in, with its own line
+// ends, so that an add changes only the added line.
+TEST_F(ArquivoPalavras, ListsAreWrittenBackAsTheyWereRead) {
+    struct { const char* nome; std::string antes; const char* nova; std::string depois; } casos[] = {
+        {"UTF-8, LF", "casa\npobr\xC3\xAAma\n", "mesa", "casa\nmesa\npobr\xC3\xAAma\n"},
+        {"UTF-8 com marca, CR LF", "\xEF\xBB\xBF" "casa\r\npobr\xC3\xAAma\r\n", "\xF3rf\xE3o",
+         "\xEF\xBB\xBF" "casa\r\npobr\xC3\xAAma\r\n\xC3\xB3rf\xC3\xA3o\r\n"},
+        {"UTF-8 s\xF3 com a marca", "\xEF\xBB\xBF" "casa\n", "\xE1gua", "\xEF\xBB\xBF" "casa\n\xC3\xA1gua\n"},
+        {"Windows-1252, LF", "casa\npobr\xEAma\n", "mesa", "casa\nmesa\npobr\xEAma\n"},
+        {"UTF-16, LF", Utf16("casa\nzebra\n"), "mesa", Utf16("casa\nmesa\nzebra\n")},
+        {"sem fim de linha", "casa", "mesa", "casa\r\nmesa\r\n"},
+        // A word Windows-1252 cannot write stays in the file, unused.
+        {"UTF-8 fora de Windows-1252", "casa\nnihon\xE6\x97\xA5 |x\npobr\xC3\xAAma\n", "mesa",
+         "casa\nmesa\npobr\xC3\xAAma\nnihon\xE6\x97\xA5 |x\n"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string dic = Arquivo("dic.txt", c.antes);
+        ASSERT_EQ(VorAbrirDicUsu(dic.c_str(), 2, 1), 0);
+        ASSERT_EQ(VorAdicionarDicUsu(c.nova, 2, 1), 0);
+        ASSERT_EQ(VorSalvarDicUsu(dic.c_str(), 2, 1), 0);
+        EXPECT_EQ(Le(dic), c.depois);
+    }
+    EXPECT_TRUE(teste::Certa("pobr\xEAma", 2, 1));
+    EXPECT_TRUE(teste::Certa("\xF3rf\xE3o", 2, 1));
+    EXPECT_FALSE(teste::Certa("nihon", 2, 1));
+}
+
+std::string Repete(const std::string& s, int n) {
+    std::string r;
+    for (int i = 0; i < n; ++i) r += s;
+    return r;
+}
+
+// UTF-8 words are read as their Windows-1252 letters, with the same limits.
+TEST_F(ArquivoPalavras, Utf8WordsAreReadAsWindows1252) {
+    const CasoRecarga casos[] = {
+        {"acentos e euro", "\xC3\x81gua\nca\xC3\xA7" "a\na\xE2\x82\xAC\n", 0, "a\x80\r\nca\xE7" "a\r\n\xE1" "gua\r\n"},
+        {"42 letras de dois bytes", Repete("\xC3\xA1", 42) + "\n", 0, std::string(42, '\xE1') + "\r\n"},
+        {"45 letras de dois bytes", "casa\n" + Repete("\xC3\xA1", 45) + "\n", 2, "casa\r\n"},
+        {"sem Windows-1252 no coment\xE1rio", "\xC3\xA1gua |\xE6\x97\xA5\n", 0, "\xE1gua\r\n"},
+        {"marca e coment\xE1rio", "\xEF\xBB\xBF#LID 1046\ncasa\n", 0, "casa\r\n"},
+        {"UTF-8 inv\xE1lido: Windows-1252", "pobr\xC3\xAAma\nch\xE1\n", 0, "ch\xE1\r\npobr\xE3\xAAma\r\n"},
+    };
+    ConfereRecargas(casos);
+}
+
+// Root may write any file: the save still gives the new list the old one's
+// owner, group and mode, and leaves alone a list nobody may write.
+TEST_F(ArquivoPalavras, SaveAsRootKeepsOwnerAndModeAndRefusesReadOnly) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: only root can save a list another user owns";
+    const std::string alheia = Arquivo("alheia.txt", "casa\r\n");
+    ASSERT_EQ(::chown(alheia.c_str(), 65534, 65534), 0);
+    ASSERT_EQ(::chmod(alheia.c_str(), 0640), 0);
+    ASSERT_EQ(VorAbrirDicUsu(alheia.c_str(), 2, 3), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 2, 3), 0);
+    EXPECT_EQ(VorSalvarDicUsu(alheia.c_str(), 2, 3), 0);
+    EXPECT_EQ(Le(alheia), "casa\r\nmesa\r\n");
+    struct stat st;
+    ASSERT_EQ(::stat(alheia.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(st.st_gid, 65534u);
+    EXPECT_EQ(st.st_mode & 07777, 0640u);
+
+    const std::string fixa = Arquivo("fixa.txt", "casa\r\n");
+    ASSERT_EQ(::chmod(fixa.c_str(), 0444), 0);
+    EXPECT_EQ(VorSalvarDicUsu(fixa.c_str(), 2, 3), 1);
+    EXPECT_EQ(Le(fixa), "casa\r\n");
+    EXPECT_EQ(Nomes(), (std::set<std::string>{"alheia.txt", "fixa.txt"}));
+}
+
+// Where the folder cannot hold unnamed temporaries, a killed save leaves a
+// named one; the next open of the list removes it, as a save would.
+TEST_F(ArquivoPalavras, OpenRemovesTheTemporaryOfAKilledSave) {
+    const std::string dic = Arquivo("grande.txt", "velha\r\n");
+    EnchePalavras(65000, 5, 5);
+    bool sobrou = false;
+    for (int tentativa = 0; tentativa < 20 && !sobrou; ++tentativa) {
+        const pid_t filho = ::fork();
+        ASSERT_GE(filho, 0);
+        if (filho == 0) {
+            ForcaTemporarioComNome(true);
+            for (;;) VorSalvarDicUsu(dic.c_str(), 5, 5);
+        }
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (Nomes().size() < 2 && std::chrono::steady_clock::now() < limite)
+            std::this_thread::sleep_for(std::chrono::microseconds(100));
+        ::kill(filho, SIGKILL);
+        int estado = 0;
+        ::waitpid(filho, &estado, 0);
+        sobrou = Nomes().size() == 2;
+    }
+    ASSERT_TRUE(sobrou) << "no kill fell during a save";
+    EXPECT_EQ(VorAbrirDicUsu(dic.c_str(), 6, 1), 0);
+    EXPECT_EQ(Nomes(), std::set<std::string>{"grande.txt"});
 }
 
 }  // namespace

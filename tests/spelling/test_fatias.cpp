@@ -131,15 +131,74 @@ TEST_F(Fatias, CloseSavesSlotOneOnlyToPathsUsedForIt) {
     char pior[] = "pior";
     ASSERT_EQ(VorAdicionarDicRej(pior, 1), 0);
     EXPECT_EQ(VorFechaJDV(), 0);
-    EXPECT_EQ(Le(u), "antes\r\ndepois\r\n");
-    EXPECT_EQ(Le(r), "pior\r\nruim\r\n");
+    EXPECT_EQ(Le(u), "antes\ndepois\n");
+    EXPECT_EQ(Le(r), "pior\nruim\n");
 
     // A rejected-list path used for another slot is left alone.
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
     ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 0);
     ASSERT_EQ(VorAbrirDicRej(r.c_str(), 2), 0);
     EXPECT_EQ(VorFechaJDV(), 0);
-    EXPECT_EQ(Le(r), "pior\r\nruim\r\n");
+    EXPECT_EQ(Le(r), "pior\nruim\n");
+}
+
+// A list that did not load whole is never written over its file, by a
+// close or by a save; the words that did load stay in the store.
+TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
+    const std::string cinco = "casa\nmesa\n" + std::string(50, 'a') + "\nzebra\nbola\n";
+    std::string setentaMil;
+    for (int i = 0; i < 70000; ++i) setentaMil += "w" + std::to_string(100000 + i) + "\n";
+    struct { const char* nome; std::string lista; int codigo; int fechamentos; } casos[] = {
+        {"linha de 50 letras", cinco, 2, 1},
+        {"70.000 palavras", setentaMil, 6, 1},
+        {"fechar, VorInic, fechar", cinco, 2, 2},
+        {"aberta inteira: fechar, VorInic, fechar", "casa\r\nmesa\r\n", 0, 2},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string u = Arquivo("u.txt", c.lista);
+        EXPECT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), c.codigo);
+        for (int k = 0; k < c.fechamentos; ++k) {
+            EXPECT_EQ(VorFechaJDV(), 0);
+            ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+        }
+        const std::string agora = Le(u);
+        EXPECT_TRUE(agora == c.lista) << agora.size() << " bytes of " << c.lista.size();
+    }
+
+    const std::string u = Arquivo("u.txt", cinco);
+    const std::string r = Arquivo("r.txt", "ruim\n" + std::string(50, 'r') + "\n");
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 2);
+    ASSERT_EQ(VorAbrirDicRej(r.c_str(), 1), 2);
+    EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), 1);
+    EXPECT_EQ(VorSalvarDicRej(r.c_str(), 1), 1);
+    EXPECT_EQ(Le(u), cinco);
+    EXPECT_EQ(Salva(1, 1), "casa\r\nmesa\r\n");
+    EXPECT_EQ(SalvaRejeitadas(1), "ruim\r\n");
+    // A failed open of another store leaves the close its target; one that
+    // replaced the target's own words leaves it none.
+    ASSERT_EQ(VorFechaJDV(), 0);
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    const std::string a = Arquivo("a.txt", "casa\n");
+    ASSERT_EQ(VorAbrirDicUsu(a.c_str(), 1, 1), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 2, 1), 2);
+    ASSERT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(a), "casa\nmesa\n");
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    ASSERT_EQ(VorAbrirDicUsu(a.c_str(), 1, 1), 0);
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 2);
+    ASSERT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(a), "casa\nmesa\n");
+    EXPECT_EQ(Le(u), cinco);
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+
+    // A later load that succeeds makes the file a save target again.
+    teste::Escreve(u, "casa\n");
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), 0);
+    EXPECT_EQ(Le(u), "casa\nmesa\n");
 }
 
 }  // namespace
@@ -239,7 +298,7 @@ TEST_F(FatiasSemExportacao, BuiltInWordsOnLexiconOpenEvenWhenItFails) {
 TEST_F(FatiasSemExportacao, AppendingToADictionaryFileRemembersItsPath) {
     const std::string d = Arquivo("d.txt", "um\n");
     EXPECT_EQ(VerificadorGlobal.AcrescentaDicUsu(d.c_str(), "Dois", 1, 1), 0u);
-    EXPECT_EQ(teste::Le(d), "um\nDois\r\n");
+    EXPECT_EQ(teste::Le(d), "um\nDois\n");  // in the file's own line ends
     EXPECT_STREQ(VerificadorGlobal.CaminhoDicUsu, d.c_str());
 }
 
