@@ -455,8 +455,9 @@ def secao_revisao(lados, origem_frases):
     if dois:
         subiu, desceu = mudancas(lados[0]["revisao"], lados[1]["revisao"], ambas, textos)
         L.append(f"From {lados[0]['coluna']} to {lados[1]['coluna']}, the parse count went up for {len(subiu):,} "
-                 f"sentences and down for {len(desceu):,} (both reviews ending with a count). The five shortest "
-                 "of each:\n")
+                 f"sentences and down for {len(desceu):,} (both reviews ending with a count)"
+                 + (". The five shortest of each:\n" if subiu or desceu else ".\n"))
+    if dois and (subiu or desceu):
         L.append("| change | parses | sentence |")
         L.append("|---|---:|---|")
         for nome, v in (("up", subiu), ("down", desceu)):
@@ -470,9 +471,10 @@ def secao_revisao(lados, origem_frases):
                      "found:\n")
             L.append("| steps then | nodes then | ended within the steps | parses then | CPU ms then | sentence |")
             L.append("|---:|---:|:---:|---:|---:|---|")
-            for i in x["pelos_nos"][:12]:
+            # Those the cap should not have cut come first.
+            for i in sorted(x["pelos_nos"], key=lambda i: not r["reexame"][i]["termina"])[:12]:
                 y = r["reexame"][i]
-                L.append(f"| {min(y['passos'], r['orcamento_passos']):,} | {y['nos']:,} | "
+                L.append(f"| {min(y['passos'], int(r['orcamento_passos'])):,} | {y['nos']:,} | "
                          f"{'yes' if y['termina'] else 'no'} | {y['ret']} | {y['cpu_us'] / 1000:,.0f} | "
                          f"{textos[i][:100]} |")
             if len(x["pelos_nos"]) > 12:
