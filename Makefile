@@ -73,11 +73,13 @@ bench: deps build lexicon
 
 # cotejo and hunspell on the same words: writes bench/compare/RESULTS.md and
 # its chart. Configures again so that the harness sees hunspell's library.
+# COMPARE_FLAGS='--base REV' (built here) or '--base-build DIR' measures a
+# base build beside this one, each with its own library and lexicon.
 compare:
 	@inicio=$$(date +%s) && $(MAKE) deps deps-compare && \
 	cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null && \
 	$(MAKE) build lexicon && \
-	/usr/bin/python3 bench/compare/compara.py --build $(BUILD) --inicio $$inicio $(COMPARE_FLAGS)
+	/usr/bin/python3 bench/compare/compara.py --build $(BUILD) --jobs $(JOBS) --inicio $$inicio $(COMPARE_FLAGS)
 
 # libFuzzer targets, built with clang: make fuzz, then run e.g.
 #   build-fuzz/fuzz/fuzz_revisar -max_total_time=600

@@ -3,11 +3,10 @@
 //
 //   cotejo-compara grafia  --lexico L --aff A --dic D --lista W --texto T --saida DIR
 //                          [--erros N] [--semente S] [--repeticoes R] [--processos N]
-//   cotejo-compara revisao --lexico L --frases F --saida DIR [--limite SEGUNDOS] [--desde N]
-//   cotejo-compara leituras --lexico L --aff A --dic D --lista W --texto T --saida DIR [--repeticoes R]
 //
-// Inputs are UTF-8, one word (or sentence) a line. Results go to DIR as
-// tab-separated files that compara.py turns into the report.
+// Inputs are UTF-8, one word a line. Results go to DIR as tab-separated
+// files that compara.py turns into the report. The review and the lookups
+// of each side of a comparison are medidor.cpp's.
 #include <hunspell.hxx>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,11 +25,14 @@
 #include <vector>
 
 #include "Conversao.h"
+#include "Opcoes.h"
 #include "cotejo.h"
 #include "interface/Verificador.h"
 
 namespace {
 
+using opcoes::Exige;
+using opcoes::Numero;
 using Relogio = std::chrono::steady_clock;
 
 double Segundos(Relogio::time_point a, Relogio::time_point b) {
@@ -62,43 +64,9 @@ std::vector<Palavra8> LeLista(const std::string& caminho, size_t* descartadas) {
     return v;
 }
 
-std::map<std::string, std::string> LeOpcoes(int argc, char** argv, int inicio) {
-    std::map<std::string, std::string> op;
-    for (int i = inicio; i + 1 < argc; i += 2) {
-        if (std::strncmp(argv[i], "--", 2) != 0) break;
-        op[argv[i] + 2] = argv[i + 1];
-    }
-    return op;
-}
-
-std::string Exige(const std::map<std::string, std::string>& op, const char* nome) {
-    auto it = op.find(nome);
-    if (it == op.end()) {
-        std::cerr << "cotejo-compara: falta --" << nome << "\n";
-        std::exit(2);
-    }
-    return it->second;
-}
-
-long Numero(const std::map<std::string, std::string>& op, const char* nome, long padrao) {
-    auto it = op.find(nome);
-    return it == op.end() ? padrao : std::strtol(it->second.c_str(), nullptr, 10);
-}
-
-// The process's resident-memory figures in KiB (VmRSS now, VmHWM the peak).
-long MemoriaKiB(const char* campo) {
-    std::ifstream f("/proc/self/status");
-    std::string linha;
-    size_t n = std::strlen(campo);
-    while (std::getline(f, linha))
-        if (linha.compare(0, n, campo) == 0 && linha.size() > n && linha[n] == ':')
-            return std::strtol(linha.c_str() + n + 1, nullptr, 10);
-    return -1;
-}
-
 // Starts the library the way a host does: trace, messages, lexicon.
-bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer, const char* traco = "/dev/null") {
-    if (VorInic(0, traco, buffer) != 0) {
+bool IniciaCotejo(const std::string& lexico, ListaSugestoes* buffer) {
+    if (VorInic(0, "/dev/null", buffer) != 0) {
         std::cerr << "cotejo-compara: VorInic falhou\n";
         return false;
     }
@@ -299,7 +267,7 @@ void MedeHunspell(const std::vector<Erro>& erros, Hunspell& hs, int processos, c
                 << "\t" << medidas[i].acerto << "\n";
 }
 
-int Grafia(const std::map<std::string, std::string>& op) {
+int Grafia(const opcoes::Opcoes& op) {
     std::string dir = Exige(op, "saida");
     int repeticoes = static_cast<int>(Numero(op, "repeticoes", 3));
     ListaSugestoes buffer{};
@@ -395,94 +363,16 @@ int Grafia(const std::map<std::string, std::string>& op) {
     return 0;
 }
 
-// Whether the review whose trace is in the file had its parse search cut,
-// and empties the file for the next review (the library opens it anew for
-// every line).
-bool BuscaCortada(const std::string& traco) {
-    std::ifstream f(traco, std::ios::binary);
-    std::string linha;
-    bool cortada = false;
-    while (std::getline(f, linha)) cortada = cortada || linha.compare(0, 18, "Busca interrompida") == 0;
-    f.close();
-    std::ofstream(traco, std::ios::binary | std::ios::trunc);
-    return cortada;
-}
-
-// Another lexicon's lookups: throughput through the export on the word list
-// beside hunspell's check, timed in this process, and which words of the
-// running text have readings.
-int Leituras(const std::map<std::string, std::string>& op) {
-    std::string dir = Exige(op, "saida");
-    int repeticoes = static_cast<int>(Numero(op, "repeticoes", 3));
-    ListaSugestoes buffer{};
-    if (!IniciaCotejo(Exige(op, "lexico"), &buffer)) return 1;
-    Hunspell hs(Exige(op, "aff").c_str(), Exige(op, "dic").c_str());
-    size_t descartadas = 0;
-    std::vector<Palavra8> lista = LeLista(Exige(op, "lista"), &descartadas);
-    Passadas l, h;
-    for (int r = 0; r < repeticoes; ++r) {
-        Passa(lista, [](const Palavra8& p) { return CotejoTemLeituras(p.cp); }, &l);
-        Passa(lista, [&hs](const Palavra8& p) { return hs.spell(p.utf8); }, &h);
-    }
-    std::ofstream(dir + "/leituras.tsv") << "lista_palavras\t" << lista.size() << "\n"
-                                         << "lista_leituras_s\t" << l.Mediana() << "\n"
-                                         << "lista_leituras_achadas\t" << l.aceitas << "\n"
-                                         << "lista_hunspell_s\t" << h.Mediana() << "\n";
-    std::vector<Palavra8> texto = LeLista(Exige(op, "texto"), &descartadas);
-    std::ofstream vs(dir + "/texto_leituras.tsv");
-    for (const Palavra8& p : texto) vs << CotejoTemLeituras(p.cp) << "\n";
-    VorFechaJDV();
-    return 0;
-}
-
-// Reviews the sentences one call each, from sentence N on, in a process of
-// its own so that the peak memory is the review's alone. Each sentence's
-// line is appended and flushed as it ends, so that the caller can stop a
-// sentence that does not end and go on after it. The trace goes to a file
-// of the output folder, read and emptied after each review.
-int Revisao(const std::map<std::string, std::string>& op) {
-    std::string dir = Exige(op, "saida");
-    double limite = static_cast<double>(Numero(op, "limite", 60));
-    std::ofstream res(dir + "/revisao.tsv");
-    res << "rss_inicio_kib\t" << MemoriaKiB("VmRSS") << "\n";
-    ListaSugestoes buffer{};
-    const std::string traco = dir + "/traco.txt";
-    std::ofstream(traco, std::ios::binary | std::ios::trunc);
-    if (!IniciaCotejo(Exige(op, "lexico"), &buffer, traco.c_str())) return 1;
-    size_t descartadas = 0;
-    std::vector<Palavra8> frases = LeLista(Exige(op, "frases"), &descartadas);
-    res << "rss_lexico_kib\t" << MemoriaKiB("VmRSS") << "\n"
-        << "frases\t" << frases.size() << "\n"
-        << "frases_descartadas\t" << descartadas << "\n"
-        << "limite_s\t" << limite << "\n"
-        << std::flush;
-    std::ofstream cada(dir + "/frases_revistas.tsv", std::ios::app);
-    auto t0 = Relogio::now();
-    for (size_t i = static_cast<size_t>(Numero(op, "desde", 0)); i < frases.size() && Segundos(t0, Relogio::now()) < limite;
-         ++i) {
-        auto a = Relogio::now();
-        int r = VorRevisar(frases[i].cp.c_str(), 0, 0, 0xFFFFFFFF);
-        double us = Segundos(a, Relogio::now()) * 1e6;
-        cada << i << "\t" << us << "\t" << r << "\t" << frases[i].cp.size() << "\t" << BuscaCortada(traco) << "\n"
-             << std::flush;
-    }
-    res << "rss_pico_kib\t" << MemoriaKiB("VmHWM") << "\n";
-    VorFechaJDV();
-    return 0;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "uso: cotejo-compara grafia|revisao|leituras --opcao valor ...\n";
+        std::cerr << "uso: cotejo-compara grafia --opcao valor ...\n";
         return 2;
     }
     std::string comando = argv[1];
-    auto op = LeOpcoes(argc, argv, 2);
+    auto op = opcoes::Le(argc, argv);
     if (comando == "grafia") return Grafia(op);
-    if (comando == "revisao") return Revisao(op);
-    if (comando == "leituras") return Leituras(op);
     std::cerr << "cotejo-compara: comando desconhecido: " << comando << "\n";
     return 2;
 }

@@ -16,6 +16,9 @@ import subprocess
 import sys
 import time
 
+sys.dont_write_bytecode = True  # nothing written into the source tree
+import lados as lados_mod  # noqa: E402
+
 AQUI = os.path.dirname(os.path.abspath(__file__))
 RAIZ = os.path.dirname(os.path.dirname(AQUI))
 LISTA = "/usr/share/dict/brazilian"
@@ -200,15 +203,6 @@ def grava(caminho, linhas):
             f.write(l + "\n")
 
 
-def le_tsv_chave(caminho):
-    d = {}
-    with open(caminho, encoding="utf-8") as f:
-        for l in f:
-            k, v = l.rstrip("\n").split("\t")
-            d[k] = float(v)
-    return d
-
-
 def le_erros(caminho):
     with open(caminho, encoding="utf-8") as f:
         next(f)
@@ -252,14 +246,7 @@ def maquina(build):
             for l in f:
                 if l.startswith("PRETTY_NAME="):
                     so = l.split("=", 1)[1].strip().strip('"')
-    cache = {}
-    caminho = os.path.join(build, "CMakeCache.txt")
-    if os.path.exists(caminho):
-        with open(caminho) as f:
-            for l in f:
-                m = re.match(r"^(CMAKE_BUILD_TYPE|CMAKE_CXX_COMPILER):\w+=(.*)$", l)
-                if m:
-                    cache[m.group(1)] = m.group(2)
+    cache = lados_mod.cache_cmake(build)
     cxx = comando([cache.get("CMAKE_CXX_COMPILER", "c++"), "--version"]).split("\n")[0]
     pacotes = comando(["dpkg-query", "-W", "-f=${Package} ${Version}\\n",
                        "hunspell-pt-br", "libhunspell-1.7-0", "wbrazilian", "fortunes-br", "debian-reference-pt-br",
@@ -310,11 +297,10 @@ def grafico(lat, caminho):
 
 def marcadas(g, outro):
     """Per source and in all: [words, without cotejo readings, rejected by
-    cotejo's check, rejected by hunspell, without readings in the second
-    lexicon]."""
+    cotejo's check, rejected by hunspell, without readings on the other side]."""
     por = collections.OrderedDict((nome, [0, 0, 0, 0, 0]) for nome, *_ in g["fontes"])
     por["all sources"] = [0, 0, 0, 0, 0]
-    segundo = outro["g"]["leituras"] if outro["g"] else [1] * len(g["origem"])
+    segundo = outro["leituras"]["texto"] if outro else [1] * len(g["origem"])
     for origem, (c, l, h), l2 in zip(g["origem"], g["vereditos"], segundo):
         for chave in (origem, "all sources"):
             por[chave][0] += 1
@@ -325,94 +311,270 @@ def marcadas(g, outro):
     return por
 
 
-def com_analise(cada, indices):
+def hifen(lado, tokens):
+    """(hyphenated tokens that hunspell accepts, those of them with readings,
+    the distinct forms of each) on one side."""
+    aceitas = [(t, l) for t, (h, l) in zip(tokens, lado["leituras"]["hifen"]) if h]
+    return (len(aceitas), sum(l for _, l in aceitas), len(set(t for t, _ in aceitas)),
+            len(set(t for t, l in aceitas if l)))
+
+
+def com_analise(r, indices):
     """The share of the given sentences whose review found at least one parse."""
-    ret = {x[0]: x[2] for x in cada}
-    v = [ret[i] for i in indices]
+    v = [r["por"][i]["ret"] for i in indices]
     return sum(1 for x in v if 1 <= x < 100) / len(v) if v else 0
 
 
-def secao_revisao(revisoes, outro, origem_frases):
-    """The review's figures, a column for each lexicon."""
+def limite_do_corte(r, x):
+    """Which limit cut a sentence's search: None when it was not cut."""
+    if not (x["cortada"] or x["passos"] > r["orcamento_passos"]):
+        return None
+    y = r["reexame"].get(x["i"])
+    return "nodes" if y and y["pelos_nos"] else "steps"
+
+
+def figuras(r, indices):
+    """A side's review figures over the given sentences."""
+    v = [r["por"][i] for i in indices] or [collections.defaultdict(float)]
+    wall = [x["us"] for x in v]
+    cpu = [x["cpu_us"] for x in v]
+    limites = [limite_do_corte(r, x) for x in v]
+    # Steps per second of CPU: a search cut by its steps counts its budget (the
+    # counter runs on while the search unwinds); one cut for its nodes is
+    # left out, as the cut sets its counter past the budget.
+    passos = [(min(x["passos"], r["orcamento_passos"]), x["cpu_us"]) for x, c in zip(v, limites) if c != "nodes"]
+    usuario, sistema = sum(x["usuario_us"] for x in v), sum(x["sistema_us"] for x in v)
+    no_teto = [x["i"] for x, c in zip(v, limites) if c == "nodes"]
+    return {
+        "wall": wall, "cpu": cpu,
+        "por_s": len(v) / (sum(wall) / 1e6) if sum(wall) else 0,
+        "kernel": sistema / (usuario + sistema) if usuario + sistema else 0,
+        "passos_s": sum(p for p, _ in passos) / (sum(c for _, c in passos) / 1e6) if passos else 0,
+        "cortadas": sum(1 for c in limites if c),
+        "pelos_passos": sum(1 for c in limites if c == "steps"),
+        "pelos_nos": no_teto,
+        "terminariam": [i for i in no_teto if r["reexame"][i]["termina"]],
+    }
+
+
+def mudancas(a, b, indices, textos):
+    """Sentences whose parse count went up and down from side a to side b, both
+    reviews having ended with a count (not 100)."""
+    subiu, desceu = [], []
+    for i in indices:
+        x, y = a["por"][i]["ret"], b["por"][i]["ret"]
+        if x < 100 and y < 100 and x != y:
+            (subiu if y > x else desceu).append((len(textos[i]), i, x, y))
+    return sorted(subiu), sorted(desceu)
+
+
+def secao_revisao(lados, origem_frases):
+    """The review's figures, a column for each side."""
     L = []
+    outro = lados[0] if len(lados) == 2 else None
     tem_corte = any("Busca interrompida" in open(os.path.join(d, f), encoding="latin-1").read()
                     for d, _, fs in os.walk(os.path.join(RAIZ, "src")) for f in fs)
-    L.append(f"Each sentence is one `VorRevisar` call. {outro['nota']} Another lexicon file can be named with "
-             "`make compare COMPARE_FLAGS='--lexico-comparado FILE'`.\n")
-    ambas = set(x[0] for x in revisoes[0][2]["cada"])
-    for _, _, r in revisoes[1:]:
-        ambas &= set(x[0] for x in r["cada"])
+    L.append("Each sentence is one `VorRevisar` call. " + (outro["nota"] + " " if outro else "")
+             + "Another lexicon file can be named with `make compare COMPARE_FLAGS='--lexico-comparado FILE'`, "
+             "and another build with `--base REV` or `--base-build DIR`.\n")
+    ambas = set(lados[0]["revisao"]["por"])
+    for l in lados[1:]:
+        ambas &= set(l["revisao"]["por"])
     ambas = sorted(ambas)
-    L.append("| measure | " + " | ".join(f"{nome} lexicon" for nome, _, _ in revisoes) + " |")
-    L.append("|---|" + "---:|" * len(revisoes))
+    fig = [figuras(l["revisao"], ambas) for l in lados]
+    dois = len(lados) == 2
+    L.append("| measure | " + " | ".join(l["coluna"] for l in lados) + (" | this build / other |" if dois else " |"))
+    L.append("|---|" + "---:|" * (len(lados) + dois))
 
-    def linha(nome, f):
-        L.append(f"| {nome} | " + " | ".join(f(r) for _, _, r in revisoes) + " |")
+    def linha(nome, f, q=None):
+        cel = [f(l["revisao"], x) for l, x in zip(lados, fig)]
+        if dois:
+            a, b = ((l["revisao"], x) for l, x in zip(lados, fig))
+            cel.append(razao(q(*b), q(*a)) if q else "")
+        L.append(f"| {nome} | " + " | ".join(cel) + " |")
 
     total = len(origem_frases)
-    linha("lexicon file (MiB)", lambda r: f"{os.path.getsize(r['lexico']) / 2**20:.1f}")
-    linha("sentences reviewed", lambda r: f"{len(r['cada']):,} of {total:,}"
+    linha("lexicon file (MiB)", lambda r, x: f"{os.path.getsize(r['lexico']) / 2**20:.1f}")
+    linha("sentences reviewed", lambda r, x: f"{len(r['cada']):,} of {total:,}"
           + (f", {len(r['paradas'])} stopped (below)" if r["paradas"] else ""))
     linha(f"sentences with at least one parse, of the {len(ambas):,} that every column reviewed",
-          lambda r: f"{100 * com_analise(r['cada'], ambas):.1f}%")
+          lambda r, x: f"{100 * com_analise(r, ambas):.1f}%")
     for fonte in sorted(set(origem_frases), key=FONTES.index):
         sub = [i for i in ambas if origem_frases[i] == fonte]
-        linha(f"... of its {len(sub):,} sentences from {fonte}", lambda r: f"{100 * com_analise(r['cada'], sub):.1f}%")
-
-    def tempos(r):
-        return [x[1] for x in r["cada"]] or [0]
-
-    linha("time per sentence, p50 / p90 / p99 / slowest (ms)",
-          lambda r: " / ".join(f"{percentil(tempos(r), q) / 1000:,.2f}" for q in (0.5, 0.9, 0.99, 1.0)))
-    linha("throughput (sentences/s)", lambda r: f"{len(r['cada']) / (sum(tempos(r)) / 1e6):,.1f}")
-    linha("resident memory with the lexicon open (MiB)", lambda r: f"{r['rss_lexico_kib'] / 1024:,.1f}")
-    linha("peak resident memory of a review process (MiB)", lambda r: f"{r['pico_kib'] / 1024:,.1f}")
-    linha("sentences whose parse search was cut (\"Busca interrompida\")",
-          lambda r: f"{sum(x[4] for x in r['cada']):,}")
+        linha(f"... of its {len(sub):,} sentences from {fonte}", lambda r, x: f"{100 * com_analise(r, sub):.1f}%")
+    for nome, q in (("median", 0.5), ("p90", 0.9), ("p99", 0.99), ("slowest", 1.0)):
+        linha(f"time per sentence, {nome} (ms): wall clock / CPU",
+              lambda r, x: f"{percentil(x['wall'], q) / 1000:,.2f} / {percentil(x['cpu'], q) / 1000:,.2f}",
+              lambda r, x: percentil(x["wall"], q))
+    linha("sentences per second over the whole text (wall clock)", lambda r, x: f"{x['por_s']:,.1f}",
+          lambda r, x: x["por_s"])
+    linha("kernel share of the review's CPU time (system / (user + system))",
+          lambda r, x: f"{100 * x['kernel']:.1f}%", lambda r, x: x["kernel"])
+    linha("search steps per second of CPU time", lambda r, x: f"{x['passos_s'] / 1e6:,.1f} M",
+          lambda r, x: x["passos_s"])
+    linha("resident memory with the lexicon open (MiB)", lambda r, x: f"{r['rss_lexico_kib'] / 1024:,.1f}")
+    linha("peak resident memory of a review process (MiB)", lambda r, x: f"{r['pico_kib'] / 1024:,.1f}",
+          lambda r, x: r["pico_kib"])
+    linha("step budget / node cap of a parse run",
+          lambda r, x: f"{r['orcamento_passos']:,.0f} / {r['teto_nos']:,.0f}")
+    linha("sentences whose parse search was cut (\"Busca interrompida\")", lambda r, x: f"{x['cortadas']:,}")
+    linha("... by the step budget", lambda r, x: f"{x['pelos_passos']:,}")
+    linha("... by the node cap", lambda r, x: f"{len(x['pelos_nos']):,}")
+    linha("... ... of which would end within the step budget with the node cap lifted",
+          lambda r, x: f"{len(x['terminariam']):,}")
     L.append("")
-    L.append("The review runs in a process of its own (no hunspell loaded) and starts no sentence after "
-             f"{revisoes[0][2]['limite']:.0f} s; times count the time inside `VorRevisar` only. The trace goes to a "
-             "file, read and emptied after each sentence: a sentence counts as cut when its trace holds the line "
-             "\"Busca interrompida\", which the parser writes when the work budget of a parse run is spent"
+    L.append(f"The review runs in processes of its own (no hunspell loaded), one for each column, which take "
+             f"turns of {lados_mod.VEZ} sentences on the same sentences, in alternating order; no turn starts once "
+             f"a column has spent {lados[0]['revisao']['limite']:.0f} s. Times count the time inside `VorRevisar` "
+             "only, on the wall clock and in the process's CPU time; the kernel share is the review calls' system "
+             "time over their user and system time (`getrusage`). The ratio column divides this build's figure by "
+             "the other's. The trace goes to a file, read and emptied after each sentence: a sentence counts as "
+             "cut when its trace holds the line \"Busca interrompida\", which the parser writes when the work "
+             "budget of a parse run is spent"
              + ("" if tem_corte else " (this build's parser has no such budget yet, so none can be cut)")
-             + ". The peak memory is the largest of the review processes' (a new one starts after a sentence "
-             "that had to be stopped).\n")
-    for nome, _, r in revisoes:
-        cada = r["cada"]
-        ret = collections.Counter(x[2] for x in cada)
-        L.append(f"With {nome} lexicon, return values (complete parses, or 100): "
+             + ". Each cut sentence is reviewed again by its own column's build in a separate process with the "
+             "node cap lifted (`DefineOrcamentoBusca`) and the step budget as it is: the node cap cut it when the "
+             "search then ends within the steps or makes more nodes than the cap; the step budget otherwise. "
+             "Steps per second count each parse run's `PassosCasamento` over its CPU time, a search cut by its "
+             "steps at its budget, those cut for their nodes left out. The peak memory is the largest of a "
+             "column's review processes' (a new one starts after a sentence that had to be stopped); the "
+             "reviews with the node cap lifted do not count in it.\n")
+    for l in lados:
+        r = l["revisao"]
+        ret = collections.Counter(r["por"][i]["ret"] for i in ambas)
+        L.append(f"With {l['coluna']}, return values (complete parses, or 100): "
                  + ", ".join(f"{k}: {v}" for k, v in sorted(ret.items())) + ".\n")
         for i, seg, motivo in r["paradas"]:
             if motivo == "stopped":
                 o_que = f"had run {seg:.0f} s (the cap is {r['teto']:.0f} s) when the run stopped it"
             else:
                 o_que = f"{motivo} after {seg:.0f} s"
-            L.append(f"The review of sentence {i + 1} {o_que}; the run went on after it in a new process, and "
-                     f"the sentence counts in no figure above: \"{r['textos'][i][:200]}\"\n")
-    cada = revisoes[0][2]["cada"]
-    if cada:
-        L.append(f"The slowest sentences with {revisoes[0][0]} lexicon:\n")
-        L.append("| ms | cut | sentence |")
-        L.append("|---:|:---:|---|")
-        for x in sorted(cada, key=lambda x: -x[1])[:5]:
-            L.append(f"| {x[1] / 1000:,.0f} | {'yes' if x[4] else 'no'} | {revisoes[0][2]['textos'][x[0]][:120]} |")
+            L.append(f"With {l['coluna']}, the review of sentence {i + 1} {o_que}; the run went on after it in a "
+                     f"new process, and the sentence counts in no figure above: \"{r['textos'][i][:200]}\"\n")
+    textos = lados[-1]["revisao"]["textos"]
+    if dois:
+        subiu, desceu = mudancas(lados[0]["revisao"], lados[1]["revisao"], ambas, textos)
+        L.append(f"From {lados[0]['coluna']} to {lados[1]['coluna']}, the parse count went up for {len(subiu):,} "
+                 f"sentences and down for {len(desceu):,} (both reviews ending with a count)"
+                 + (". The five shortest of each:\n" if subiu or desceu else ".\n"))
+    if dois and (subiu or desceu):
+        L.append("| change | parses | sentence |")
+        L.append("|---|---:|---|")
+        for nome, v in (("up", subiu), ("down", desceu)):
+            for _, i, x, y in v[:5]:
+                L.append(f"| {nome} | {x} → {y} | {textos[i][:140]} |")
+        L.append("")
+    for l, x in zip(lados, fig):
+        if x["pelos_nos"]:
+            r = l["revisao"]
+            L.append(f"Searches that the node cap cut with {l['coluna']}, and what the review with the cap lifted "
+                     "found:\n")
+            L.append("| steps then | nodes then | ended within the steps | parses then | CPU ms then | sentence |")
+            L.append("|---:|---:|:---:|---:|---:|---|")
+            # Those the cap should not have cut come first.
+            for i in sorted(x["pelos_nos"], key=lambda i: not r["reexame"][i]["termina"])[:12]:
+                y = r["reexame"][i]
+                L.append(f"| {min(y['passos'], int(r['orcamento_passos'])):,} | {y['nos']:,} | "
+                         f"{'yes' if y['termina'] else 'no'} | {y['ret']} | {y['cpu_us'] / 1000:,.0f} | "
+                         f"{textos[i][:100]} |")
+            if len(x["pelos_nos"]) > 12:
+                L.append(f"\n... and {len(x['pelos_nos']) - 12} more.")
+            L.append("")
+    r = lados[-1]["revisao"]
+    if r["cada"]:
+        L.append(f"The slowest sentences with {lados[-1]['coluna']}:\n")
+        L.append("| ms | CPU ms | cut by | sentence |")
+        L.append("|---:|---:|:---:|---|")
+        for x in sorted(r["cada"], key=lambda x: -x["us"])[:5]:
+            L.append(f"| {x['us'] / 1000:,.0f} | {x['cpu_us'] / 1000:,.0f} | {limite_do_corte(r, x) or 'not cut'} | "
+                     f"{textos[x['i']][:120]} |")
         L.append("")
     L.append("Hunspell has no counterpart of the review, so there is no ratio.\n")
     return L
 
 
-def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao, total):
+def secao_leituras(lados, g):
+    """Lookups through `VorMostraCategoria`, a column for each side, each
+    measured by its own build beside hunspell's check in the same process."""
+    L = ["Lookups side by side, each column measured by its own build's measurer (hunspell's check timed again "
+         "in the same process, in turns with the lookups):\n"]
+    L.append("| measure | " + " | ".join(l["coluna"] for l in lados) + " |")
+    L.append("|---|" + "---:|" * len(lados))
+
+    def linha(nome, f):
+        L.append(f"| {nome} | " + " | ".join(f(l, l["leituras"]) for l in lados) + " |")
+
+    n = lados[0]["leituras"]["lista_palavras"]
+    linha("wbrazilian words with readings", lambda l, x: f"{100 * x['lista_leituras_achadas'] / n:.2f}%")
+    linha("wbrazilian words hunspell accepts", lambda l, x: f"{100 * x['lista_hunspell_aceitas'] / n:.2f}%")
+    linha("lookup throughput on the wbrazilian list (words/s)", lambda l, x: f"{n / x['lista_leituras_s']:,.0f}")
+    linha("hunspell's check in the same process (words/s)", lambda l, x: f"{n / x['lista_hunspell_s']:,.0f}")
+    linha("lookup / hunspell's check", lambda l, x: razao(x["lista_hunspell_s"], x["lista_leituras_s"]))
+    vh = [h for _, _, h in g["vereditos"]]
+    linha("running-text words without readings, all sources (hunspell rejects "
+          f"{100 * sum(1 for h in vh if not h) / len(vh):.2f}%)",
+          lambda l, x: f"{100 * sum(1 for t in x['texto'] if not t) / len(x['texto']):.2f}%")
+    linha("hyphenated tokens of the running text that hunspell accepts, with readings as whole words",
+          lambda l, x: "{1:,} of {0:,}, {4:.1f}% ({3:,} of {2:,} forms)".format(
+              *hifen(l, g["hifens"]), 100 * hifen(l, g["hifens"])[1] / max(1, hifen(l, g["hifens"])[0])))
+    L.append("")
+    L.append("A hyphenated token is a run of letters joined by hyphens (\"fazê-lo\", \"guarda-chuva\"), looked up "
+             "whole; those hunspell accepts without readings are in `hifen_sem_leituras.txt` of each column's "
+             "folder.\n")
+    for l in lados:
+        faltam = sorted(set(t for t, (h, r) in zip(g["hifens"], l["leituras"]["hifen"]) if h and not r))
+        grava(os.path.join(l["saida"], "hifen_sem_leituras.txt"), faltam)
+    return L
+
+
+def metas_revisao(lados, g):
+    """The review's rows of the targets table; those against the base only
+    when the other column is a build of its own."""
     L = []
+    outro, este = (lados[0] if len(lados) == 2 else None), lados[-1]
+    r = este["revisao"]
+    ambas = sorted(set(r["por"]).intersection(*(l["revisao"]["por"] for l in lados)))
+    if not ambas:
+        return L
+    f = figuras(r, ambas)
+    q = f["cortadas"] / len(ambas)
+    L.append(f"| sentences whose parse search was cut at most 1 in 100 | {100 * q:.2f}% | {'yes' if q <= 0.01 else 'no'} |")
+    lento = max(f["cpu"]) / 1e6
+    L.append(f"| slowest review under 1 s of CPU time | {lento:.2f} s | {'yes' if lento < 1 else 'no'} |")
+    n = len(f["terminariam"])
+    L.append(f"| no search cut by the node cap that would end within the step budget | {n} | {'yes' if not n else 'no'} |")
+    if outro and (outro["anterior"] or outro["base"]):
+        a, b = com_analise(r, ambas), com_analise(outro["revisao"], ambas)
+        L.append(f"| share of sentences with at least one parse higher than with {outro['coluna']} | "
+                 f"{100 * a:.1f}% vs {100 * b:.1f}% | {'yes' if a > b else 'no'} |")
+    if outro and outro["base"]:
+        o = figuras(outro["revisao"], ambas)
+        m, mo = percentil(f["wall"], 0.5), percentil(o["wall"], 0.5)
+        L.append(f"| median review time at most half of {outro['coluna']}'s | {m / 1000:.2f} vs {mo / 1000:.2f} ms | "
+                 f"{'yes' if m <= mo / 2 else 'no'} |")
+        q = f["por_s"] / o["por_s"] if o["por_s"] else 0
+        L.append(f"| sentences per second at least 1.8 times {outro['coluna']}'s | {q:.2f}x | {'yes' if q >= 1.8 else 'no'} |")
+        p, po = r["pico_kib"], outro["revisao"]["pico_kib"]
+        L.append(f"| peak memory of a review process no higher than {outro['coluna']}'s | {p / 1024:.1f} vs "
+                 f"{po / 1024:.1f} MiB | {'yes' if p <= po else 'no'} |")
+    return L
+
+
+def relatorio(g, lados, origem_frases, lat, erros, maq, args, duracao, total):
+    L = []
+    outro = lados[0] if len(lados) == 2 else None
     agora = datetime.datetime.now(datetime.timezone.utc).strftime("%Y-%m-%d %H:%M UTC")
     L.append("# cotejo and hunspell side by side\n")
     tempo = (f"{total:.0f} s for the whole of it, package check, build and lexicon included, "
              f"{duracao:.0f} s of them measuring" if total else f"{duracao:.0f} s measuring")
     ajustes = [f"--{k.replace('_', '-')} {v}" for k, v in sorted(vars(args).items())
-               if k in ("lexico_comparado", "revisao_lexico", "limite", "erros") and v != PADROES[k]]
+               if k in PADROES and v != PADROES[k]]
     feito = f"`make compare COMPARE_FLAGS='{' '.join(ajustes)}'`" if ajustes else "`make compare`"
     L.append(f"Run of {agora} by {feito} ({tempo}), with one clock: the harness "
              "`cotejo-compara` links cotejo's library and hunspell's into one program and times both on the "
-             "same words.\n")
+             "same words. The review and the lookups shown side by side are measured by `cotejo-medidor` "
+             "(`bench/compare/medidor.cpp`), which the script compiles against each build's own static library "
+             "and headers, so that every column runs the same measuring code with its own build.\n")
     L.append(f"- Machine: {maq['cpu']}, {maq['nucleos']} cores, {maq['memoria']:.0f} GiB; {maq['so']}; "
              f"load average at the start {maq['carga'][0]:.1f} (a shared machine: other work was running)")
     L.append(f"- Build: {maq['cxx']}, CMake build type {maq['tipo']}")
@@ -457,16 +619,10 @@ def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao,
     c, h = todas[1] / todas[0], todas[3] / todas[0]
     L.append(f"| share of running-text words flagged (no readings) lower than hunspell's | {100 * c:.2f}% vs "
              f"{100 * h:.2f}% | {'yes' if c < h else 'no'} |")
-    if len(revisoes) == 2 and outro["anterior"]:
-        ambas = sorted(set(x[0] for x in revisoes[0][2]["cada"]) & set(x[0] for x in revisoes[1][2]["cada"]))
-        a, b = com_analise(revisoes[0][2]["cada"], ambas), com_analise(revisoes[1][2]["cada"], ambas)
-        L.append(f"| share of sentences with at least one parse higher than with the lexicon of {outro['nome']} | "
-                 f"{100 * a:.1f}% vs {100 * b:.1f}% | {'yes' if a > b else 'no'} |")
-    cada = revisoes[0][2]["cada"]
-    if cada:
-        q = sum(x[4] for x in cada) / len(cada)
-        L.append(f"| sentences whose parse search was cut at most 1 in 100 | {100 * q:.2f}% | "
-                 f"{'yes' if q <= 0.01 else 'no'} |")
+    a, b, *_ = hifen(lados[-1], g["hifens"])
+    L.append(f"| hyphenated tokens of the running text that hunspell accepts with readings as whole words, at least "
+             f"99% | {100 * b / max(1, a):.1f}% | {'yes' if b >= 0.99 * a else 'no'} |")
+    L.extend(metas_revisao(lados, g))
     h = lat["hunspell"]
     hmed = statistics.median(x[1] for x in h) if h else 0
     for m in MOTORES[:3]:
@@ -493,32 +649,26 @@ def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao,
              f"`VorLiberaCategoria` (words/s) | {c:,.0f} | {n / g['lista_hunspell_s']:,.0f} (check) | "
              f"{razao(c, n / g['lista_hunspell_s'])} |")
     L.append(f"| wbrazilian words with readings | {100 * g['lista_leituras_achadas'] / n:.2f}% | | |")
-    if outro["g"]:
-        o = outro["g"]
-        c, h = n / o["lista_leituras_s"], n / o["lista_hunspell_s"]
-        L.append(f"| the same lookup with the lexicon of {outro['nome']} (words/s; hunspell timed again in "
-                 f"that run) | {c:,.0f} | {h:,.0f} (check) | {razao(c, h)} |")
-        L.append(f"| wbrazilian words with readings in the lexicon of {outro['nome']} | "
-                 f"{100 * o['lista_leituras_achadas'] / n:.2f}% | | |")
     L.append("")
     L.append("The check is the checker's own (`PalavraErrada`); a host that wants a word's readings calls "
              "`VorMostraCategoria` and frees the list with `VorLiberaCategoria`, which the lookup row times as "
              "one call each per word, against hunspell's check of the same word.\n")
     L.append("Words flagged in the running text, on the same tokens: by cotejo, those without readings "
              "(`VorMostraCategoria` gives none) and those its check rejects; by hunspell, those it rejects:\n")
-    segunda = f" cotejo with the lexicon of {outro['nome']}: no readings |" if outro["g"] else ""
+    segunda = f" cotejo, {outro['coluna']}: no readings |" if outro else ""
     L.append("| source | words | cotejo: no readings | cotejo: check rejects | hunspell rejects | "
              "no readings / hunspell |" + segunda)
-    L.append("|---|---:|---:|---:|---:|---:|" + ("---:|" if outro["g"] else ""))
+    L.append("|---|---:|---:|---:|---:|---:|" + ("---:|" if outro else ""))
     for nome, (n, l, c, h, l2) in marcadas(g, outro).items():
         if n:
             L.append(f"| {nome} | {n:,} | {100 * l / n:.2f}% | {100 * c / n:.2f}% | {100 * h / n:.2f}% | "
-                     f"{razao(l, h)} |" + (f" {100 * l2 / n:.2f}% |" if outro["g"] else ""))
+                     f"{razao(l, h)} |" + (f" {100 * l2 / n:.2f}% |" if outro else ""))
     L.append("")
     L.append("The running text is taken as published: besides names and foreign words it holds misspellings "
              "of its own (words written without their accents, for one; the manuals also keep some European "
              "Portuguese spellings), so every word a checker flags counts here as a false alarm, and the rate "
              "is an upper bound. The words that either flags are in `alarmes.tsv` of the run.\n")
+    L.extend(secao_leituras(lados, g))
 
     L.append("## Suggestions\n")
     L.append("| engine | median latency (µs) | p95 latency (µs) | median: hunspell / this | recall | "
@@ -558,7 +708,7 @@ def relatorio(g, revisoes, outro, origem_frases, lat, erros, maq, args, duracao,
     L.append("![latency distributions](latencias.png)\n")
 
     L.append("## Review\n")
-    L.extend(secao_revisao(revisoes, outro, origem_frases))
+    L.extend(secao_revisao(lados, origem_frases))
     return "\n".join(L)
 
 
@@ -566,28 +716,47 @@ def texto_corrido():
     """The running text of every source: its words, each with its source, and
     its sentences, each with its source, in an order drawn once with a fixed
     seed, so that a review stopped by its time limit has reviewed a fair
-    sample of each source."""
-    fontes, tokens, sentencas = [], [], []
+    sample of each source; and its hyphenated tokens."""
+    fontes, tokens, sentencas, hifens = [], [], [], []
     for nome, todos, inteiros in textos():
         w = [x for x in palavras(todos) if cabe_cp1252(x)]
+        hifens += hifenizadas(todos)
         f = frases(inteiros)
         tokens += [(x, nome) for x in w]
         sentencas += [(x, nome) for x in f]
         fontes.append((nome, len(todos), len(w), len(f)))
     random.Random(20261219).shuffle(sentencas)
-    return fontes, tokens, sentencas
+    return fontes, tokens, sentencas, hifens
 
 
-def lexico_comparado(args, saida):
-    """The second lexicon of the review: the file named by
-    --lexico-comparado, or the one that tools/ptbr of the given git revision
-    builds, generated here with this build's cotejo-lexc and kept in the
-    output folder. When tools/ptbr has not changed since that revision the
-    two are the same lexicon and the review runs once."""
+def lado_comparado(args, saida):
+    """The other side of the comparison, or None: a base build (its library
+    and its lexicon) with --base or --base-build; else this build's library
+    with the lexicon file named by --lexico-comparado, or with the one that
+    tools/ptbr of the given git revision builds, generated here with this
+    build's cotejo-lexc and kept in the output folder. When tools/ptbr has
+    not changed since that revision the two are the same lexicon and there
+    is no other side."""
+    pasta = os.path.join(saida, "outro")
+    if args.base or args.base_build:
+        if args.base_build:
+            build, rev = os.path.abspath(args.base_build), None
+        else:
+            build, rev = lados_mod.constroi_base(RAIZ, args.base, saida, args.jobs)
+        fonte = lados_mod.cache_cmake(build).get("CMAKE_HOME_DIRECTORY", build)
+        curta = rev[:7] if rev else lados_mod.revisao_git(fonte) or "?"
+        como = (f"revision {args.base} ({curta}), exported from git and built here by its own Makefile" if rev else
+                f"the build tree `{build}` (source `{fonte}` at {curta})")
+        return {"coluna": f"base {curta.split()[0]}", "build": build, "lexico": os.path.join(build, "data", "pt_BR.lex"),
+                "saida": pasta, "base": True, "anterior": False,
+                "nota": f"The base column is {como}: every figure of it comes from that build's own library and "
+                        "lexicon, measured by the same measuring source compiled against each build's static "
+                        "library."}
     if args.lexico_comparado:
-        return {"nome": f"`{args.lexico_comparado}`", "caminho": args.lexico_comparado, "anterior": False,
-                "nota": f"The second column reviews the same sentences with the lexicon file "
-                        f"`{args.lexico_comparado}`, named with `--lexico-comparado`."}
+        return {"coluna": f"`{os.path.basename(args.lexico_comparado)}` lexicon", "build": args.build,
+                "lexico": args.lexico_comparado, "saida": pasta, "base": False, "anterior": False,
+                "nota": f"The first column reviews the same sentences with this build's library and the lexicon "
+                        f"file `{args.lexico_comparado}`, named with `--lexico-comparado`."}
     rev = args.revisao_lexico
     curta = comando(["git", "-C", RAIZ, "rev-parse", "--short=7", "--verify", "--quiet", rev + "^{commit}"]) or rev[:7]
     nome = f"tools/ptbr of {curta}" + ("" if rev.startswith(curta) else f" ({rev})")
@@ -595,113 +764,64 @@ def lexico_comparado(args, saida):
     antes = f"{curta} (main before the lexicon's second edition)" if anterior else curta
     mudou = subprocess.run(["git", "-C", RAIZ, "diff", "--quiet", rev, "--", "tools/ptbr"], stderr=subprocess.DEVNULL)
     if mudou.returncode == 0:
-        return {"nome": nome, "caminho": None, "anterior": anterior,
-                "nota": f"tools/ptbr has not changed since {antes}, so this build's lexicon is that one and the "
-                        "review runs once."}
+        print(f"compara: tools/ptbr has not changed since {antes}: one column only")
+        return None
     if mudou.returncode != 1:
-        return {"nome": nome, "caminho": None, "anterior": anterior,
-                "nota": f"Revision {curta} is not in this checkout, so there is no second lexicon to review with."}
-    pasta = os.path.join(saida, f"lexico-{curta}")
-    lex = os.path.join(pasta, "build", "data", "pt_BR.lex")
+        print(f"compara: revision {curta} is not in this checkout: one column only")
+        return None
+    raiz = os.path.join(saida, f"lexico-{curta}")
+    lex = os.path.join(raiz, "build", "data", "pt_BR.lex")
     if not os.path.exists(lex):
         # That revision's own lexicon step, with this build's compiler in its place.
-        lexc = os.path.join(pasta, "build", "tools", "lexc", "cotejo-lexc")
+        lexc = os.path.join(raiz, "build", "tools", "lexc", "cotejo-lexc")
         os.makedirs(os.path.dirname(lexc), exist_ok=True)
         if not os.path.lexists(lexc):
             os.symlink(os.path.abspath(os.path.join(args.build, "tools", "lexc", "cotejo-lexc")), lexc)
         try:
             arquivo = subprocess.run(["git", "-C", RAIZ, "archive", rev, "tools/ptbr"], capture_output=True,
                                      check=True)
-            subprocess.run(["tar", "-x", "-C", pasta], input=arquivo.stdout, check=True)
-            subprocess.run(["make", "-C", pasta, "-f", "tools/ptbr/Makefile.inc", "BUILD=build", "lexicon"],
+            subprocess.run(["tar", "-x", "-C", raiz], input=arquivo.stdout, check=True)
+            subprocess.run(["make", "-C", raiz, "-f", "tools/ptbr/Makefile.inc", "BUILD=build", "lexicon"],
                            check=True)
         except subprocess.CalledProcessError:
-            return {"nome": nome, "caminho": None, "anterior": anterior,
-                    "nota": f"The lexicon of {nome} could not be built (its output is above), so there is no "
-                            "second lexicon to review with."}
-    return {"nome": nome, "caminho": lex, "anterior": anterior,
-            "nota": f"The second column reviews the same sentences with the lexicon that tools/ptbr of {antes} "
-                    "builds, made here by that revision's generator and this build's cotejo-lexc."}
+            print(f"compara: the lexicon of {nome} could not be built (its output is above): one column only")
+            return None
+    return {"coluna": f"{nome} lexicon", "build": args.build, "lexico": lex, "saida": pasta, "base": False,
+            "anterior": anterior,
+            "nota": f"The first column reviews the same sentences with this build's library and the lexicon that "
+                    f"tools/ptbr of {antes} builds, made here by that revision's generator and this build's "
+                    "cotejo-lexc."}
 
 
-def revisao(harness, lexico, saida, limite, teto=20):
-    """Reviews every sentence, each in the process that runs the ones before
-    it unless one outlasts teto seconds: that process is stopped, the
-    sentence named, and a new process goes on after it. Nothing is started
-    after limite seconds. Peak memory: the largest of the processes'."""
-    os.makedirs(saida, exist_ok=True)
-    caminho_frases = os.path.join(os.path.dirname(saida), "frases.txt")
-    caminho_cada = os.path.join(saida, "frases_revistas.tsv")
-    if os.path.exists(caminho_cada):
-        os.remove(caminho_cada)
-    with open(caminho_frases, encoding="utf-8") as f:
-        textos = [l.rstrip("\n") for l in f]
-
-    def feitas():
-        if not os.path.exists(caminho_cada):
-            return 0
-        with open(caminho_cada, encoding="utf-8") as f:
-            return sum(1 for l in f if l.endswith("\n"))
-
-    inicio = time.time()
-    desde, pico, paradas = 0, 0, []
-    while desde < len(textos) and time.time() - inicio < limite:
-        resto = max(1, int(limite - (time.time() - inicio)))
-        proc = subprocess.Popen([harness, "revisao", "--lexico", lexico, "--frases", caminho_frases,
-                                 "--saida", saida, "--limite", str(resto), "--desde", str(desde)])
-        visto, quando = feitas(), time.time()
-        while True:
-            pid, estado, uso = os.wait4(proc.pid, os.WNOHANG)
-            if pid:
-                break
-            n = feitas()
-            if n != visto:
-                visto, quando = n, time.time()
-            elif time.time() - quando > teto:
-                proc.kill()
-                pid, estado, uso = os.wait4(proc.pid, 0)
-                pid = 0
-                break
-            time.sleep(0.05)
-        proc.returncode = os.waitstatus_to_exitcode(estado)
-        pico = max(pico, uso.ru_maxrss)
-        n = feitas()
-        if pid and proc.returncode == 0:
-            break  # the harness ended by itself: all done, or out of time
-        if pid and proc.returncode > 0:
-            sys.exit(f"compara: the review failed ({proc.returncode})")
-        # Stopped by us (pid 0) or killed by a signal of its own (a crash).
-        motivo = "stopped" if not pid else f"crashed (signal {-proc.returncode})"
-        paradas.append((n + len(paradas), time.time() - quando, motivo))
-        desde = n + len(paradas)
-    r = le_tsv_chave(os.path.join(saida, "revisao.tsv"))
-    with open(caminho_cada, encoding="utf-8") as f:
-        r["cada"] = [(int(i), float(us), int(ret), int(n), int(cortada)) for i, us, ret, n, cortada in
-                     (l.rstrip("\n").split("\t") for l in f)]
-    r["textos"], r["pico_kib"], r["paradas"], r["teto"], r["limite"] = textos, pico, paradas, teto, limite
-    r["lexico"] = lexico
-    return r
+def hifenizadas(paragrafos):
+    """Hyphenated tokens of the running text: runs of letters joined by hyphens."""
+    return [t for p in paragrafos for t in re.findall(r"[^\W\d_]+(?:-[^\W\d_]+)+", p) if cabe_cp1252(t)]
 
 
 # The defaults of the options a report names when they were changed.
-PADROES = {"lexico_comparado": None, "revisao_lexico": REVISAO_ANTERIOR, "limite": 120, "erros": 2000}
+PADROES = {"lexico_comparado": None, "revisao_lexico": REVISAO_ANTERIOR, "limite": 300, "erros": 2000,
+           "base": None, "base_build": None}
 
 
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--build", default=os.path.join(RAIZ, "build"))
     ap.add_argument("--lexico")
+    ap.add_argument("--base", help="a git revision built here and measured beside this build (library and lexicon)")
+    ap.add_argument("--base-build", help="a build tree of the base to measure beside this build, its lexicon in data/")
     ap.add_argument("--lexico-comparado", help="a second lexicon file whose review is shown beside this build's")
     ap.add_argument("--revisao-lexico", default=REVISAO_ANTERIOR,
                     help="without --lexico-comparado: the git revision whose tools/ptbr builds the second lexicon")
     ap.add_argument("--erros", type=int, default=PADROES["erros"])
-    ap.add_argument("--limite", type=int, default=PADROES["limite"], help="seconds of review at most, per lexicon")
+    ap.add_argument("--limite", type=int, default=PADROES["limite"], help="seconds of review at most, per column")
     ap.add_argument("--processos", type=int, default=min(4, max(1, (os.cpu_count() or 1) // 2)),
                     help="processes that share hunspell's suggestion calls")
+    ap.add_argument("--jobs", type=int, default=os.cpu_count() or 1, help="build jobs for --base")
     ap.add_argument("--inicio", type=float, help="when `make compare` started (seconds since the epoch)")
     ap.add_argument("--resultados", default=os.path.join(AQUI, "RESULTS.md"))
     args = ap.parse_args()
     inicio = time.time()
+    args.build = os.path.abspath(args.build)
     lexico = args.lexico or os.path.join(args.build, "data", "pt_BR.lex")
     harness = os.path.join(args.build, "bench", "compare", "cotejo-compara")
     if not os.path.exists(lexico):
@@ -713,37 +833,48 @@ def main():
     os.makedirs(saida, exist_ok=True)
     maq = maquina(args.build)
 
-    fontes, tokens, sentencas = texto_corrido()
+    fontes, tokens, sentencas, hifens = texto_corrido()
     grava(os.path.join(saida, "texto.txt"), [w for w, _ in tokens])
     grava(os.path.join(saida, "frases.txt"), [f for f, _ in sentencas])
+    with open(LISTA, encoding="utf-8") as f:
+        lista = [l.rstrip("\r\n") for l in f]
+    entradas = {"aff": AFF, "dic": DIC}
+    for nome, linhas in (("lista", [l for l in lista if l and cabe_cp1252(l)]), ("texto", [w for w, _ in tokens]),
+                         ("hifen", hifens), ("frases", [f for f, _ in sentencas])):
+        entradas[nome] = os.path.join(saida, f"entrada-{nome}")
+        lados_mod.grava_duas(entradas[nome], linhas)
 
     subprocess.run([harness, "grafia", "--lexico", lexico, "--aff", AFF, "--dic", DIC, "--lista", LISTA,
                     "--texto", os.path.join(saida, "texto.txt"), "--saida", saida,
                     "--erros", str(args.erros), "--processos", str(args.processos)], check=True)
-    # The second lexicon's lookups, then the review with this build's lexicon and with the other one.
-    outro = lexico_comparado(args, saida)
-    outro["g"] = None
-    if outro["caminho"]:
-        pasta = os.path.join(saida, "leituras-outro")
-        os.makedirs(pasta, exist_ok=True)
-        subprocess.run([harness, "leituras", "--lexico", outro["caminho"], "--aff", AFF, "--dic", DIC,
-                        "--lista", LISTA, "--texto", os.path.join(saida, "texto.txt"), "--saida", pasta], check=True)
-        outro["g"] = le_tsv_chave(os.path.join(pasta, "leituras.tsv"))
-        with open(os.path.join(pasta, "texto_leituras.tsv"), encoding="utf-8") as f:
-            outro["g"]["leituras"] = [int(l) for l in f]
-    revisoes = [("this build's", lexico, revisao(harness, lexico, os.path.join(saida, "revisao"), args.limite))]
-    if outro["caminho"]:
-        revisoes.append((outro["nome"], outro["caminho"],
-                         revisao(harness, outro["caminho"], os.path.join(saida, "revisao-outro"), args.limite)))
-    g = le_tsv_chave(os.path.join(saida, "grafia.tsv"))
-    g["fontes"], g["origem"] = fontes, [o for _, o in tokens]
+    # The other side first, this build last: the columns read other | this.
+    este = {"coluna": "this build", "build": args.build, "lexico": lexico, "saida": os.path.join(saida, "este"),
+            "base": False, "anterior": False}
+    outro = lado_comparado(args, saida)
+    lados = [outro, este] if outro else [este]
+    medidores = {}
+    for l in lados:
+        if l["build"] not in medidores:
+            medidores[l["build"]] = lados_mod.compila_medidor(
+                l["build"], os.path.join(l["saida"], "cotejo-medidor"))
+        l["medidor"] = medidores[l["build"]]
+        os.makedirs(l["saida"], exist_ok=True)
+        l["leituras"] = lados_mod.leituras(l, entradas, l["saida"])
+    textos_frases = [f for f, _ in sentencas]
+    for l, r in zip(lados, lados_mod.revisa_em_turnos(lados, entradas["frases"], len(sentencas), args.limite)):
+        r["textos"], r["lexico"], r["limite"] = textos_frases, l["lexico"], args.limite
+        r["por"] = {x["i"]: x for x in r["cada"]}
+        lados_mod.reexamina(l, r, entradas["frases"])
+        l["revisao"] = r
+    g = lados_mod.le_tsv_chave(os.path.join(saida, "grafia.tsv"))
+    g["fontes"], g["origem"], g["hifens"] = fontes, [o for _, o in tokens], hifens
     with open(os.path.join(saida, "texto_vereditos.tsv"), encoding="utf-8") as f:
         g["vereditos"] = [tuple(int(x) for x in l.split()) for l in f]
     lat = le_latencias(os.path.join(saida, "latencias.tsv"))
     erros = le_erros(os.path.join(saida, "erros.tsv"))
     destino = os.path.dirname(os.path.abspath(args.resultados))
     grafico(lat, os.path.join(destino, "latencias.png"))
-    texto = relatorio(g, revisoes, outro, [o for _, o in sentencas], lat, erros, maq, args,
+    texto = relatorio(g, lados, [o for _, o in sentencas], lat, erros, maq, args,
                       time.time() - inicio, time.time() - args.inicio if args.inicio else None)
     with open(args.resultados, "w", encoding="utf-8") as f:
         f.write(texto)
