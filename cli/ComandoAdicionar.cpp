@@ -8,9 +8,8 @@
 #include "Conversao.h"
 #include "Sessao.h"
 
-int ComandoAdicionar(int argc, char** argv) {
-    Opcoes op;
-    if (!LeOpcoes(argc, argv, &op)) return 2;
+int ComandoAdicionar(const Opcoes& opcoes) {
+    Opcoes op = opcoes;
     if (op.argumentos.size() < 2) return Falha("uso: cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...");
     const std::string arquivo = op.argumentos[0];
     std::string arquivoCp;
@@ -18,10 +17,12 @@ int ComandoAdicionar(int argc, char** argv) {
     std::vector<std::string> palavras;
     for (size_t i = 1; i < op.argumentos.size(); ++i) {
         std::string cp;
-        if (!ParaWindows1252(op.argumentos[i], &cp) || cp.empty() || cp.find('\0') != std::string::npos)
+        if (op.argumentos[i].empty()) return Falha("palavra vazia");
+        if (!ParaWindows1252(op.argumentos[i], &cp) || cp.find('\0') != std::string::npos)
             return Falha("palavra inválida: " + op.argumentos[i]);
         palavras.push_back(cp);
     }
+    if (!RecusaSeNaoComum(arquivo, "o dicionário")) return 2;
     struct stat st;
     if (stat(arquivo.c_str(), &st) != 0) {
         std::ofstream novo(arquivo, std::ios::binary);
