@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <iostream>
@@ -50,19 +51,22 @@ std::vector<Trecho> Paragrafos(const std::string& t) {
     return paragrafos;
 }
 
-// Line and column (from 1, in characters) of an offset.
-std::string Lugar(const std::string& t, size_t offset) {
-    size_t linha = 1, coluna = 1;
-    for (size_t i = 0; i < offset && i < t.size(); ++i) {
-        if (t[i] == '\n') {
-            ++linha;
-            coluna = 1;
-        } else {
-            ++coluna;
-        }
+// Line and column (from 1, in characters) of the text's offsets.
+class Lugares {
+public:
+    explicit Lugares(const std::string& t) {
+        inicios_.push_back(0);
+        for (size_t i = 0; i < t.size(); ++i)
+            if (t[i] == '\n') inicios_.push_back(i + 1);
     }
-    return std::to_string(linha) + ":" + std::to_string(coluna);
-}
+    std::string De(size_t offset) const {
+        size_t linha = static_cast<size_t>(std::upper_bound(inicios_.begin(), inicios_.end(), offset) - inicios_.begin());
+        return std::to_string(linha) + ":" + std::to_string(offset - inicios_[linha - 1] + 1);
+    }
+
+private:
+    std::vector<size_t> inicios_;  // offset of each line's first character
+};
 
 std::string Plural(size_t n, const char* um, const char* varios) {
     return std::to_string(n) + " " + (n == 1 ? um : varios);
@@ -102,14 +106,23 @@ int AbreTraco(const std::string& caminho) {
     return fd;
 }
 
+// What one review gave: its result, its trace and its suggestion.
+struct Revisao {
+    std::string texto;
+    int resultado = 0;
+    std::string traco;
+    std::string sugestao;
+};
+
 class Revisor {
 public:
     Revisor(const Opcoes& op, Sessao& sessao, const std::string& texto, int tracoUsuario, int substituto)
-        : op_(op), sessao_(sessao), texto_(texto), tracoUsuario_(tracoUsuario), substituto_(substituto) {}
+        : op_(op), sessao_(sessao), texto_(texto), lugares_(texto), tracoUsuario_(tracoUsuario), substituto_(substituto) {}
 
     bool Revisa();
 
 private:
+    const Revisao& RevisaTexto(const std::string& texto);
     std::vector<size_t> FinsDeFrase(const std::string& paragrafo);
     bool RevisaFrase(const std::string& dobrado, Trecho frase);
     void MostraDesconhecidas(const std::vector<ItemTraco>& itens, size_t base);
@@ -118,13 +131,29 @@ private:
     const Opcoes& op_;
     Sessao& sessao_;
     const std::string& texto_;  // Windows-1252
+    const Lugares lugares_;
     int tracoUsuario_;
     int substituto_;
+    Revisao ultima_;
     size_t frases_ = 0, semAnalise_ = 0, desconhecidas_ = 0, sugestoesRevisao_ = 0, interrompidas_ = 0;
 };
 
-int RevisaTexto(const std::string& texto, int fatia) {
-    return VorRevisar(texto.c_str(), 0, fatia, 0xFFFFFFFF);
+// A paragraph of one sentence is reviewed once: the review that finds its
+// end is the sentence's review.
+const Revisao& Revisor::RevisaTexto(const std::string& texto) {
+    if (ultima_.texto == texto && !ultima_.texto.empty()) return ultima_;
+    ListaSugestoes& buffer = sessao_.Sugestoes();
+    buffer.quantidade = 0;  // the review sets it to 1 when it gives its suggestion
+    sessao_.TomaTraco();
+    ultima_.texto = texto;
+    ultima_.resultado = VorRevisar(texto.c_str(), 0, op_.fatia, 0xFFFFFFFF);
+    ultima_.sugestao.clear();
+    if (buffer.quantidade == 1) {
+        const Palavra& p = buffer.palavras[0];
+        ultima_.sugestao.assign(p.letters, std::min<size_t>(p.length, sizeof p.letters));
+    }
+    ultima_.traco = sessao_.TomaTraco();
+    return ultima_;
 }
 
 // Ends of the paragraph's sentences (offsets into it). A review holds at most
@@ -134,9 +163,7 @@ std::vector<size_t> Revisor::FinsDeFrase(const std::string& paragrafo) {
     std::vector<size_t> fins;
     for (size_t o = 0; !SoBrancos(paragrafo, o, paragrafo.size());) {
         const std::string resto = paragrafo.substr(o);
-        sessao_.TomaTraco();
-        RevisaTexto(resto, op_.fatia);
-        std::vector<ItemTraco> itens = LeItens(sessao_.TomaTraco());
+        std::vector<ItemTraco> itens = LeItens(RevisaTexto(resto).traco);
         Alinha(resto, &itens);
         size_t ultimo = 0;
         bool maisItens = false;
@@ -168,7 +195,7 @@ void Revisor::MostraDesconhecidas(const std::vector<ItemTraco>& itens, size_t ba
         if (ListaContem(sugestoes, item.texto)) continue;  // a word list of the slot holds it
         ++desconhecidas_;
         std::cout << "  desconhecida: " << Mostra(item.texto);
-        if (item.inicio >= 0) std::cout << " (" << Lugar(texto_, base + static_cast<size_t>(item.inicio)) << ")";
+        if (item.inicio >= 0) std::cout << " (" << lugares_.De(base + static_cast<size_t>(item.inicio)) << ")";
         if (sugestoes.empty()) std::cout << "; sem sugestões";
         for (size_t i = 0; i < sugestoes.size() && i < kSugestoesPorPalavra; ++i)
             std::cout << (i ? ", " : "; sugestões: ") << Mostra(sugestoes[i]);
@@ -178,16 +205,10 @@ void Revisor::MostraDesconhecidas(const std::vector<ItemTraco>& itens, size_t ba
 
 bool Revisor::RevisaFrase(const std::string& dobrado, Trecho frase) {
     const std::string texto = dobrado.substr(frase.inicio, frase.fim - frase.inicio);
-    ListaSugestoes& buffer = sessao_.Sugestoes();
-    buffer.quantidade = 0;  // the review sets it to 1 when it gives its suggestion
-    sessao_.TomaTraco();
-    const int r = RevisaTexto(texto, op_.fatia);
-    std::string sugestao;
-    if (buffer.quantidade == 1) {
-        const Palavra& p = buffer.palavras[0];
-        sugestao.assign(p.letters, std::min<size_t>(p.length, sizeof p.letters));
-    }
-    const std::string traco = sessao_.TomaTraco();
+    const Revisao revisao = RevisaTexto(texto);
+    const int r = revisao.resultado;
+    const std::string& sugestao = revisao.sugestao;
+    const std::string& traco = revisao.traco;
     if (tracoUsuario_ >= 0 && !EscreveTudo(tracoUsuario_, traco))
         return Recusa(std::string("o traço não pôde ser escrito: ") + std::strerror(errno));
 
@@ -199,7 +220,7 @@ bool Revisor::RevisaFrase(const std::string& dobrado, Trecho frase) {
     ++frases_;
     if (r == 0 || r == 100) ++semAnalise_;
     if (interrompida) ++interrompidas_;
-    std::cout << "frase " << frases_ << " (" << Lugar(texto_, primeiro) << "): " << Resultado(r)
+    std::cout << "frase " << frases_ << " (" << lugares_.De(primeiro) << "): " << Resultado(r)
               << (interrompida ? ", busca interrompida" : "") << "\n";
     MostraDesconhecidas(itens, frase.inicio);
     if (!sugestao.empty()) {
