@@ -190,6 +190,8 @@ bool Sessao::Inicia(const Opcoes& op) {
             return Recusa("sem léxico (faça 'make lexicon', defina COTEJO_LEXICO ou use --lexico); procurado em:" + lista);
         }
         lexico = *achado;
+    } else if (!RecusaSeNaoComum(lexico, "o léxico")) {
+        return false;
     } else if (!EhArquivo(lexico)) {
         return Recusa("léxico não encontrado: " + lexico);
     }

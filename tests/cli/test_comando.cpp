@@ -136,6 +136,9 @@ TEST(ComandoRevisar, CaracteresForaDoWindows1252SaoItensAParte) {
         {"Olá😀mundo→x.", {"^1\\) \xEF\xBF\xBD -->$", "^2\\) mundo --> SUBST$", "^3\\) \xEF\xBF\xBD -->$"}},
         // The text's own ‹ and › keep showing as written.
         {"‹α› mundo", {"^0\\) ‹ -->$", "^1\\) \xEF\xBF\xBD -->$", "^2\\) › -->$", "^3\\) mundo --> SUBST$"}},
+        // The characters of Windows-1252's own row 0x80 to 0x9F go there and back.
+        {"“mundo” – €5 ok…",
+         {"^0\\) “ -->$", "^1\\) mundo --> SUBST$", "^2\\) ” -->$", "^3\\) – --> HIFEN$", "^4\\) € -->$", "^7\\) … -->$"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
@@ -324,6 +327,19 @@ TEST(ComandoTraco, NenhumArquivoFicaParaTras) {
     ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
     EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the review ended before the kill";
     EXPECT_EQ(tmp.Quantos(), 0);
+}
+
+TEST(ComandoManual, RenderizaComManSemAvisos) {
+    if (std::system("command -v man >/dev/null 2>&1") != 0) GTEST_SKIP() << "man is not installed";
+    const std::string pagina = COTEJO_FIXTURES_SRC "/../../cli/cotejo.1";
+    Saida s = RodaPrograma("man", {"--warnings", "-l", pagina}, true, "MANWIDTH=80 ");
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^COTEJO\\(1\\) ")) << s.texto;
+    EXPECT_EQ(s.texto.find("warning"), std::string::npos) << s.texto;
+    for (const char* palavra : {"revisar", "sugerir", "categorias", "adicionar", "versao", "--completo", "--traco",
+                                "--lexico", "--fatia", "--modo", "--dicionario", "--numero", "--rejeitadas", "--help",
+                                "--version", "COTEJO_LEXICO"})
+        EXPECT_NE(s.texto.find(palavra), std::string::npos) << palavra;
 }
 
 TEST(ComandoLexico, LexicoIndicadoQueFaltaEhErro) {
