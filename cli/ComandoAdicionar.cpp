@@ -1,4 +1,4 @@
-// cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...: adds the
+// cotejo adicionar [--fatia N] [--numero N] [--lexico PATH] ARQUIVO PALAVRA...: adds the
 // words to a user-dictionary file (created when missing) and saves it.
 #include <fstream>
 #include <iostream>
@@ -8,8 +8,7 @@
 #include "Conversao.h"
 #include "Sessao.h"
 
-int ComandoAdicionar(const Opcoes& opcoes) {
-    Opcoes op = opcoes;
+int ComandoAdicionar(const Opcoes& op) {
     if (op.argumentos.size() < 2) return Falha("uso: cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...");
     const std::string arquivo = op.argumentos[0];
     std::string arquivoCp;
@@ -28,7 +27,6 @@ int ComandoAdicionar(const Opcoes& opcoes) {
         std::ofstream novo(arquivo, std::ios::binary);
         if (!novo) return Falha("não foi possível criar " + arquivo);
     }
-    op.dicionarios.clear();
     Sessao sessao;
     if (!sessao.Inicia(op)) return 2;
     int r = VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);

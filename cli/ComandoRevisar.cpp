@@ -34,20 +34,26 @@ bool SoBrancos(const std::string& t, size_t de, size_t ate) {
     return true;
 }
 
-// Paragraphs are separated by lines that hold blanks only.
+// Paragraphs are separated by lines that hold blanks only; each runs from
+// its first to its last character that is not a blank.
 std::vector<Trecho> Paragrafos(const std::string& t) {
     std::vector<Trecho> paragrafos;
+    auto acrescenta = [&](size_t inicio, size_t fim) {
+        while (inicio < fim && (EhBranco(t[inicio]) || t[inicio] == '\n')) ++inicio;
+        while (fim > inicio && (EhBranco(t[fim - 1]) || t[fim - 1] == '\n')) --fim;
+        if (inicio < fim) paragrafos.push_back({inicio, fim});
+    };
     size_t inicio = 0;
     for (size_t linha = 0; linha <= t.size();) {
         size_t fim = t.find('\n', linha);
         if (fim == std::string::npos) fim = t.size();
         if (SoBrancos(t, linha, fim)) {
-            if (!SoBrancos(t, inicio, linha)) paragrafos.push_back({inicio, linha});
+            acrescenta(inicio, linha);
             inicio = fim;
         }
         linha = fim + 1;
     }
-    if (!SoBrancos(t, inicio, t.size())) paragrafos.push_back({inicio, t.size()});
+    acrescenta(inicio, t.size());
     return paragrafos;
 }
 
@@ -123,7 +129,7 @@ public:
 
 private:
     const Revisao& RevisaTexto(const std::string& texto);
-    std::vector<size_t> FinsDeFrase(const std::string& paragrafo);
+    bool RevisaParagrafo(const std::string& dobrado, Trecho paragrafo);
     bool RevisaFrase(const std::string& dobrado, Trecho frase);
     void MostraDesconhecidas(const std::vector<ItemTraco>& itens, size_t base);
     std::string Mostra(const std::string& cp) const { return ParaUtf8(cp, substituto_); }
@@ -156,32 +162,40 @@ const Revisao& Revisor::RevisaTexto(const std::string& texto) {
     return ultima_;
 }
 
-// Ends of the paragraph's sentences (offsets into it). A review holds at most
-// 2048 items: when one ends on a sentence end with text still after it, the
-// next starts there.
-std::vector<size_t> Revisor::FinsDeFrase(const std::string& paragrafo) {
-    std::vector<size_t> fins;
-    for (size_t o = 0; !SoBrancos(paragrafo, o, paragrafo.size());) {
-        const std::string resto = paragrafo.substr(o);
+// The sentences of a paragraph, each reviewed as soon as its end is known.
+// A first review of the paragraph's text lists its items, whose sentence
+// ends are where the sentences end. That review holds at most 2048 items:
+// when it stops on a sentence end with text still after it, the next one
+// starts there.
+bool Revisor::RevisaParagrafo(const std::string& dobrado, Trecho paragrafo) {
+    const std::string p = dobrado.substr(paragrafo.inicio, paragrafo.fim - paragrafo.inicio);
+    size_t inicio = 0;  // of the next sentence, in p
+    auto revisaAte = [&](size_t fim) {
+        bool ok = SoBrancos(p, inicio, fim) || RevisaFrase(dobrado, {paragrafo.inicio + inicio, paragrafo.inicio + fim});
+        inicio = fim;
+        return ok;
+    };
+    for (size_t o = 0; !SoBrancos(p, o, p.size());) {
+        const std::string resto = p.substr(o);
         std::vector<ItemTraco> itens = LeItens(RevisaTexto(resto).traco);
         Alinha(resto, &itens);
-        size_t ultimo = 0;
+        std::vector<size_t> fins;
         bool maisItens = false;
         for (const ItemTraco& item : itens) {
             if (item.texto.empty()) continue;
             maisItens = true;
             if (!EhFimDeFrase(item) || item.inicio < 0) continue;
-            size_t fim = static_cast<size_t>(item.inicio) + item.texto.size();
-            if (fim <= ultimo) continue;
-            fins.push_back(o + fim);
-            ultimo = fim;
+            size_t fim = o + static_cast<size_t>(item.inicio) + item.texto.size();
+            if (fim <= (fins.empty() ? o : fins.back())) continue;
+            fins.push_back(fim);
             maisItens = false;
         }
-        if (ultimo == 0 || maisItens) break;
-        o += ultimo;
+        for (size_t fim : fins)
+            if (!revisaAte(fim)) return false;
+        if (fins.empty() || maisItens) break;
+        o = fins.back();
     }
-    if (fins.empty() || !SoBrancos(paragrafo, fins.back(), paragrafo.size())) fins.push_back(paragrafo.size());
-    return fins;
+    return revisaAte(p.size());
 }
 
 void Revisor::MostraDesconhecidas(const std::vector<ItemTraco>& itens, size_t base) {
@@ -242,16 +256,8 @@ bool Revisor::Revisa() {
     std::string dobrado = texto_;
     for (char& c : dobrado)
         if (c == '\n') c = ' ';
-    for (const Trecho& paragrafo : Paragrafos(texto_)) {
-        const std::string p = dobrado.substr(paragrafo.inicio, paragrafo.fim - paragrafo.inicio);
-        size_t inicio = 0;
-        for (size_t fim : FinsDeFrase(p)) {
-            if (!SoBrancos(p, inicio, fim) &&
-                !RevisaFrase(dobrado, {paragrafo.inicio + inicio, paragrafo.inicio + fim}))
-                return false;
-            inicio = fim;
-        }
-    }
+    for (const Trecho& paragrafo : Paragrafos(texto_))
+        if (!RevisaParagrafo(dobrado, paragrafo)) return false;
     std::cout << "total: " << Plural(frases_, "frase", "frases") << ", " << semAnalise_
               << " sem análise completa, " << Plural(desconhecidas_, "palavra desconhecida", "palavras desconhecidas")
               << ", " << Plural(sugestoesRevisao_, "sugestão da revisão", "sugestões da revisão") << ", "

@@ -300,7 +300,7 @@ TEST(ComandoTraco, FifoNaoEspera) {
 // Nothing in $TMPDIR after the command ends on SIGPIPE or on kill -9.
 TEST(ComandoTraco, NenhumArquivoFicaParaTras) {
     Pasta tmp, entrada;
-    const std::string texto = entrada.Arquivo("texto.txt", TextoLongo(3000));
+    const std::string texto = entrada.Arquivo("texto.txt", TextoLongo(20000));
     Saida s = RodaPrograma(COTEJO_CLI, {"revisar", "--lexico", kFrases, "-"}, false, "TMPDIR=" + tmp.Caminho() + " ",
                            " < " + cotejo::teste::Aspas(texto) + " | head -c 1");
     EXPECT_EQ(s.texto, "f");
