@@ -92,9 +92,28 @@ TEST(ComandoRevisar, UmaRespostaPorFrase) {
         for (const std::string& l : Linhas(s.texto))
             EXPECT_TRUE(TemLinha(l, "^(frase [0-9]+ \\([0-9]+:[0-9]+\\): |  desconhecida: |total: )")) << l;
     }
-    Saida s = Executa({"revisar", "--lexico", kFrases, "O art. 5 diz isso. Ele saiu."});
-    EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): ")) << s.texto;
-    EXPECT_TRUE(TemLinha(s.texto, "^frase 2 \\(1:20\\): ")) << s.texto;
+    const struct {
+        const char* texto;
+        std::initializer_list<const char*> lugares;  // where each sentence starts
+    } lugares[] = {
+        {"O art. 5 diz isso. Ele saiu.", {"1:1", "1:20"}},
+        // The point after "etc." is also the full stop before a capital; "do"
+        // is two items at one place.
+        {"Casa etc. Mundo casa do mundo. Casa.", {"1:1", "1:11", "1:32"}},
+    };
+    for (const auto& c : lugares) {
+        Saida s = Executa({"revisar", "--lexico", kFrases, c.texto});
+        int n = 0;
+        for (const char* l : c.lugares)
+            EXPECT_TRUE(TemLinha(s.texto, "^frase " + std::to_string(++n) + " \\(" + l + "\\): ")) << s.texto;
+        EXPECT_EQ(Frases(s.texto), n) << s.texto;
+    }
+    // A paragraph longer than one review's 2048 items.
+    std::string longo;
+    for (int i = 0; i < 1000; ++i) longo += "Mundo casa. ";
+    Saida s = Executa({"revisar", "--lexico", kFrases, longo}, false);
+    EXPECT_EQ(Frases(s.texto), 1000);
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 1000 \\(1:11989\\): 1 análise completa$")) << s.texto.substr(s.texto.size() - 300);
 }
 
 TEST(ComandoRevisar, ParagrafoDobradoDaOQueDaNumaLinha) {
