@@ -145,6 +145,16 @@ TEST(ComandoRevisar, NomeiaAPalavraSemLeituraComLugarESugestoes) {
     EXPECT_TRUE(TemLinha(comLista.texto, "^  desconhecida: mas ")) << comLista.texto;
 }
 
+TEST(ComandoRevisar, DizQuandoABuscaFoiInterrompida) {
+    const std::string lexico = COTEJO_FIXTURES_BIN "/orcamento.lex";
+    std::string dificil = "Emera tibui";
+    for (int i = 0; i < 5; ++i) dificil += " do de au";
+    Saida s = Executa({"revisar", "--lexico", lexico, dificil + ". Au."}, false);
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): nenhuma análise completa, busca interrompida$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 2 \\(1:59\\): [^,]*$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^total: 2 frases, .*, 1 busca interrompida$")) << s.texto;
+}
+
 TEST(ComandoRevisar, CaracteresForaDoWindows1252SaoItensAParte) {
     const struct {
         const char* texto;
