@@ -12,8 +12,8 @@ DATA_PACKAGES += apertium
 FUZZ_PACKAGES  = clang libclang-rt-14-dev
 # What the side-by-side comparison needs beyond the build and the data.
 COMPARE_PACKAGES = libhunspell-dev fortunes-br python3-matplotlib debian-reference-pt-br debian-edu-doc-pt-br
-# What building a program against the installed library needs beyond a compiler and CMake.
-INSTALL_PACKAGES = pkg-config
+# What building a program against the installed library, and reading its manual, need beyond a compiler and CMake.
+INSTALL_PACKAGES = pkg-config man-db
 PREFIX  ?= /usr/local
 # The hyphenation test's second opinion.
 DATA_PACKAGES += hyphen-pt-br python3-pyphen

@@ -1,4 +1,4 @@
-// cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...: adds the
+// cotejo adicionar [--fatia N] [--numero N] [--lexico PATH] ARQUIVO PALAVRA...: adds the
 // words to a user-dictionary file (created when missing) and saves it.
 #include <fstream>
 #include <iostream>
@@ -8,9 +8,7 @@
 #include "Conversao.h"
 #include "Sessao.h"
 
-int ComandoAdicionar(int argc, char** argv) {
-    Opcoes op;
-    if (!LeOpcoes(argc, argv, &op)) return 2;
+int ComandoAdicionar(const Opcoes& op) {
     if (op.argumentos.size() < 2) return Falha("uso: cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...");
     const std::string arquivo = op.argumentos[0];
     std::string arquivoCp;
@@ -18,16 +16,17 @@ int ComandoAdicionar(int argc, char** argv) {
     std::vector<std::string> palavras;
     for (size_t i = 1; i < op.argumentos.size(); ++i) {
         std::string cp;
-        if (!ParaWindows1252(op.argumentos[i], &cp) || cp.empty() || cp.find('\0') != std::string::npos)
+        if (op.argumentos[i].empty()) return Falha("palavra vazia");
+        if (!ParaWindows1252(op.argumentos[i], &cp) || cp.find('\0') != std::string::npos)
             return Falha("palavra inválida: " + op.argumentos[i]);
         palavras.push_back(cp);
     }
+    if (!RecusaSeNaoComum(arquivo, "o dicionário")) return 2;
     struct stat st;
     if (stat(arquivo.c_str(), &st) != 0) {
         std::ofstream novo(arquivo, std::ios::binary);
         if (!novo) return Falha("não foi possível criar " + arquivo);
     }
-    op.dicionarios.clear();
     Sessao sessao;
     if (!sessao.Inicia(op)) return 2;
     int r = VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);

@@ -1,6 +1,7 @@
 // cotejo categorias [--lexico PATH] PALAVRA...: the readings of each word.
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "Comandos.h"
 #include "Conversao.h"
@@ -113,15 +114,21 @@ void Imprime(const Descritor* d, const std::string& margem) {
 
 }  // namespace
 
-int ComandoCategorias(int argc, char** argv) {
-    Opcoes op;
-    if (!LeOpcoes(argc, argv, &op)) return 2;
+int ComandoCategorias(const Opcoes& op) {
     if (op.argumentos.empty()) return Falha("uso: cotejo categorias [--lexico ARQUIVO] PALAVRA...");
-    Sessao sessao;
-    if (!sessao.Inicia(op)) return 2;
+    std::vector<std::string> palavras;
     for (const std::string& palavra : op.argumentos) {
         std::string cp;
+        if (palavra.empty()) return Falha("palavra vazia");
         if (!ParaWindows1252(palavra, &cp)) return Falha("palavra que o Windows-1252 n\xC3\xA3o escreve: " + palavra);
+        if (cp.find('\0') != std::string::npos) return Falha("palavra inválida: " + palavra);
+        palavras.push_back(cp);
+    }
+    Sessao sessao;
+    if (!sessao.Inicia(op)) return 2;
+    for (size_t i = 0; i < palavras.size(); ++i) {
+        const std::string& palavra = op.argumentos[i];
+        const std::string& cp = palavras[i];
         ListaDescr* leituras = VorMostraCategoria(cp.c_str());
         if (!leituras) {
             std::cout << palavra << ": sem leituras\n";

@@ -1,9 +1,10 @@
+// cotejo versao: the library's version.
 #include <cstdio>
 
 #include "Comandos.h"
-#include "cotejo.h"
 
-int ComandoVersao(int, char**) {
+int ComandoVersao(const Opcoes& op) {
+    if (!op.argumentos.empty()) return Falha("versao não leva argumentos: " + op.argumentos[0]);
     uint16_t v = 0;
     VorVersao(&v);
     std::printf("cotejo %d.%d\n", v >> 8, v & 0xFF);

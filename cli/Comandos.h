@@ -1,8 +1,9 @@
-// One function per subcommand; argv holds the arguments after its name.
+// One function per subcommand, on its options already read.
 #pragma once
+#include "Sessao.h"
 
-int ComandoVersao(int argc, char** argv);
-int ComandoRevisar(int argc, char** argv);
-int ComandoCategorias(int argc, char** argv);
-int ComandoSugerir(int argc, char** argv);
-int ComandoAdicionar(int argc, char** argv);
+int ComandoVersao(const Opcoes& op);
+int ComandoRevisar(const Opcoes& op);
+int ComandoCategorias(const Opcoes& op);
+int ComandoSugerir(const Opcoes& op);
+int ComandoAdicionar(const Opcoes& op);

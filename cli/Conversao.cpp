@@ -1,8 +1,7 @@
+// UTF-8 to Windows-1252 and back, by table, in one pass over the text.
 #include "Conversao.h"
 
-#include <iconv.h>
-
-#include <cerrno>
+#include <cstdint>
 
 namespace {
 
@@ -12,113 +11,137 @@ namespace {
 // the text does not hold, so that the trace shows just the stand-ins as U+FFFD.
 const struct {
     char byte;
-    const char* utf8;
-} kSubstitutos[] = {{'\x8B', "\xE2\x80\xB9"}, {'\x9B', "\xE2\x80\xBA"}, {'\xAC', "\xC2\xAC"}};
+    uint32_t codigo;
+} kSubstitutos[] = {{'\x8B', 0x2039}, {'\x9B', 0x203A}, {'\xAC', 0x00AC}};
 
-const char kSubstituicaoUtf8[] = "\xEF\xBF\xBD";
+const uint32_t kSubstituicao = 0xFFFD;
+
+// The code points of bytes 0x80 to 0x9F; 0 where Windows-1252 defines none.
+const uint16_t kFaixa80[32] = {
+    0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0,      0x017D, 0,      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178,
+};
+
+// The byte that writes the code point, or -1.
+int ByteDe(uint32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<int>(c);
+    for (int i = 0; i < 32; ++i)
+        if (kFaixa80[i] && kFaixa80[i] == c) return 0x80 + i;
+    return -1;
+}
+
+// Code point of a byte, or 0 for the five bytes Windows-1252 leaves undefined.
+uint32_t CodigoDe(unsigned char b) { return b >= 0x80 && b < 0xA0 ? kFaixa80[b - 0x80] : b; }
 
 // Bytes of the well-formed UTF-8 sequence at s (n bytes left), or 0: no
-// overlong form, no surrogate, nothing past U+10FFFF.
-size_t ComprimentoUtf8(const unsigned char* s, size_t n) {
-    unsigned char c = s[0];
-    if (c < 0x80) return 1;
+// overlong form, no surrogate, nothing past U+10FFFF. Its code point in *c.
+size_t DecodificaUtf8(const unsigned char* s, size_t n, uint32_t* c) {
+    unsigned char b = s[0];
+    if (b < 0x80) {
+        *c = b;
+        return 1;
+    }
     size_t comprimento;
     unsigned char min = 0x80, max = 0xBF;
-    if (c >= 0xC2 && c <= 0xDF) {
+    if (b >= 0xC2 && b <= 0xDF) {
         comprimento = 2;
-    } else if (c >= 0xE0 && c <= 0xEF) {
+        *c = b & 0x1F;
+    } else if (b >= 0xE0 && b <= 0xEF) {
         comprimento = 3;
-        if (c == 0xE0) min = 0xA0;
-        if (c == 0xED) max = 0x9F;
-    } else if (c >= 0xF0 && c <= 0xF4) {
+        *c = b & 0x0F;
+        if (b == 0xE0) min = 0xA0;
+        if (b == 0xED) max = 0x9F;
+    } else if (b >= 0xF0 && b <= 0xF4) {
         comprimento = 4;
-        if (c == 0xF0) min = 0x90;
-        if (c == 0xF4) max = 0x8F;
+        *c = b & 0x07;
+        if (b == 0xF0) min = 0x90;
+        if (b == 0xF4) max = 0x8F;
     } else {
         return 0;
     }
     if (n < comprimento || s[1] < min || s[1] > max) return 0;
-    for (size_t i = 2; i < comprimento; ++i)
-        if (s[i] < 0x80 || s[i] > 0xBF) return 0;
+    for (size_t i = 1; i < comprimento; ++i) {
+        if (i > 1 && (s[i] < 0x80 || s[i] > 0xBF)) return 0;
+        *c = (*c << 6) | (s[i] & 0x3F);
+    }
     return comprimento;
 }
 
-bool EhUtf8(const std::string& texto) {
-    const auto* s = reinterpret_cast<const unsigned char*>(texto.data());
-    for (size_t i = 0, n; i < texto.size(); i += n)
-        if ((n = ComprimentoUtf8(s + i, texto.size() - i)) == 0) return false;
-    return true;
+void EscreveUtf8(uint32_t c, std::string* saida) {
+    if (c < 0x80) {
+        saida->push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        saida->push_back(static_cast<char>(0xC0 | (c >> 6)));
+        saida->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        saida->push_back(static_cast<char>(0xE0 | (c >> 12)));
+        saida->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        saida->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
 }
 
+// The stand-in that the text does not hold; the first when it holds all three.
 char EscolheSubstituto(const std::string& utf8) {
-    for (const auto& s : kSubstitutos)
-        if (utf8.find(s.utf8) == std::string::npos) return s.byte;
+    bool presente[3] = {false, false, false};
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+    uint32_t c = 0;
+    for (size_t i = 0, n; i < utf8.size(); i += n) {
+        n = DecodificaUtf8(s + i, utf8.size() - i, &c);
+        if (n == 0) n = 1;
+        for (int k = 0; k < 3; ++k) presente[k] = presente[k] || c == kSubstitutos[k].codigo;
+    }
+    for (int k = 0; k < 3; ++k)
+        if (!presente[k]) return kSubstitutos[k].byte;
     return kSubstitutos[0].byte;
 }
 
 // With a substitute, each character the target cannot write becomes that
-// byte; the input must then be valid UTF-8.
-bool Converte(const char* de, const char* para, const std::string& entrada, std::string* saida,
-              const char* substituto = nullptr, int* substituicoes = nullptr) {
-    iconv_t cd = iconv_open(para, de);
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
+// byte; without one, such a character fails the conversion.
+bool Converte(const std::string& utf8, std::string* saida, const char* substituto, int* substituicoes) {
     saida->clear();
-    std::string buf(entrada.size() * 4 + 16, '\0');
-    char* in = const_cast<char*>(entrada.data());
-    size_t inLeft = entrada.size();
-    bool ok = true;
-    while (inLeft > 0) {
-        char* out = buf.data();
-        size_t outLeft = buf.size();
-        size_t r = iconv(cd, &in, &inLeft, &out, &outLeft);
-        saida->append(buf.data(), buf.size() - outLeft);
-        if (r != static_cast<size_t>(-1) || errno == E2BIG) continue;
-        size_t pula = substituto && errno == EILSEQ
-                          ? ComprimentoUtf8(reinterpret_cast<const unsigned char*>(in), inLeft)
-                          : 0;
-        if (pula == 0) {
-            ok = false;
-            break;
+    saida->reserve(utf8.size());
+    const auto* s = reinterpret_cast<const unsigned char*>(utf8.data());
+    for (size_t i = 0, n; i < utf8.size(); i += n) {
+        uint32_t c = 0;
+        n = DecodificaUtf8(s + i, utf8.size() - i, &c);
+        if (n == 0) return false;
+        int b = ByteDe(c);
+        if (b >= 0) {
+            saida->push_back(static_cast<char>(b));
+        } else if (substituto) {
+            saida->push_back(*substituto);
+            ++*substituicoes;
+        } else {
+            return false;
         }
-        saida->push_back(*substituto);
-        ++*substituicoes;
-        in += pula;
-        inLeft -= pula;
     }
-    iconv_close(cd);
-    return ok;
+    return true;
 }
 
 }  // namespace
 
-bool ParaWindows1252(const std::string& utf8, std::string* saida) {
-    return Converte("UTF-8", "WINDOWS-1252", utf8, saida);
-}
+bool ParaWindows1252(const std::string& utf8, std::string* saida) { return Converte(utf8, saida, nullptr, nullptr); }
 
 bool ParaWindows1252Substituindo(const std::string& utf8, std::string* saida, char* substituto,
                                  int* substituicoes) {
     *substituicoes = 0;
-    if (!EhUtf8(utf8)) return false;
     *substituto = EscolheSubstituto(utf8);
-    return Converte("UTF-8", "WINDOWS-1252", utf8, saida, substituto, substituicoes);
+    return Converte(utf8, saida, substituto, substituicoes);
 }
 
 std::string ParaUtf8(const std::string& cp1252, int substituto) {
     std::string saida;
-    if (substituto >= 0) {
-        size_t inicio = 0;
-        for (size_t fim; (fim = cp1252.find(static_cast<char>(substituto), inicio)) != std::string::npos;
-             inicio = fim + 1)
-            saida += ParaUtf8(cp1252.substr(inicio, fim - inicio)) + kSubstituicaoUtf8;
-        return saida + ParaUtf8(cp1252.substr(inicio));
-    }
-    if (!Converte("WINDOWS-1252", "UTF-8", cp1252, &saida)) {
-        // Bytes Windows-1252 leaves undefined (0x81, 0x8D, ...) show as '?'.
-        saida.clear();
-        for (unsigned char c : cp1252) {
-            std::string um(1, static_cast<char>(c)), convertido;
-            saida += Converte("WINDOWS-1252", "UTF-8", um, &convertido) ? convertido : "?";
+    saida.reserve(cp1252.size() + cp1252.size() / 2);
+    for (unsigned char b : cp1252) {
+        if (substituto >= 0 && b == substituto) {
+            EscreveUtf8(kSubstituicao, &saida);
+            continue;
         }
+        uint32_t c = CodigoDe(b);
+        // Bytes Windows-1252 leaves undefined (0x81, 0x8D, ...) show as '?'.
+        if (c == 0 && b != 0) c = '?';
+        EscreveUtf8(c, &saida);
     }
     return saida;
 }

@@ -1,13 +1,17 @@
+// The subcommands' options, read with getopt_long, and the library's start.
 #include "Sessao.h"
 
+#include <fcntl.h>
+#include <getopt.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
-#include <sys/stat.h>
 
 #include "Conversao.h"
 
@@ -16,7 +20,41 @@ int Falha(const std::string& mensagem) {
     return 2;
 }
 
+bool Recusa(const std::string& mensagem) {
+    Falha(mensagem);
+    return false;
+}
+
 namespace {
+
+enum CodigoOpcao { kLexico = 256, kFatia, kDicionario, kNumero, kRejeitadas, kTraco, kCompleto, kModo };
+
+struct OpcaoLonga {
+    option definicao;
+    unsigned grupo;  // 0: every subcommand
+};
+
+const OpcaoLonga kOpcoes[] = {
+    {{"help", no_argument, nullptr, 'h'}, 0},
+    {{"version", no_argument, nullptr, 'V'}, 0},
+    {{"lexico", required_argument, nullptr, kLexico}, kOpcaoLexico},
+    {{"fatia", required_argument, nullptr, kFatia}, kOpcaoFatia},
+    {{"dicionario", required_argument, nullptr, kDicionario}, kOpcaoListas},
+    {{"numero", required_argument, nullptr, kNumero}, kOpcaoListas | kOpcaoNumero},
+    {{"rejeitadas", required_argument, nullptr, kRejeitadas}, kOpcaoListas},
+    {{"traco", required_argument, nullptr, kTraco}, kOpcaoTraco},
+    {{"completo", no_argument, nullptr, kCompleto}, kOpcaoCompleto},
+    {{"modo", required_argument, nullptr, kModo}, kOpcaoModo},
+};
+
+bool LeInteiro(const char* texto, int minimo, int maximo, int* valor) {
+    char* fim = nullptr;
+    errno = 0;
+    long v = std::strtol(texto, &fim, 10);
+    if (!*texto || *fim || errno || v < minimo || v > maximo) return false;
+    *valor = static_cast<int>(v);
+    return true;
+}
 
 // The folder of the running command, empty when it cannot be known.
 std::string PastaDoComando() {
@@ -45,66 +83,7 @@ std::vector<std::string> LexicosProcurados() {
     return lugares;
 }
 
-bool LeInteiro(const char* texto, int* valor) {
-    char* fim = nullptr;
-    long v = std::strtol(texto, &fim, 10);
-    if (!*texto || *fim) return false;
-    *valor = static_cast<int>(v);
-    return true;
-}
-
-}  // namespace
-
-bool LeOpcoes(int argc, char** argv, Opcoes* op) {
-    bool soArgumentos = false;
-    for (int i = 0; i < argc; ++i) {
-        std::string a = argv[i];
-        if (soArgumentos || a.empty() || a[0] != '-' || a == "-") {
-            op->argumentos.push_back(a);
-            continue;
-        }
-        if (a == "--") {
-            soArgumentos = true;
-            continue;
-        }
-        if (i + 1 >= argc) {
-            Falha("a opção " + a + " pede um valor");
-            return false;
-        }
-        const char* valor = argv[++i];
-        if (a == "--lexico") {
-            op->lexico = valor;
-            op->lexicoExplicito = true;
-        } else if (a == "--traco") {
-            op->traco = valor;
-        } else if (a == "--fatia") {
-            if (!LeInteiro(valor, &op->fatia) || op->fatia < 0 || op->fatia > 10) {
-                Falha("--fatia pede um número de 0 a 10");
-                return false;
-            }
-        } else if (a == "--modo") {
-            if (!LeInteiro(valor, &op->modo)) {
-                Falha("--modo pede um número");
-                return false;
-            }
-        } else if (a == "--numero") {
-            if (!LeInteiro(valor, &op->numero) || op->numero < 0 || op->numero > 10) {
-                Falha("--numero pede um número de 0 a 10");
-                return false;
-            }
-        } else if (a == "--dicionario") {
-            op->dicionarios.push_back(valor);
-        } else if (a == "--rejeitadas") {
-            op->rejeitadas.push_back(valor);
-        } else {
-            Falha("opção desconhecida: " + a);
-            return false;
-        }
-    }
-    return true;
-}
-
-static bool AbreListas(const Opcoes& op) {
+bool AbreListas(const Opcoes& op) {
     struct Lista {
         const std::vector<std::string>& caminhos;
         const char* nome;
@@ -113,46 +92,92 @@ static bool AbreListas(const Opcoes& op) {
     for (const Lista& l : {Lista{op.dicionarios, "dicionário", true}, Lista{op.rejeitadas, "lista de rejeitadas", false}}) {
         for (const std::string& c : l.caminhos) {
             std::string cp;
-            if (!ParaWindows1252(c, &cp)) {
-                Falha(std::string("caminho inválido: ") + c);
-                return false;
-            }
+            if (!ParaWindows1252(c, &cp)) return Recusa(std::string("caminho inválido: ") + c);
+            if (!RecusaSeNaoComum(c, l.nome)) return false;
             int r = l.usuario ? VorAbrirDicUsu(cp.c_str(), op.fatia, op.numero) : VorAbrirDicRej(cp.c_str(), op.fatia);
-            if (r != 0) {
-                Falha(std::string(l.nome) + " " + c + " não abriu (código " + std::to_string(r) + ")");
-                return false;
-            }
+            if (r != 0) return Recusa(std::string(l.nome) + " " + c + " não abriu (código " + std::to_string(r) + ")");
         }
     }
     return true;
 }
 
-bool Sessao::Inicia(const Opcoes& op) {
-    if (op.traco.empty()) {
-        char modelo[] = "/tmp/cotejo-traco-XXXXXX";
-        int fd = mkstemp(modelo);
-        if (fd < 0) {
-            Falha("não foi possível criar o arquivo de traço");
-            return false;
+// A file of the process with no name in any folder: it goes when the process
+// goes, even on kill -9. The library reaches it through /proc.
+int ArquivoSemNome() {
+    int fd = memfd_create("cotejo-traco", MFD_CLOEXEC);
+    if (fd >= 0) return fd;
+    const char* pasta = std::getenv("TMPDIR");
+    return open(pasta && *pasta ? pasta : "/tmp", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+}
+
+Leitura Erro(const std::string& mensagem) {
+    Falha(mensagem);
+    return Leitura::Erro;
+}
+
+}  // namespace
+
+Leitura LeOpcoes(int argc, char** argv, unsigned aceitas, Opcoes* op) {
+    std::vector<option> longas;
+    for (const OpcaoLonga& o : kOpcoes)
+        if (o.grupo == 0 || (o.grupo & aceitas)) longas.push_back(o.definicao);
+    longas.push_back({nullptr, 0, nullptr, 0});
+    opterr = 0;  // the messages below are the command's own
+    optind = 1;
+    const std::string nome = argv[0];
+    for (int c; (c = getopt_long(argc, argv, ":hV", longas.data(), nullptr)) != -1;) {
+        switch (c) {
+        case 'h': return Leitura::Ajuda;
+        case 'V': return Leitura::Versao;
+        case kLexico:
+            op->lexico = optarg;
+            op->lexicoExplicito = true;
+            break;
+        case kTraco:
+            if (!*optarg) return Erro("--traco pede um caminho");
+            op->traco = optarg;
+            break;
+        case kCompleto: op->completo = true; break;
+        case kDicionario: op->dicionarios.push_back(optarg); break;
+        case kRejeitadas: op->rejeitadas.push_back(optarg); break;
+        case kFatia:
+            if (!LeInteiro(optarg, 0, 10, &op->fatia)) return Erro("--fatia pede um número de 0 a 10");
+            break;
+        case kNumero:
+            if (!LeInteiro(optarg, 0, 10, &op->numero)) return Erro("--numero pede um número de 0 a 10");
+            break;
+        case kModo:
+            if (!LeInteiro(optarg, 0, 2, &op->modo)) return Erro("--modo pede 0, 1 ou 2");
+            break;
+        case ':': return Erro(std::string("a opção ") + argv[optind - 1] + " pede um valor");
+        default: {
+            std::string opcao = optopt ? std::string("-") + static_cast<char>(optopt) : argv[optind - 1];
+            return Erro("opção desconhecida para " + nome + ": " + opcao + " (veja cotejo " + nome +
+                        " --help; um argumento que começa com - vai depois de --)");
         }
-        close(fd);
-        traco_ = modelo;
-        tracoTemporario_ = true;
-    } else {
-        traco_ = op.traco;
+        }
     }
-    std::string tracoCp;
-    if (!ParaWindows1252(traco_, &tracoCp) || tracoCp.size() > 179) {
-        Falha("caminho do traço inválido ou longo demais (179 caracteres): " + traco_);
-        return false;
-    }
-    if (VorInic(0, tracoCp.c_str(), &sugestoes_) != 0) {
-        Falha("o motor léxico não pôde iniciar");
-        return false;
-    }
+    for (int i = optind; i < argc; ++i) op->argumentos.push_back(argv[i]);
+    return Leitura::Segue;
+}
+
+bool RecusaSeNaoComum(const std::string& caminho, const char* oque) {
+    struct stat st;
+    if (stat(caminho.c_str(), &st) != 0 || S_ISREG(st.st_mode)) return true;
+    return Recusa(std::string(oque) + " " + caminho + " não é um arquivo comum");
+}
+
+bool Sessao::Inicia(const Opcoes& op) {
+    traco_ = ArquivoSemNome();
+    if (traco_ < 0) return Recusa(std::string("não foi possível criar o arquivo de traço: ") + std::strerror(errno));
+    const std::string caminho = "/proc/self/fd/" + std::to_string(traco_);
+    int teste = open(caminho.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    if (teste < 0) return Recusa("o arquivo de traço não se abre por " + caminho + " (/proc montado?)");
+    close(teste);
+    if (VorInic(0, caminho.c_str(), &sugestoes_) != 0) return Recusa("o motor léxico não pôde iniciar");
     iniciada_ = true;
     VorMensagens();
-    if (op.modo >= 0) VorSetarSemelhantes(op.modo);
+    VorSetarSemelhantes(op.modo);
     if (!AbreListas(op)) return false;
 
     std::string lexico = op.lexico;
@@ -162,28 +187,33 @@ bool Sessao::Inicia(const Opcoes& op) {
         if (achado == lugares.end()) {
             std::string lista;
             for (const std::string& l : lugares) lista += "\n  " + l;
-            Falha("sem léxico (faça 'make lexicon', defina COTEJO_LEXICO ou use --lexico); procurado em:" + lista);
-            return false;
+            return Recusa("sem léxico (faça 'make lexicon', defina COTEJO_LEXICO ou use --lexico); procurado em:" + lista);
         }
         lexico = *achado;
-    } else if (!EhArquivo(lexico)) {
-        Falha("léxico não encontrado: " + lexico);
+    } else if (!RecusaSeNaoComum(lexico, "o léxico")) {
         return false;
+    } else if (!EhArquivo(lexico)) {
+        return Recusa("léxico não encontrado: " + lexico);
     }
     std::string lexicoCp;
-    if (!ParaWindows1252(lexico, &lexicoCp)) {
-        Falha("caminho do léxico inválido: " + lexico);
-        return false;
-    }
+    if (!ParaWindows1252(lexico, &lexicoCp)) return Recusa("caminho do léxico inválido: " + lexico);
     int r = VorAbrirDicBas(lexicoCp.c_str(), op.fatia);
-    if (r != 0) {
-        Falha("o léxico " + lexico + " não abriu (código " + std::to_string(r) + ")");
-        return false;
-    }
+    if (r != 0) return Recusa("o léxico " + lexico + " não abriu (código " + std::to_string(r) + ")");
     return true;
+}
+
+std::string Sessao::TomaTraco() {
+    std::string conteudo;
+    if (traco_ < 0) return conteudo;
+    char buf[65536];
+    for (ssize_t n; (n = pread(traco_, buf, sizeof buf, lido_)) > 0; lido_ += n) conteudo.append(buf, static_cast<size_t>(n));
+    // Emptied, the file keeps a review's lines only; failing that, the next
+    // read starts where this one stopped.
+    if (ftruncate(traco_, 0) == 0) lido_ = 0;
+    return conteudo;
 }
 
 Sessao::~Sessao() {
     if (iniciada_) VorFechaJDV();
-    if (tracoTemporario_) std::remove(traco_.c_str());
+    if (traco_ >= 0) close(traco_);
 }

@@ -1,39 +1,65 @@
-// What every subcommand shares: the common options and the library's start.
+// What every subcommand shares: its options and the library's start.
 #pragma once
+#include <sys/types.h>
+
 #include <string>
 #include <vector>
 
 #include "cotejo.h"
 
+// The options a subcommand may take; each one refuses the others.
+enum OpcaoComando : unsigned {
+    kOpcaoLexico = 1u << 0,
+    kOpcaoFatia = 1u << 1,
+    kOpcaoListas = 1u << 2,  // --dicionario, --numero, --rejeitadas
+    kOpcaoNumero = 1u << 3,  // --numero alone
+    kOpcaoTraco = 1u << 4,
+    kOpcaoCompleto = 1u << 5,
+    kOpcaoModo = 1u << 6,
+};
+
 struct Opcoes {
     std::string lexico;        // empty: looked for in the build tree, $COTEJO_LEXICO, the prefix
     bool lexicoExplicito = false;
-    std::string traco;         // empty: a temporary file
+    std::string traco;         // empty: the trace is kept in memory only
+    bool completo = false;     // revisar prints the whole trace
     int fatia = 0;
-    int modo = -1;             // suggestion mode; -1 keeps the library's default
+    int modo = 2;              // suggestion mode
     int numero = 1;            // user-dictionary number of --dicionario and adicionar
     std::vector<std::string> dicionarios;  // user dictionaries to open in the slot
     std::vector<std::string> rejeitadas;   // rejected-word lists to open in the slot
     std::vector<std::string> argumentos;
 };
 
-// Reads the common options; on a bad option prints a message and returns false.
-bool LeOpcoes(int argc, char** argv, Opcoes* op);
+enum class Leitura { Segue, Ajuda, Versao, Erro };
+
+// Reads a subcommand's options with getopt_long; argv[0] is its name.
+// Prints the message of a bad option itself.
+Leitura LeOpcoes(int argc, char** argv, unsigned aceitas, Opcoes* op);
+
+// False, with a message, when the path exists and is not a regular file:
+// the library would wait on a FIFO or a device.
+bool RecusaSeNaoComum(const std::string& caminho, const char* oque);
 
 class Sessao {
 public:
-    // Starts the library: trace, messages, lexicon. Prints what fails.
+    // Starts the library with its trace in a file that has no name, so that
+    // nothing is left behind however the command ends; then the lexicon and
+    // the word lists. Prints what fails.
     bool Inicia(const Opcoes& op);
     ~Sessao();
 
-    const std::string& CaminhoTraco() const { return traco_; }
     ListaSugestoes& Sugestoes() { return sugestoes_; }
+    // The trace written since the last call; the file is emptied.
+    std::string TomaTraco();
 
 private:
-    std::string traco_;
-    bool tracoTemporario_ = false;
+    int traco_ = -1;
+    off_t lido_ = 0;
     bool iniciada_ = false;
     ListaSugestoes sugestoes_{};
 };
 
+// Print the message; Falha gives the exit status 2, Recusa false.
 int Falha(const std::string& mensagem);
+bool Recusa(const std::string& mensagem);

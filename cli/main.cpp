@@ -1,4 +1,6 @@
 // cotejo: a command-line host over the library.
+#include <getopt.h>
+
 #include <cstring>
 #include <iostream>
 #include <string>
@@ -9,73 +11,103 @@ namespace {
 
 struct Comando {
     const char* nome;
-    int (*executa)(int, char**);
+    int (*executa)(const Opcoes&);
     const char* uso;
     const char* descricao;
-    bool listas;  // takes the word-list options
-    bool lexico;  // opens the basic lexicon
+    unsigned opcoes;  // OpcaoComando bits
 };
 
 const Comando kComandos[] = {
-    {"versao", ComandoVersao, "versao", "Mostra a versão da biblioteca.", false, false},
-    {"revisar", ComandoRevisar, "revisar [--traco ARQUIVO] [--lexico ARQUIVO] [--fatia N] [LISTAS] TEXTO|-",
-     "Revisa o texto (- o lê da entrada padrão) e mostra o resultado (0 a 4 análises completas,\n"
-     "ou 100) e o traço dessa revisão. Um caractere que o Windows-1252 não escreve chega à\n"
-     "biblioteca como um caractere à parte e aparece no traço como U+FFFD.",
-     true, true},
-    {"categorias", ComandoCategorias, "categorias [--lexico ARQUIVO] PALAVRA...",
-     "Mostra as leituras de cada palavra na ordem do léxico.", false, true},
-    {"sugerir", ComandoSugerir, "sugerir [--modo N] [--fatia N] [--lexico ARQUIVO] [LISTAS] PALAVRA...",
-     "Mostra as sugestões de grafia de cada palavra (modo 0, 1 ou 2, o padrão).", true, true},
-    {"adicionar", ComandoAdicionar, "adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...",
-     "Acrescenta as palavras ao dicionário de usuário N (padrão 1) do arquivo, criado se faltar.", false, true},
+    {"versao", ComandoVersao, "versao", "Mostra a versão da biblioteca.", 0},
+    {"revisar", ComandoRevisar,
+     "revisar [--completo] [--traco ARQUIVO] [--lexico ARQUIVO] [--fatia N] [LISTAS] [--] TEXTO|-",
+     "Revisa cada frase do texto (- o lê da entrada padrão), cada uma com a sua revisão, e mostra\n"
+     "por frase o número e o lugar (linha:coluna), o resultado (0 a 4 análises completas, ou 100)\n"
+     "e se a busca foi interrompida; as palavras sem leitura que nenhuma lista aberta tem, com o\n"
+     "lugar e até cinco sugestões (as de som parecido primeiro); e a sugestão que a revisão deu,\n"
+     "quando deu. A última linha dá os totais. As frases terminam onde a biblioteca as termina\n"
+     "(. : ; ! ? ou reticências, não o ponto de uma abreviatura); uma quebra de linha conta como\n"
+     "espaço, uma linha em branco termina o parágrafo.\n"
+     "  --completo        mostra também o traço de cada revisão\n"
+     "  --traco ARQUIVO   acrescenta o traço das revisões ao arquivo comum ARQUIVO\n"
+     "Um caractere que o Windows-1252 não escreve chega à biblioteca como um caractere à parte e\n"
+     "aparece no traço como U+FFFD. Sai com 0 quando o texto foi revisado, achasse o que achasse,\n"
+     "e com 2 num erro de uso, de arquivo ou de léxico.",
+     kOpcaoTraco | kOpcaoCompleto | kOpcaoLexico | kOpcaoFatia | kOpcaoListas},
+    {"categorias", ComandoCategorias, "categorias [--lexico ARQUIVO] [--] PALAVRA...",
+     "Mostra as leituras de cada palavra na ordem do léxico.", kOpcaoLexico},
+    {"sugerir", ComandoSugerir, "sugerir [--modo N] [--fatia N] [--lexico ARQUIVO] [LISTAS] [--] PALAVRA...",
+     "Mostra as sugestões de grafia de cada palavra: primeiro as de som parecido (as do modo 0),\n"
+     "das de grafia mais próxima às mais distantes; depois as demais do modo N (1 também as\n"
+     "palavras a uma letra de distância como escrita, 2, o padrão, também as que soam como uma\n"
+     "palavra a uma letra de distância), na ordem da biblioteca; cada palavra uma vez.",
+     kOpcaoModo | kOpcaoFatia | kOpcaoLexico | kOpcaoListas},
+    {"adicionar", ComandoAdicionar, "adicionar [--fatia N] [--numero N] [--lexico ARQUIVO] [--] ARQUIVO PALAVRA...",
+     "Acrescenta as palavras ao dicionário de usuário N (padrão 1) do arquivo, criado se faltar.",
+     kOpcaoFatia | kOpcaoNumero | kOpcaoLexico},
 };
 
 const char kListas[] = "LISTAS: [--dicionario ARQUIVO]... [--numero N] [--rejeitadas ARQUIVO]...\n";
 const char kLexico[] =
     "Sem --lexico: o léxico da árvore de build, senão $COTEJO_LEXICO, senão o instalado\n"
     "no prefixo do comando (share/cotejo/pt_BR.lex).\n";
+const char kGerais[] =
+    "Toda opção aceita --opção=valor e --opção valor; -h, --help e -V, --version valem para o\n"
+    "comando e para cada subcomando; -- termina as opções, de modo que um texto ou palavra que\n"
+    "começa com - vai depois dele: cotejo revisar -- \"- Oi, tudo bem?\"\n";
 
 void MostraUso(std::ostream& saida) {
     saida << "uso:\n";
     for (const auto& c : kComandos) saida << "  cotejo " << c.uso << "\n";
-    saida << "  cotejo [SUBCOMANDO] --help\n" << kListas << kLexico;
+    saida << "  cotejo [SUBCOMANDO] --help | --version\n" << kListas << kLexico << kGerais;
 }
 
 int Ajuda(const Comando& c) {
     std::cout << "uso: cotejo " << c.uso << "\n" << c.descricao << "\n";
-    if (c.listas) std::cout << kListas;
-    if (c.lexico) std::cout << kLexico;
+    if (c.opcoes & kOpcaoListas) std::cout << kListas;
+    if (c.opcoes & kOpcaoLexico) std::cout << kLexico;
+    std::cout << kGerais;
     return 0;
 }
 
-// --help among the options; every option but "--" takes a value.
-bool PedeAjuda(int argc, char** argv) {
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--") == 0) return false;
-        if (std::strcmp(argv[i], "--help") == 0) return true;
-        if (argv[i][0] == '-' && argv[i][1]) ++i;
+int Versao() { return ComandoVersao(Opcoes{}); }
+
+int Executa(const Comando& c, int argc, char** argv) {
+    Opcoes op;
+    switch (LeOpcoes(argc, argv, c.opcoes, &op)) {
+    case Leitura::Ajuda: return Ajuda(c);
+    case Leitura::Versao: return Versao();
+    case Leitura::Erro: return 2;
+    case Leitura::Segue: break;
     }
-    return false;
+    return c.executa(op);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
+    static const option kGeral[] = {{"help", no_argument, nullptr, 'h'},
+                                    {"version", no_argument, nullptr, 'V'},
+                                    {nullptr, 0, nullptr, 0}};
+    opterr = 0;
+    // "+": the options before the subcommand only; its own are read by it.
+    for (int c; (c = getopt_long(argc, argv, "+hV", kGeral, nullptr)) != -1;) {
+        if (c == 'h') {
+            MostraUso(std::cout);
+            return 0;
+        }
+        if (c == 'V') return Versao();
+        std::cerr << "cotejo: opção desconhecida: " << argv[optind - 1] << "\n";
         MostraUso(std::cerr);
         return 2;
     }
-    if (std::strcmp(argv[1], "--help") == 0) {
-        MostraUso(std::cout);
-        return 0;
+    if (optind >= argc) {
+        MostraUso(std::cerr);
+        return 2;
     }
-    for (const auto& c : kComandos) {
-        if (std::strcmp(argv[1], c.nome) != 0) continue;
-        if (PedeAjuda(argc - 2, argv + 2)) return Ajuda(c);
-        return c.executa(argc - 2, argv + 2);
-    }
-    std::cerr << "cotejo: comando desconhecido: " << argv[1] << "\n";
+    for (const auto& c : kComandos)
+        if (std::strcmp(argv[optind], c.nome) == 0) return Executa(c, argc - optind, argv + optind);
+    std::cerr << "cotejo: comando desconhecido: " << argv[optind] << "\n";
     MostraUso(std::cerr);
     return 2;
 }

@@ -11,6 +11,7 @@ install(TARGETS cotejo EXPORT cotejoTargets
   INCLUDES DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/include/cotejo.h DESTINATION ${CMAKE_INSTALL_INCLUDEDIR})
 install(TARGETS cotejo-cli cotejo-lexc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/cli/cotejo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Made by make lexicon, outside CMake: the Makefile's install builds it first.
 install(FILES ${COTEJO_DATA_DIR}/pt_BR.lex DESTINATION ${CMAKE_INSTALL_DATADIR}/cotejo)
 

@@ -12,7 +12,7 @@ falha() { echo "testa-instalacao: $*" >&2; exit 1; }
 
 make -C "$raiz" install PREFIX="$prefixo"
 for f in lib/libcotejo.so lib/libcotejo.so.2 include/cotejo.h bin/cotejo bin/cotejo-lexc \
-         share/cotejo/pt_BR.lex lib/pkgconfig/cotejo.pc lib/cmake/cotejo/cotejoConfig.cmake; do
+         share/cotejo/pt_BR.lex share/man/man1/cotejo.1 lib/pkgconfig/cotejo.pc lib/cmake/cotejo/cotejoConfig.cmake; do
   [ -e "$prefixo/$f" ] || falha "$f não foi instalado"
 done
 readelf -d "$prefixo/lib/libcotejo.so" | grep -q 'SONAME.*\[libcotejo\.so\.2\]' || falha "soname"
@@ -23,6 +23,17 @@ exportados=$(nm -D --defined-only "$prefixo/lib/libcotejo.so" | awk '{print $3}'
 # The programs are built from a copy, with nothing of the source tree in reach.
 cp -r "$raiz/exemplo" "$tmp/exemplo"
 cd "$tmp"
+
+# The manual page renders without a warning, by its path and through MANPATH.
+manual=$(MANWIDTH=80 man --warnings -l "$prefixo/share/man/man1/cotejo.1" 2>erros-man.txt) ||
+  falha "man -l cotejo.1: $(cat erros-man.txt)"
+[ ! -s erros-man.txt ] || falha "man -l cotejo.1 avisou: $(cat erros-man.txt)"
+echo "$manual" | grep -q '^COTEJO(1)' || falha "man -l cotejo.1 sem o cabeçalho: $manual"
+for sub in revisar sugerir categorias adicionar versao; do
+  echo "$manual" | grep -q "cotejo  *$sub" || falha "o manual não fala de $sub"
+done
+MANPATH="$prefixo/share/man" MANWIDTH=80 man cotejo 2>/dev/null | grep -q '^COTEJO(1)' || falha "man cotejo pelo MANPATH"
+
 export PKG_CONFIG_PATH="$prefixo/lib/pkgconfig"
 cc -Wall -Wextra -Werror -o exemplo-pc exemplo/exemplo.c $(pkg-config --cflags --libs cotejo) \
   -Wl,-rpath,"$(pkg-config --variable=libdir cotejo)"
@@ -32,9 +43,11 @@ cmake --build exemplo-cmake >/dev/null
 exemplo-cmake/exemplo
 
 # The installed command, from elsewhere, with no options: its prefix's lexicon.
-saida=$("$prefixo/bin/cotejo" revisar "A casa é bela.")
-echo "$saida" | grep -q '^Resultado: [0-4]$' || falha "cotejo revisar: $saida"
-echo "$saida" | grep -q 'bela -->' || falha "cotejo revisar sem os itens: $saida"
+saida=$("$prefixo/bin/cotejo" revisar "A casa é bela. Ela saiu.")
+echo "$saida" | grep -q '^frase 1 (1:1): [1-4] análises\? completas\?$' || falha "cotejo revisar: $saida"
+echo "$saida" | grep -q '^frase 2 (1:16): ' || falha "cotejo revisar sem a segunda frase: $saida"
+saida=$("$prefixo/bin/cotejo" revisar --completo "A casa é bela.")
+echo "$saida" | grep -q 'bela -->' || falha "cotejo revisar --completo sem os itens: $saida"
 # $COTEJO_LEXICO comes before the prefix's lexicon: a one-word lexicon made
 # by the installed compiler; with neither, a clear refusal.
 "$prefixo/bin/cotejo-lexc" -o um.lex "$raiz/tests/fixtures/comando.lst" >/dev/null

@@ -1,44 +1,158 @@
-// The cotejo command run as a user runs it: its exit status and what it prints.
+// The cotejo command run as a user runs it, on test lexicons: its exit
+// status and what it prints.
+#include <dirent.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdio>
+#include <chrono>
+#include <fstream>
 #include <initializer_list>
-#include <regex>
 #include <string>
+#include <thread>
+
+#include "cli/Comando.h"
+#include "support/Fifo.h"
+
+extern char** environ;
 
 namespace {
 
-const std::string kLexico = COTEJO_FIXTURES_BIN "/comando.lex";
+using cotejo::teste::Executa;
+using cotejo::teste::Frases;
+using cotejo::teste::Linhas;
+using cotejo::teste::RodaPrograma;
+using cotejo::teste::Saida;
+using cotejo::teste::SemLugares;
+using cotejo::teste::TemLinha;
 
-struct Saida {
-    int status;
-    std::string texto;
+const std::string kLexico = COTEJO_FIXTURES_BIN "/comando.lex";
+const std::string kFrases = COTEJO_FIXTURES_BIN "/frases.lex";
+
+// A fresh folder, removed with what it holds.
+class Pasta {
+public:
+    Pasta() {
+        char modelo[] = "/tmp/cotejo-teste-XXXXXX";
+        caminho_ = ::mkdtemp(modelo) ? modelo : "";
+    }
+    ~Pasta() { std::system(("rm -rf " + cotejo::teste::Aspas(caminho_)).c_str()); }
+    const std::string& Caminho() const { return caminho_; }
+    std::string Arquivo(const std::string& nome, const std::string& conteudo) const {
+        std::string c = caminho_ + "/" + nome;
+        std::ofstream(c, std::ios::binary) << conteudo;
+        return c;
+    }
+    int Quantos() const {
+        int n = 0;
+        if (DIR* d = ::opendir(caminho_.c_str())) {
+            while (dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
+            ::closedir(d);
+        }
+        return n;
+    }
+
+private:
+    std::string caminho_;
 };
 
-std::string Aspas(const std::string& a) {
-    std::string s = "'";
-    for (char c : a) s += c == '\'' ? std::string("'\\''") : std::string(1, c);
-    return s + "'";
+// A text of n sentences of the fixture lexicon, long enough to take a while.
+std::string TextoLongo(int n) {
+    std::string t;
+    for (int i = 0; i < n; ++i) t += "A casa do mundo. ";
+    return t;
 }
 
-// Runs the command with the arguments; `erros` also captures standard error.
-Saida Executa(std::initializer_list<std::string> argumentos, bool erros = true) {
-    std::string linha = Aspas(COTEJO_CLI);
-    for (const std::string& a : argumentos) linha += " " + Aspas(a);
-    linha += erros ? " 2>&1" : " 2>/dev/null";
-    Saida s{-1, ""};
-    FILE* p = popen(linha.c_str(), "r");
-    if (!p) return s;
-    char buf[4096];
-    for (size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) s.texto.append(buf, n);
-    int st = pclose(p);
-    s.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return s;
+TEST(ComandoRevisar, UmaRespostaPorFrase) {
+    const struct {
+        const char* texto;
+        int frases;
+    } casos[] = {
+        {"Mundo. Casa mundo! Mundo casa?", 3},
+        // The point of an abbreviation does not end the sentence.
+        {"O art. 5 diz isso. Ele saiu.", 2},
+        {"Casa: mundo; casa... Mundo", 4},
+        // A blank line ends a paragraph, and with it a sentence.
+        {"Casa mundo\n\nMundo casa", 2},
+        // A final line feed is no item, and no sentence.
+        {"Mundo.\n", 1},
+        {"", 0},
+        {" \n \n", 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.texto);
+        Saida s = Executa({"revisar", "--lexico", kFrases, c.texto}, false);
+        EXPECT_EQ(s.status, 0) << s.texto;
+        EXPECT_EQ(Frases(s.texto), c.frases) << s.texto;
+        EXPECT_TRUE(TemLinha(s.texto, "^total: " + std::to_string(c.frases) + " frases?, ")) << s.texto;
+        for (const std::string& l : Linhas(s.texto))
+            EXPECT_TRUE(TemLinha(l, "^(frase [0-9]+ \\([0-9]+:[0-9]+\\): |  desconhecida: |total: )")) << l;
+    }
+    const struct {
+        const char* texto;
+        std::initializer_list<const char*> lugares;  // where each sentence starts
+    } lugares[] = {
+        {"O art. 5 diz isso. Ele saiu.", {"1:1", "1:20"}},
+        // The point after "etc." is also the full stop before a capital; "do"
+        // is two items at one place.
+        {"Casa etc. Mundo casa do mundo. Casa.", {"1:1", "1:11", "1:32"}},
+    };
+    for (const auto& c : lugares) {
+        Saida s = Executa({"revisar", "--lexico", kFrases, c.texto});
+        int n = 0;
+        for (const char* l : c.lugares)
+            EXPECT_TRUE(TemLinha(s.texto, "^frase " + std::to_string(++n) + " \\(" + l + "\\): ")) << s.texto;
+        EXPECT_EQ(Frases(s.texto), n) << s.texto;
+    }
+    // A paragraph longer than one review's 2048 items.
+    std::string longo;
+    for (int i = 0; i < 1000; ++i) longo += "Mundo casa. ";
+    Saida s = Executa({"revisar", "--lexico", kFrases, longo}, false);
+    EXPECT_EQ(Frases(s.texto), 1000);
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 1000 \\(1:11989\\): 1 análise completa$")) << s.texto.substr(s.texto.size() - 300);
 }
 
-bool TemLinha(const std::string& texto, const std::string& padrao) {
-    return std::regex_search(texto, std::regex(padrao, std::regex::multiline));
+TEST(ComandoRevisar, ParagrafoDobradoDaOQueDaNumaLinha) {
+    const std::string linha = "Casa do mundo, excessao da casa. O art. 5 da casa. Mundo excessao mundo.";
+    std::string dobrado = linha;
+    for (size_t p : {14u, 32u, 39u, 56u}) {
+        ASSERT_EQ(dobrado[p], ' ') << p;
+        dobrado[p] = '\n';
+    }
+    Saida umaLinha = Executa({"revisar", "--lexico", kFrases, linha});
+    Saida dobrada = Executa({"revisar", "--lexico", kFrases, dobrado});
+    EXPECT_EQ(Frases(umaLinha.texto), 3) << umaLinha.texto;
+    EXPECT_EQ(SemLugares(dobrada.texto), SemLugares(umaLinha.texto));
+    // The places are those of the text as given.
+    EXPECT_TRUE(TemLinha(dobrada.texto, "^  desconhecida: excessao \\(2:1\\)")) << dobrada.texto;
+    EXPECT_TRUE(TemLinha(dobrada.texto, "^frase 3 \\(4:12\\)")) << dobrada.texto;
+}
+
+TEST(ComandoRevisar, NomeiaAPalavraSemLeituraComLugarESugestoes) {
+    Saida s = Executa({"revisar", "--lexico", kFrases, "A casa,\n  mas a excessão."});
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^  desconhecida: excessão \\(2:9\\); sugestões: exceção$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^total: 1 frase, .* 4 palavras desconhecidas,")) << s.texto;
+    // A word of an opened user dictionary is not named.
+    Pasta pasta;
+    std::string dicionario = pasta.Arquivo("dic.txt", "excess\xE3o\n");
+    Saida comLista = Executa({"revisar", "--lexico", kFrases, "--dicionario", dicionario, "A casa, mas a excessão."});
+    EXPECT_EQ(comLista.texto.find("desconhecida: excessão"), std::string::npos) << comLista.texto;
+    EXPECT_TRUE(TemLinha(comLista.texto, "^  desconhecida: mas ")) << comLista.texto;
+}
+
+TEST(ComandoRevisar, DizQuandoABuscaFoiInterrompida) {
+    const std::string lexico = COTEJO_FIXTURES_BIN "/orcamento.lex";
+    std::string dificil = "Emera tibui";
+    for (int i = 0; i < 5; ++i) dificil += " do de au";
+    Saida s = Executa({"revisar", "--lexico", lexico, dificil + ". Au."}, false);
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): nenhuma análise completa, busca interrompida$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 2 \\(1:59\\): [^,]*$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^total: 2 frases, .*, 1 busca interrompida$")) << s.texto;
 }
 
 TEST(ComandoRevisar, CaracteresForaDoWindows1252SaoItensAParte) {
@@ -51,12 +165,15 @@ TEST(ComandoRevisar, CaracteresForaDoWindows1252SaoItensAParte) {
         {"Olá😀mundo→x.", {"^1\\) \xEF\xBF\xBD -->$", "^2\\) mundo --> SUBST$", "^3\\) \xEF\xBF\xBD -->$"}},
         // The text's own ‹ and › keep showing as written.
         {"‹α› mundo", {"^0\\) ‹ -->$", "^1\\) \xEF\xBF\xBD -->$", "^2\\) › -->$", "^3\\) mundo --> SUBST$"}},
+        // The characters of Windows-1252's own row 0x80 to 0x9F go there and back.
+        {"“mundo” – €5 ok…",
+         {"^0\\) “ -->$", "^1\\) mundo --> SUBST$", "^2\\) ” -->$", "^3\\) – --> HIFEN$", "^4\\) € -->$", "^7\\) … -->$"}},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        Saida s = Executa({"revisar", "--lexico", kLexico, c.texto});
+        Saida s = Executa({"revisar", "--completo", "--lexico", kLexico, c.texto});
         EXPECT_EQ(s.status, 0) << s.texto;
-        EXPECT_TRUE(TemLinha(s.texto, "^Resultado: [0-4]$")) << s.texto;
+        EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): ")) << s.texto;
         std::string padrao;
         for (const char* l : c.linhas) padrao += (padrao.empty() ? "" : "[^]*") + std::string(l);
         EXPECT_TRUE(TemLinha(s.texto, padrao)) << s.texto;
@@ -79,21 +196,179 @@ TEST(ComandoPalavras, RecusamPalavraQueOWindows1252NaoEscreve) {
     }
 }
 
-TEST(ComandoAjuda, MostraOUsoGeralEODeCadaSubcomando) {
-    Saida geral = Executa({"--help"}, false);
-    EXPECT_EQ(geral.status, 0);
+TEST(ComandoSugerir, ParecidasPrimeiro) {
+    Saida s = Executa({"sugerir", "--lexico", kFrases, "munda", "excessão"});
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^munda: mundo$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^excessão: exceção$")) << s.texto;
+    EXPECT_TRUE(TemLinha(Executa({"sugerir", "--lexico", kFrases, "zzzz"}).texto, "^zzzz: \\(nenhuma\\)$"));
+}
+
+TEST(ComandoOpcoes, ComoEmQualquerFerramenta) {
+    const struct {
+        std::vector<std::string> argumentos;
+        int status;
+        const char* padrao;  // on standard output, or, for a refusal, on standard error
+    } casos[] = {
+        {{"-h"}, 0, "^uso:$"},
+        {{"--help"}, 0, "^  cotejo revisar "},
+        {{"--version"}, 0, "^cotejo [0-9]+\\.[0-9]+$"},
+        {{"-V"}, 0, "^cotejo [0-9]+\\.[0-9]+$"},
+        {{"revisar", "-h"}, 0, "^uso: cotejo revisar "},
+        {{"sugerir", "--version"}, 0, "^cotejo [0-9]+\\.[0-9]+$"},
+        {{"sugerir", "--modo=1", "--lexico=" + kFrases, "munda"}, 0, "^munda: mundo"},
+        {{"sugerir", "--modo", "1", "--lexico", kFrases, "munda"}, 0, "^munda: mundo"},
+        {{"revisar", "--lexico", kFrases, "--", "- Oi, tudo bem?"}, 0, "^frase 1 \\(1:1\\): "},
+        {{"revisar", "--lexico", kFrases, "--", "-5 graus"}, 0, "^frase 1 \\(1:1\\): "},
+        {{"revisar", "--lexico", kFrases, "--", "--help"}, 0, "^frase 1 "},
+        {{"revisar", "--lexico", kFrases, "-5 graus"}, 2, "opção desconhecida para revisar: -5"},
+        {{"versao", "--lexico", "x"}, 2, "opção desconhecida para versao: --lexico"},
+        {{"versao", "x"}, 2, "versao não leva argumentos"},
+        {{"sugerir", "--modo", "7", "--lexico", kFrases, "casa"}, 2, "--modo pede 0, 1 ou 2"},
+        {{"sugerir", "--modo=-1", "--lexico", kFrases, "casa"}, 2, "--modo pede 0, 1 ou 2"},
+        {{"sugerir", "--completo", "--lexico", kFrases, "casa"}, 2, "opção desconhecida para sugerir: --completo"},
+        {{"categorias", "--modo", "0", "--lexico", kFrases, "casa"}, 2, "opção desconhecida para categorias"},
+        {{"revisar", "--lexico"}, 2, "a opção --lexico pede um valor"},
+        {{"categorias", "--lexico", kFrases, ""}, 2, "palavra vazia"},
+        {{"sugerir", "--lexico", kFrases, ""}, 2, "palavra vazia"},
+        {{"fazer"}, 2, "comando desconhecido: fazer"},
+        {{"--zzz"}, 2, "opção desconhecida: --zzz"},
+        {{}, 2, "^uso:$"},
+    };
+    for (const auto& c : casos) {
+        std::string linha;
+        for (const auto& a : c.argumentos) linha += a + " ";
+        SCOPED_TRACE(linha);
+        Saida saida = Executa(c.argumentos, false);
+        Saida tudo = Executa(c.argumentos, true);
+        EXPECT_EQ(saida.status, c.status) << tudo.texto;
+        EXPECT_TRUE(TemLinha(c.status == 0 ? saida.texto : tudo.texto, c.padrao)) << tudo.texto;
+        if (c.status != 0) {
+            EXPECT_EQ(saida.texto.find("frase 1"), std::string::npos) << saida.texto;
+        }
+    }
     for (const char* sub : {"versao", "revisar", "categorias", "sugerir", "adicionar"}) {
-        EXPECT_TRUE(TemLinha(geral.texto, std::string("^  cotejo ") + sub + "\\b")) << geral.texto;
         Saida s = Executa({sub, "--help"}, false);
         EXPECT_EQ(s.status, 0) << sub;
         EXPECT_EQ(s.texto.rfind(std::string("uso: cotejo ") + sub, 0), 0u) << s.texto;
+        EXPECT_NE(s.texto.find("-- termina as opções"), std::string::npos) << s.texto;
+        EXPECT_EQ(Executa({sub, "-V"}, false).status, 0) << sub;
     }
-    // After "--" and as an option's value it is text, not a request for help.
-    Saida texto = Executa({"revisar", "--lexico", kLexico, "--", "--help"});
-    EXPECT_EQ(texto.status, 0) << texto.texto;
-    EXPECT_TRUE(TemLinha(texto.texto, "^Resultado: ")) << texto.texto;
-    EXPECT_EQ(Executa({"revisar", "--lexico", "--help", "mundo"}).status, 2);
-    EXPECT_EQ(Executa({}).status, 2);
+}
+
+TEST(ComandoOpcoes, CompiladorComoEmQualquerFerramenta) {
+    Pasta pasta;
+    const std::string listagem = COTEJO_FIXTURES_SRC "/comando.lst", saida = pasta.Caminho() + "/x.lex";
+    const struct {
+        std::vector<std::string> argumentos;
+        int status;
+        const char* padrao;
+    } casos[] = {
+        {{"--help"}, 0, "^uso: cotejo-lexc "},
+        {{"-h"}, 0, "^uso: cotejo-lexc "},
+        {{"--version"}, 0, "^cotejo-lexc [0-9]+\\.[0-9]+$"},
+        {{"--saida=" + saida, listagem}, 0, ""},
+        {{"-o", saida, "--paginas=3", "--", listagem}, 0, ""},
+        {{"--paginas", "x", "-o", saida, listagem}, 2, "--paginas pede"},
+        {{"--zzz", "-o", saida, listagem}, 2, "opção desconhecida: --zzz"},
+        {{listagem}, 2, "falta -o"},
+        {{"-o", saida}, 2, "falta a LISTAGEM"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.argumentos.front());
+        Saida so = RodaPrograma(COTEJO_LEXC, c.argumentos, false);
+        Saida tudo = RodaPrograma(COTEJO_LEXC, c.argumentos, true);
+        EXPECT_EQ(so.status, c.status) << tudo.texto;
+        EXPECT_TRUE(TemLinha(c.status == 0 ? so.texto : tudo.texto, c.padrao)) << tudo.texto;
+    }
+}
+
+TEST(ComandoTraco, CaminhoQueNaoSeEscreveEhErroAntesDaRevisao) {
+    Pasta pasta;
+    std::vector<std::string> caminhos = {"/nao/existe/traco.txt", pasta.Caminho()};
+    // Root writes a read-only file: that case only holds for another user.
+    std::string somenteLeitura = pasta.Arquivo("ro.txt", "");
+    ::chmod(somenteLeitura.c_str(), 0444);
+    if (::geteuid() != 0) caminhos.push_back(somenteLeitura);
+    for (const std::string& c : caminhos) {
+        Saida s = Executa({"revisar", "--lexico", kFrases, "--traco", c, "Mundo."});
+        EXPECT_EQ(s.status, 2) << c << ": " << s.texto;
+        EXPECT_EQ(s.texto.find("frase 1"), std::string::npos) << s.texto;
+    }
+    // A writable one gets the whole trace of each sentence's review.
+    std::string traco = pasta.Caminho() + "/traco.txt";
+    Saida s = Executa({"revisar", "--lexico", kFrases, "--traco=" + traco, "Mundo. Casa."});
+    EXPECT_EQ(s.status, 0) << s.texto;
+    std::ifstream f(traco, std::ios::binary);
+    std::string conteudo((std::istreambuf_iterator<char>(f)), {});
+    EXPECT_NE(conteudo.find("0) Mundo --> SUBST\r\n"), std::string::npos) << conteudo;
+    EXPECT_NE(conteudo.find("0) Casa --> SUBST\r\n"), std::string::npos) << conteudo;
+    size_t listas = 0;
+    for (size_t p = 0; (p = conteudo.find("N\xFAmero de itens: ", p)) != std::string::npos; ++p) ++listas;
+    EXPECT_EQ(listas, 2u) << conteudo;  // one review per sentence
+}
+
+TEST(ComandoTraco, FifoNaoEspera) {
+    cotejo::teste::FifoTemporario fifo;
+    for (bool leitor : {false, true}) {
+        int ponta = leitor ? fifo.AbreOutraPonta(true) : -1;
+        for (const char* opcao : {"--traco", "--dicionario", "--rejeitadas"}) {
+            SCOPED_TRACE(std::string(opcao) + (leitor ? " with a reader" : ""));
+            auto antes = std::chrono::steady_clock::now();
+            Saida s = RodaPrograma(COTEJO_CLI, {"revisar", "--lexico", kFrases, opcao, fifo.Caminho(), "Mundo."}, true,
+                                   "timeout 10 ");
+            auto duracao = std::chrono::steady_clock::now() - antes;
+            EXPECT_EQ(s.status, 2) << s.texto;
+            EXPECT_NE(s.texto.find("não é um arquivo comum"), std::string::npos) << s.texto;
+            EXPECT_LT(duracao, std::chrono::seconds(1));
+        }
+        if (ponta >= 0) ::close(ponta);
+    }
+}
+
+// Nothing in $TMPDIR after the command ends on SIGPIPE or on kill -9.
+TEST(ComandoTraco, NenhumArquivoFicaParaTras) {
+    Pasta tmp, entrada;
+    const std::string texto = entrada.Arquivo("texto.txt", TextoLongo(20000));
+    Saida s = RodaPrograma(COTEJO_CLI, {"revisar", "--lexico", kFrases, "-"}, false, "TMPDIR=" + tmp.Caminho() + " ",
+                           " < " + cotejo::teste::Aspas(texto) + " | head -c 1");
+    EXPECT_EQ(s.texto, "f");
+    EXPECT_EQ(tmp.Quantos(), 0);
+
+    const std::string ambiente = "TMPDIR=" + tmp.Caminho();
+    std::vector<char*> env;
+    for (char** e = environ; *e; ++e) env.push_back(*e);
+    env.push_back(const_cast<char*>(ambiente.c_str()));
+    env.push_back(nullptr);
+    posix_spawn_file_actions_t acoes;
+    posix_spawn_file_actions_init(&acoes);
+    posix_spawn_file_actions_addopen(&acoes, 0, texto.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
+    const std::string cli = COTEJO_CLI, lexico = kFrases;
+    char* argv[] = {const_cast<char*>(cli.c_str()), const_cast<char*>("revisar"), const_cast<char*>("--lexico"),
+                    const_cast<char*>(lexico.c_str()), const_cast<char*>("-"), nullptr};
+    pid_t filho = 0;
+    ASSERT_EQ(posix_spawn(&filho, cli.c_str(), &acoes, nullptr, argv, env.data()), 0);
+    posix_spawn_file_actions_destroy(&acoes);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    ::kill(filho, SIGKILL);
+    int estado = 0;
+    ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the review ended before the kill";
+    EXPECT_EQ(tmp.Quantos(), 0);
+}
+
+TEST(ComandoManual, RenderizaComManSemAvisos) {
+    if (std::system("command -v man >/dev/null 2>&1") != 0) GTEST_SKIP() << "man is not installed";
+    const std::string pagina = COTEJO_FIXTURES_SRC "/../../cli/cotejo.1";
+    Saida s = RodaPrograma("man", {"--warnings", "-l", pagina}, true, "MANWIDTH=80 ");
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^COTEJO\\(1\\) ")) << s.texto;
+    EXPECT_EQ(s.texto.find("warning"), std::string::npos) << s.texto;
+    for (const char* palavra : {"revisar", "sugerir", "categorias", "adicionar", "versao", "--completo", "--traco",
+                                "--lexico", "--fatia", "--modo", "--dicionario", "--numero", "--rejeitadas", "--help",
+                                "--version", "COTEJO_LEXICO"})
+        EXPECT_NE(s.texto.find(palavra), std::string::npos) << palavra;
 }
 
 TEST(ComandoLexico, LexicoIndicadoQueFaltaEhErro) {

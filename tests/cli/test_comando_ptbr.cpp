@@ -1,0 +1,76 @@
+// The cotejo command on the real pt-BR lexicon: every sentence reviewed,
+// the words without readings named, the review's own suggestion shown.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "cli/Comando.h"
+
+namespace {
+
+using cotejo::teste::Executa;
+using cotejo::teste::Frases;
+using cotejo::teste::Saida;
+using cotejo::teste::SemLugares;
+using cotejo::teste::TemLinha;
+
+const std::string kLexico = COTEJO_DATA_DIR "/pt_BR.lex";
+
+class ComandoPtBr : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::FILE* f = std::fopen(kLexico.c_str(), "rb");
+        if (!f) GTEST_SKIP() << "the pt-BR lexicon " << kLexico << " is not built (make lexicon)";
+        std::fclose(f);
+    }
+    static Saida Revisa(const std::string& texto) { return Executa({"revisar", "--lexico", kLexico, texto}, false); }
+};
+
+TEST_F(ComandoPtBr, CadaFraseTemARevisaoDela) {
+    Saida s = Revisa("A casa é bela. As menina foi. Ele saiu.");
+    EXPECT_EQ(s.status, 0) << s.texto;
+    EXPECT_EQ(Frases(s.texto), 3) << s.texto;
+    // A sentence's result does not hang on its place in the text.
+    Saida invertida = Revisa("As menina foi. A casa é bela.");
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): [1-4] an")) << s.texto;
+    EXPECT_TRUE(TemLinha(invertida.texto, "^frase 2 \\(1:16\\): [1-4] an")) << invertida.texto;
+
+    Saida abreviatura = Revisa("O art. 5 diz isso. Ele saiu.");
+    EXPECT_EQ(Frases(abreviatura.texto), 2) << abreviatura.texto;
+    EXPECT_TRUE(TemLinha(abreviatura.texto, "^frase 2 \\(1:20\\): ")) << abreviatura.texto;
+}
+
+TEST_F(ComandoPtBr, ParagrafoDobradoEm40Colunas) {
+    const std::string linha =
+        "A menina comprou dois livros na feira. O professor explicou a lição aos alunos com calma. "
+        "Os meninos jogaram bola no parque durante a tarde. Ela disse que voltaria cedo para casa.";
+    std::string dobrado = linha;
+    for (size_t inicio = 0;;) {  // fold at the last blank before column 40
+        size_t corte = dobrado.rfind(' ', inicio + 40);
+        if (inicio + 40 >= dobrado.size() || corte == std::string::npos || corte <= inicio) break;
+        dobrado[corte] = '\n';
+        inicio = corte + 1;
+    }
+    ASSERT_GE(std::count(dobrado.begin(), dobrado.end(), '\n'), 4);
+    Saida umaLinha = Revisa(linha), dobrada = Revisa(dobrado);
+    EXPECT_EQ(Frases(umaLinha.texto), 4) << umaLinha.texto;
+    EXPECT_EQ(SemLugares(dobrada.texto), SemLugares(umaLinha.texto)) << dobrada.texto;
+}
+
+TEST_F(ComandoPtBr, NomeiaAPalavraDesconhecida) {
+    Saida s = Revisa("Toda regra tem\numa excessão.");
+    EXPECT_TRUE(TemLinha(s.texto, "^  desconhecida: excessão \\(2:5\\); sugestões: [^\\n]*\\bexceção\\b")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^total: 1 frase, .*, 1 palavra desconhecida,")) << s.texto;
+    Saida sugerir = Executa({"sugerir", "--lexico", kLexico, "excessão", "açucar"}, false);
+    EXPECT_TRUE(TemLinha(sugerir.texto, "^excessão: exceção, ")) << sugerir.texto;
+    EXPECT_TRUE(TemLinha(sugerir.texto, "^açucar: açúcar, ")) << sugerir.texto;
+}
+
+TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
+    Saida s = Revisa("O micro-computador quebrou.");
+    EXPECT_TRUE(TemLinha(s.texto, "^  sugestão da revisão: microcomputador$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^total: .*, 1 sugestão da revisão,")) << s.texto;
+}
+
+}  // namespace
