@@ -221,7 +221,10 @@ void Verificador::CompletaDescritor(Descritor* leitura) {
 int Verificador::AbrirDicBas(const char* caminho, int fatia) {
     SeguraTrava lex(TravaLexico);
     if (!caminho) caminho = "";
-    if (std::strcmp(caminho, CaminhoDicBas) == 0) return 0;
+    // The quick return spares a host that opens the lexicon before every
+    // document a reload; it holds only while that lexicon is still open
+    // (VorFechaJDV closes it), and an empty path never names one.
+    if (caminho[0] && LexicoAberto && std::strcmp(caminho, CaminhoDicBas) == 0) return 0;
     uint32_t codigo = ErroNenhum;
     // A path that does not fit is refused, not cut: a cut path names another
     // file. Like every failed open it leaves no lexicon open.

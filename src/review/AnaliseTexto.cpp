@@ -100,6 +100,9 @@ bool AnaliseTexto::EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarc
 bool AnaliseTexto::CortaNoLimite(bool fimComMarca) {
     int k = kMaxItens - 2;
     while (k >= 0 && !EhFimFrase(Itens[k]->TipoItem)) --k;
+    // A rescan with no sentence end keeps what it read: an end item at
+    // offset 0 would send the next rescan back to the start of the text.
+    if (k < 0 && !fimComMarca) k = kMaxItens - 2;
     for (int i = k + 2; i < kMaxItens; ++i) LiberaItem(i);
     Item* fim = Itens[k + 1];
     VerificadorGlobal.LiberaCategoria(&fim->Leituras);
