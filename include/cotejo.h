@@ -55,7 +55,7 @@
  *       a character that is not a letter, a word too long)
  *    3  a word could not be written
  *    4  empty path, or the file could not be closed
- *    6  out of memory: nothing was added
+ *    6  out of memory
  *   10  word too long
  *   12  a character outside the alphabet
  *   99  internal error (also a slot or dictionary outside 0 to 10)
@@ -291,7 +291,8 @@ COTEJO_API int VorFechaJDV(void);
  *    6  data follow the last record: not a whole lexicon
  *    7  out of memory
  *    8  the format marks are wrong: not a lexicon file
- *   (4, 5, 13 and 14 stand for the engine's codes 3, 4, 12 and 99.) */
+ * The codes 4, 5, 13 and 14 are kept for the engine's codes 3, 4, 12 and 99,
+ * which no open gives today. */
 COTEJO_API int VorAbrirDicBas(const char* caminho, int fatia);
 
 /* Loads the slot's rejected-word list from a word-list file, in place of
@@ -309,7 +310,8 @@ COTEJO_API int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario);
 COTEJO_API int VorAdicionarIgnorar(const char* palavra, int fatia);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to a user
- * dictionary of the slot and to the slot's accepted words. */
+ * dictionary of the slot and to the slot's accepted words; on 6 it is in
+ * neither. */
 COTEJO_API int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario);
 
 /* Adds a word to the slot's rejected list. Lower-cases the host's own

@@ -21,6 +21,10 @@
 #include "spelling/Fatias.h"
 #include "support/Traco.h"
 
+// A sanitizer's runtime calls malloc before it has set itself up: the
+// hooks must not be instrumented.
+#define SEM_SANITIZADOR __attribute__((no_sanitize("address", "undefined", "thread")))
+
 namespace {
 
 // Allocations counted since the hook was armed; the one numbered g_falha
@@ -30,7 +34,7 @@ long g_falha = -1;
 bool g_seguintes = false;
 bool g_falhou = false;
 
-bool DeveFalhar() {
+SEM_SANITIZADOR bool DeveFalhar() {
     if (g_falha < 0) return false;
     const long n = g_contadas++;
     if (n == g_falha || (g_seguintes && n > g_falha)) return g_falhou = true;
@@ -53,22 +57,12 @@ alignas(16) unsigned char g_arena[4096];
 std::size_t g_usado = 0;
 bool g_procurando = false;
 
-void* DaArena(std::size_t n) {
+SEM_SANITIZADOR void* DaArena(std::size_t n) {
     n = (n + 15) & ~std::size_t(15);
     if (g_usado + n > sizeof g_arena) return nullptr;
     void* p = g_arena + g_usado;
     g_usado += n;
     return p;
-}
-
-template <typename F>
-F Proximo(F& guardado, const char* nome) {
-    if (!guardado) {
-        g_procurando = true;
-        guardado = reinterpret_cast<F>(dlsym(RTLD_NEXT, nome));
-        g_procurando = false;
-    }
-    return guardado;
 }
 
 using Malloc = void* (*)(std::size_t);
@@ -80,7 +74,19 @@ Calloc g_calloc = nullptr;
 Realloc g_realloc = nullptr;
 Free g_free = nullptr;
 
-bool EhDaArena(const void* p) { return p >= g_arena && p < g_arena + sizeof g_arena; }
+// All four at once: the lookup may itself allocate and free, and those
+// calls must find the lookup under way rather than start another.
+SEM_SANITIZADOR void ProcuraAlocador() {
+    if (g_free || g_procurando) return;
+    g_procurando = true;
+    g_malloc = reinterpret_cast<Malloc>(dlsym(RTLD_NEXT, "malloc"));
+    g_calloc = reinterpret_cast<Calloc>(dlsym(RTLD_NEXT, "calloc"));
+    g_realloc = reinterpret_cast<Realloc>(dlsym(RTLD_NEXT, "realloc"));
+    g_free = reinterpret_cast<Free>(dlsym(RTLD_NEXT, "free"));
+    g_procurando = false;
+}
+
+SEM_SANITIZADOR bool EhDaArena(const void* p) { return p >= g_arena && p < g_arena + sizeof g_arena; }
 
 void* AlocaOuLanca(std::size_t n) {
     if (void* p = std::malloc(n ? n : 1)) return p;
@@ -90,27 +96,28 @@ void* AlocaOuLanca(std::size_t n) {
 }  // namespace
 
 extern "C" {
-void* malloc(std::size_t n) {
+SEM_SANITIZADOR void* malloc(std::size_t n) {
+    ProcuraAlocador();
     if (g_procurando) return DaArena(n);
     if (DeveFalhar()) return nullptr;
-    return Proximo(g_malloc, "malloc")(n);
+    return g_malloc(n);
 }
-void* calloc(std::size_t n, std::size_t tamanho) {
-    if (g_procurando) {
-        void* p = DaArena(n * tamanho);
-        if (p) std::memset(p, 0, n * tamanho);
-        return p;
-    }
+SEM_SANITIZADOR void* calloc(std::size_t n, std::size_t tamanho) {
+    ProcuraAlocador();
+    if (g_procurando) return DaArena(n * tamanho);  // the arena starts zeroed and is never reused
     if (DeveFalhar()) return nullptr;
-    return Proximo(g_calloc, "calloc")(n, tamanho);
+    return g_calloc(n, tamanho);
 }
-void* realloc(void* p, std::size_t n) {
-    if (DeveFalhar()) return nullptr;
-    return Proximo(g_realloc, "realloc")(p, n);
+SEM_SANITIZADOR void* realloc(void* p, std::size_t n) {
+    ProcuraAlocador();
+    if (g_procurando || DeveFalhar()) return nullptr;
+    return g_realloc(p, n);
 }
-void free(void* p) {
-    if (!p || EhDaArena(p)) return;
-    Proximo(g_free, "free")(p);
+SEM_SANITIZADOR void free(void* p) {
+    ProcuraAlocador();
+    // What is freed while the lookup runs is left: there is no free yet.
+    if (!p || g_procurando || EhDaArena(p)) return;
+    g_free(p);
 }
 }
 
