@@ -35,8 +35,9 @@
  * Fixed limits
  *   dictionary and word-list paths   139 characters (a longer one is refused)
  *   trace path                       179 characters (a longer one: no trace)
- *   item of a reviewed text          35 characters: a longer word is read
- *                                    by its first 35 and so is unknown
+ *   item of a reviewed text          35 characters: a longer word is
+ *                                    checked by its first 35, so a review
+ *                                    never accepts it
  *   letters of a Palavra record      45
  *   word-list file line              44 characters
  *   items per reviewed text          2048, the end item included: a text
