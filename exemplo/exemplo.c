@@ -1,6 +1,7 @@
 /* A program built against the installed cotejo: it opens the installed
  * lexicon, reviews one sentence and checks what the review gave. The
  * lexicon's path is the first argument or, when absent, COTEJO_LEXICO. */
+#define _POSIX_C_SOURCE 200809L /* mkstemp, even under a strict -std */
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -46,6 +47,9 @@ int main(int argc, char** argv) {
     if (fd < 0) return Falha("sem arquivo de traço");
     close(fd);
 
+    uint16_t versao = 0;
+    VorVersao(&versao);
+    if (versao != COTEJO_VERSAO) return Falha("a biblioteca não é a do cabeçalho");
     if (VorInic(0, traco, &sugestoes) != 0) return Falha("VorInic falhou");
     VorMensagens();
     if (VorAbrirDicBas(lexico, 0) != 0) return Falha("VorAbrirDicBas não abriu o léxico");

@@ -2,9 +2,88 @@
  * cotejo: Brazilian Portuguese spelling and grammar checker.
  * The one public header: the 18 exported functions and the records the
  * host sees. All text is Windows-1252, NUL-terminated.
+ *
+ * Calling order
+ *   VorInic comes first (and may come again: it rebuilds the checker).
+ *   VorMensagens once after each VorInic.
+ *   VorAbrirDicBas opens the basic lexicon; until it has succeeded every
+ *   lookup finds nothing and every word is unknown.
+ *   VorAbrirDicUsu and VorAbrirDicRej are optional.
+ *   Then any work: VorRevisar, VorSemelhantes, VorMostraCategoria with
+ *   VorLiberaCategoria, the adding and saving calls, VorSetarSemelhantes.
+ *   VorFechaJDV last. VorRevisar runs VorContinuar itself; a host never
+ *   needs to call VorContinuar.
+ *
+ * Threads
+ *   The library creates no thread. Any thread may call any export, except
+ *   VorInic, which must not run while another export runs. Reviews are
+ *   serialised, and so is every use of the lexicon and the word lists.
+ *   The suggestion buffer registered by VorInic (or by the first
+ *   VorSemelhantes) is one buffer for the whole process: VorSemelhantes
+ *   and every review may write into it, so a host that reads it while
+ *   another thread may call either export must coordinate those threads.
+ *
+ * Slots and user dictionaries
+ *   Word lists live in 11 slots, 0 to 10; each slot holds user dictionaries
+ *   0 to 10, a rejected-word list and an ignore list. Readings come from the
+ *   basic lexicon alone; the spelling check of a review also reads the
+ *   word lists of its slot. A slot or dictionary number outside 0 to 10 is
+ *   refused: code 99 from the word-list exports, 100 from VorRevisar, no
+ *   suggestions from VorSemelhantes; VorAbrirDicBas opens the lexicon but
+ *   adds its built-in words nowhere.
+ *
+ * Fixed limits
+ *   dictionary and word-list paths   139 characters (a longer one is refused)
+ *   trace path                       179 characters (a longer one: no trace)
+ *   item of a reviewed text          35 characters: a longer word is
+ *                                    checked by its first 35, so a review
+ *                                    never accepts it
+ *   letters of a Palavra record      45
+ *   word-list file line              44 characters
+ *   items per reviewed text          2048, the end item included: a text
+ *                                    with more is reviewed up to the last
+ *                                    sentence end that fits
+ *   suggestions                      100
+ *   slots, and user dictionaries per slot   11
+ *   complete parses counted          4
+ *
+ * Codes of the word-list exports (VorAbrirDicUsu, VorAbrirDicRej,
+ * VorAdicionarIgnorar, VorAdicionarDicUsu, VorAdicionarDicRej,
+ * VorSalvarDicUsu, VorSalvarDicRej)
+ *    0  success
+ *    1  the file cannot be opened (also a path over 139 characters)
+ *    2  read error, or a bad line in a word-list file (over 44 characters,
+ *       a character that is not a letter, a word too long)
+ *    3  a word could not be written
+ *    4  empty path, or the file could not be closed
+ *    6  out of memory
+ *   10  word too long
+ *   12  a character outside the alphabet
+ *   99  internal error (also a slot or dictionary outside 0 to 10)
+ *
+ * The trace
+ *   VorInic names a trace file; every review appends to it (it is never
+ *   emptied; it is created when missing) one line at a time, in
+ *   Windows-1252, each line ending in CR LF (a line that cannot be written is
+ *   dropped):
+ *     "N) TEXT>>>>>>>>>> DELIMITADOR"   an end item or a delimiting comma
+ *     "N) TEXT --> CLASSES"             any other item N, then its readings
+ *     "// READINGS"                     e.g. " Sub(feminino, singular, grau nulo)"
+ *     lines of the disambiguation rules that fired
+ *     "Número de itens: N"              N, the index of the end item
+ *     for each complete parse counted: an empty line, "K) >>>>...<<<<"
+ *     (K from 1) and the parse tree, one node per line, indented by depth;
+ *     "Busca interrompida"              when the parse ran out of its budget
+ *     "Total de casamentos: K"          K, the value VorRevisar returns
+ *   The parse headers, "Busca interrompida" and the total end in CR CR LF.
+ *   A review that fails with 100 may leave some of its lines, never the
+ *   total.
  */
 #ifndef COTEJO_H
 #define COTEJO_H
+
+/* The version VorVersao writes: 2.1. */
+#define COTEJO_VERSAO 0x0201
 
 #include <stdint.h>
 
@@ -30,8 +109,13 @@ typedef struct Palavra {
 } Palavra;
 
 /* The host's suggestion buffer: a u16 capacity or count, then room for
- * 100 words. The number of valid records comes back through the count
- * argument of VorSemelhantes. */
+ * 100 words. The host owns it; the library never allocates or frees it.
+ * VorSemelhantes sets quantidade to 100 (the capacity) and gives the number
+ * of valid records through its count argument. A review whose text writes
+ * a prefix against the hyphen rule sets quantidade to 1 and writes the one
+ * suggested spelling into palavras[0]. A record's letters are the word as
+ * it is to be shown (the case of the host's word), length letters long and
+ * followed by '#', not by a NUL. */
 typedef struct ListaSugestoes {
     uint16_t quantidade;
     Palavra palavras[100];
@@ -46,7 +130,10 @@ typedef struct NoTexto {
 } NoTexto;
 
 /* One reading of a word. Atributos points to the record of its category
- * (below); Int, Pre and the second Sig category have none. */
+ * (below); Int, Pre and the second Sig category have none. Every string,
+ * record, form table and list reached from a reading belongs to the list
+ * that VorMostraCategoria returned: the host reads them, never frees or
+ * changes them, and they are gone after VorLiberaCategoria. */
 typedef struct Descritor {
     char* Forma;            /* the word as looked up */
     uint32_t Categoria;     /* 0 Ind ... 17 Mes */
@@ -162,29 +249,130 @@ _Static_assert(sizeof(ListaSugestoes) == 5402, "ListaSugestoes is 5402 bytes");
 #endif
 
 /* Initialisation and version */
+
+/* Writes COTEJO_VERSAO to *versao (nothing when it is null). Returns 1.
+ * Takes no lock. */
 COTEJO_API int VorVersao(uint16_t* versao);
+
+/* Registers the host's suggestion buffer (null too), rebuilds the checker
+ * (suggestion mode 2; the locution tables emptied, so VorMensagens must come
+ * again), forgets a pending review, stores the trace path (null, or longer
+ * than 179 characters: no trace is written) and starts the lexicon engine.
+ * The open lexicon, the word lists and the remembered dictionary paths stay.
+ * Returns 0, or 3 when the engine cannot start. The first argument is
+ * ignored. Must not run while another export runs. */
 COTEJO_API int VorInic(uint32_t ignorado, const char* caminhoTraco, ListaSugestoes* sugestoes);
+
+/* Builds the locution tables the review uses; call it once after each
+ * VorInic. Returns 0; 6 when the conjunction-locution table is full (as on
+ * a second call without VorInic between), 7 when the explanation table is
+ * full, 10 for a table record of an unknown kind. Takes no lock. */
 COTEJO_API int VorMensagens(void);
+
+/* Writes user dictionary 1 of slot 1 back to its file (the path of the last
+ * VorAbrirDicUsu or VorSalvarDicUsu, when that call named slot 1 and
+ * dictionary 1) and, when that save succeeded, the rejected list of slot 1
+ * to the path of the last VorAbrirDicRej or VorSalvarDicRej for slot 1. No
+ * other list is saved: save them with VorSalvarDicUsu and VorSalvarDicRej.
+ * Then releases the whole engine: the lexicon is closed and every word list
+ * of every slot emptied; VorInic starts the engine again. Returns 0. */
 COTEJO_API int VorFechaJDV(void);
 
-/* Dictionaries and word lists; slots and dictionary numbers run 0 to 10 */
+/* Dictionaries and word lists: slots and dictionary numbers run 0 to 10.
+ * The word-list exports return the codes listed at the top. */
+
+/* Opens the basic lexicon at caminho and adds eight built-in words to the
+ * slot's ignore list. When the lexicon at that same path is already open it
+ * returns 0 at once and opens nothing; after VorFechaJDV the same path is
+ * loaded again. A failed open leaves no lexicon open, the one open before
+ * included. Returns 0 on success, or:
+ *    2  the file cannot be opened (a missing or empty path, a path over 139
+ *       characters, anything but a regular file)
+ *    3  the file is shorter than its header or a block says
+ *    6  data follow the last record: not a whole lexicon
+ *    7  out of memory
+ *    8  the format marks are wrong: not a lexicon file
+ * The codes 4, 5, 13 and 14 are kept for the engine's codes 3, 4, 12 and 99,
+ * which no open gives today. */
 COTEJO_API int VorAbrirDicBas(const char* caminho, int fatia);
+
+/* Loads the slot's rejected-word list from a word-list file, in place of
+ * the list it held; a word in it is a spelling error in every review of the
+ * slot. The path is remembered for VorFechaJDV. */
 COTEJO_API int VorAbrirDicRej(const char* caminho, int fatia);
+
+/* Loads user dictionary `dicionario` of the slot from a word-list file, in
+ * place of what it held, and makes its words and the slot's ignore list
+ * accepted words of the slot. The path is remembered for VorFechaJDV. */
 COTEJO_API int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario);
+
+/* Adds a word (lower-cased copy, at most 35 characters) to the slot's
+ * ignore list: accepted in every review of the slot. */
 COTEJO_API int VorAdicionarIgnorar(const char* palavra, int fatia);
+
+/* Adds a word (lower-cased copy, at most 35 characters) to a user
+ * dictionary of the slot and to the slot's accepted words; on 6 it is in
+ * neither. */
 COTEJO_API int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario);
+
+/* Adds a word to the slot's rejected list. Lower-cases the host's own
+ * string in place first (A to Z only; accented capitals stay). */
 COTEJO_API int VorAdicionarDicRej(char* palavra, int fatia);
+
+/* Writes a user dictionary of the slot to a word-list file, one word per
+ * line, in place of what the file held. The path is remembered for
+ * VorFechaJDV, whatever the result. */
 COTEJO_API int VorSalvarDicUsu(const char* caminho, int fatia, int dicionario);
+
+/* The same for the slot's rejected list. */
 COTEJO_API int VorSalvarDicRej(const char* caminho, int fatia);
 
-/* Review: returns the number of complete parses (0 to 4), or 100 */
+/* Review */
+
+/* Reviews a text (null: the empty text): cuts it into items, looks every
+ * word up, decides each word's class, parses from the first item and writes
+ * all of it to the trace. A word is spelled right when the lexicon or the
+ * slot's accepted words hold it and the slot's rejected list does not. The
+ * mask selects the user dictionaries of the slot: a word of dictionary n
+ * counts when n is 0 or n & mascaraDicionarios is not 0 (the number itself
+ * is tested, not bit n); a word stored in lower case counts for any case of
+ * the text whatever its number. The second argument is ignored.
+ * Returns the number of complete parses of the first sentence, 0 to 4, or
+ * 100 when the review could not be set up (out of memory, or a slot outside
+ * 0 to 10). It may write one suggestion into the registered buffer (see
+ * ListaSugestoes). */
 COTEJO_API int VorRevisar(const char* texto, uint32_t ignorado, int fatia, uint32_t mascaraDicionarios);
+
+/* The second half of a review, run by VorRevisar itself; called by the
+ * host it finds nothing pending and returns 0. */
 COTEJO_API int VorContinuar(void);
 
 /* Suggestions and readings */
+
+/* Sets the suggestion mode of VorSemelhantes: 0 the words that sound like
+ * the given one; 1 these and the words one letter edit away as written;
+ * 2 (the default, and after every VorInic) these and the words that sound
+ * like a one-letter edit of it; any other mode gives no suggestions. Takes
+ * no lock. */
 COTEJO_API void VorSetarSemelhantes(int modo);
+
+/* Spelling suggestions for a word (its first 35 characters), from the
+ * lexicon and the slot's word lists, without repeats and without words whose
+ * only reading is an abbreviation or an acronym. They go into the buffer
+ * registered by VorInic, and the argument is then ignored; when VorInic
+ * registered none, the argument becomes the registered buffer for every
+ * later call and review; when both are null nothing happens (*quantidade is
+ * not touched). *quantidade gets the number of records, 0 to 100 (0 also on
+ * any failure). */
 COTEJO_API void VorSemelhantes(const char* palavra, ListaSugestoes* sugestoes, uint32_t* quantidade, int fatia);
+
+/* The readings of a word (lower-cased, its first 69 characters) in lexicon
+ * order, or null when the lexicon does not hold it, no lexicon is open or
+ * memory ran out. The list and all it points to belong to the host until it
+ * gives the list back with VorLiberaCategoria. */
 COTEJO_API ListaDescr* VorMostraCategoria(const char* palavra);
+
+/* Frees a list that VorMostraCategoria returned (null is ignored). */
 COTEJO_API void VorLiberaCategoria(ListaDescr* lista);
 
 #ifdef __cplusplus

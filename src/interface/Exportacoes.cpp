@@ -36,7 +36,7 @@ constexpr uint32_t kErroMemoria = 6;
 extern "C" {
 
 int VorVersao(uint16_t* versao) {
-    if (versao) *versao = 0x0201;
+    if (versao) *versao = COTEJO_VERSAO;
     return 1;
 }
 

@@ -7,6 +7,7 @@
 #include "lexicon/FormasSinteticas.h"
 #include "lexicon/JDV.h"
 #include "lexicon/TabelaCategorias.h"
+#include "review/FaltaMemoria.h"
 #include "spelling/Caracteres.h"
 
 namespace cotejo {
@@ -52,6 +53,12 @@ bool PrimeiraForma(Verificador& v, ListaDescr* lista, int lugar, char* saida) {
     return false;
 }
 
+// A lookup reports no failure to its caller: memory that ran out is noted
+// for the review that made it.
+void NotaMemoria(uint32_t codigo) {
+    if (codigo == ErroMemoria) AnotaFaltaMemoria();
+}
+
 int TerminaFlexao(const char* palavra, char* saida) {
     if (!saida[0]) return 0;
     AjustaCaixa(palavra, saida);
@@ -66,6 +73,7 @@ ListaDescr* Verificador::MostraCategoria(const char* palavra) {
     uint32_t codigo;
     LimpaErroJDV(&codigo);
     ListaDescr* lista = DeterminaListaDescr(PalavraTrabalho, 0, &codigo);
+    NotaMemoria(codigo);
     if (!lista && PalavraTrabalho[0] == 'm' && std::strlen(PalavraTrabalho) > 10 &&
         std::strstr(kMultilingues, PalavraTrabalho)) {
         PalavraTrabalho[6] = 'i';
@@ -79,7 +87,9 @@ ListaDescr* Verificador::ConsultaCategoria(uint32_t categoria, const char* palav
     CopiaPalavra(PalavraTrabalho, palavra, kMaxPalavraTrabalho, false);
     uint32_t codigo;
     LimpaErroJDV(&codigo);
-    return DeterminaListaDescr(PalavraTrabalho, categoria, &codigo);
+    ListaDescr* lista = DeterminaListaDescr(PalavraTrabalho, categoria, &codigo);
+    NotaMemoria(codigo);
+    return lista;
 }
 
 int Verificador::FlexionaVerbo(const char* palavra, uint32_t categoria, char* saida, int tempo, int numero,
@@ -214,14 +224,18 @@ void Verificador::LiberaDescritor(Descritor* leitura) {
 
 void Verificador::CompletaDescritor(Descritor* leitura) {
     SeguraTrava lex(TravaLexico);
-    uint32_t codigo;
+    uint32_t codigo = ErroNenhum;
     PreparaDescritor(leitura, &codigo);
+    NotaMemoria(codigo);
 }
 
 int Verificador::AbrirDicBas(const char* caminho, int fatia) {
     SeguraTrava lex(TravaLexico);
     if (!caminho) caminho = "";
-    if (std::strcmp(caminho, CaminhoDicBas) == 0) return 0;
+    // The quick return spares a host that opens the lexicon before every
+    // document a reload; it holds only while that lexicon is still open
+    // (VorFechaJDV closes it), and an empty path never names one.
+    if (caminho[0] && LexicoAberto && std::strcmp(caminho, CaminhoDicBas) == 0) return 0;
     uint32_t codigo = ErroNenhum;
     // A path that does not fit is refused, not cut: a cut path names another
     // file. Like every failed open it leaves no lexicon open.

@@ -2,6 +2,8 @@
 #include <cstring>
 
 #include "interface/Verificador.h"
+#include "lexicon/JDV.h"
+#include "review/FaltaMemoria.h"
 #include "spelling/Caracteres.h"
 #include "spelling/Fatias.h"
 #include "spelling/Grafia.h"
@@ -133,8 +135,12 @@ uint32_t Verificador::AdicionarIgnorar(const char* palavra, int fatia) {
 uint32_t Verificador::AdicionarDicUsu(const char* palavra, int fatia, int dicionario) {
     SeguraTrava lex(TravaLexico);
     const Palavra p = PalavraMinuscula(PalavraTrabalho, palavra, 70);
-    uint32_t err = 0;
+    uint32_t err = 0, outro = 0;
+    const bool estava = EstaNoDicUsu(&p, &outro, Indice(fatia), Indice(dicionario));
     AdicionaDicUsu(&p, &err, Indice(fatia), Indice(dicionario));
+    // The dictionary took the word but the accepted words could not: it is
+    // taken out again, so that 6 means the word was not added.
+    if (err == ErroMemoria && !estava) ::cotejo::RemoveDicUsu(&p, &outro, Indice(fatia), Indice(dicionario));
     return err;
 }
 
@@ -210,7 +216,9 @@ int Verificador::PalavraErrada(const char* palavra, int fatia, uint32_t mascara)
     Palavra p{};
     Cadeia2Palavra(&p, palavra ? palavra : "");
     uint32_t err = 0;
-    return VerificaGrafia(&p, &err, Indice(fatia), mascara) ? 0 : 1;
+    const bool certa = VerificaGrafia(&p, &err, Indice(fatia), mascara);
+    if (err == ErroMemoria) AnotaFaltaMemoria();
+    return certa ? 0 : 1;
 }
 
 void Verificador::Semelhantes(const char* palavra, ListaSugestoes* lista, uint32_t* quantidade, int fatia) {

@@ -7,6 +7,7 @@
 #include "interface/Verificador.h"
 #include "platform/Bipe.h"
 #include "review/ArquivoTraco.h"
+#include "review/FaltaMemoria.h"
 #include "review/Segmentador.h"
 #include "spelling/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
@@ -35,8 +36,11 @@ AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, 
     }
     // Memory that runs out anywhere in the set-up fails the review like any
     // other set-up failure; the destructor frees what was made.
+    // So does a step that ran out and carried on, such as a lookup that
+    // left its word unknown: the review would pass for another text's.
+    const unsigned faltas = FaltasMemoria();
     try {
-        if (!FazItens(texto) || !CriaObjetosItens()) {
+        if (!FazItens(texto) || !CriaObjetosItens() || FaltasMemoria() != faltas) {
             ErroConstrucao = 1;
             return;
         }
@@ -100,6 +104,9 @@ bool AnaliseTexto::EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarc
 bool AnaliseTexto::CortaNoLimite(bool fimComMarca) {
     int k = kMaxItens - 2;
     while (k >= 0 && !EhFimFrase(Itens[k]->TipoItem)) --k;
+    // A rescan with no sentence end keeps what it read: an end item at
+    // offset 0 would send the next rescan back to the start of the text.
+    if (k < 0 && !fimComMarca) k = kMaxItens - 2;
     for (int i = k + 2; i < kMaxItens; ++i) LiberaItem(i);
     Item* fim = Itens[k + 1];
     VerificadorGlobal.LiberaCategoria(&fim->Leituras);

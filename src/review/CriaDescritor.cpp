@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "review/FaltaMemoria.h"
+
 namespace cotejo {
 
 namespace {
@@ -42,8 +44,11 @@ void* CriaAtributos(uint32_t categoria, bool* ok) {
             if (void* a = std::calloc(1, sizeof(AtributosComposto))) return a;
             break;
         default:
-            break;
+            *ok = false;
+            return nullptr;
     }
+    // Only a failed allocation leaves the switch.
+    AnotaFaltaMemoria();
     *ok = false;
     return nullptr;
 }
@@ -57,6 +62,7 @@ Descritor* CriaDescritor(const char* forma, uint32_t categoria) {
     bool ok = false;
     void* atributos = (d && f && l) ? CriaAtributos(categoria, &ok) : nullptr;
     if (!ok) {
+        if (!d || !f || !l) AnotaFaltaMemoria();
         std::free(d);
         std::free(f);
         std::free(l);

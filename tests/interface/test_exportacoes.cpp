@@ -32,6 +32,7 @@ TEST_F(Exportacoes, VersaoIs0201LittleEndian) {
     EXPECT_EQ(VorVersao(reinterpret_cast<uint16_t*>(bytes)), 1);
     EXPECT_EQ(bytes[0], 0x01);
     EXPECT_EQ(bytes[1], 0x02);
+    EXPECT_EQ(COTEJO_VERSAO, 0x0201);
 }
 
 TEST_F(Exportacoes, ContinuarWithNothingPendingDoesNothing) {

@@ -121,10 +121,34 @@ TEST_F(Abertura, LayoutsTheEngineMustRead) {
     }
 }
 
-TEST_F(Abertura, LookupsBeforeAnyOpenFindNothing) {
+// An empty path names no lexicon: it is refused like a missing file, even
+// before any open, when the remembered path is empty too, and it closes the
+// lexicon that was open, as every other failed open does.
+TEST_F(Abertura, EmptyPathIsRefused) {
     EXPECT_EQ(Leituras("casa"), -1);
-    EXPECT_EQ(VorAbrirDicBas("", 0), 0);  // the remembered path starts empty
+    EXPECT_EQ(VorAbrirDicBas("", 0), 2);
     EXPECT_EQ(Leituras("casa"), -1);
+    ASSERT_EQ(VorAbrirDicBas(Grava("l.lex", Compila(kCadeias)).c_str(), 0), 0);
+    EXPECT_EQ(VorAbrirDicBas("", 0), 2);
+    EXPECT_EQ(Leituras("casa"), -1);
+}
+
+// The quick return of the same path holds only while that lexicon is open:
+// after VorFechaJDV and VorInic the same path loads it again.
+TEST_F(Abertura, SamePathAfterCloseAndInicOpensAgain) {
+    std::string caminho = Grava("l.lex", Compila(kCadeias));
+    ASSERT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 0);
+    ASSERT_EQ(Leituras("casa"), 1);
+    VorFechaJDV();
+    ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
+    EXPECT_EQ(Leituras("casa"), -1);
+    EXPECT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 0);
+    EXPECT_EQ(Leituras("casa"), 1);
+    // A damaged file under that path is now read, and refused.
+    VorFechaJDV();
+    ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
+    Grava("l.lex", {1, 2, 3});
+    EXPECT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 3);
 }
 
 }  // namespace

@@ -375,9 +375,10 @@ TEST_F(Leituras, BeforeAnyLexiconAndAfterRelease) {
     EXPECT_EQ(TextoErroJDV, nullptr);
     VorFechaJDV();  // twice is harmless
     ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
-    // The same path as the last good open opens nothing.
-    EXPECT_EQ(VorAbrirDicBas(teste::Fixture("exemplos.lex").c_str(), 0), 0);
+    // The same path as the last good open loads the lexicon again.
     EXPECT_TRUE(Le("casa").empty());
+    EXPECT_EQ(VorAbrirDicBas(teste::Fixture("exemplos.lex").c_str(), 0), 0);
+    EXPECT_FALSE(Le("casa").empty());
     ASSERT_NE(TextoErroJDV, nullptr);
     EXPECT_EQ(TextoErroJDV[0], '\0');
 }

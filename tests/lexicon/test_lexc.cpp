@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -81,6 +82,22 @@ TEST(Lexc, ListingSyntaxAndReadBack) {
     EXPECT_STREQ(l->Lema, "casa");
     VorLiberaCategoria(l);
     VorFechaJDV();
+}
+
+// A form the review cannot read whole is compiled, with a warning naming
+// its line; a form entry's long lemma is no word the review looks up.
+TEST(Lexc, FormsLongerThanTheReviewReadsAreWarnedOf) {
+    const std::string l35 = std::string(35, 'a'), l36 = std::string(36, 'b');
+    std::string listagem = EscreveListagem(
+        "longas.lst", l35 + ":1i:::0\n" + l36 + ":1i:::0\n" + l36 + "b::c3n:0\n" + l36 + "b:1c3n:::0\n");
+    std::string saida = teste::CaminhoTemporario("longas.lex");
+    std::vector<std::string> erros;
+    std::ostringstream avisos;
+    OpcoesCompilacao opcoes;
+    opcoes.Avisos = &avisos;
+    ASSERT_TRUE(CompilaListagem(listagem, saida, opcoes, &erros, nullptr)) << (erros.empty() ? "" : erros[0]);
+    EXPECT_EQ(avisos.str(), listagem + ":2: aviso: a forma '" + l36 + "' tem 36 letras; a revis\xC3\xA3o aceita palavras de at\xC3\xA9 35\n" +
+                                listagem + ":4: aviso: a forma '" + l36 + "b' tem 37 letras; a revis\xC3\xA3o aceita palavras de at\xC3\xA9 35\n");
 }
 
 TEST(Lexc, MissingListing) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "cotejo.h"
 #include "interface/Verificador.h"
@@ -173,6 +174,30 @@ TEST_F(Revisao, ResegmentaCutsAtTheLimitWithAnEmptyEndItem) {
     t.Resegmenta();
     EXPECT_EQ(t.NumItens, 53);
     EXPECT_EQ(t.Itens[0]->Inicio, 4294u);
+}
+
+// A rescan of 2048 items without a sentence end keeps them and ends after
+// them, so that rescanning until the end of the text comes to an end.
+TEST_F(Revisao, RescansWithoutASentenceEndReachTheEndOfTheText) {
+    std::string texto;
+    for (int i = 0; i < 100; ++i) texto += "; ";
+    for (int i = 0; i < 2100; ++i) texto += ", ";
+    texto += ";";
+    AnaliseTexto t(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    ASSERT_EQ(t.TemErro(), 0u);
+    ASSERT_EQ(t.NumItens, 100);
+
+    std::vector<uint32_t> inicios;
+    while (t.Itens[t.NumItens]->Inicio < t.Tamanho && inicios.size() < 5) {
+        t.Resegmenta();
+        ASSERT_EQ(t.TemErro(), 0u);
+        inicios.push_back(t.Itens[0]->Inicio);
+    }
+    // 2047 commas, then the 53 left and the semicolon.
+    ASSERT_EQ(inicios, (std::vector<uint32_t>{200, 4294}));
+    EXPECT_EQ(t.NumItens, 54);
+    EXPECT_EQ(t.Itens[53]->TipoItem, 'j');
+    EXPECT_EQ(t.Itens[54]->Inicio, texto.size());
 }
 
 }  // namespace

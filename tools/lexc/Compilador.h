@@ -2,6 +2,7 @@
 // acyclic automaton, its states packed into pages, the bitmap records shared.
 #pragma once
 #include <cstdint>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@ struct OpcoesCompilacao {
     unsigned PaginasMinimas = 0; // pad with empty pages up to this count
     unsigned PaginaInicial = 0;  // leave the pages before this one empty
     unsigned LimiteMapas = 16384; // records the format can name; tests lower it to force covering
+    std::ostream* Avisos = &std::cerr; // where warnings go; null: nowhere
 };
 
 struct EstatisticasCompilacao {

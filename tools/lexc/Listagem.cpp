@@ -19,6 +19,7 @@
 #include "lexicon/JDV.h"
 #include "lexicon/LetrasValidas.h"
 #include "lexicon/TabelaCategorias.h"
+#include "review/AnaliseTexto.h"
 
 namespace cotejo {
 
@@ -182,6 +183,20 @@ std::string VerificaEstrutura(const std::string& s, std::size_t f) {
     return erro;
 }
 
+// A form longer than the review reads is held by the lexicon but never
+// matched by a review: the review cuts every word to that length.
+void AvisaFormasLongas(const std::string& listagem, const std::vector<EntradaListagem>& entradas,
+                       std::ostream& avisos) {
+    const std::size_t maximo = AnaliseTexto::kMaxTextoItem;
+    for (const auto& e : entradas) {
+        const std::size_t f = e.Cadeia.find(':');
+        const bool analise = f + 1 < e.Cadeia.size() && e.Cadeia[f + 1] >= '1' && e.Cadeia[f + 1] <= '9';
+        if (!analise || f <= maximo) continue;
+        avisos << listagem << ":" << e.Linha << ": aviso: a forma " << Mostra(e.Cadeia.substr(0, f)) << " tem " << f
+               << " letras; a revis\xC3\xA3o aceita palavras de at\xC3\xA9 " << maximo << "\n";
+    }
+}
+
 }  // namespace
 
 bool LeListagem(const std::string& caminho, std::vector<EntradaListagem>* entradas, std::vector<std::string>* erros) {
@@ -340,6 +355,7 @@ bool CompilaListagem(const std::string& listagem, const std::string& saida, cons
     if (err) return Erro(erros, "o motor do l\xC3\xA9xico n\xC3\xA3o iniciou");
     std::vector<EntradaListagem> entradas;
     if (!LeListagem(listagem, &entradas, erros)) return false;
+    if (opcoes.Avisos) AvisaFormasLongas(listagem, entradas, *opcoes.Avisos);
 
     std::vector<std::string> cadeias;
     cadeias.reserve(entradas.size());
