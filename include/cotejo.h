@@ -51,7 +51,10 @@
  * VorAdicionarIgnorar, VorAdicionarDicUsu, VorAdicionarDicRej,
  * VorSalvarDicUsu, VorSalvarDicRej)
  *    0  success
- *    1  the file cannot be opened (also a path over 139 characters)
+ *    1  the file cannot be opened (also a path over 139 characters); on a
+ *       save also: the list did not load whole from that file, the new file
+ *       cannot be given the old one's owner, group and mode, or the list
+ *       has no write permission (refused for every user, root included)
  *    2  read error, or a bad line in a word-list file (over 44 characters,
  *       a character that is not a letter, a word too long)
  *    3  a word could not be written
@@ -60,6 +63,14 @@
  *   10  word too long
  *   12  a character outside the alphabet
  *   99  internal error (also a slot or dictionary outside 0 to 10)
+ *
+ * Word-list files
+ *   One word per line, LF or CR LF. Read as UTF-8 when the file starts with
+ *   a UTF-8 byte-order mark or is valid UTF-8 holding a multi-byte sequence,
+ *   as UTF-16LE after its byte-order mark, and as Windows-1252 otherwise. A
+ *   save writes the file back in the encoding and line ends it was read in;
+ *   a UTF-8 word that Windows-1252 cannot write is not used but is kept in
+ *   the file. A file the library creates is Windows-1252 with CR LF.
  *
  * The trace
  *   VorInic names a trace file; every review appends to it (it is never
@@ -270,12 +281,15 @@ COTEJO_API int VorInic(uint32_t ignorado, const char* caminhoTraco, ListaSugesto
 COTEJO_API int VorMensagens(void);
 
 /* Writes user dictionary 1 of slot 1 back to its file (the path of the last
- * VorAbrirDicUsu or VorSalvarDicUsu, when that call named slot 1 and
- * dictionary 1) and, when that save succeeded, the rejected list of slot 1
- * to the path of the last VorAbrirDicRej or VorSalvarDicRej for slot 1. No
- * other list is saved: save them with VorSalvarDicUsu and VorSalvarDicRej.
- * Then releases the whole engine: the lexicon is closed and every word list
- * of every slot emptied; VorInic starts the engine again. Returns 0. */
+ * VorAbrirDicUsu that loaded the file whole, or of the last VorSalvarDicUsu,
+ * when that call named slot 1 and dictionary 1) and, when that save
+ * succeeded, the rejected list of slot 1 to the path of the last
+ * VorAbrirDicRej or VorSalvarDicRej for slot 1, on the same terms. A list
+ * that did not load whole is never written over its file, and nothing is
+ * saved by a second VorFechaJDV. No other list is saved: save them with
+ * VorSalvarDicUsu and VorSalvarDicRej. Then releases the whole engine: the
+ * lexicon is closed and every word list of every slot emptied; VorInic
+ * starts the engine again. Returns 0. */
 COTEJO_API int VorFechaJDV(void);
 
 /* Dictionaries and word lists: slots and dictionary numbers run 0 to 10.
@@ -298,16 +312,20 @@ COTEJO_API int VorAbrirDicBas(const char* caminho, int fatia);
 
 /* Loads the slot's rejected-word list from a word-list file, in place of
  * the list it held; a word in it is a spelling error in every review of the
- * slot. The path is remembered for VorFechaJDV. */
+ * slot. The path is remembered for VorFechaJDV when the file loaded whole;
+ * the words read before a failure stay in the list, but no save writes them
+ * over that file. */
 COTEJO_API int VorAbrirDicRej(const char* caminho, int fatia);
 
 /* Loads user dictionary `dicionario` of the slot from a word-list file, in
  * place of what it held, and makes its words and the slot's ignore list
- * accepted words of the slot. The path is remembered for VorFechaJDV. */
+ * accepted words of the slot. The path is remembered for VorFechaJDV when
+ * the file loaded whole; as with VorAbrirDicRej, a list that did not load
+ * whole is never saved over its file. */
 COTEJO_API int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to the slot's
- * ignore list: accepted in every review of the slot. */
+ * ignore list: accepted in every review of the slot; on 6 it is not. */
 COTEJO_API int VorAdicionarIgnorar(const char* palavra, int fatia);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to a user

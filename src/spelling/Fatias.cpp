@@ -146,8 +146,13 @@ void AdicionaIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     if (!ChaveComFim(palavra, &chave, err)) return;
     chave.number = 0;
     chave.info = palavra->info;
+    const bool jaAceita = BuscaAVL(Aceitas[fatia].raiz, &chave, false);
     InsereAVL(&Aceitas[fatia], &chave, err);
-    if (!*err) InsereAVL(&Ignoradas[fatia], &chave, err);
+    if (*err) return;
+    InsereAVL(&Ignoradas[fatia], &chave, err);
+    // Accepted but not ignored: taken back, so that an error means not added.
+    uint32_t outro = 0;
+    if (*err && !jaAceita) RemoveAVL(&Aceitas[fatia], &chave, &outro);
 }
 
 void AbreIgnorar(const char* caminho, uint32_t* err, uint32_t, uint32_t fatia) {

@@ -256,5 +256,25 @@ TEST(FalhaMemoriaListas, AddingAWordTellsWhetherItWasAdded) {
     VorFechaJDV();
 }
 
+TEST(FalhaMemoriaListas, IgnoringAWordTellsWhetherItWasAdded) {
+    ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
+    ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/exemplos.lex").c_str(), 0), 0);
+    for (long n = 0;; ++n) {
+        const std::string palavra = "zyxv" + std::to_string(n);
+        Arma(n, false);
+        const int r = VorAdicionarIgnorar(palavra.c_str(), 2);
+        Desarma();
+        const bool aceita = VerificadorGlobal.PalavraErrada(palavra.c_str(), 2, 0xFFFFFFFF) == 0;
+        if (r == 0) {
+            EXPECT_TRUE(aceita) << "allocation " << n;
+        } else {
+            EXPECT_EQ(r, 6) << "allocation " << n;
+            EXPECT_FALSE(aceita) << "allocation " << n;
+        }
+        if (!g_falhou) break;
+    }
+    VorFechaJDV();
+}
+
 }  // namespace
 }  // namespace cotejo
