@@ -149,6 +149,9 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
     }
     if (!GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
+    // A verb leaf keeps the form it found; each attempt is held to the
+    // parent's form again, so that a match depends on the call alone.
+    if (e.verbo) f->FormaVerbal = FormaVerbal;
     Reconhecedor& rec = Rec();
     switch (e.tipo) {
         case E_LISTA:
@@ -184,13 +187,14 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
         case T_VERBO_VTD: return rec.CasaVerboVtd(f, pos, c[1], c[2]);
         case T_VERBO_VTDI: return rec.CasaVerboVtdi(f, pos, c[1], c[2]);
         case T_VERBO_VTI: return rec.CasaVerboVti(f, pos, c[1], c[2]);
-        default: return rec.CasaVerboAux(f, pos, 0, 0);
+        default: return rec.CasaVerboAux(f, pos, c[1], c[2]);
     }
 }
 
 namespace {
 
-bool EhVerbo(const Elemento& e) { return e.tipo == E_TERMINAL && e.terminal >= T_VERBO_VI && e.terminal <= T_VERBO_VTI; }
+// A verb leaf hands up its number and person only; a verb group all three.
+bool EhFolhaVerbo(const Elemento& e) { return e.verbo && e.tipo == E_TERMINAL; }
 
 }  // namespace
 
@@ -207,13 +211,22 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     CatBasica* ultimo[kMaxElementosExpansao];
     uint32_t restricao[kMaxElementosExpansao][3];
     uint32_t irmao[3] = {0, 0, 0};
+    const int finito = r.finito[expansao];
+
+    // How element i agrees in this expansion: the chain's finite verb with
+    // the parent, the verbs after it with nothing.
+    auto marca = [&](int i) {
+        const Elemento& e = r.elementos[exp[i]];
+        if (finito < 0 || !e.verbo) return e.marca;
+        return i == finito ? M_PAI : M_NENHUMA;
+    };
 
     // What element i is held to, read when the matcher reaches it.
     auto restricoes = [&](int i) {
         const Elemento& e = r.elementos[exp[i]];
         uint32_t* c = restricao[i];
         c[0] = c[1] = c[2] = 0;
-        if (e.marca == M_PAI) {
+        if (marca(i) == M_PAI) {
             c[0] = PegaGenero();
             c[1] = PegaNumero();
             c[2] = PegaPessoa();
@@ -231,8 +244,8 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         CatBasica* filho = Filho(e.filho);
         if (!filho) FaltouMemoriaParse = true;
         if (filho && ChamaElemento(e, filho, pos, restricao[i])) {
-            if (e.marca == M_PAI) {
-                if (EhVerbo(e)) {
+            if (marca(i) == M_PAI) {
+                if (EhFolhaVerbo(e)) {
                     AtribuiNumero(filho->PegaNumero());
                     AtribuiPessoa(filho->PegaPessoa());
                 } else {

@@ -174,8 +174,8 @@ int ReconhecedorNucleo::ReconheceClasseSubst(CatTerminal* f, int* pos, uint32_t 
     return ReconheceClasse(f, pos, SUBST, g, n, p);
 }
 
-// The main verbs are held to the verb form their parent handed the leaf;
-// an auxiliary never is.
+// Every verb is held to the verb form its parent handed the leaf: a
+// reduced clause has no finite verb, its auxiliary included.
 int ReconhecedorNucleo::ReconheceVerboTipoVi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
     return ReconheceVerbo(f, pos, 1, f->PegaFormaVerbal(), pessoa, numero);
 }
@@ -192,7 +192,7 @@ int ReconhecedorNucleo::ReconheceVerboTipoVl(CatTerminal* f, int* pos, uint32_t 
     return ReconheceVerbo(f, pos, 5, f->PegaFormaVerbal(), pessoa, numero);
 }
 int ReconhecedorNucleo::ReconheceVerboTipoAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, 6, 0, pessoa, numero);
+    return ReconheceVerbo(f, pos, 6, f->PegaFormaVerbal(), pessoa, numero);
 }
 
 }  // namespace cotejo

@@ -211,7 +211,6 @@ TEST_F(ReconhecedoresTerminais, AuxiliaryAndItsPeriphrases) {
     };
     for (const auto& c : casos) {
         CatTerminal* f = Folha();
-        f->FormaVerbal = 12;  // an auxiliary is never held to a form
         int p = c.item;
         EXPECT_EQ(rec.CasaVerboAux(f, &p, 0, 0), c.r) << c.item;
         EXPECT_EQ(p, c.item + c.itens);
@@ -220,6 +219,26 @@ TEST_F(ReconhecedoresTerminais, AuxiliaryAndItsPeriphrases) {
             EXPECT_EQ(f->Descricao, c.descricao);
             EXPECT_EQ(f->InicioCasamento, c.item + c.itens - 1);
         }
+    }
+}
+
+// The auxiliary is the finite verb of its chain: it takes the subject's
+// number and person, and inside a reduced clause the clause's form.
+TEST_F(ReconhecedoresTerminais, AuxiliaryTakesItsConstraintsAndTheLeafsForm) {
+    Texto("pode cantar");
+    I(0)->MarcasVerbo = VERBO_USO;
+    const struct {
+        uint32_t forma, numero, pessoa;
+        int r;
+    } casos[] = {
+        {0, 1, 3, 1}, {0, 2, 3, 0}, {0, 1, 1, 0}, {12, 0, 0, 0}, {1, 1, 3, 1},
+    };
+    for (const auto& c : casos) {
+        CatTerminal* f = Folha();
+        f->FormaVerbal = c.forma;
+        int p = 0;
+        EXPECT_EQ(rec.CasaVerboAux(f, &p, c.numero, c.pessoa), c.r) << c.forma << " " << c.numero << " " << c.pessoa;
+        EXPECT_EQ(p, c.r);
     }
 }
 
