@@ -1,6 +1,7 @@
 #include "grammar/CatNaoTerminal.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <string>
@@ -18,6 +19,12 @@ namespace {
 bool BuscaEncerrada() { return FaltouMemoriaParse || OrcamentoEsgotado(); }
 
 const char kErroMensagem[] = "ERRO DE MENSAGEM";
+
+// The depth of the highest node whose start item made the recursion guard
+// refuse a node below it, since the rule attempt under way began. A failure
+// that such a node above the one trying the rule caused holds only where
+// that node is, so it is not kept in the memo.
+int ProfundidadeRecusa = INT_MAX;
 
 Reconhecedor& Rec() {
     static Reconhecedor nenhum;
@@ -37,7 +44,10 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto*
     Nome = classe_.nome;
     NumPosicoes = classe_.numFilhos;
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
-    if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) arena_ = p->arena_;
+    if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) {
+        arena_ = p->arena_;
+        profundidade_ = p->profundidade_ + 1;
+    }
     if (!arena_) {
         arena_ = new (std::nothrow) ArenaNos;
         donoArena_ = arena_ != nullptr;
@@ -78,7 +88,11 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     }
     Casado = 0;
     if (FaltouMemoriaParse || !filhos_) return 0;
-    if (FimDeFrase(*pos) || RecursaoPendente(*pos)) return 0;
+    if (FimDeFrase(*pos)) return 0;
+    if (const int d = RecursaoPendente(*pos)) {
+        if (GuardaDoItem()) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
+        return 0;
+    }
     // No node class overrides the feature setters or the verb form's getter,
     // so the fields are written directly: this runs at every call.
     for (int i = 0; i < classe_.numFilhos; ++i)
@@ -101,13 +115,18 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         const uint8_t m = memo.Le(chave, r - 1);
         if (m == 0) continue;
         try {
-            if (TentaRegra(r, pos)) {
+            const int recusaAntes = ProfundidadeRecusa;
+            ProfundidadeRecusa = INT_MAX;
+            const bool casou = TentaRegra(r, pos);
+            const bool doContexto = ProfundidadeRecusa < profundidade_;
+            ProfundidadeRecusa = std::min(recusaAntes, ProfundidadeRecusa);
+            if (casou) {
                 Casado = 1;
                 DecrementaRegra();
                 if (m != 1) memo.Escreve(chave, r - 1, 1);
             } else if (BuscaEncerrada()) {
                 return 0;
-            } else if (m == 2) {
+            } else if (m == 2 && !doContexto) {
                 memo.Escreve(chave, r - 1, 0);
             }
         } catch (const std::bad_alloc&) {

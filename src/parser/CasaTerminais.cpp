@@ -149,14 +149,20 @@ int ReconhecedorNucleo::CasaVerboVti(CatTerminal* f, int* pos, uint32_t numero, 
     return Casa(f, T_VERBO_VTI, 1, pos, [&](int) { return ReconheceVerboTipoVti(f, pos, pessoa, numero); });
 }
 
+// The verb of a periphrasis is the auxiliary: tested as the first
+// alternative's verb is.
 int ReconhecedorNucleo::CasaVerboAux(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
+    const uint32_t forma = f->PegaFormaVerbal();
+    auto perifrase = [&](const char* lema, const char* seguinte) {
+        return ReconheceVerboLema(f, pos, lema, forma, pessoa, numero) && ReconheceLexico(f, pos, seguinte);
+    };
     return Casa(f, T_VERBO_AUX, 5, pos, [&](int k) {
         switch (k) {
             case 1: return ReconheceVerboTipoAux(f, pos, pessoa, numero) != 0;
-            case 2: return ReconheceCanonica(f, pos, kComecar, 0, 0, 0) && ReconheceLexico(f, pos, "a");
-            case 3: return ReconheceCanonica(f, pos, "terminar", 0, 0, 0) && ReconheceLexico(f, pos, "de");
-            case 4: return ReconheceCanonica(f, pos, "continuar", 0, 0, 0) && ReconheceLexico(f, pos, "a");
-            default: return ReconheceCanonica(f, pos, "deixar", 0, 0, 0) && ReconheceLexico(f, pos, "de");
+            case 2: return perifrase(kComecar, "a");
+            case 3: return perifrase("terminar", "de");
+            case 4: return perifrase("continuar", "a");
+            default: return perifrase("deixar", "de");
         }
     });
 }

@@ -91,21 +91,22 @@ void CatBasica::LigaAncestral() {
     }
 }
 
+bool CatBasica::GuardaDoItem() const {
+    const uint32_t k = Categoria;
+    return k != kPERIODO && k != kOSS && k != kOSSAPO && k != kORI && k != kORP && k != kORG;
+}
+
 // The ancestors of the node's own category are the chain of Ancestral links.
 int CatBasica::RecursaoPendente(int pos) {
-    const uint32_t k = Categoria;
-    if (k == kPERIODO) {
+    if (GuardaDoItem()) return Ancestral && Ancestral->InicioCasamento == pos ? DistanciaAncestral : 0;
+    if (Categoria == kPERIODO) {
         for (CatBasica* a = Ancestral; a; a = a->Ancestral)
             if (a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
         return 0;
     }
-    if (k == kOSS || k == kOSSAPO || k == kORI || k == kORP || k == kORG) {
-        int n = 0;
-        for (CatBasica* a = Ancestral; a; a = a->Ancestral)
-            if (++n == 4) return a->Pai ? 1 : 0;
-        return 0;
-    }
-    if (Ancestral && Ancestral->InicioCasamento == pos) return DistanciaAncestral;
+    int n = 0;
+    for (CatBasica* a = Ancestral; a; a = a->Ancestral)
+        if (++n == 4) return a->Pai ? 1 : 0;
     return 0;
 }
 

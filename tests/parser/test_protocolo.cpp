@@ -297,6 +297,42 @@ TEST(Memo, FailureFromAGuardIsRememberedInEveryContext) {
     }
 }
 
+// A clause refused because an ancestor of its category started at the
+// same item fails only below that ancestor: the nodes between it and the
+// refused one keep no failure, and the same clause matches elsewhere.
+TEST(Memo, FailureFromTheSameItemGuardHoldsOnlyBelowTheAncestor) {
+    for (bool antesNoMesmoItem : {false, true}) {
+        Revisao r("tarfando.");
+        r.rec->Aceita(0, T_VERBO_VI, {{0, 0, 0, 1, 13}});  // a gerund
+        if (antesNoMesmoItem) {
+            CatPERIODO_INDEPENDENTE acima(nullptr, r.t);
+            acima.InicioCasamento = 0;
+            CatORG org(&acima, r.t);
+            org.CriaFilhos();
+            int pos = 0;
+            EXPECT_EQ(org.Casa(&pos, 0, 0, 0), 0);
+            EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_PERIODO - 1, 0, 0, 0, 0, 13), 2);
+            EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_ORG - 1, 0, 0, 0, 0, 0), 2);
+        }
+        CatORG livre(nullptr, r.t);
+        livre.CriaFilhos();
+        int pos = 0;
+        EXPECT_EQ(livre.Casa(&pos, 0, 0, 0), 1) << antesNoMesmoItem;
+        EXPECT_EQ(pos, 1);
+    }
+}
+
+// Where the refusing ancestor lies inside the attempt, the failure holds
+// in every context and is kept.
+TEST(Memo, FailureFromAGuardBelowTheNodeIsKept) {
+    Revisao r("a b.");
+    CatSADV sadv(nullptr, r.t);
+    sadv.CriaFilhos();
+    int pos = 0;
+    EXPECT_EQ(sadv.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SADV - 1, 0, 0, 0, 0, 0), 0);
+}
+
 TEST(Memo, ConstraintsOutsideTheMemoAreTriedEveryTime) {
     Revisao r("a b.");
     CatSP sp(nullptr, r.t);
