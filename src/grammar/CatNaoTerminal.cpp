@@ -6,6 +6,7 @@
 #include <new>
 #include <string>
 
+#include "grammar/Categorias.h"
 #include "parser/Reconhecedor.h"
 #include "review/AnaliseTexto.h"
 #include "review/ArquivoTraco.h"
@@ -22,8 +23,10 @@ const char kErroMensagem[] = "ERRO DE MENSAGEM";
 
 // The depth of the highest node whose start item made the recursion guard
 // refuse a node below it, since the rule attempt under way began. A failure
-// that such a node above the one trying the rule caused holds only where
-// that node is, so it is not kept in the memo.
+// that such a node above the one trying the rule caused holds only below
+// it. The memo keeps most such contexts apart by the verb form every node
+// inherits; the period of a reduced clause has the clause's own form
+// wherever it lies, so its failures of that kind are not kept.
 int ProfundidadeRecusa = INT_MAX;
 
 Reconhecedor& Rec() {
@@ -118,7 +121,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
             const int recusaAntes = ProfundidadeRecusa;
             ProfundidadeRecusa = INT_MAX;
             const bool casou = TentaRegra(r, pos);
-            const bool doContexto = ProfundidadeRecusa < profundidade_;
+            const bool doContexto = Categoria == ID_PERIODO && ProfundidadeRecusa < profundidade_;
             ProfundidadeRecusa = std::min(recusaAntes, ProfundidadeRecusa);
             if (casou) {
                 Casado = 1;

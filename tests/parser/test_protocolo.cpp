@@ -297,22 +297,28 @@ TEST(Memo, FailureFromAGuardIsRememberedInEveryContext) {
     }
 }
 
-// A clause refused because an ancestor of its category started at the
-// same item fails only below that ancestor: the nodes between it and the
-// refused one keep no failure, and the same clause matches elsewhere.
-TEST(Memo, FailureFromTheSameItemGuardHoldsOnlyBelowTheAncestor) {
+// A reduced clause's period has the clause's own form wherever it lies, so
+// its memo cells serve every context: a failure there that the guard
+// caused because a clause above started at the same item is not kept, and
+// the same clause matches where nothing above refuses it.
+TEST(Memo, PeriodOfAReducedClauseKeepsNoFailureAGuardAboveCaused) {
     for (bool antesNoMesmoItem : {false, true}) {
         Revisao r("tarfando.");
         r.rec->Aceita(0, T_VERBO_VI, {{0, 0, 0, 1, 13}});  // a gerund
         if (antesNoMesmoItem) {
+            // The period of an infinitive clause at the same item, whose
+            // leading adjunct is the gerund clause.
             CatPERIODO_INDEPENDENTE acima(nullptr, r.t);
             acima.InicioCasamento = 0;
+            acima.FormaVerbal = 12;
             CatORG org(&acima, r.t);
+            org.FormaVerbal = 12;
             org.CriaFilhos();
             int pos = 0;
             EXPECT_EQ(org.Casa(&pos, 0, 0, 0), 0);
             EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_PERIODO - 1, 0, 0, 0, 0, 13), 2);
-            EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_ORG - 1, 0, 0, 0, 0, 0), 2);
+            // The clause's own cell is the infinitive clause's, kept apart by its form.
+            EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_ORG - 1, 0, 0, 0, 0, 12), 0);
         }
         CatORG livre(nullptr, r.t);
         livre.CriaFilhos();
