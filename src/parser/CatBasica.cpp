@@ -91,6 +91,7 @@ void CatBasica::LigaAncestral() {
     }
 }
 
+// The categories whose guard is the last test of RecursaoPendente.
 bool CatBasica::GuardaDoItem() const {
     const uint32_t k = Categoria;
     return k != kPERIODO && k != kOSS && k != kOSSAPO && k != kORI && k != kORP && k != kORG;
@@ -98,15 +99,19 @@ bool CatBasica::GuardaDoItem() const {
 
 // The ancestors of the node's own category are the chain of Ancestral links.
 int CatBasica::RecursaoPendente(int pos) {
-    if (GuardaDoItem()) return Ancestral && Ancestral->InicioCasamento == pos ? DistanciaAncestral : 0;
-    if (Categoria == kPERIODO) {
+    const uint32_t k = Categoria;
+    if (k == kPERIODO) {
         for (CatBasica* a = Ancestral; a; a = a->Ancestral)
             if (a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
         return 0;
     }
-    int n = 0;
-    for (CatBasica* a = Ancestral; a; a = a->Ancestral)
-        if (++n == 4) return a->Pai ? 1 : 0;
+    if (k == kOSS || k == kOSSAPO || k == kORI || k == kORP || k == kORG) {
+        int n = 0;
+        for (CatBasica* a = Ancestral; a; a = a->Ancestral)
+            if (++n == 4) return a->Pai ? 1 : 0;
+        return 0;
+    }
+    if (Ancestral && Ancestral->InicioCasamento == pos) return DistanciaAncestral;
     return 0;
 }
 

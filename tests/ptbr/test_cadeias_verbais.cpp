@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -23,8 +22,8 @@ struct Caso {
 };
 
 // No row leans on the personal-infinitive readings that verb parts of
-// clitic forms carry ("est\xE1" of "est\xE1-lo"): a wrong sentence never
-// has one of those words as its finite verb.
+// clitic forms carry ("está" of "está-lo"): no wrong sentence has such a
+// word as its finite verb, and a right one passes through its other readings.
 const Caso kCasos[] = {
     // The sentences and their pairs.
     {"O menino est\xE1 trabalhando.", true},
