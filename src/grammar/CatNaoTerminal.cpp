@@ -21,12 +21,12 @@ bool BuscaEncerrada() { return FaltouMemoriaParse || OrcamentoEsgotado(); }
 
 const char kErroMensagem[] = "ERRO DE MENSAGEM";
 
-// The depth of the highest node whose start item made the recursion guard
-// refuse a node below it, since the rule attempt under way began. A failure
-// that such a node above the one trying the rule caused holds only below
-// it. The memo keeps most such contexts apart by the verb form every node
-// inherits; the period of a reduced clause has the clause's own form
-// wherever it lies, so its failures of that kind are not kept.
+// The depth of the highest clause whose start item made the recursion
+// guard refuse a clause below it, since the rule attempt under way began.
+// Such a failure holds only below that clause. The memo keeps contexts
+// apart by the verb form every node inherits, but the period of a reduced
+// clause has the clause's own form wherever it lies: a failure of it that
+// a clause above caused is not kept.
 int ProfundidadeRecusa = INT_MAX;
 
 Reconhecedor& Rec() {
@@ -93,7 +93,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     if (FaltouMemoriaParse || !filhos_) return 0;
     if (FimDeFrase(*pos)) return 0;
     if (const int d = RecursaoPendente(*pos)) {
-        if (GuardaDoItem()) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
+        if (Categoria == ID_PERIODO_INDEPENDENTE) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
         return 0;
     }
     // No node class overrides the feature setters or the verb form's getter,
@@ -104,6 +104,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
     const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
     const int n = NumRegras();
+    const bool periodo = Categoria == ID_PERIODO;
     do {
         ++RegraAtual;
         Descricao.clear();
@@ -121,7 +122,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
             const int recusaAntes = ProfundidadeRecusa;
             ProfundidadeRecusa = INT_MAX;
             const bool casou = TentaRegra(r, pos);
-            const bool doContexto = Categoria == ID_PERIODO && ProfundidadeRecusa < profundidade_;
+            const bool doContexto = periodo && ProfundidadeRecusa < profundidade_;
             ProfundidadeRecusa = std::min(recusaAntes, ProfundidadeRecusa);
             if (casou) {
                 Casado = 1;

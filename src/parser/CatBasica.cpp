@@ -91,12 +91,6 @@ void CatBasica::LigaAncestral() {
     }
 }
 
-// The categories whose guard is the last test of RecursaoPendente.
-bool CatBasica::GuardaDoItem() const {
-    const uint32_t k = Categoria;
-    return k != kPERIODO && k != kOSS && k != kOSSAPO && k != kORI && k != kORP && k != kORG;
-}
-
 // The ancestors of the node's own category are the chain of Ancestral links.
 int CatBasica::RecursaoPendente(int pos) {
     const uint32_t k = Categoria;

@@ -35,10 +35,6 @@ public:
     // Guards every nonterminal applies before it tries a rule.
     bool FimDeFrase(int i);
     int RecursaoPendente(int pos);
-    // True for the categories whose guard refuses a node when its nearest
-    // ancestor of the same category started at the same item; the others'
-    // look at the verb form or at how many such ancestors there are.
-    bool GuardaDoItem() const;
 
     void DecrementaRegra() { RegraAtual--; }
     void ReiniciaRegra() { RegraAtual = 1; }
