@@ -1,10 +1,12 @@
 #include "grammar/CatNaoTerminal.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 #include <new>
 #include <string>
 
+#include "grammar/Categorias.h"
 #include "parser/Reconhecedor.h"
 #include "review/AnaliseTexto.h"
 #include "review/ArquivoTraco.h"
@@ -18,6 +20,14 @@ namespace {
 bool BuscaEncerrada() { return FaltouMemoriaParse || OrcamentoEsgotado(); }
 
 const char kErroMensagem[] = "ERRO DE MENSAGEM";
+
+// The depth of the highest clause whose start item made the recursion
+// guard refuse a clause below it, since the rule attempt under way began.
+// Such a failure holds only below that clause. The memo keeps contexts
+// apart by the verb form every node inherits, but the period of a reduced
+// clause has the clause's own form wherever it lies: a failure of it that
+// a clause above caused is not kept.
+int ProfundidadeRecusa = INT_MAX;
 
 Reconhecedor& Rec() {
     static Reconhecedor nenhum;
@@ -37,7 +47,10 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto*
     Nome = classe_.nome;
     NumPosicoes = classe_.numFilhos;
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
-    if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) arena_ = p->arena_;
+    if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) {
+        arena_ = p->arena_;
+        profundidade_ = p->profundidade_ + 1;
+    }
     if (!arena_) {
         arena_ = new (std::nothrow) ArenaNos;
         donoArena_ = arena_ != nullptr;
@@ -78,7 +91,11 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     }
     Casado = 0;
     if (FaltouMemoriaParse || !filhos_) return 0;
-    if (FimDeFrase(*pos) || RecursaoPendente(*pos)) return 0;
+    if (FimDeFrase(*pos)) return 0;
+    if (const int d = RecursaoPendente(*pos)) {
+        if (Categoria == ID_PERIODO_INDEPENDENTE) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
+        return 0;
+    }
     // No node class overrides the feature setters or the verb form's getter,
     // so the fields are written directly: this runs at every call.
     for (int i = 0; i < classe_.numFilhos; ++i)
@@ -87,6 +104,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
     const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
     const int n = NumRegras();
+    const bool periodo = Categoria == ID_PERIODO;
     do {
         ++RegraAtual;
         Descricao.clear();
@@ -101,13 +119,18 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         const uint8_t m = memo.Le(chave, r - 1);
         if (m == 0) continue;
         try {
-            if (TentaRegra(r, pos)) {
+            const int recusaAntes = ProfundidadeRecusa;
+            ProfundidadeRecusa = INT_MAX;
+            const bool casou = TentaRegra(r, pos);
+            const bool doContexto = periodo && ProfundidadeRecusa < profundidade_;
+            ProfundidadeRecusa = std::min(recusaAntes, ProfundidadeRecusa);
+            if (casou) {
                 Casado = 1;
                 DecrementaRegra();
                 if (m != 1) memo.Escreve(chave, r - 1, 1);
             } else if (BuscaEncerrada()) {
                 return 0;
-            } else if (m == 2) {
+            } else if (m == 2 && !doContexto) {
                 memo.Escreve(chave, r - 1, 0);
             }
         } catch (const std::bad_alloc&) {
@@ -149,6 +172,9 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
     }
     if (!GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
+    // A verb leaf keeps the form it found; each attempt is held to the
+    // parent's form again, so that a match depends on the call alone.
+    if (e.verbo) f->FormaVerbal = FormaVerbal;
     Reconhecedor& rec = Rec();
     switch (e.tipo) {
         case E_LISTA:
@@ -184,13 +210,14 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
         case T_VERBO_VTD: return rec.CasaVerboVtd(f, pos, c[1], c[2]);
         case T_VERBO_VTDI: return rec.CasaVerboVtdi(f, pos, c[1], c[2]);
         case T_VERBO_VTI: return rec.CasaVerboVti(f, pos, c[1], c[2]);
-        default: return rec.CasaVerboAux(f, pos, 0, 0);
+        default: return rec.CasaVerboAux(f, pos, c[1], c[2]);
     }
 }
 
 namespace {
 
-bool EhVerbo(const Elemento& e) { return e.tipo == E_TERMINAL && e.terminal >= T_VERBO_VI && e.terminal <= T_VERBO_VTI; }
+// A verb leaf hands up its number and person only; a verb group all three.
+bool EhFolhaVerbo(const Elemento& e) { return e.verbo && e.tipo == E_TERMINAL; }
 
 }  // namespace
 
@@ -207,13 +234,22 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     CatBasica* ultimo[kMaxElementosExpansao];
     uint32_t restricao[kMaxElementosExpansao][3];
     uint32_t irmao[3] = {0, 0, 0};
+    const int finito = r.finito[expansao];
+
+    // How element i agrees in this expansion: the chain's finite verb with
+    // the parent, the verbs after it with nothing.
+    auto marca = [&](int i) {
+        const Elemento& e = r.elementos[exp[i]];
+        if (finito < 0 || !e.verbo) return e.marca;
+        return i == finito ? M_PAI : M_NENHUMA;
+    };
 
     // What element i is held to, read when the matcher reaches it.
     auto restricoes = [&](int i) {
         const Elemento& e = r.elementos[exp[i]];
         uint32_t* c = restricao[i];
         c[0] = c[1] = c[2] = 0;
-        if (e.marca == M_PAI) {
+        if (marca(i) == M_PAI) {
             c[0] = PegaGenero();
             c[1] = PegaNumero();
             c[2] = PegaPessoa();
@@ -231,8 +267,8 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         CatBasica* filho = Filho(e.filho);
         if (!filho) FaltouMemoriaParse = true;
         if (filho && ChamaElemento(e, filho, pos, restricao[i])) {
-            if (e.marca == M_PAI) {
-                if (EhVerbo(e)) {
+            if (marca(i) == M_PAI) {
+                if (EhFolhaVerbo(e)) {
                     AtribuiNumero(filho->PegaNumero());
                     AtribuiPessoa(filho->PegaPessoa());
                 } else {

@@ -35,6 +35,7 @@ public:
 
 private:
     bool donoArena_ = false;  // a tree's top node holds the arena of its nodes
+    int profundidade_ = 0;    // the top node is at 0
 
 protected:
     const ClasseGramatica& classe_;

@@ -43,6 +43,15 @@ const FormaCondicao kFormas[] = {
     {"(verbo = infPess)", 12}, {"(verbo = gerundio)", 13}, {"(verbo = participio)", 14},
 };
 
+// The verb groups: a chain of auxiliaries and a main verb.
+const char* const kGruposVerbais[] = {"SVL", "SVTD", "SVTDI", "SVTI", "SVI"};
+
+bool EhGrupoVerbal(const std::string& nome) {
+    for (const char* g : kGruposVerbais)
+        if (nome == g) return true;
+    return false;
+}
+
 bool EhMaiuscula(char c) { return c >= 'A' && c <= 'Z'; }
 bool EhNome(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; }
 
@@ -101,6 +110,7 @@ bool LeElemento(const std::string& s, size_t& i, Elemento& e, std::string& erro)
         if (cat == 0) return erro = "unknown category " + nome, false;
         e.tipo = E_CATEGORIA;
         e.categoria = static_cast<uint8_t>(cat);
+        e.verbo = EhGrupoVerbal(nome);
         if (arg == "(i)") {
             e.marca = M_PAI;
         } else if (arg == "(x)") {
@@ -117,6 +127,7 @@ bool LeElemento(const std::string& s, size_t& i, Elemento& e, std::string& erro)
         if (todo == t.nome) {
             e.tipo = E_TERMINAL;
             e.terminal = t.numero;
+            e.verbo = t.numero >= T_VERBO_VI && t.numero <= T_VERBO_AUX;
             // coordenador(i) only marks the coordinator; it agrees with nothing.
             if (t.numero != T_COORDENADOR && arg.size() > 3 && arg.compare(arg.size() - 4, 4, "(i))") == 0)
                 e.marca = M_PAI;
@@ -186,6 +197,8 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
 
     // Each group is one digit, the first group least significant; a digit d
     // keeps the group's elements down to nesting level d.
+    bool concordaVerbo = false;
+    for (const Elemento& e : r.elementos) concordaVerbo |= e.verbo && e.marca == M_PAI;
     int total = 1;
     for (int n : niveis) total *= n + 1;
     for (int k = 0; k < total; ++k) {
@@ -201,6 +214,10 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
             if (e.grupo < 0 || e.nivel <= digito[e.grupo]) exp.push_back(static_cast<uint8_t>(i));
         }
         if (exp.size() > kMaxElementosExpansao) return erro = "expansion too long", false;
+        int8_t finito = -1;
+        for (size_t i = 0; concordaVerbo && finito < 0 && i < exp.size(); ++i)
+            if (r.elementos[exp[i]].verbo) finito = static_cast<int8_t>(i);
+        r.finito.push_back(finito);
         r.expansoes.push_back(exp);
     }
 

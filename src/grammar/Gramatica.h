@@ -40,6 +40,7 @@ struct Elemento {
     uint8_t terminal = 0;   // E_TERMINAL: matcher number; E_DIRETO: Direto
     uint8_t forma = 0;      // verb form set on a PERIODO child before each call
     bool primeiroIrmao = false;  // the rule's first (x) element
+    bool verbo = false;     // a verb of a verb chain: a verbo element or a verb group
     std::string lista;      // E_LISTA: '+'-joined entries; E_LEMA: the lemma
     int filho = 0;          // flat child position in the class
     int grupo = -1;         // optional group, -1 when mandatory
@@ -51,6 +52,11 @@ struct RegraCompilada {
     std::vector<Elemento> elementos;
     std::vector<std::vector<uint8_t>> expansoes;  // element indices, by expansion index
     std::vector<int> folhas;                       // child positions of the rule's leaves
+    // By expansion: the place in it of the chain's finite verb, its first
+    // verb, when the rule agrees with its verb; -1 otherwise. The subject's
+    // number and person are tested on that verb alone: the verbs after it
+    // are infinitives, gerunds or participles, which carry none.
+    std::vector<int8_t> finito;
     // Compounds: child positions of the two members and of the coordinator
     // that the coordination reads; -1 elsewhere.
     int membro1 = -1, membro2 = -1, coordenador = -1;

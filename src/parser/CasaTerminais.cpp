@@ -149,14 +149,20 @@ int ReconhecedorNucleo::CasaVerboVti(CatTerminal* f, int* pos, uint32_t numero, 
     return Casa(f, T_VERBO_VTI, 1, pos, [&](int) { return ReconheceVerboTipoVti(f, pos, pessoa, numero); });
 }
 
+// The verb of a periphrasis is the auxiliary: tested as the first
+// alternative's verb is.
 int ReconhecedorNucleo::CasaVerboAux(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
+    const uint32_t forma = f->PegaFormaVerbal();
+    auto perifrase = [&](const char* lema, const char* seguinte) {
+        return ReconheceVerboLema(f, pos, lema, forma, pessoa, numero) && ReconheceLexico(f, pos, seguinte);
+    };
     return Casa(f, T_VERBO_AUX, 5, pos, [&](int k) {
         switch (k) {
             case 1: return ReconheceVerboTipoAux(f, pos, pessoa, numero) != 0;
-            case 2: return ReconheceCanonica(f, pos, kComecar, 0, 0, 0) && ReconheceLexico(f, pos, "a");
-            case 3: return ReconheceCanonica(f, pos, "terminar", 0, 0, 0) && ReconheceLexico(f, pos, "de");
-            case 4: return ReconheceCanonica(f, pos, "continuar", 0, 0, 0) && ReconheceLexico(f, pos, "a");
-            default: return ReconheceCanonica(f, pos, "deixar", 0, 0, 0) && ReconheceLexico(f, pos, "de");
+            case 2: return perifrase(kComecar, "a");
+            case 3: return perifrase("terminar", "de");
+            case 4: return perifrase("continuar", "a");
+            default: return perifrase("deixar", "de");
         }
     });
 }
@@ -174,8 +180,8 @@ int ReconhecedorNucleo::ReconheceClasseSubst(CatTerminal* f, int* pos, uint32_t 
     return ReconheceClasse(f, pos, SUBST, g, n, p);
 }
 
-// The main verbs are held to the verb form their parent handed the leaf;
-// an auxiliary never is.
+// Every verb is held to the verb form its parent handed the leaf: a
+// reduced clause has no finite verb, its auxiliary included.
 int ReconhecedorNucleo::ReconheceVerboTipoVi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
     return ReconheceVerbo(f, pos, 1, f->PegaFormaVerbal(), pessoa, numero);
 }
@@ -192,7 +198,7 @@ int ReconhecedorNucleo::ReconheceVerboTipoVl(CatTerminal* f, int* pos, uint32_t 
     return ReconheceVerbo(f, pos, 5, f->PegaFormaVerbal(), pessoa, numero);
 }
 int ReconhecedorNucleo::ReconheceVerboTipoAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, 6, 0, pessoa, numero);
+    return ReconheceVerbo(f, pos, 6, f->PegaFormaVerbal(), pessoa, numero);
 }
 
 }  // namespace cotejo

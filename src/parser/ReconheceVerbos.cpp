@@ -33,6 +33,17 @@ bool PessoaNumero(CatTerminal* f, int i, uint32_t pessoa, uint32_t numero) {
     return f->TemVerTempoPessoaNumero(i, f->FormaVerbal, f->Pessoa, f->Numero) != 0;
 }
 
+// The verb form, then person and number; what is found stays in the leaf.
+bool FormaPessoaNumero(CatTerminal* f, int i, uint32_t formaVerbal, uint32_t pessoa, uint32_t numero) {
+    if (!formaVerbal)
+        f->FormaVerbal = static_cast<uint32_t>(f->TempoVer(i));
+    else if (f->TemVerTempo(i, formaVerbal))
+        f->FormaVerbal = formaVerbal;
+    else
+        return false;
+    return PessoaNumero(f, i, pessoa, numero);
+}
+
 }  // namespace
 
 int ReconhecedorNucleo::ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, uint32_t formaVerbal,
@@ -45,13 +56,7 @@ int ReconhecedorNucleo::ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, 
     const bool clitico = (item->MarcasVerbo & (ENCLISE | MESOCLISE)) != 0;
     if (clitico && (formaVerbal == kInfinitivoPessoal || formaVerbal == kGerundio || formaVerbal == kParticipio))
         return 0;
-    if (!formaVerbal)
-        f->FormaVerbal = static_cast<uint32_t>(f->TempoVer(i));
-    else if (f->TemVerTempo(i, formaVerbal))
-        f->FormaVerbal = formaVerbal;
-    else
-        return 0;
-    if (!PessoaNumero(f, i, pessoa, numero)) return 0;
+    if (!FormaPessoaNumero(f, i, formaVerbal, pessoa, numero)) return 0;
     if (!clitico) return Reconheceu(f, pos, item->Texto, "verbo", 1);
 
     // The verb, the hyphen and the pronoun are one unit of word analysis.
@@ -65,6 +70,16 @@ int ReconhecedorNucleo::ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, 
     ReconheceuCopia(f, pos, texto, "verbo", 0);
     *pos = fim;
     return 1;
+}
+
+int ReconhecedorNucleo::ReconheceVerboLema(CatTerminal* f, int* pos, const char* lema, uint32_t formaVerbal,
+                                           uint32_t pessoa, uint32_t numero) {
+    const int i = *pos;
+    Item* item = Inicia(f, i);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!lema || !f->TemLema(i, lema)) return 0;
+    if (!FormaPessoaNumero(f, i, formaVerbal, pessoa, numero)) return 0;
+    return ReconheceuCopia(f, pos, lema, "canonica", 1);
 }
 
 namespace {

@@ -95,6 +95,10 @@ public:
     int ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, uint32_t formaVerbal, uint32_t pessoa,
                        uint32_t numero);
     int ReconheceVerboAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
+    // A verb of that lemma, held to form, person and number as a verb of a
+    // type is: the verb of a periphrasis.
+    int ReconheceVerboLema(CatTerminal* f, int* pos, const char* lema, uint32_t formaVerbal, uint32_t pessoa,
+                           uint32_t numero);
 
     // Words, lemmas and word lists.
     int ReconheceLexico(CatTerminal* f, int* pos, const char* texto);

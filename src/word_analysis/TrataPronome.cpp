@@ -151,7 +151,8 @@ void AnalisePalavra::DesambiguaPronome(const char* palavra) {
     } else if (c0 == 't' && c1 == 'u') {
         if (v.E("tudo")) mascara |= PROINDINV;
     } else if (c0 == 'v' && c1 == 'o') {
-        if (v.E("voc\xEA"))
+        // The plural stands wherever the singular does.
+        if (v.E("voc\xEA") || v.E("voc\xEAs"))
             mascara |= PROTRA | PROINDINV;
         else if (v.E("vos"))
             mascara |= PPOA | PPODA;

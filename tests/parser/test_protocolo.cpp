@@ -297,6 +297,48 @@ TEST(Memo, FailureFromAGuardIsRememberedInEveryContext) {
     }
 }
 
+// A reduced clause's period has the clause's own form wherever it lies, so
+// its memo cells serve every context: a failure there that the guard
+// caused because a clause above started at the same item is not kept, and
+// the same clause matches where nothing above refuses it.
+TEST(Memo, PeriodOfAReducedClauseKeepsNoFailureAGuardAboveCaused) {
+    for (bool antesNoMesmoItem : {false, true}) {
+        Revisao r("tarfando.");
+        r.rec->Aceita(0, T_VERBO_VI, {{0, 0, 0, 1, 13}});  // a gerund
+        if (antesNoMesmoItem) {
+            // The period of an infinitive clause at the same item, whose
+            // leading adjunct is the gerund clause.
+            CatPERIODO_INDEPENDENTE acima(nullptr, r.t);
+            acima.InicioCasamento = 0;
+            acima.FormaVerbal = 12;
+            CatORG org(&acima, r.t);
+            org.FormaVerbal = 12;
+            org.CriaFilhos();
+            int pos = 0;
+            EXPECT_EQ(org.Casa(&pos, 0, 0, 0), 0);
+            EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_PERIODO - 1, 0, 0, 0, 0, 13), 2);
+            // The clause's own cell is the infinitive clause's, kept apart by its form.
+            EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_ORG - 1, 0, 0, 0, 0, 12), 0);
+        }
+        CatORG livre(nullptr, r.t);
+        livre.CriaFilhos();
+        int pos = 0;
+        EXPECT_EQ(livre.Casa(&pos, 0, 0, 0), 1) << antesNoMesmoItem;
+        EXPECT_EQ(pos, 1);
+    }
+}
+
+// Where the refusing ancestor lies inside the attempt, the failure holds
+// in every context and is kept.
+TEST(Memo, FailureFromAGuardBelowTheNodeIsKept) {
+    Revisao r("a b.");
+    CatSADV sadv(nullptr, r.t);
+    sadv.CriaFilhos();
+    int pos = 0;
+    EXPECT_EQ(sadv.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SADV - 1, 0, 0, 0, 0, 0), 0);
+}
+
 TEST(Memo, ConstraintsOutsideTheMemoAreTriedEveryTime) {
     Revisao r("a b.");
     CatSP sp(nullptr, r.t);

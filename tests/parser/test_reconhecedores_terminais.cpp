@@ -211,7 +211,6 @@ TEST_F(ReconhecedoresTerminais, AuxiliaryAndItsPeriphrases) {
     };
     for (const auto& c : casos) {
         CatTerminal* f = Folha();
-        f->FormaVerbal = 12;  // an auxiliary is never held to a form
         int p = c.item;
         EXPECT_EQ(rec.CasaVerboAux(f, &p, 0, 0), c.r) << c.item;
         EXPECT_EQ(p, c.item + c.itens);
@@ -219,6 +218,33 @@ TEST_F(ReconhecedoresTerminais, AuxiliaryAndItsPeriphrases) {
         if (c.r) {
             EXPECT_EQ(f->Descricao, c.descricao);
             EXPECT_EQ(f->InicioCasamento, c.item + c.itens - 1);
+        }
+    }
+}
+
+// The auxiliary is the finite verb of its chain: it takes the subject's
+// number and person, and inside a reduced clause the clause's form.
+TEST_F(ReconhecedoresTerminais, AuxiliaryTakesItsConstraintsAndTheLeafsForm) {
+    Texto("pode cantar come\xE7ou a");
+    I(0)->MarcasVerbo = I(2)->MarcasVerbo = VERBO_USO;
+    const struct {
+        int item;
+        uint32_t forma, numero, pessoa;
+        int itens;  // 0: no match
+    } casos[] = {
+        {0, 0, 1, 3, 1}, {0, 0, 2, 3, 0}, {0, 0, 1, 1, 0}, {0, 12, 0, 0, 0}, {0, 1, 1, 3, 1},
+        // A periphrasis: its verb is tested, the word after it is not.
+        {2, 0, 1, 3, 2}, {2, 0, 2, 3, 0}, {2, 12, 0, 0, 0},
+    };
+    for (const auto& c : casos) {
+        CatTerminal* f = Folha();
+        f->FormaVerbal = c.forma;
+        int p = c.item;
+        EXPECT_EQ(rec.CasaVerboAux(f, &p, c.numero, c.pessoa), c.itens ? 1 : 0)
+            << c.item << " " << c.forma << " " << c.numero << " " << c.pessoa;
+        EXPECT_EQ(p, c.item + c.itens);
+        if (c.itens) {
+            EXPECT_EQ(f->Numero, c.numero);
         }
     }
 }
