@@ -2,7 +2,10 @@
 """Reviews every sentence of `make compare`'s running text with two builds of
 the library and compares, sentence by sentence, the return value and the
 whole trace. Every sentence that neither build's parse search cut must give
-the same bytes; a sentence uncut by the base build must stay uncut.
+the same bytes; a sentence uncut by the base build must stay uncut. Both
+builds run at the same time, so the times it prints beside each other
+(review time, sentences per second, kernel share of the CPU time, peak
+memory of a review process) are measured under the same load.
 
     scripts/compara_tracos.py --base OLD/libcotejo.so --novo NEW/libcotejo.so [--lexico LEX]
 
@@ -11,8 +14,12 @@ import argparse
 import ctypes
 import hashlib
 import json
+import math
 import os
+import resource
+import statistics
 import subprocess
+import time
 import sys
 import tempfile
 
@@ -42,13 +49,19 @@ def revisa(lib, lexico, frases, saida):
             sys.exit("no lexicon at " + lexico)
         with open(saida, "w") as out:
             for i, f in frases:
-                r = c.VorRevisar(f.encode("cp1252"), 0, 0, 0xFFFFFFFF)
+                texto = f.encode("cp1252")
+                u0, t0 = resource.getrusage(resource.RUSAGE_THREAD), time.perf_counter()
+                r = c.VorRevisar(texto, 0, 0, 0xFFFFFFFF)
+                t1, u1 = time.perf_counter(), resource.getrusage(resource.RUSAGE_THREAD)
                 with open(traco, "rb") as t:
                     dados = t.read()
                 open(traco, "wb").close()
                 out.write(json.dumps({"i": i, "r": r, "cortada": b"Busca interrompida" in dados,
-                                      "sha": hashlib.sha1(dados).hexdigest(), "bytes": len(dados)}) + "\n")
+                                      "sha": hashlib.sha1(dados).hexdigest(), "bytes": len(dados),
+                                      "us": 1e6 * (t1 - t0), "user_us": 1e6 * (u1.ru_utime - u0.ru_utime),
+                                      "sys_us": 1e6 * (u1.ru_stime - u0.ru_stime)}) + "\n")
                 out.flush()
+            out.write(json.dumps({"pico_kib": resource.getrusage(resource.RUSAGE_SELF).ru_maxrss}) + "\n")
 
 
 def roda(lib, lexico, frases, partes, pasta, nome):
@@ -65,13 +78,35 @@ def roda(lib, lexico, frases, partes, pasta, nome):
 
 
 def le(arquivos):
-    d = {}
+    d, pico = {}, 0
     for a in arquivos:
         with open(a) as f:
             for l in f:
                 x = json.loads(l)
-                d[x["i"]] = x
-    return d
+                if "pico_kib" in x:
+                    pico = max(pico, x["pico_kib"])
+                else:
+                    d[x["i"]] = x
+    return d, pico
+
+
+def percentil(v, q):
+    v = sorted(v)
+    return v[max(0, math.ceil(q * len(v)) - 1)]
+
+
+def figuras(d, pico):
+    """The review's figures over every sentence: times in ms."""
+    us = [x["us"] for x in d.values()]
+    cpu = [x["user_us"] + x["sys_us"] for x in d.values()]
+    sys_ = sum(x["sys_us"] for x in d.values())
+    return [("median (ms)", statistics.median(us) / 1e3), ("p90 (ms)", percentil(us, 0.9) / 1e3),
+            ("p99 (ms)", percentil(us, 0.99) / 1e3), ("slowest (ms)", max(us) / 1e3),
+            ("slowest CPU (ms)", max(cpu) / 1e3), ("sentences/s", len(us) / (sum(us) / 1e6)),
+            ("kernel share of CPU (%)", 100 * sys_ / max(1, sum(cpu))),
+            ("cut searches", sum(x["cortada"] for x in d.values())),
+            ("cut searches (%)", 100 * sum(x["cortada"] for x in d.values()) / len(us)),
+            ("peak memory of a review process (MB)", pico / 1024)]
 
 
 def main():
@@ -93,7 +128,7 @@ def main():
         pn, an = roda(a.novo, a.lexico, frases, a.partes, pasta, "novo")
         if any(p.wait() for p in pb + pn):
             sys.exit("a review process failed")
-        base, novo = le(ab), le(an)
+        (base, pico_b), (novo, pico_n) = le(ab), le(an)
     comparadas, diferentes, novas_cortadas = 0, [], []
     cortadas_base = sum(base[i]["cortada"] for i in base)
     cortadas_novo = sum(novo[i]["cortada"] for i in novo)
@@ -108,6 +143,9 @@ def main():
         if (b["r"], b["sha"]) != (n["r"], n["sha"]):
             diferentes.append(i)
     print(f"{len(frases)} sentences; cut by the base build {cortadas_base}, by the new build {cortadas_novo}")
+    print(f"{'':40} {'base':>10} {'new':>10} {'new/base':>9}")
+    for (nome, b), (_, n) in zip(figuras(base, pico_b), figuras(novo, pico_n)):
+        print(f"{nome:40} {b:10.2f} {n:10.2f} {n / b if b else 0:9.2f}")
     print(f"compared byte for byte (uncut by both): {comparadas}; different: {len(diferentes)}; "
           f"uncut by the base but cut by the new build: {len(novas_cortadas)}")
     for i in diferentes[:20] + novas_cortadas[:20]:

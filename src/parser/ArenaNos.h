@@ -1,6 +1,9 @@
 // Memory for the nodes of one parse tree, taken in large blocks and given
 // back all at once with the tree: no node dies before its tree, so a node
-// costs no allocation of its own and no block header.
+// costs no allocation of its own and no block header. The blocks of a tree
+// that is gone wait in a reserve for the next tree instead of going back to
+// the system, so that a review does not fault in again the memory the
+// review before it had; the reserve keeps no more than the last tree used.
 #pragma once
 #include <cstddef>
 #include <new>
@@ -10,6 +13,7 @@ namespace cotejo {
 class ArenaNos {
 public:
     static constexpr std::size_t kAlinhamento = alignof(void*);
+    static constexpr std::size_t kTamBloco = 64 * 1024;
 
     ArenaNos() = default;
     ~ArenaNos();
@@ -19,13 +23,18 @@ public:
     // Room for bytes, aligned for a node; null when memory runs out.
     void* Aloca(std::size_t bytes);
 
+    // Blocks waiting in the reserve, over all threads.
+    static std::size_t BlocosReservados();
+
 private:
     struct Bloco {
         Bloco* anterior;
+        std::size_t tamanho;
     };
     Bloco* atual_ = nullptr;
     unsigned char* proximo_ = nullptr;
     std::size_t livre_ = 0;
+    std::size_t blocos_ = 0;  // of kTamBloco, taken by this arena
 };
 
 // A T built in the arena; its destructor is called, its memory never freed
