@@ -68,6 +68,14 @@ public:
     CatBasica* Ancestral = nullptr;
     int DistanciaAncestral = 0;
     void LigaAncestral();
+
+    // Set by the nodes whose PegaGenero, PegaNumero and PegaPessoa work the
+    // features out rather than give the fields (the compounds), so that the
+    // matchers read the others' fields without a virtual call.
+    uint8_t TracosCalculados = 0;
+    uint32_t LeGenero() { return TracosCalculados ? PegaGenero() : Genero; }
+    uint32_t LeNumero() { return TracosCalculados ? PegaNumero() : Numero; }
+    uint32_t LePessoa() { return TracosCalculados ? PegaPessoa() : Pessoa; }
 };
 
 // The leaf that matched last. The parse run raises its RegraAtual to move
