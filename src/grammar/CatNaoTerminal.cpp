@@ -111,6 +111,7 @@ void CatNaoTerminal::CriaFilhos() {
                          : ConstroiNaArena<CatTerminal>(arena_, this, Dono);
         if (!filhos_[i]) FaltouMemoriaParse = true;
     }
+    CabeMemoriaNos(arena_->Bytes());
 }
 
 int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {

@@ -112,6 +112,7 @@ void* ArenaNos::Aloca(std::size_t bytes) {
         b->tamanho = tamanho;
         atual_ = b;
         blocos_ += tamanho == kTamBloco;
+        bytes_ += tamanho;
         proximo_ = static_cast<unsigned char*>(m) + cabeca;
         livre_ = tamanho - cabeca;
     }

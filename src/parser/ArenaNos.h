@@ -23,6 +23,9 @@ public:
     // Room for bytes, aligned for a node; null when memory runs out.
     void* Aloca(std::size_t bytes);
 
+    // Bytes of the blocks the arena holds.
+    std::size_t Bytes() const { return bytes_; }
+
     // Blocks waiting in the reserve, over all threads.
     static std::size_t BlocosReservados();
 
@@ -35,6 +38,7 @@ private:
     unsigned char* proximo_ = nullptr;
     std::size_t livre_ = 0;
     std::size_t blocos_ = 0;  // of kTamBloco, taken by this arena
+    std::size_t bytes_ = 0;
 };
 
 // A T built in the arena; its destructor is called, its memory never freed
