@@ -1,8 +1,9 @@
 // The parse run's work budget on the pt-BR lexicon: inputs that grow
 // (comma lists of unknown words, repeated prepositional phrases, chained
 // noun phrases) and every sentence of the running text that `make compare`
-// reviews. For each input: the steps spent, the nodes made, the CPU time
-// and the peak of heap bytes of the parse run; "ORCAMENTO" marks an input
+// reviews. For each input: the steps spent, the nodes made and their
+// memory, the CPU time and the peak of heap bytes the run took (blocks
+// that the node reserve already held not counted); "ORCAMENTO" marks an input
 // that reached the budget of steps, "NOS" one that reached the cap on
 // nodes. BM_OrcamentoInteiro is the time of one full budget. Over the
 // running text it then prints the review times (median, p90, p99, slowest,
@@ -49,6 +50,7 @@ void Mede(benchmark::State& state, const std::string& texto, std::vector<Revisao
     size_t pico = 0, nos = 0, memo = 0;
     int casamentos = 0, itens = 0;
     bool porNos = false;
+    uint64_t memoriaNos = 0;
     for (auto _ : state) {
         state.PauseTiming();
         rusage u0;
@@ -63,6 +65,7 @@ void Mede(benchmark::State& state, const std::string& texto, std::vector<Revisao
         state.PauseTiming();
         passos = PassosCasamento;
         porNos = NosEsgotados;
+        memoriaNos = MemoriaNos;
         pico = g_pico.load() - base;
         itens = t->NumItens;
         nos = static_cast<size_t>(t->ContadorElementos - objetos);
@@ -91,6 +94,7 @@ void Mede(benchmark::State& state, const std::string& texto, std::vector<Revisao
     state.counters["nos"] = static_cast<double>(nos);
     state.counters["memo"] = static_cast<double>(memo);
     state.counters["pico_MB"] = static_cast<double>(pico) / (1 << 20);
+    state.counters["nos_MB"] = static_cast<double>(memoriaNos) / (1 << 20);
     if (porNos)
         state.SetLabel("NOS");
     else if (passos > OrcamentoAtual)

@@ -50,7 +50,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto*
         LigaAncestral();
     }
     Nome = classe_.nome;
-    NumPosicoes = classe_.numFilhos;
+    NumPosicoes = static_cast<uint16_t>(classe_.numFilhos);
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
     if (pai && pai == criador)
         arena_ = criador->arena_;

@@ -10,8 +10,12 @@ namespace cotejo {
 namespace {
 
 // The reserve never shrinks below this many blocks (4 MB), what an
-// ordinary sentence's tree takes.
-constexpr std::size_t kMinimoReserva = 64;
+// ordinary sentence's tree takes, and never keeps more than 16 MB: the
+// largest trees are those of searches that run for half a second, for
+// which faulting their memory in again costs little, while blocks held
+// idle beside the next review's other memory would raise the process's
+// peak.
+constexpr std::size_t kMinimoReserva = 64, kMaximoReserva = 256;
 // Blocks given back at once past which the system is asked to take the
 // freed pages back now rather than when the heap's top next shrinks.
 constexpr std::size_t kDevolucaoGrande = 256;
@@ -38,8 +42,8 @@ struct Reserva {
     }
 
     // Takes the blocks back, then keeps no more than the tree that gave them
-    // needed (and the minimum), so that one large review does not leave its
-    // memory held for long.
+    // needed (within the bounds), so that one large review does not leave
+    // its memory held for long.
     void Devolve(void* lista, std::size_t n) {
         void* excesso = nullptr;
         std::size_t devolvidos = 0;
@@ -52,7 +56,7 @@ struct Reserva {
                 ++quantos;
                 lista = proximo;
             }
-            const std::size_t manter = std::max(n, kMinimoReserva);
+            const std::size_t manter = std::min(std::max(n, kMinimoReserva), kMaximoReserva);
             while (quantos > manter) {
                 void* b = livres;
                 livres = *static_cast<void**>(b);

@@ -3,7 +3,8 @@
 // costs no allocation of its own and no block header. The blocks of a tree
 // that is gone wait in a reserve for the next tree instead of going back to
 // the system, so that a review does not fault in again the memory the
-// review before it had; the reserve keeps no more than the last tree used.
+// review before it had; the reserve keeps no more than the last tree used,
+// and 16 MB at most.
 #pragma once
 #include <cstddef>
 #include <new>

@@ -7,6 +7,7 @@ uint64_t NosCriados = 0;
 uint64_t OrcamentoAtual = kOrcamentoBusca;
 uint64_t MaxNosAtual = kMaxNosBusca;
 bool NosEsgotados = false;
+uint64_t MemoriaNos = 0;
 
 namespace {
 
@@ -26,7 +27,10 @@ bool ReservaNos(uint64_t n) {
     return true;
 }
 
-bool CabeMemoriaNos(uint64_t bytes) { return bytes <= maxMemoriaNos || EsgotaPorNos(); }
+bool CabeMemoriaNos(uint64_t bytes) {
+    MemoriaNos = bytes;
+    return bytes <= maxMemoriaNos || EsgotaPorNos();
+}
 
 void DefineOrcamentoBusca(uint64_t passos, uint64_t nos, uint64_t memoriaNos) {
     OrcamentoAtual = passos ? passos : kOrcamentoBusca;

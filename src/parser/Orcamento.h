@@ -11,10 +11,12 @@ namespace cotejo {
 // Steps one parse run may spend: a run that spends them all takes under
 // half a second of CPU on today's machines.
 constexpr uint64_t kOrcamentoBusca = 9000000;
-// The memory one parse run's nodes may take, which keeps a run under 64 MB
-// whatever the text. Counted in the memory itself, not in nodes, since
-// their sizes differ.
-constexpr uint64_t kMaxMemoriaNos = uint64_t(64) << 20;
+// The memory one parse run's nodes may take: under 64 MB whatever the
+// text, and no more than the 340,000 nodes of the first cap took, so that a
+// review's peak does not grow. Counted in the memory itself, not in nodes,
+// since their sizes differ; the sentence of the running text that takes
+// the most and ends within the steps takes 53 MB (339,979 nodes).
+constexpr uint64_t kMaxMemoriaNos = uint64_t(62) << 20;
 // Nodes one parse run may make: by default as many as their memory allows.
 constexpr uint64_t kMaxNosBusca = ~uint64_t(0);
 
@@ -22,6 +24,8 @@ constexpr uint64_t kMaxNosBusca = ~uint64_t(0);
 extern uint64_t PassosCasamento;
 extern uint64_t NosCriados;
 extern uint64_t OrcamentoAtual, MaxNosAtual;
+// The memory the run's nodes took when last counted.
+extern uint64_t MemoriaNos;
 // Set when the run ended because its nodes reached their cap (in number or
 // in memory) rather than its steps the budget.
 extern bool NosEsgotados;
@@ -30,7 +34,7 @@ extern bool NosEsgotados;
 inline bool GastaPasso() { return ++PassosCasamento <= OrcamentoAtual; }
 inline bool OrcamentoEsgotado() { return PassosCasamento > OrcamentoAtual; }
 inline void IniciaOrcamento() {
-    PassosCasamento = NosCriados = 0;
+    PassosCasamento = NosCriados = MemoriaNos = 0;
     NosEsgotados = false;
 }
 // Counts n nodes about to be made; false, with the budget spent, when they

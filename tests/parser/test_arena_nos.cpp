@@ -14,9 +14,9 @@ void UsaBlocos(std::size_t blocos) {
 }
 
 TEST(ArenaNos, BlocksOfAGoneTreeServeTheNextAndALargeTreesAreNotKeptForLong) {
-    UsaBlocos(600);
+    UsaBlocos(200);
     const std::size_t depoisGrande = ArenaNos::BlocosReservados();
-    EXPECT_GE(depoisGrande, 600u);
+    EXPECT_GE(depoisGrande, 200u);
     {
         ArenaNos a;
         for (int i = 0; i < 100; ++i) ASSERT_NE(a.Aloca(ArenaNos::kTamBloco / 2 + 8), nullptr);
@@ -25,6 +25,9 @@ TEST(ArenaNos, BlocksOfAGoneTreeServeTheNextAndALargeTreesAreNotKeptForLong) {
     UsaBlocos(3);
     EXPECT_LE(ArenaNos::BlocosReservados(), 64u);
     EXPECT_GE(ArenaNos::BlocosReservados(), 3u);
+    // The largest trees keep 16 MB of theirs at most.
+    UsaBlocos(1000);
+    EXPECT_EQ(ArenaNos::BlocosReservados(), 256u);
 }
 
 // A request larger than a block gets a block of its own, which the reserve
