@@ -219,7 +219,7 @@ void ImprimeResumo(const std::vector<Revisao>& rs) {
     // A search cut by its nodes would have to be cut by its steps as well.
     for (const Revisao& r : rs) {
         if (!r.porNos) continue;
-        DefineOrcamentoBusca(OrcamentoAtual, 0, uint64_t(1) << 40);
+        DefineOrcamentoBusca(OrcamentoAtual, uint64_t(1) << 40, uint64_t(1) << 40);
         AnaliseTexto t(r.texto.c_str(), static_cast<uint32_t>(r.texto.size()), 0, 0xFFFFFFFF);
         const int objetos = t.ContadorElementos;
         t.Analisa(0);
