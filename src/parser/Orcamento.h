@@ -12,11 +12,11 @@ namespace cotejo {
 // half a second of CPU on today's machines.
 constexpr uint64_t kOrcamentoBusca = 9000000;
 // The memory one parse run's nodes may take: under 64 MB whatever the
-// text, and no more than the 340,000 nodes of the first cap took, so that a
+// text, and less than the 340,000 nodes of the first cap took, so that a
 // review's peak does not grow. Counted in the memory itself, not in nodes,
 // since their sizes differ; the sentence of the running text that takes
 // the most and ends within the steps takes 53 MB (339,979 nodes).
-constexpr uint64_t kMaxMemoriaNos = uint64_t(62) << 20;
+constexpr uint64_t kMaxMemoriaNos = uint64_t(60) << 20;
 // Nodes one parse run may make: by default as many as their memory allows.
 constexpr uint64_t kMaxNosBusca = ~uint64_t(0);
 
