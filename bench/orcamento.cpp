@@ -1,14 +1,23 @@
 // The parse run's work budget on the pt-BR lexicon: inputs that grow
 // (comma lists of unknown words, repeated prepositional phrases, chained
 // noun phrases) and every sentence of the running text that `make compare`
-// reviews. For each input: the steps spent, the CPU time and the peak of
-// heap bytes of the parse run; "ORCAMENTO" marks an input that reached the
-// budget. BM_OrcamentoInteiro is the time of one full budget.
+// reviews. For each input: the steps spent, the nodes made and their
+// memory, the CPU time and the peak of heap bytes the run took (blocks
+// that the node reserve already held not counted); "ORCAMENTO" marks an input
+// that reached the budget of steps, "NOS" one that reached the cap on
+// nodes. BM_OrcamentoInteiro is the time of one full budget. Over the
+// running text it then prints the review times (median, p90, p99, slowest,
+// each review its set-up, parse run and deletion), the sentences per
+// second, the kernel share of the CPU time, the steps per second, the cut
+// searches by limit and the process's peak memory.
 #include <benchmark/benchmark.h>
 #include <iconv.h>
+#include <sys/resource.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -22,20 +31,31 @@ namespace {
 
 using namespace cotejo;
 
-struct Resumo {
-    size_t frases = 0, esgotaram = 0;
-    double maiorPico = 0;
+// One review of the running text.
+struct Revisao {
+    double segundos = 0, cpu = 0, nucleo = 0;  // wall, user + system, system
+    uint64_t passos = 0;
+    bool porPassos = false, porNos = false;
+    std::string texto;
 };
-Resumo g_texto;
+std::vector<Revisao> g_texto;
 
-// One parse run of texto (Windows-1252), set-up outside the timing.
-void Mede(benchmark::State& state, const std::string& texto, Resumo* resumo = nullptr) {
+double Segundos(const timeval& t) { return static_cast<double>(t.tv_sec) + 1e-6 * static_cast<double>(t.tv_usec); }
+
+// One parse run of texto (Windows-1252), set-up outside the benchmark's
+// timing; when revisoes is given, the whole review is timed into it too.
+void Mede(benchmark::State& state, const std::string& texto, std::vector<Revisao>* revisoes = nullptr) {
     if (!cotejo_bench::Inicia(state)) return;
     uint64_t passos = 0;
     size_t pico = 0, nos = 0, memo = 0;
     int casamentos = 0, itens = 0;
+    bool porNos = false;
+    uint64_t memoriaNos = 0;
     for (auto _ : state) {
         state.PauseTiming();
+        rusage u0;
+        getrusage(RUSAGE_THREAD, &u0);
+        const auto t0 = std::chrono::steady_clock::now();
         AnaliseTexto* t = new AnaliseTexto(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0xFFFFFFFF);
         const int objetos = t->ContadorElementos;
         const size_t base = g_atual.load();
@@ -44,27 +64,41 @@ void Mede(benchmark::State& state, const std::string& texto, Resumo* resumo = nu
         casamentos = t->Analisa(0);
         state.PauseTiming();
         passos = PassosCasamento;
+        porNos = NosEsgotados;
+        memoriaNos = MemoriaNos;
         pico = g_pico.load() - base;
         itens = t->NumItens;
         nos = static_cast<size_t>(t->ContadorElementos - objetos);
         memo = 0;
         for (int i = 0; i <= t->NumItens; ++i) memo += t->Itens[i]->Memo.Entradas();
         delete t;
+        const auto t1 = std::chrono::steady_clock::now();
+        rusage u1;
+        getrusage(RUSAGE_THREAD, &u1);
+        if (revisoes) {
+            Revisao r;
+            r.segundos = std::chrono::duration<double>(t1 - t0).count();
+            r.nucleo = Segundos(u1.ru_stime) - Segundos(u0.ru_stime);
+            r.cpu = Segundos(u1.ru_utime) - Segundos(u0.ru_utime) + r.nucleo;
+            r.passos = passos;
+            r.porNos = porNos;
+            r.porPassos = !porNos && passos > OrcamentoAtual;
+            if (porNos) r.texto = texto;
+            revisoes->push_back(r);
+        }
         state.ResumeTiming();
     }
-    const bool esgotou = passos > kOrcamentoBusca;
     state.counters["itens"] = itens;
     state.counters["casamentos"] = casamentos;
     state.counters["passos"] = static_cast<double>(passos);
     state.counters["nos"] = static_cast<double>(nos);
     state.counters["memo"] = static_cast<double>(memo);
     state.counters["pico_MB"] = static_cast<double>(pico) / (1 << 20);
-    if (esgotou) state.SetLabel("ORCAMENTO");
-    if (resumo) {
-        ++resumo->frases;
-        resumo->esgotaram += esgotou;
-        resumo->maiorPico = std::max(resumo->maiorPico, static_cast<double>(pico) / (1 << 20));
-    }
+    state.counters["nos_MB"] = static_cast<double>(memoriaNos) / (1 << 20);
+    if (porNos)
+        state.SetLabel("NOS");
+    else if (passos > OrcamentoAtual)
+        state.SetLabel("ORCAMENTO");
 }
 
 std::string Palavra(int i) {
@@ -118,11 +152,12 @@ std::string ParaWindows1252(const std::string& utf8, bool* ok) {
     return saida;
 }
 
-// The sentences exactly as `make compare` cuts them: its own functions.
+// The sentences exactly as `make compare` cuts them and in its order: its
+// own functions, over the three sources of its running text.
 std::vector<std::string> FrasesDoTexto() {
     const std::string comando = std::string("/usr/bin/python3 -c 'import sys; sys.path.insert(0, \"") +
                                 COTEJO_FONTE "/bench/compare\"); import compara\n"
-                                "for f in compara.frases(compara.fortunas()): print(f)' 2>/dev/null";
+                                "for f, _ in compara.texto_corrido()[2]: print(f)' 2>/dev/null";
     std::vector<std::string> frases;
     FILE* p = popen(comando.c_str(), "r");
     if (!p) return frases;
@@ -143,22 +178,71 @@ std::vector<std::string> FrasesDoTexto() {
 
 void BM_TextoCorrido(benchmark::State& state, const std::string& frase) { Mede(state, frase, &g_texto); }
 
+double Percentil(std::vector<double> v, double q) {
+    std::sort(v.begin(), v.end());
+    size_t k = static_cast<size_t>(q * static_cast<double>(v.size()) + 0.999999);
+    return v[std::min(v.size(), std::max<size_t>(k, 1)) - 1];
+}
+
+long PicoProcessoKiB() {
+    std::ifstream f("/proc/self/status");
+    for (std::string l; std::getline(f, l);)
+        if (l.compare(0, 6, "VmHWM:") == 0) return std::stol(l.substr(6));
+    return 0;
+}
+
+void ImprimeResumo(const std::vector<Revisao>& rs) {
+    std::vector<double> ms, cpu;
+    double total = 0, totalCpu = 0, nucleo = 0, passos = 0;
+    size_t porPassos = 0, porNos = 0;
+    for (const Revisao& r : rs) {
+        ms.push_back(1e3 * r.segundos);
+        cpu.push_back(1e3 * r.cpu);
+        total += r.segundos;
+        totalCpu += r.cpu;
+        nucleo += r.nucleo;
+        passos += static_cast<double>(r.passos);
+        porPassos += r.porPassos;
+        porNos += r.porNos;
+    }
+    const double n = static_cast<double>(rs.size());
+    std::printf("Running text: %zu sentences, budget %llu steps and %llu MB of nodes\n", rs.size(),
+                static_cast<unsigned long long>(OrcamentoAtual),
+                static_cast<unsigned long long>(kMaxMemoriaNos >> 20));
+    std::printf("  review time (ms): median %.2f, p90 %.2f, p99 %.2f, slowest %.1f (slowest CPU %.1f)\n",
+                Percentil(ms, 0.5), Percentil(ms, 0.9), Percentil(ms, 0.99), Percentil(ms, 1), Percentil(cpu, 1));
+    std::printf("  %.1f sentences/s; kernel share of the CPU time %.1f%%; %.2f M steps/s of CPU\n", n / total,
+                100 * nucleo / std::max(totalCpu, 1e-9), passos / std::max(totalCpu, 1e-9) / 1e6);
+    std::printf("  cut searches: %zu (%.2f%%), %zu by the steps, %zu by the nodes\n", porPassos + porNos,
+                100.0 * static_cast<double>(porPassos + porNos) / n, porPassos, porNos);
+    std::printf("  peak memory of the process: %.1f MB\n", static_cast<double>(PicoProcessoKiB()) / 1024);
+    // A search cut by its nodes would have to be cut by its steps as well.
+    for (const Revisao& r : rs) {
+        if (!r.porNos) continue;
+        DefineOrcamentoBusca(OrcamentoAtual, uint64_t(1) << 40, uint64_t(1) << 40);
+        AnaliseTexto t(r.texto.c_str(), static_cast<uint32_t>(r.texto.size()), 0, 0xFFFFFFFF);
+        const int objetos = t.ContadorElementos;
+        t.Analisa(0);
+        std::printf("  cut by the nodes, without the cap: %s within the steps after %llu steps and %d nodes\n",
+                    PassosCasamento > OrcamentoAtual ? "not ended" : "ENDED",
+                    static_cast<unsigned long long>(PassosCasamento), t.ContadorElementos - objetos);
+        DefineOrcamentoBusca(OrcamentoAtual);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     const std::vector<std::string> frases = FrasesDoTexto();
-    if (frases.empty()) std::fprintf(stderr, "no running text: fortunes-br is missing (`make deps-compare`)\n");
+    if (frases.empty()) std::fprintf(stderr, "no running text: its packages are missing (`make deps-compare`)\n");
     for (size_t i = 0; i < frases.size(); ++i)
         benchmark::RegisterBenchmark(("BM_TextoCorrido/" + std::to_string(i + 1)).c_str(), BM_TextoCorrido,
                                      frases[i])
             ->Unit(benchmark::kMillisecond)
             ->Iterations(1);
     benchmark::RunSpecifiedBenchmarks();
-    if (g_texto.frases)
-        std::printf("Running text: %zu sentences, %zu reached the budget of %llu steps (%.2f%%); largest peak %.1f MB\n",
-                    g_texto.frases, g_texto.esgotaram, static_cast<unsigned long long>(kOrcamentoBusca),
-                    100.0 * g_texto.esgotaram / g_texto.frases, g_texto.maiorPico);
+    if (!g_texto.empty()) ImprimeResumo(g_texto);
     benchmark::Shutdown();
     return 0;
 }

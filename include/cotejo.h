@@ -74,9 +74,9 @@
  *
  * The trace
  *   VorInic names a trace file; every review appends to it (it is never
- *   emptied; it is created when missing) one line at a time, in
- *   Windows-1252, each line ending in CR LF (a line that cannot be written is
- *   dropped):
+ *   emptied; it is created when missing) its lines, written out together
+ *   before VorRevisar returns, in Windows-1252, each line ending in CR LF
+ *   (a line that cannot be written is dropped):
  *     "N) TEXT>>>>>>>>>> DELIMITADOR"   an end item or a delimiting comma
  *     "N) TEXT --> CLASSES"             any other item N, then its readings
  *     "// READINGS"                     e.g. " Sub(feminino, singular, grau nulo)"

@@ -29,6 +29,16 @@ const char kErroMensagem[] = "ERRO DE MENSAGEM";
 // a clause above caused is not kept.
 int ProfundidadeRecusa = INT_MAX;
 
+// The node whose CriaFilhos is running on this thread: its children take
+// its arena without asking their parent's type, and their nearest
+// ancestor of each category from one walk up from it.
+struct Ancestrais {
+    CatBasica* no[kNumCategorias + 1];
+    int distancia[kNumCategorias + 1];
+};
+thread_local CatNaoTerminal* criador = nullptr;
+thread_local const Ancestrais* ancestraisCriador = nullptr;
+
 Reconhecedor& Rec() {
     static Reconhecedor nenhum;
     return ReconhecedorAtual ? *ReconhecedorAtual : nenhum;
@@ -43,11 +53,19 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto*
         IniciaOrcamento();
     }
     Categoria = categoria;
-    LigaAncestral();
+    if (pai && pai == criador && categoria <= static_cast<uint32_t>(kNumCategorias)) {
+        Ancestral = ancestraisCriador->no[categoria];
+        DistanciaAncestral = ancestraisCriador->distancia[categoria];
+    } else {
+        LigaAncestral();
+    }
     Nome = classe_.nome;
-    NumPosicoes = classe_.numFilhos;
+    NumPosicoes = static_cast<uint16_t>(classe_.numFilhos);
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
-    if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) {
+    if (pai && pai == criador) {
+        arena_ = criador->arena_;
+        profundidade_ = criador->profundidade_ + 1;
+    } else if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) {
         arena_ = p->arena_;
         profundidade_ = p->profundidade_ + 1;
     }
@@ -69,8 +87,36 @@ CatNaoTerminal::~CatNaoTerminal() {
     if (donoArena_) delete arena_;
 }
 
+// Made when the node's own match first starts, not when its parent's does:
+// a node whose Casa never runs (its parent's rule failed first, or the memo
+// skipped it) makes no children. The search reads a node's children only
+// from inside its Casa or after it matched, so it runs the same.
 void CatNaoTerminal::CriaFilhos() {
+    if (FilhosCriados) return;
     if (!filhos_ || !ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
+    FilhosCriados = 1;
+    Ancestrais ancestrais;
+    std::fill_n(ancestrais.no, kNumCategorias + 1, nullptr);
+    std::fill_n(ancestrais.distancia, kNumCategorias + 1, 0);
+    int distancia = 1;
+    for (CatBasica* a = this; a; a = a->Pai, ++distancia) {
+        if (a->Categoria <= static_cast<uint32_t>(kNumCategorias) && !ancestrais.no[a->Categoria]) {
+            ancestrais.no[a->Categoria] = a;
+            ancestrais.distancia[a->Categoria] = distancia;
+        }
+    }
+    struct Criando {
+        CatNaoTerminal* anterior = criador;
+        const Ancestrais* ancestraisAnterior = ancestraisCriador;
+        Criando(CatNaoTerminal* no, const Ancestrais* a) {
+            criador = no;
+            ancestraisCriador = a;
+        }
+        ~Criando() {
+            criador = anterior;
+            ancestraisCriador = ancestraisAnterior;
+        }
+    } criando(this, &ancestrais);
     for (int i = 0; i < classe_.numFilhos; ++i) {
         if (filhos_[i]) continue;
         uint8_t cat = classe_.categoriaFilho[i];
@@ -78,19 +124,16 @@ void CatNaoTerminal::CriaFilhos() {
                          : ConstroiNaArena<CatTerminal>(arena_, this, Dono);
         if (!filhos_[i]) FaltouMemoriaParse = true;
     }
+    CabeMemoriaNos(arena_->Bytes());
 }
 
 int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     if (!GastaPasso()) return 0;
     InicioCasamento = *pos;
     const int forma = static_cast<int>(FormaVerbal);
-    if (!FilhosCriados) {
-        FilhosCriados = 1;
-        for (int i = 0; i < classe_.numFilhos; ++i)
-            if (classe_.categoriaFilho[i] && Filho(i)) static_cast<CatNaoTerminal*>(filhos_[i])->CriaFilhos();
-    }
+    CriaFilhos();
     Casado = 0;
-    if (FaltouMemoriaParse || !filhos_) return 0;
+    if (FaltouMemoriaParse || !filhos_ || OrcamentoEsgotado()) return 0;
     if (FimDeFrase(*pos)) return 0;
     if (const int d = RecursaoPendente(*pos)) {
         if (Categoria == ID_PERIODO_INDEPENDENTE) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
@@ -167,7 +210,7 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
 int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c) {
     if (e.tipo == E_CATEGORIA) {
         CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
-        if (e.forma) nt->AtribuiFormaVerbal(e.forma);
+        if (e.forma) nt->FormaVerbal = e.forma;
         return nt->Casa(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
     if (!GastaPasso()) return 0;
@@ -250,9 +293,9 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         uint32_t* c = restricao[i];
         c[0] = c[1] = c[2] = 0;
         if (marca(i) == M_PAI) {
-            c[0] = PegaGenero();
-            c[1] = PegaNumero();
-            c[2] = PegaPessoa();
+            c[0] = LeGenero();
+            c[1] = LeNumero();
+            c[2] = LePessoa();
         } else if (e.marca == M_IRMAO && !e.primeiroIrmao) {
             std::memcpy(c, irmao, sizeof irmao);
         }
@@ -267,19 +310,20 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         CatBasica* filho = Filho(e.filho);
         if (!filho) FaltouMemoriaParse = true;
         if (filho && ChamaElemento(e, filho, pos, restricao[i])) {
+            // No node class overrides the setters: the fields are written.
             if (marca(i) == M_PAI) {
                 if (EhFolhaVerbo(e)) {
-                    AtribuiNumero(filho->PegaNumero());
-                    AtribuiPessoa(filho->PegaPessoa());
+                    Numero = filho->LeNumero();
+                    Pessoa = filho->LePessoa();
                 } else {
-                    AtribuiGenero(filho->PegaGenero());
-                    AtribuiNumero(filho->PegaNumero());
-                    AtribuiPessoa(filho->PegaPessoa());
+                    Genero = filho->LeGenero();
+                    Numero = filho->LeNumero();
+                    Pessoa = filho->LePessoa();
                 }
             } else if (e.marca == M_IRMAO && i + 1 < m) {
-                irmao[0] = filho->PegaGenero();
-                irmao[1] = filho->PegaNumero();
-                irmao[2] = filho->PegaPessoa();
+                irmao[0] = filho->LeGenero();
+                irmao[1] = filho->LeNumero();
+                irmao[2] = filho->LePessoa();
             }
             const bool folha = e.tipo != E_CATEGORIA;
             if (i + 1 == m) {

@@ -73,7 +73,10 @@ enum IdCategoria : uint32_t {
 // Gender, number and person of a compound, by the rule it matched.
 class CatCompostoCoordenado : public CatNaoTerminal {
 public:
-    using CatNaoTerminal::CatNaoTerminal;
+    CatCompostoCoordenado(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono)
+        : CatNaoTerminal(categoria, pai, dono) {
+        TracosCalculados = 1;
+    }
     uint32_t PegaGenero() override;
     uint32_t PegaNumero() override;
     uint32_t PegaPessoa() override;

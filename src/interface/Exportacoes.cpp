@@ -5,6 +5,7 @@
 #include "cotejo.h"
 #include "interface/Verificador.h"
 #include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
 #include "spelling/Caracteres.h"
 
 using namespace cotejo;
@@ -118,6 +119,7 @@ int VorSalvarDicRej(const char* caminho, int fatia) try {
 
 int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
     SeguraTrava rev(TravaRevisao);
+    LoteTraco lote;
     ApagaRevisaoPendente();
     if (!FatiaValida(fatia)) return 100;
     if (!texto) texto = "";
@@ -136,6 +138,7 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
 
 int VorContinuar(void) try {
     SeguraTrava rev(TravaRevisao);
+    LoteTraco lote;
     if (!RevisaoPendente) return 0;
     int n = RevisaoPendente->Analisa(0);
     ApagaRevisaoPendente();

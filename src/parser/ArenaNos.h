@@ -1,6 +1,10 @@
 // Memory for the nodes of one parse tree, taken in large blocks and given
 // back all at once with the tree: no node dies before its tree, so a node
-// costs no allocation of its own and no block header.
+// costs no allocation of its own and no block header. The blocks of a tree
+// that is gone wait in a reserve for the next tree instead of going back to
+// the system, so that a review does not fault in again the memory the
+// review before it had; the reserve keeps no more than the last tree used,
+// and 16 MB at most.
 #pragma once
 #include <cstddef>
 #include <new>
@@ -10,6 +14,7 @@ namespace cotejo {
 class ArenaNos {
 public:
     static constexpr std::size_t kAlinhamento = alignof(void*);
+    static constexpr std::size_t kTamBloco = 64 * 1024;
 
     ArenaNos() = default;
     ~ArenaNos();
@@ -19,13 +24,22 @@ public:
     // Room for bytes, aligned for a node; null when memory runs out.
     void* Aloca(std::size_t bytes);
 
+    // Bytes of the blocks the arena holds.
+    std::size_t Bytes() const { return bytes_; }
+
+    // Blocks waiting in the reserve, over all threads.
+    static std::size_t BlocosReservados();
+
 private:
     struct Bloco {
         Bloco* anterior;
+        std::size_t tamanho;
     };
     Bloco* atual_ = nullptr;
     unsigned char* proximo_ = nullptr;
     std::size_t livre_ = 0;
+    std::size_t blocos_ = 0;  // of kTamBloco, taken by this arena
+    std::size_t bytes_ = 0;
 };
 
 // A T built in the arena; its destructor is called, its memory never freed

@@ -46,12 +46,18 @@ public:
     // that is not part of the match being printed.
     bool ComecaImpressao(int profundidade, std::string* recuo);
 
+    // The fields are ordered so that no padding falls between them: a parse
+    // makes hundreds of thousands of nodes, and their memory is its cap.
     int32_t InicioCasamento = -1;
     int32_t FimCasamento = -1;
     uint32_t Categoria = 0;
     uint8_t RegraAtual = 1;
     uint8_t Casado = 0;
     uint8_t FilhosCriados = 0;
+    // Set by the nodes whose PegaGenero, PegaNumero and PegaPessoa work the
+    // features out rather than give the fields (the compounds), so that the
+    // matchers read the others' fields without a virtual call.
+    uint8_t TracosCalculados = 0;
     CatBasica* Pai;
     const char* Nome = "basica";
     DescricaoFolha Descricao;
@@ -59,15 +65,19 @@ public:
     uint32_t Numero = 0;
     uint32_t Pessoa = 0;
     uint32_t FormaVerbal = 0;
-    // Flat child positions over all rules (0 in a leaf); bounds the search
-    // of ProcuraDescendente.
-    int NumPosicoes = 0;
     // The nearest ancestor of the node's own category and its distance
     // (the parent is at 1): fixed once the category is set, since a node
     // never changes parent, so the recursion guard needs no walk.
     CatBasica* Ancestral = nullptr;
-    int DistanciaAncestral = 0;
+    int32_t DistanciaAncestral = 0;
+    // Flat child positions over all rules (0 in a leaf; a few dozen); bounds
+    // the search of ProcuraDescendente.
+    uint16_t NumPosicoes = 0;
     void LigaAncestral();
+
+    uint32_t LeGenero() { return TracosCalculados ? PegaGenero() : Genero; }
+    uint32_t LeNumero() { return TracosCalculados ? PegaNumero() : Numero; }
+    uint32_t LePessoa() { return TracosCalculados ? PegaPessoa() : Pessoa; }
 };
 
 // The leaf that matched last. The parse run raises its RegraAtual to move

@@ -1,9 +1,9 @@
 // The description of a node's match. A recogniser's is "nucleo #<text>#
 // <label>", kept as its two parts and written out only when asked for:
-// a parse search makes millions of matches and prints a few trees.
+// a parse search makes millions of matches and prints a few trees. Two
+// words in every node: a written-out description takes the text's place.
 #pragma once
 #include <cstddef>
-#include <memory>
 #include <ostream>
 #include <string>
 
@@ -11,9 +11,15 @@ namespace cotejo {
 
 class DescricaoFolha {
 public:
+    DescricaoFolha() = default;
+    ~DescricaoFolha() { Libera(); }
+    DescricaoFolha(const DescricaoFolha&) = delete;
+    DescricaoFolha& operator=(const DescricaoFolha&) = delete;
+
     // texto and rotulo must live as long as the review: an item's text or a
     // literal. Any other text goes through Copia.
     void Define(const char* texto, const char* rotulo) {
+        Libera();
         texto_ = texto ? texto : "";
         rotulo_ = rotulo;
     }
@@ -22,8 +28,12 @@ public:
     DescricaoFolha& operator=(const char* s) { return *this = std::string(s ? s : ""); }
 
     void clear() {
-        rotulo_ = nullptr;
-        if (escrita_) escrita_->clear();
+        if (rotulo_) {
+            rotulo_ = nullptr;
+            escrita_ = nullptr;
+        } else if (escrita_) {
+            escrita_->clear();
+        }
     }
     bool empty() const { return !rotulo_ && (!escrita_ || escrita_->empty()); }
     // Valid until the description next changes.
@@ -36,11 +46,21 @@ public:
     friend std::ostream& operator<<(std::ostream& o, const DescricaoFolha& d) { return o << d.c_str(); }
 
 private:
-    // With a label, the text is texto_ and rotulo_, and escrita_ only holds
-    // their last writing-out; without, escrita_ is the whole text.
-    const char* texto_ = "";
-    const char* rotulo_ = nullptr;
-    mutable std::unique_ptr<std::string> escrita_;
+    // With a label, the description is texto_ and rotulo_; without, it is
+    // the string escrita_ owns (none: empty). Writing a labelled one out
+    // turns it into the second form.
+    void Libera() {
+        if (!rotulo_) delete escrita_;
+        escrita_ = nullptr;
+        rotulo_ = nullptr;
+    }
+    std::string* Escrita() const;
+
+    union {
+        const char* texto_;
+        mutable std::string* escrita_ = nullptr;
+    };
+    mutable const char* rotulo_ = nullptr;
 };
 
 }  // namespace cotejo

@@ -17,33 +17,12 @@ void MemoTracos::Encerra() {
     n_ = 0;
 }
 
-int MemoTracos::Posicao(uint32_t mascara, uint32_t mascaraItem) {
-    if (mascara && !(mascara & (mascara - 1))) return __builtin_ctz(mascara);
-    return mascara == mascaraItem ? kMascaraItem : -1;
-}
-
-bool MemoTracos::LeGenero(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero) const {
-    const PorItem* p = Item(i);
-    const int k = Posicao(mascara, mascaraItem);
-    if (!p || k < 0 || !(p->sabidos & (uint64_t(1) << k))) return false;
-    *genero = p->genero[k];
-    return true;
-}
-
 void MemoTracos::GuardaGenero(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t genero) {
     PorItem* p = Item(i);
     const int k = Posicao(mascara, mascaraItem);
     if (!p || k < 0) return;
     p->genero[k] = genero;
     p->sabidos |= uint64_t(1) << k;
-}
-
-bool MemoTracos::LeNumeroPessoa(int i, uint32_t* numero, uint32_t* pessoa) const {
-    const PorItem* p = Item(i);
-    if (!p || !(p->sabidos & (uint64_t(1) << kNumeroPessoa))) return false;
-    *numero = p->numero;
-    *pessoa = p->pessoa;
-    return true;
 }
 
 void MemoTracos::GuardaNumeroPessoa(int i, uint32_t numero, uint32_t pessoa) {

@@ -17,9 +17,22 @@ public:
 
     // False when the answer is not kept; then the caller works it out and
     // hands it to the matching Guarda.
-    bool LeGenero(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero) const;
+    // Inline: the class recognisers ask at every call.
+    bool LeGenero(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero) const {
+        const PorItem* p = Item(i);
+        const int k = Posicao(mascara, mascaraItem);
+        if (!p || k < 0 || !(p->sabidos & (uint64_t(1) << k))) return false;
+        *genero = p->genero[k];
+        return true;
+    }
     void GuardaGenero(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t genero);
-    bool LeNumeroPessoa(int i, uint32_t* numero, uint32_t* pessoa) const;
+    bool LeNumeroPessoa(int i, uint32_t* numero, uint32_t* pessoa) const {
+        const PorItem* p = Item(i);
+        if (!p || !(p->sabidos & (uint64_t(1) << kNumeroPessoa))) return false;
+        *numero = p->numero;
+        *pessoa = p->pessoa;
+        return true;
+    }
     void GuardaNumeroPessoa(int i, uint32_t numero, uint32_t pessoa);
 
 private:
@@ -30,7 +43,10 @@ private:
         uint32_t genero[33];
         uint32_t numero, pessoa;
     };
-    static int Posicao(uint32_t mascara, uint32_t mascaraItem);
+    static int Posicao(uint32_t mascara, uint32_t mascaraItem) {
+        if (mascara && !(mascara & (mascara - 1))) return __builtin_ctz(mascara);
+        return mascara == mascaraItem ? kMascaraItem : -1;
+    }
     PorItem* Item(int i) const { return (itens_ && i >= 0 && i < n_) ? &itens_[i] : nullptr; }
 
     std::unique_ptr<PorItem[]> itens_;

@@ -11,26 +11,40 @@ namespace cotejo {
 // Steps one parse run may spend: a run that spends them all takes under
 // half a second of CPU on today's machines.
 constexpr uint64_t kOrcamentoBusca = 9000000;
-// Nodes one parse run may make. They are its memory (about 180 bytes
-// each), which this keeps under 64 MB whatever the text; the sentence of
-// the running text that makes the most nodes and ends within the steps
-// makes 336,000.
-constexpr uint64_t kMaxNosBusca = 340000;
+// The memory one parse run's nodes may take: under 64 MB whatever the
+// text, and less than the 340,000 nodes of the first cap took, so that a
+// review's peak does not grow. Counted in the memory itself, not in nodes,
+// since their sizes differ; the sentence of the running text that takes
+// the most and ends within the steps takes 53 MB (339,979 nodes).
+constexpr uint64_t kMaxMemoriaNos = uint64_t(60) << 20;
+// Nodes one parse run may make: by default as many as their memory allows.
+constexpr uint64_t kMaxNosBusca = ~uint64_t(0);
 
 // Steps spent and nodes made since the run (or the last root node) started.
 extern uint64_t PassosCasamento;
 extern uint64_t NosCriados;
 extern uint64_t OrcamentoAtual, MaxNosAtual;
+// The memory the run's nodes took when last counted.
+extern uint64_t MemoriaNos;
+// Set when the run ended because its nodes reached their cap (in number or
+// in memory) rather than its steps the budget.
+extern bool NosEsgotados;
 
 // Spends one step; false once the run is past its budget.
 inline bool GastaPasso() { return ++PassosCasamento <= OrcamentoAtual; }
 inline bool OrcamentoEsgotado() { return PassosCasamento > OrcamentoAtual; }
-inline void IniciaOrcamento() { PassosCasamento = NosCriados = 0; }
+inline void IniciaOrcamento() {
+    PassosCasamento = NosCriados = MemoriaNos = 0;
+    NosEsgotados = false;
+}
 // Counts n nodes about to be made; false, with the budget spent, when they
 // would pass the run's cap.
 bool ReservaNos(uint64_t n);
+// False, with the budget spent, when the run's nodes take more than the cap
+// on their memory.
+bool CabeMemoriaNos(uint64_t bytes);
 
 // For tests only: a smaller budget; 0 puts the constant back.
-void DefineOrcamentoBusca(uint64_t passos, uint64_t nos = 0);
+void DefineOrcamentoBusca(uint64_t passos, uint64_t nos = 0, uint64_t memoriaNos = 0);
 
 }  // namespace cotejo

@@ -1,7 +1,10 @@
-// The trace file: every line is appended by opening the file, writing and
-// closing it. Each line feed reaches the file as CR LF, so the file is byte
-// for byte what a text-mode writer would leave; a line that cannot be
-// written is dropped.
+// The trace file. Each line feed reaches the file as CR LF, so the file is
+// byte for byte what a text-mode writer would leave. Outside a LoteTraco
+// every line is appended by opening the file, writing and closing it;
+// inside one, the lines are gathered and appended together when it ends,
+// so an export writes its whole trace in a few calls and none of it is
+// left behind once the export returns. A line that cannot be written is
+// dropped.
 #pragma once
 #include <cstddef>
 #include <string>
@@ -12,5 +15,18 @@ void EscreveLinhaTraco(const char* texto, std::size_t tamanho);
 inline void EscreveLinhaTraco(const std::string& texto) { EscreveLinhaTraco(texto.data(), texto.size()); }
 // printf-style; the line is formatted into a buffer as long as it needs.
 void EscreveTraco(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+
+// Gathers the calling thread's trace lines while it lives (the outermost
+// one writes them out). Every export that reviews holds one.
+class LoteTraco {
+public:
+    LoteTraco();
+    ~LoteTraco();
+    LoteTraco(const LoteTraco&) = delete;
+    LoteTraco& operator=(const LoteTraco&) = delete;
+};
+
+// Appends the lines gathered so far to the file.
+void DescarregaTraco();
 
 }  // namespace cotejo

@@ -6,8 +6,6 @@ namespace {
 
 constexpr uint32_t kCapacidadeInicial = 64;
 
-uint32_t Espalha(uint32_t chave) { return chave * 0x9E3779B1u; }
-
 }  // namespace
 
 bool MemoRegras::Indice(int cat, int regra, int gen, int num, int pes, int forma, uint32_t* indice) {
@@ -17,14 +15,6 @@ bool MemoRegras::Indice(int cat, int regra, int gen, int num, int pes, int forma
     *indice = ((((uint32_t(cat) * kRegras + regra) * kGeneros + gen) * kNumeros + num) * kPessoas + pes) * kFormas +
               forma;
     return true;
-}
-
-// The slot that holds chave, or the free slot where it would go.
-MemoRegras::Posicao* MemoRegras::Procura(uint32_t chave) const {
-    for (uint32_t i = Espalha(chave) & mascara_;; i = (i + 1) & mascara_) {
-        Posicao* p = &tabela_[i];
-        if (p->chave == chave || p->chave == 0) return p;
-    }
 }
 
 void MemoRegras::Cresce() {
@@ -42,11 +32,6 @@ uint32_t MemoRegras::Chave(int cat, int gen, int num, int pes, int forma) {
     return Indice(cat, 0, gen, num, pes, forma, &i) ? i : kSemChave;
 }
 
-uint8_t MemoRegras::Le(uint32_t chave, int regra) const {
-    if (chave == kSemChave || regra < 0 || regra >= kRegras) return 2;
-    return LeIndice(chave + static_cast<uint32_t>(regra) * kPorRegra);
-}
-
 void MemoRegras::Escreve(uint32_t chave, int regra, uint8_t valor) {
     if (chave == kSemChave || regra < 0 || regra >= kRegras) return;
     EscreveIndice(chave + static_cast<uint32_t>(regra) * kPorRegra, valor);
@@ -60,12 +45,6 @@ uint8_t MemoRegras::Le(int cat, int regra, int gen, int num, int pes, int forma)
 void MemoRegras::Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor) {
     uint32_t i;
     if (Indice(cat, regra, gen, num, pes, forma, &i)) EscreveIndice(i, valor);
-}
-
-uint8_t MemoRegras::LeIndice(uint32_t i) const {
-    if (!tabela_) return 2;
-    const Posicao* p = Procura(i + 1);
-    return p->chave ? p->valor : 2;
 }
 
 void MemoRegras::EscreveIndice(uint32_t i, uint8_t valor) {

@@ -25,7 +25,11 @@ public:
     static constexpr uint32_t kPorRegra = kGeneros * kNumeros * kPessoas * kFormas;
     static constexpr uint32_t kSemChave = 0xFFFFFFFF;
     static uint32_t Chave(int cat, int gen, int num, int pes, int forma);
-    uint8_t Le(uint32_t chave, int regra) const;
+    // Inline: the parser reads it for every rule it tries.
+    uint8_t Le(uint32_t chave, int regra) const {
+        if (chave == kSemChave || regra < 0 || regra >= kRegras) return 2;
+        return LeIndice(chave + static_cast<uint32_t>(regra) * kPorRegra);
+    }
     void Escreve(uint32_t chave, int regra, uint8_t valor);
     // Entries that differ from 2.
     std::size_t Entradas() const { return entradas_; }
@@ -37,8 +41,19 @@ private:
         uint8_t valor;
     };
     static bool Indice(int cat, int regra, int gen, int num, int pes, int forma, uint32_t* indice);
-    Posicao* Procura(uint32_t chave) const;
-    uint8_t LeIndice(uint32_t indice) const;
+    static uint32_t Espalha(uint32_t chave) { return chave * 0x9E3779B1u; }
+    // The slot that holds chave, or the free slot where it would go.
+    Posicao* Procura(uint32_t chave) const {
+        for (uint32_t i = Espalha(chave) & mascara_;; i = (i + 1) & mascara_) {
+            Posicao* p = &tabela_[i];
+            if (p->chave == chave || p->chave == 0) return p;
+        }
+    }
+    uint8_t LeIndice(uint32_t i) const {
+        if (!tabela_) return 2;
+        const Posicao* p = Procura(i + 1);
+        return p->chave ? p->valor : 2;
+    }
     void EscreveIndice(uint32_t indice, uint8_t valor);
     void Cresce();
 

@@ -1,5 +1,6 @@
 // The tokenizer: cuts the host's text into items, one per ProximoItem call.
 #pragma once
+#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -37,6 +38,10 @@ public:
     AnaliseTexto* Dono;
     int32_t UltimaEnumeracao = -1;
 
+    // Source characters read while cutting hyphenated chains, over every
+    // tokenizer: what a test of the scan's cost counts.
+    static std::atomic<uint64_t> CaracteresCadeias;
+
 private:
     // The source byte at p; 0 at and past the terminating NUL, so that a
     // look-ahead never reads beyond the text.
@@ -73,6 +78,7 @@ private:
     void RegraEcomercial();
     void RegraArroba();
     void RegraHttp();
+    struct Cadeia;
     void LeHifenizada();
     void LeituraEnclitica(const std::string& cadeia, std::size_t provisorio);
 

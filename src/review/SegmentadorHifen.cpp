@@ -1,5 +1,7 @@
 // Hyphenated words: the lexicon decides how much of a hyphenated chain is
 // one item.
+#include <atomic>
+
 #include "interface/Verificador.h"
 #include "review/AnaliseTexto.h"
 #include "review/CriaDescritor.h"
@@ -36,6 +38,62 @@ Descritor* Destaca(ListaDescr*& l) {
 
 }  // namespace
 
+std::atomic<uint64_t> Segmentador::CaracteresCadeias{0};
+
+// The parts after the word, as far as a lookup can see them: a lookup reads
+// at most the first 69 characters of its word, so the scan stops kVisto
+// characters past the word and goes on to the chain's true end only for an
+// item that takes the whole chain, which consumes what it reads. So every
+// character is read by a bounded number of items, whatever the text.
+struct Segmentador::Cadeia {
+    static constexpr std::size_t kVisto = 128;
+
+    Cadeia(const std::string& palavra, uint64_t posicao, const Segmentador* s)
+        : texto(palavra), fim(posicao), tamanho(static_cast<uint32_t>(palavra.size())),
+          limite_(palavra.size() + kVisto), seg_(s) {}
+
+    // The part that starts at the hyphen at fim, as far as it is seen.
+    void AcrescentaParte(bool corta) {
+        Acrescenta('-');
+        ++fim;
+        Letras(corta);
+    }
+    // The rest of the part being read, seen or not.
+    void TerminaParte() { Letras(false); }
+    // Every part after, as far as they are seen.
+    void AcrescentaResto() {
+        while (!Cheia() && Le(fim) == '-') AcrescentaParte(true);
+    }
+    // Where the whole chain ends.
+    uint64_t Fim() {
+        TerminaParte();
+        while (Le(fim) == '-') AcrescentaParte(false);
+        return fim;
+    }
+
+    std::string texto;  // lower case, at most kVisto characters past the word
+    uint64_t fim;       // the first character not read
+    uint32_t tamanho;   // of everything read, seen or not
+
+private:
+    bool Cheia() const { return texto.size() >= limite_; }
+    void Letras(bool corta) {
+        for (unsigned char c; !(corta && Cheia()) && (c = Le(fim)) && EhLetra(c); ++fim)
+            Acrescenta(static_cast<char>(ConverteMinuscula(c)));
+    }
+    unsigned char Le(uint64_t p) {
+        CaracteresCadeias.fetch_add(1, std::memory_order_relaxed);
+        return seg_->Car(p);
+    }
+    void Acrescenta(char c) {
+        if (!Cheia()) texto.push_back(c);
+        ++tamanho;
+    }
+
+    std::size_t limite_;
+    const Segmentador* seg_;
+};
+
 void Segmentador::LeHifenizada() {
     Item* it = Atual();
     if (texto_ == "f" && Digito(Car(Posicao + 1))) {
@@ -50,29 +108,24 @@ void Segmentador::LeHifenizada() {
     }
     it->TipoItem = ITEM_PALAVRA;
     const std::size_t tamPalavra = texto_.size();
-    std::string cadeia = texto_;
-    uint64_t k = Posicao;
-    auto acrescentaParte = [&]() {
-        cadeia.push_back('-');
-        for (unsigned char c = Car(++k); c && EhLetra(c); c = Car(++k))
-            cadeia.push_back(static_cast<char>(ConverteMinuscula(c)));
-    };
-    acrescentaParte();
+    Cadeia cadeia(texto_, Posicao, this);
+    cadeia.AcrescentaParte(true);
 
     std::size_t provisorio = tamPalavra;
     {
-        std::string candidato = cadeia;
+        std::string candidato = cadeia.texto;
         ListaDescr* r = ConsultaPalavra(candidato, true);
         if (r && r->Categoria != kInd) {
-            provisorio = cadeia.size();
-            Posicao = static_cast<uint32_t>(k);
-            it->Comprimento = static_cast<uint32_t>(cadeia.size());
+            cadeia.TerminaParte();
+            provisorio = cadeia.texto.size();
+            Posicao = static_cast<uint32_t>(cadeia.fim);
+            it->Comprimento = cadeia.tamanho;
         }
         VerificadorGlobal.LiberaCategoria(&r);
     }
-    while (Car(k) == '-') acrescentaParte();
+    cadeia.AcrescentaResto();
 
-    texto_ = cadeia;
+    texto_ = cadeia.texto;
     it->Leituras = ConsultaPalavra(texto_);
     if (!it->Leituras) {
         texto_.resize(provisorio);
@@ -87,7 +140,7 @@ void Segmentador::LeHifenizada() {
             bool depoisHifen = it->Inicio > 0 && Car(it->Inicio - 1) == '-';
             if (it->Leituras->Categoria != kInd || depoisHifen) return;
             // An acronym after the hyphen keeps the chain whole.
-            std::string resto = cadeia.substr(tamPalavra + 1);
+            std::string resto = cadeia.texto.substr(tamPalavra + 1);
             if (resto.empty()) return;
             ListaDescr* rr = ConsultaPalavra(resto, true);
             if (!rr) {
@@ -95,19 +148,19 @@ void Segmentador::LeHifenizada() {
                 return;
             }
             if (rr->Categoria == kSig) {
-                texto_ = cadeia;
-                Posicao = static_cast<uint32_t>(k);
-                it->Comprimento = static_cast<uint32_t>(cadeia.size());
+                Posicao = static_cast<uint32_t>(cadeia.Fim());
+                texto_ = cadeia.texto;
+                it->Comprimento = cadeia.tamanho;
             }
             VerificadorGlobal.LiberaCategoria(&rr);
             return;
         }
         case kEnc:
-            LeituraEnclitica(cadeia, provisorio);
+            LeituraEnclitica(cadeia.texto, provisorio);
             [[fallthrough]];
         default:
-            Posicao = static_cast<uint32_t>(k);
-            it->Comprimento = static_cast<uint32_t>(k - it->Inicio);
+            Posicao = static_cast<uint32_t>(cadeia.Fim());
+            it->Comprimento = static_cast<uint32_t>(Posicao - it->Inicio);
             return;
     }
 }

@@ -17,6 +17,7 @@
 #include "interface/Verificador.h"
 #include "parser/ReconhecedorNucleo.h"
 #include "review/AnaliseTexto.h"
+#include "review/ArquivoTraco.h"
 #include "spelling/Caracteres.h"
 #include "spelling/Fatias.h"
 #include "support/Traco.h"
@@ -169,6 +170,9 @@ protected:
     long AlocacoesDaMontagem() {
         const char* texto = GetParam().texto;
         SeguraTrava rev(TravaRevisao);
+        // As in VorRevisar: the trace lines are gathered, not each appended
+        // through a file opened for it.
+        LoteTraco lote;
         Arma(LONG_MAX, false);
         AnaliseTexto* t = new AnaliseTexto(texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0xFFFFFFFF);
         const long n = g_contadas;
