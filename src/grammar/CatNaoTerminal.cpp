@@ -207,7 +207,7 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
     }
 }
 
-int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c) {
+int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c, uint32_t forma) {
     if (e.tipo == E_CATEGORIA) {
         CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
         if (e.forma) nt->FormaVerbal = e.forma;
@@ -216,8 +216,8 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
     if (!GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
     // A verb leaf keeps the form it found; each attempt is held to the
-    // parent's form again, so that a match depends on the call alone.
-    if (e.verbo) f->FormaVerbal = FormaVerbal;
+    // form again, so that a match depends on the call alone.
+    if (e.verbo) f->FormaVerbal = forma;
     Reconhecedor& rec = Rec();
     switch (e.tipo) {
         case E_LISTA:
@@ -287,6 +287,15 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         return i == finito ? M_PAI : M_NENHUMA;
     };
 
+    // The verb form a verb leaf is held to: the clause's, but for an
+    // auxiliary after the finite verb, which takes the form the verb before
+    // it governs and is held to none.
+    auto forma = [&](int i) {
+        const Elemento& e = r.elementos[exp[i]];
+        const bool auxiliarSeguinte = e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX && finito >= 0 && i > finito;
+        return auxiliarSeguinte ? 0u : FormaVerbal;
+    };
+
     // What element i is held to, read when the matcher reaches it.
     auto restricoes = [&](int i) {
         const Elemento& e = r.elementos[exp[i]];
@@ -309,7 +318,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         const Elemento& e = r.elementos[exp[i]];
         CatBasica* filho = Filho(e.filho);
         if (!filho) FaltouMemoriaParse = true;
-        if (filho && ChamaElemento(e, filho, pos, restricao[i])) {
+        if (filho && ChamaElemento(e, filho, pos, restricao[i], forma(i))) {
             // No node class overrides the setters: the fields are written.
             if (marca(i) == M_PAI) {
                 if (EhFolhaVerbo(e)) {

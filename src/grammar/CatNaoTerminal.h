@@ -41,7 +41,8 @@ protected:
     const ClasseGramatica& classe_;
 
 private:
-    int ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* restricao);
+    // forma: the verb form a verb leaf is held to.
+    int ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* restricao, uint32_t forma);
 
     CatBasica** filhos_ = nullptr;  // in the arena, like the children
     ArenaNos* arena_ = nullptr;

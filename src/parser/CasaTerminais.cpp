@@ -181,7 +181,8 @@ int ReconhecedorNucleo::ReconheceClasseSubst(CatTerminal* f, int* pos, uint32_t 
 }
 
 // Every verb is held to the verb form its parent handed the leaf: a
-// reduced clause has no finite verb, its auxiliary included.
+// reduced clause has no finite verb, its first auxiliary included (an
+// auxiliary after the first is handed none).
 int ReconhecedorNucleo::ReconheceVerboTipoVi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
     return ReconheceVerbo(f, pos, 1, f->PegaFormaVerbal(), pessoa, numero);
 }

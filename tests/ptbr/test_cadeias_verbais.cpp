@@ -136,6 +136,17 @@ const Caso kCasos[] = {
     // A gerund clause after the predicate.
     {"Ele saiu correndo.", true},
     {"Ele comeu a ma\xE7\xE3 correndo.", true},
+    // Chains in the places the lost parses of the comparison's text took:
+    // a pronoun between subject and chain, an infinitive clause after
+    // "ser" with and without auxiliaries, a subject between adverbs.
+    {"Eu n\xE3o me deixo enganar.", true},
+    {"Eu n\xE3o me deixa enganar.", false},
+    {"O problema \xE9 padecer no para\xEDso.", true},
+    {"O bom \xE9 poder votar.", true},
+    {"O bom \xE9 ter podido votar.", true},
+    {"Uma empresa n\xE3o pode aumentar sua produtividade.", true},
+    {"Os solteiros ricos deviam pagar o dobro de impostos.", true},
+    {"Os solteiros ricos devia pagar o dobro de impostos.", false},
 };
 
 TEST_F(LexicoPtBr, TheSubjectAgreesWithTheFirstVerbOfTheChain) {
@@ -216,6 +227,20 @@ TEST_F(ArvoresPtBr, AuxiliaryLeafOfThePredicateHoldsTheFiniteVerb) {
     EXPECT_TRUE(Seguidas(arvores[0], {"//PREDV(i)#3#verbo(aux) + [verbo(aux)] + ODA + SVTD(i)",
                                       "(PREDV #tinham me visto#", "(nucleo #tinham# verbo)"}));
     EXPECT_TRUE(Seguidas(arvores[0], {"(SVTD #visto#", "(nucleo #visto# verbo)", ")"}));
+}
+
+// A reduced clause opens with its own verb form, never with a finite
+// verb; an auxiliary after its first verb takes the form that verb
+// governs: the participle after the infinitive.
+TEST_F(ArvoresPtBr, ReducedClauseOpensWithItsFormAndItsAuxiliariesFollow) {
+    for (const auto& a : Arvores("Eu n\xE3o me deixo enganar."))
+        for (const std::string& l : a) EXPECT_EQ(l.find("ORI"), std::string::npos) << l;
+    bool achou = false;
+    for (const auto& a : Arvores("O bom \xE9 ter podido votar."))
+        achou |= Seguidas(a, {"(ORI #ter podido votar#"}) &&
+                 Seguidas(a, {"(SVI #ter podido votar#", "(nucleo #ter# verbo)", "(nucleo #podido# verbo)",
+                              "(nucleo #votar# verbo)"});
+    EXPECT_TRUE(achou);
 }
 
 // The memo keeps a verb group's result by the constraints it was called
