@@ -50,10 +50,26 @@ TEST_F(LexicoPtBr, WholeCliticFormsHaveTheirComponents) {
     EXPECT_NE(std::find(tempos.begin(), tempos.end(), 3u), tempos.end()) << "p\xF4s";
 }
 
-// The verb part of a clitic form is no word, and a finite form keeps only its own readings.
-TEST_F(LexicoPtBr, VerbPartsOfCliticFormsHaveNoReadingsOfTheirOwn) {
-    for (const char* parte : {"compr\xE1", "faz\xEA", "vend\xEA", "cantemo", "compramo"})
-        EXPECT_EQ(Le(parte), nullptr) << parte << "\n" << Descreve(Le(parte));
+// The verb part of a clitic form that is no word of its own stands for the infinitive (or the
+// first plural) it was cut from, in every person: the word analysis joins it to the pronoun of a
+// chain that the lexicon does not hold whole (trancá-lo). A finite form keeps only its own readings.
+TEST_F(LexicoPtBr, VerbPartsOfCliticFormsStandForTheFormTheyWereCutFrom) {
+    struct Parte {
+        const char* parte;
+        const char* lema;
+        uint32_t tempo, pessoa, numero;
+    } partes[] = {{"compr\xE1", "comprar", 12, 3, 2}, {"faz\xEA", "fazer", 12, 1, 1}, {"tranc\xE1", "trancar", 12, 2, 1},
+                  {"cantemo", "cantar", 7, 1, 2}};
+    for (const Parte& p : partes) {
+        ListaDescr* l = Le(p.parte);
+        bool achou = false;
+        for (const Descritor* d = l; d && !achou; d = d->Proximo) {
+            Tracos t = TracosDe(d);
+            achou = d->Categoria == Ver && std::strcmp(d->Lema, p.lema) == 0 && t.tempo == p.tempo &&
+                    t.pessoa == p.pessoa && t.numero == p.numero;
+        }
+        EXPECT_TRUE(achou) << p.parte << "\n" << Descreve(l);
+    }
     ListaDescr* l = Le("est\xE1");
     ASSERT_NE(l, nullptr);
     for (const Descritor* d = l; d; d = d->Proximo) {
@@ -132,7 +148,7 @@ TEST_F(LexicoPtBr, CliticSentencesParse) {
     for (const char* frase :
          {"Ele ama-a.", "Eles amam-na.", "Quero p\xF4-lo aqui.", "D\xE1-lo-ei amanh\xE3.", "Ele viu-a na rua.",
           "Vou dizer-lhe a verdade.", "Eles querem faz\xEA-lo.", "Dar-te-ei um livro.", "Comprar-lhe-\xED" "amos um carro.",
-          "Ele p\xF4-lo na mesa.", "N\xF3s compramo-lo.", "Ele tornou-se m\xE9" "dico."}) {
+          "Ele p\xF4-lo na mesa.", "N\xF3s compramo-lo.", "Ele tornou-se m\xE9" "dico.", "Vou tranc\xE1-lo."}) {
         const int n = VorRevisar(frase, 0, 0, 0);
         EXPECT_GE(n, 1) << frase;
         EXPECT_LE(n, 4) << frase;

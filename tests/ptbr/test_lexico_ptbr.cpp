@@ -327,23 +327,32 @@ TEST_F(LexicoPtBr, CommonSentencesParse) {
     }
 }
 
+// The lexicon holds "tinha-se" whole: it reads as the auxiliary "tinha", and the participle after
+// it is a verb part as after "tinha" alone.
 TEST_F(LexicoPtBr, AParticipleAfterTerAndItsCliticIsAVerbPart) {
-    const char* frase = "Ele tinha-se formado.";
-    AnaliseTexto t(frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
-    ASSERT_FALSE(t.TemErro());
-    int achados = 0;
-    for (int i = 0; i < t.NumItens; ++i) {
-        const Item* item = t.Itens[i];
-        if (std::strcmp(item->Texto, "tinha") == 0) {
-            EXPECT_TRUE(item->MarcasVerbo & ENCLISE) << "tinha-se is a verb and its clitic";
-            ++achados;
-        } else if (std::strcmp(item->Texto, "formado") == 0) {
-            EXPECT_EQ(item->MarcasVerbo & PARTICIPIO_AUXILIAR, PARTICIPIO_AUXILIAR);
-            EXPECT_EQ(item->MascaraClasses, 0u);
-            ++achados;
+    auto marcas = [](const char* frase, const char* verbo, uint32_t* mascara) {
+        AnaliseTexto t(frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
+        EXPECT_FALSE(t.TemErro());
+        uint32_t r = ~0u;
+        for (int i = 0; i < t.NumItens; ++i) {
+            const Item* item = t.Itens[i];
+            if (std::strcmp(item->Texto, verbo) == 0) {
+                EXPECT_TRUE(item->Leituras && item->Leituras->Categoria == Ver && std::strcmp(item->Leituras->Lema, "ter") == 0)
+                    << verbo;
+                EXPECT_EQ(static_cast<const AtributosVer*>(item->Leituras->Atributos)->TiposVerbo[0], 6u) << verbo << ": Aux";
+            } else if (std::strcmp(item->Texto, "formado") == 0) {
+                r = item->MarcasVerbo;
+                *mascara = item->MascaraClasses;
+            }
         }
-    }
-    EXPECT_EQ(achados, 2);
+        return r;
+    };
+    uint32_t mascara = 1, sozinho = 1;
+    const uint32_t m = marcas("Ele tinha-se formado.", "tinha-se", &mascara);
+    EXPECT_EQ(m, marcas("Ele tinha formado.", "tinha", &sozinho));
+    EXPECT_NE(m, ~0u);
+    EXPECT_EQ(mascara, 0u);
+    EXPECT_EQ(sozinho, 0u);
 }
 
 TEST_F(LexicoPtBr, CoversTheWordListFormsThatHunspellAccepts) {

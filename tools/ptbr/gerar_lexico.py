@@ -1008,6 +1008,32 @@ def carrega_abreviaturas(lex, entradas):
     return n
 
 
+def carrega_fragmentos(lex, lista):
+    """Word-list forms that are the verb part of an enclitic form and no form of their own
+    (comprá of comprá-lo, compramo of compramo-nos) take the verb readings of the form they stand
+    for: the infinitive in every person, or the first plural. A form of its own (está, dá) takes
+    none."""
+    n = 0
+    for w in sorted(lista):
+        if w in lex.leituras or not valida(w):
+            continue
+        if w.endswith('mo'):
+            alvo, filtro = w + 's', lambda cod: cod[-1] == '4'
+        elif w[-1:] in 'áêôí' and len(w) > 2:
+            alvo = w[:-1] + {'á': 'a', 'ê': 'e', 'ô': 'o', 'í': 'i'}[w[-1]] + 'r'
+            if alvo not in lex.leituras:
+                alvo = w + 'r'  # pôr, compor: pô-lo
+            filtro = lambda cod: cod == 'di1'
+        else:
+            continue
+        for (cat, cod, lema, comps) in list(lex.leituras.get(alvo, {})):
+            if cat == VER and comps is None and filtro(cod):
+                for c in ajustes.PESSOAS_INFINITIVO if cod == 'di1' else [cod]:
+                    lex.acrescenta(w, VER, c, lema, fonte=2)
+                n += 1
+    return n
+
+
 def atualiza_grafia(lex, grafia):
     """Keeps the open-class readings in the current spelling: the readings of a form that
     hunspell rejects go to its current spelling (idéia: ideia), or are dropped when it has none
@@ -1228,6 +1254,7 @@ def main():
     # conjugue completes the analyser's verbs and gives the dictionary's other verbs
     conjugacoes = conjuga(sorted(verbos_ap | set(verbos_h)))
     carrega_conjugacoes(lex, conjugacoes, lista_min, verbos_h, regras)
+    carrega_fragmentos(lex, lista_min)
     mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
     abreviaturas = carrega_abreviaturas(lex, entradas)
     etapa('conjugations')
