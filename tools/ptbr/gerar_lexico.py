@@ -1013,9 +1013,9 @@ def carrega_fragmentos(lex, lista):
     (comprá of comprá-lo, compramo of compramo-nos) take the verb readings of the form they stand
     for: the infinitive in every person, or the first plural. A form of its own (está, dá) takes
     none."""
-    n = 0
+    lex.fragmentos = set()
     for w in sorted(lista):
-        if w in lex.leituras or not valida(w):
+        if lex.leituras.get(w) or not valida(w):
             continue
         if w.endswith('mo'):
             alvo, filtro = w + 's', lambda cod: cod[-1] == '4'
@@ -1030,8 +1030,7 @@ def carrega_fragmentos(lex, lista):
             if cat == VER and comps is None and filtro(cod):
                 for c in ajustes.PESSOAS_INFINITIVO if cod == 'di1' else [cod]:
                     lex.acrescenta(w, VER, c, lema, fonte=2)
-                n += 1
-    return n
+                lex.fragmentos.add(w)
 
 
 def atualiza_grafia(lex, grafia):

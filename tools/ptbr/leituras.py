@@ -77,16 +77,31 @@ def separa_cliticos(lex):
     those that the word analysis takes for misspellings (abolí-la, pararem-a, bombea-se). Returns
     the counts of dropped and kept readings."""
     retiradas = mantidas = 0
+    partes = collections.defaultdict(set)
     for forma in sorted(lex.leituras):
         leituras = lex.leituras[forma]
         for chave in [k for k in leituras if k[0] in (ENC, MES)]:
             if chave[0] == ENC and erro_para_analise(lex, forma, chave[3]):
                 del leituras[chave]
                 retiradas += 1
-            else:
-                mantidas += 1
+                continue
+            mantidas += 1
+            verbo, _, pronome = forma.partition('-')
+            if chave[0] == ENC and (pronome in ('lo', 'la', 'los', 'las') or
+                                    (pronome == 'nos' and verbo.endswith('mo'))):
+                partes[verbo].add((reconstroi(verbo), chave[3][0][2]))
         if not leituras:
             del lex.leituras[forma]
+    # a verb part that is no form of its own stands for the form it was cut from (cheguemo of
+    # cheguemo-nos, which the word list holds and hunspell rejects alone)
+    for verbo, alvos in sorted(partes.items()):
+        if lex.leituras.get(verbo) and verbo not in lex.fragmentos:
+            continue
+        plural = verbo.endswith('mo')
+        for inteira, lema in sorted(alvos):
+            for chave in leituras_verbo(lex, inteira, lema):
+                if chave[1].endswith('4') if plural else chave[1].startswith('di'):
+                    acrescenta_sem_forma(lex, verbo, chave)
     return retiradas, mantidas
 
 
@@ -315,6 +330,17 @@ def canaliza(entrada, comandos):
     return entrada
 
 
+def substantivo_invisivel(lex, forma):
+    """True when the tagger's analyser offers the form only finite verb readings while the
+    lexicon also has a noun: the tagger never sees the noun (destaque, suporte: only destacar,
+    suportar), so its counts do not order the form."""
+    if lex.oferecidas.get(forma) != {VER}:
+        return False
+    chaves = lex.leituras[forma]
+    return any(k[0] == SUB for k in chaves) and \
+        any(k[0] == VER and k[1][:1] in 'abc' for k in chaves)
+
+
 def reordena(lex, forma, ordenadas):
     """The readings (digit, key) in lexicon order as the generator's rules give them, ordered
     again: the closed-class groups among themselves and the open-class groups among themselves
@@ -328,10 +354,7 @@ def reordena(lex, forma, ordenadas):
     grupos = [ks for _, ks in grupos]
     contagem = lex.frequencias.get(forma)
     fontes = lex.leituras[forma]
-    abertas = {ks[0][0] for ks in grupos if fontes[ks[0]] != 0} - {ENC, MES}
-    # the tagger only counts what its analyser offers it: a form whose noun it does not know
-    # (destaque: only destacar) keeps the rules' order
-    if contagem and forma not in lex.ordem_fechada and abertas <= lex.oferecidas.get(forma, set()):
+    if contagem and forma not in lex.ordem_fechada and not substantivo_invisivel(lex, forma):
         vistas = sum(contagem[ks[0][0]] for ks in grupos)
         if vistas >= MINIMO_OCORRENCIAS:
             # the closed classes stay ahead of the open ones (nós: the pronoun, not the
