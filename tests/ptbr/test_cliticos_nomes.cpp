@@ -134,7 +134,7 @@ TEST_F(SugestoesPtBr, CliticFormsAreSuggestedAndAbbreviationStemsAreNot) {
     ListaDescr* abrev = Le("lingu\xEDst");
     ASSERT_NE(abrev, nullptr);
     EXPECT_EQ(abrev->Categoria, Abrev);
-    EXPECT_EQ(abrev->Proximo, nullptr) << Descreve(abrev);
+    EXPECT_TRUE(abrev->Proximo == nullptr) << Descreve(abrev);
     for (const char* erro : {"curm", "imprims", "linguist"}) {
         for (const std::string& s : Sugere(erro)) {
             ListaDescr* r = Le(s.c_str());
