@@ -73,7 +73,7 @@ ListaDescr* VerbosEmbutidos(const ListaDescr* lista) {
 }
 
 // A whole clitic form reads first as the verb it embeds: the verb
-// recognisers read verb readings only (Eles amam-na., Quero p\xF4-lo.).
+// recognisers read verb readings only (Eles amam-na., Quero pô-lo.).
 void VerbosNaFrente(ListaDescr*& leituras) {
     if (ListaDescr* verbos = VerbosEmbutidos(leituras)) {
         Ultimo(verbos)->Proximo = leituras;
@@ -111,7 +111,7 @@ void Segmentador::LeHifenizada() {
         std::string candidato = cadeia;
         ListaDescr* r = ConsultaPalavra(candidato, true);
         // A clitic form that the chain goes on from is no beginning to cut at:
-        // the word analysis reads stem, pronoun and ending apart (dar-te-ia).
+        // the word analysis reads stem, pronoun and ending apart (comprar-lhe-íamos).
         const bool cliticoSegue = r && (r->Categoria == kEnc || r->Categoria == kMes) && Car(k) == '-';
         if (r && r->Categoria != kInd && !cliticoSegue) {
             provisorio = cadeia.size();
