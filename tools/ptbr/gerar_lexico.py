@@ -64,7 +64,7 @@ VERBOS_PRIMEIRO = {'ser', 'estar', 'ter', 'haver', 'ir', 'poder', 'dever', 'faze
                    'ficar', 'parecer', 'vir', 'dizer', 'querer', 'saber', 'ver'}
 
 # Reading order of the open classes (README).
-ORDEM_ABERTA = [SUB, ADJ, NOM, VER, ADV, SIG, ABREV, INT, ENC, MES]
+ORDEM_ABERTA = [SUB, ADJ, VER, ADV, SIG, ABREV, INT, ENC, MES, NOM]
 
 
 def gn(genero, numero):
@@ -1102,6 +1102,11 @@ def ordena(lex, forma, leituras):
     if ordem_f:
         cats_f = [c for c in ordem_f if c in cats_f] + [c for c in cats_f if c not in ordem_f]
     cats_a = [c for c in ORDEM_ABERTA if any(k[0] == c for k in abertas)]
+    if NOM in cats_a and VER in cats_a and \
+            not any(k[0] == VER and k[2] in lex.verbos_analisadores for k in abertas):
+        # a name before the verbs that only the dictionary knows (Pedro: pedrar, Cuba: cubar)
+        cats_a.remove(NOM)
+        cats_a.insert(cats_a.index(VER), NOM)
     if VER in cats_a and any(k[0] == VER and k[2] in VERBOS_PRIMEIRO and k[1][0] not in 'fg'
                              for k in abertas):
         cats_a.remove(VER)

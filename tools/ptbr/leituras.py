@@ -78,6 +78,7 @@ def separa_cliticos(lex):
     the counts of dropped and kept readings."""
     retiradas = mantidas = 0
     partes = collections.defaultdict(set)
+    infinitivos = set()
     for forma in sorted(lex.leituras):
         leituras = lex.leituras[forma]
         for chave in [k for k in leituras if k[0] in (ENC, MES)]:
@@ -87,11 +88,21 @@ def separa_cliticos(lex):
                 continue
             mantidas += 1
             verbo, _, pronome = forma.partition('-')
+            if chave[0] == ENC and pronome in ('lo', 'la', 'los', 'las'):
+                infinitivos.add((forma, chave[3]))
             if chave[0] == ENC and (pronome in ('lo', 'la', 'los', 'las') or
                                     (pronome == 'nos' and verbo.endswith('mo'))):
                 partes[verbo].add((reconstroi(verbo), chave[3][0][2]))
         if not leituras:
             del lex.leituras[forma]
+    # the infinitive that the analysis rebuilds from the verb part is a reading of the whole form
+    # too (atingi-lo: atingir, which the analyser reads only as atingis)
+    for forma, (verbo_c, pronome_c) in sorted(infinitivos):
+        inteira = reconstroi(forma.partition('-')[0])
+        for chave in leituras_verbo(lex, inteira or '', verbo_c[2]):
+            if chave[1] == 'di1' and inteira == verbo_c[2]:
+                comps = ((VER, 'di1', verbo_c[2]), pronome_c)
+                lex.leituras[forma].setdefault((ENC, '', forma, comps), 1)
     # a verb part that is no form of its own stands for the form it was cut from (cheguemo of
     # cheguemo-nos, which the word list holds and hunspell rejects alone)
     for verbo, alvos in sorted(partes.items()):
@@ -331,14 +342,17 @@ def canaliza(entrada, comandos):
 
 
 def substantivo_invisivel(lex, forma):
-    """True when the tagger's analyser offers the form only finite verb readings while the
-    lexicon also has a noun: the tagger never sees the noun (destaque, suporte: only destacar,
-    suportar), so its counts do not order the form."""
+    """True when the tagger's analyser offers the form only finite verb readings, none a third
+    person of the present, while the lexicon also has a noun: the tagger never sees the noun
+    (destaque, suporte, aviso: only destacar, suportar, avisar), so its counts do not order the
+    form."""
     if lex.oferecidas.get(forma) != {VER}:
         return False
     chaves = lex.leituras[forma]
-    return any(k[0] == SUB for k in chaves) and \
-        any(k[0] == VER and k[1][:1] in 'abc' for k in chaves)
+    finitas = {k[1] for k in chaves if k[0] == VER and k[1][:1] in 'abc'}
+    # the third persons of the present are the verb's commonest forms: there the count stands
+    # (cria, procura)
+    return any(k[0] == SUB for k in chaves) and bool(finitas) and not finitas & {'aa3', 'aa6'}
 
 
 def reordena(lex, forma, ordenadas):
@@ -402,6 +416,7 @@ def ajusta(lex, conjugacoes, verbos_analisadores, atual):
     entries and the listing; atual gives a lemma's current spelling. Returns the counts
     (enclitic and mesoclitic readings dropped, kept whole)."""
     lex.atual = atual
+    lex.verbos_analisadores = {atual(v) or v for v in verbos_analisadores}
     lex.conjugacoes = {atual(v) or v: t for v, t in sorted(conjugacoes.items())}
     nomes_de_sobrenome(lex, lex.so_sobrenome)
     lemas_do_analisador(lex, {atual(v) or v for v in verbos_analisadores})
