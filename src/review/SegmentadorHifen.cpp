@@ -1,6 +1,7 @@
 // Hyphenated words: the lexicon decides how much of a hyphenated chain is
 // one item.
 #include <atomic>
+#include <cstring>
 
 #include "interface/Verificador.h"
 #include "review/AnaliseTexto.h"
@@ -34,6 +35,51 @@ Descritor* Destaca(ListaDescr*& l) {
     l = d->Proximo;
     d->Proximo = nullptr;
     return d;
+}
+
+bool MesmoVerbo(const Descritor* a, const Descritor* b) {
+    const auto* x = static_cast<const AtributosVer*>(a->Atributos);
+    const auto* y = static_cast<const AtributosVer*>(b->Atributos);
+    return std::strcmp(a->Lema, b->Lema) == 0 && x->TempoForma == y->TempoForma && x->Pessoa == y->Pessoa &&
+           x->Numero == y->Numero;
+}
+
+// The verb readings that the enclitic and mesoclitic readings of a list
+// embed, looked up again by the verb's form so that an infinitive keeps every
+// person; null when there are none.
+ListaDescr* VerbosEmbutidos(const ListaDescr* lista) {
+    ListaDescr* saida = nullptr;
+    for (const Descritor* d = lista; d; d = d->Proximo) {
+        if ((d->Categoria != kEnc && d->Categoria != kMes) || !d->Atributos) continue;
+        const Descritor* v = Componentes(d);
+        if (!v || v->Categoria != kVer || !v->Forma || !v->Lema || !v->Atributos) continue;
+        const uint32_t tempo = static_cast<const AtributosVer*>(v->Atributos)->TempoForma;
+        ListaDescr* achadas = VerificadorGlobal.ConsultaCategoria(kVer, v->Forma);
+        while (achadas) {
+            Descritor* x = Destaca(achadas);
+            bool fica = x->Categoria == kVer && x->Atributos && x->Lema && std::strcmp(x->Lema, v->Lema) == 0 &&
+                        static_cast<const AtributosVer*>(x->Atributos)->TempoForma == tempo;
+            for (const Descritor* y = saida; y && fica; y = y->Proximo) fica = !MesmoVerbo(x, y);
+            if (!fica) {
+                VerificadorGlobal.LiberaDescritor(x);
+                continue;
+            }
+            if (saida)
+                Ultimo(saida)->Proximo = x;
+            else
+                saida = x;
+        }
+    }
+    return saida;
+}
+
+// A whole clitic form reads first as the verb it embeds: the verb
+// recognisers read verb readings only (Eles amam-na., Quero pô-lo.).
+void VerbosNaFrente(ListaDescr*& leituras) {
+    if (ListaDescr* verbos = VerbosEmbutidos(leituras)) {
+        Ultimo(verbos)->Proximo = leituras;
+        leituras = verbos;
+    }
 }
 
 }  // namespace
@@ -115,7 +161,11 @@ void Segmentador::LeHifenizada() {
     {
         std::string candidato = cadeia.texto;
         ListaDescr* r = ConsultaPalavra(candidato, true);
-        if (r && r->Categoria != kInd) {
+        // A clitic form that the chain goes on from is no beginning to cut at:
+        // the word analysis reads stem, pronoun and ending apart (comprar-lhe-íamos).
+        const bool cliticoSegue =
+            r && (r->Categoria == kEnc || r->Categoria == kMes) && Car(cadeia.fim) == '-';
+        if (r && r->Categoria != kInd && !cliticoSegue) {
             cadeia.TerminaParte();
             provisorio = cadeia.texto.size();
             Posicao = static_cast<uint32_t>(cadeia.fim);
@@ -157,6 +207,9 @@ void Segmentador::LeHifenizada() {
         }
         case kEnc:
             LeituraEnclitica(cadeia.texto, provisorio);
+            [[fallthrough]];
+        case kMes:
+            VerbosNaFrente(it->Leituras);
             [[fallthrough]];
         default:
             Posicao = static_cast<uint32_t>(cadeia.Fim());

@@ -398,6 +398,12 @@ void EnumeraAutomato(EstadoAutomato inicio, AcaoEnumeracao acao, void* arg1, voi
             mais = true;
         }
         const EstadoExpandido arcos = ArcosDoEstado(atual);
+        // A letter that covering added leads to the shared dead state, which
+        // has no arc: no word lies below it.
+        if (arcos.Quantidade == 0 && arco == 0 && !arcos.Final) {
+            mais = false;
+            continue;
+        }
         if (arco >= arcos.Quantidade) return ErroInterno(err, "Consel: EnumeraAutomato -- transi\xE7\xE3o imposs\xEDvel");
         const char letra = arcos.Letras[arco];
         const EstadoAutomato proximo = arcos.Proximos[arco];

@@ -12,6 +12,7 @@
 #include "Cobertura.h"
 #include "Lexico.h"
 #include "Listagem.h"
+#include "lexicon/Automato.h"
 #include "lexicon/CadeiaJDV.h"
 #include "lexicon/Consulta.h"
 #include "spelling/Acentos.h"
@@ -103,6 +104,7 @@ protected:
         r.push_back("enumeracao " + std::to_string(err));
         for (NoTexto* n = todas; n; n = n->Proximo) r.push_back(n->Texto);
         LiberaTextos(todas);
+        Abaixo(consultas, &r);
         for (std::size_t i = 0; i < consultas.size(); ++i) {
             const std::string& q = consultas[i];
             r.push_back("? " + q);
@@ -121,6 +123,34 @@ protected:
             for (uint16_t i = 0; i < n; ++i) r.emplace_back(l.palavras[i].letters, l.palavras[i].length);
         }
         return r;
+    }
+
+    static void Junta(void* lista, void*, Palavra* p, void*, uint32_t*) {
+        static_cast<Lista*>(lista)->emplace_back(p->letters, p->length);
+    }
+
+    // The enumeration below the states of word beginnings, which passes the
+    // letters that covering added on its way.
+    static void Abaixo(const Lista& consultas, Lista* r) {
+        std::set<std::string> prefixos;
+        for (std::size_t i = 0; i < consultas.size(); i += 7)
+            if (consultas[i].size() >= 3) prefixos.insert(consultas[i].substr(0, 3));
+        for (const std::string& prefixo : prefixos) {
+            EstadoAutomato e = EstadoInicial();
+            bool anda = true;
+            for (char c : prefixo) anda = anda && Transicao(e, static_cast<uint8_t>(c), &e);
+            if (!anda) continue;
+            for (bool doisPontos : {true, false}) {
+                Palavra w = P(prefixo);
+                uint32_t err = 0;
+                Lista achadas;
+                EnumeraAutomato(e, Junta, &achadas, nullptr, &w, doisPontos, nullptr, &err);
+                // a misspelling's walk may end on the dead state, below which lies nothing
+                if (achadas.empty() && err == 0) continue;
+                r->push_back("abaixo " + prefixo + " " + std::to_string(doisPontos) + " " + std::to_string(err));
+                r->insert(r->end(), achadas.begin(), achadas.end());
+            }
+        }
     }
 
     static void Leituras(const std::string& q, Lista* r) {

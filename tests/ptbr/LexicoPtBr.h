@@ -133,7 +133,7 @@ protected:
             GTEST_SKIP() << "the pt-BR lexicon " << Dados("pt_BR.lex")
                          << " is not built (make lexicon; it needs the Debian data packages of make deps)";
         VerificadorGlobal.CaminhoDicBas[0] = '\0';
-        ASSERT_EQ(VorInic(0, traco_, nullptr), 0);
+        ASSERT_EQ(VorInic(0, traco_, sugestoes_), 0);
         ASSERT_EQ(VorAbrirDicBas(Dados("pt_BR.lex").c_str(), 0), 0);
     }
     void TearDown() override {
@@ -150,6 +150,7 @@ protected:
 
     std::vector<ListaDescr*> listas_;
     const char* traco_ = nullptr;  // the review trace's path, for a fixture that reads it
+    ListaSugestoes* sugestoes_ = nullptr;  // the suggestion buffer, for a fixture that asks
 };
 
 }  // namespace cotejo::ptbr

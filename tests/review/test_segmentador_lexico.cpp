@@ -81,7 +81,7 @@ TEST_F(SegmentadorLexico, ScannersThroughTheTrace) {
         // Contractions: two items over the same characters, each with the
         // readings of its component.
         {"do pelo na", {"do // Pre()", "do //" + kO, "pelo // Pre()", "pelo //" + kO, "na // Pre()", "na //" + kA}},
-        {"vende-se guarda-chuva", {"vende-se // Enc()", "guarda-chuva // Sub(masculino, singular, grau nulo)"}},
+        {"vende-se guarda-chuva", {"vende-se // Ver(presente, terceira pessoa, singular, genero indefinido) Enc()", "guarda-chuva // Sub(masculino, singular, grau nulo)"}},
     });
 }
 
@@ -116,7 +116,8 @@ TEST_F(SegmentadorLexico, HyphenatedChains) {
         {"casa- x", {{'g', 0, 4, "casa"}, {HIFEN, 4, 1, "-"}, {CONS, 6, 1, "x"}}},
     });
     EXPECT_EQ(LeiturasItem("xpto-ONU", 0), (std::vector<std::string>{"0:xpto"}));
-    EXPECT_EQ(LeiturasItem("vende-se", 0), (std::vector<std::string>{"16:vende-se"}));
+    // the verb that a clitic chain embeds reads first, for the verb recognisers
+    EXPECT_EQ(LeiturasItem("vende-se", 0), (std::vector<std::string>{"5:vende", "16:vende-se"}));
 }
 
 // Each item of a chain reads only a bounded stretch of what follows it
@@ -139,7 +140,8 @@ TEST_F(SegmentadorLexico, HyphenatedChainIsScannedInLinearTime) {
 }
 
 // The verb of an enclitic chain that is only known whole gets a reading of
-// its own pairing the verb's reading with the pronoun's.
+// its own pairing the verb's reading with the pronoun's; the verb the chain
+// embeds reads first.
 TEST_F(SegmentadorLexico, EncliticChainGetsAVerbAndPronounReading) {
     const char* texto = "vendeu-se-lhe x";
     AnaliseTexto a(texto, 15, 0, 0);
@@ -149,7 +151,13 @@ TEST_F(SegmentadorLexico, EncliticChainGetsAVerbAndPronounReading) {
     EXPECT_EQ(it->Comprimento, 13u);
     EXPECT_STREQ(it->Texto, "vendeu-se-lhe");
     ASSERT_NE(it->Leituras, nullptr);
-    const Descritor* feita = it->Leituras->Proximo;
+    EXPECT_EQ(uint32_t{it->Leituras->Categoria}, 5u);
+    EXPECT_STREQ(it->Leituras->Forma, "vendeu");
+    EXPECT_TRUE(it->Leituras->Proximo && it->Leituras->Proximo->Categoria == 16u) << "one verb reading";
+    const Descritor* lexico = it->Leituras;
+    while (lexico && lexico->Categoria != 16) lexico = lexico->Proximo;
+    ASSERT_TRUE(lexico != nullptr);
+    const Descritor* feita = lexico->Proximo;
     ASSERT_TRUE(feita != nullptr);
     EXPECT_EQ(uint32_t{feita->Categoria}, 16u);
     EXPECT_STREQ(feita->Forma, "vendeu-se-lhe");

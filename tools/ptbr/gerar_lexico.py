@@ -231,11 +231,17 @@ def analisa_simples(lema, tags):
 
 
 PRONOMES_CLITICOS = {'me', 'te', 'se', 'o', 'lhe', 'nos', 'vos'}
-# Verb forms kept with an enclitic pronoun (README): infinitive, gerund, imperative, and the
-# third persons of the present, imperfect and preterite indicative.
-ETIQUETAS_ENCLISE = ('<inf>', '<ger>', '<imp>', '<pri><p3>', '<pii><p3>', '<ifi><p3>')
-CODIGOS_ENCLISE = {'di1', 'e', 'ch2', 'ch3', 'ch4', 'ch5', 'ch6', 'aa3', 'aa6', 'ab3', 'ab6',
-                   'ac3', 'ac6'}
+# Verb forms kept with an enclitic pronoun (README): every person of the indicative's present,
+# imperfect, preterite and pluperfect, of the present and imperfect subjunctive, the imperative,
+# the personal infinitive, the infinitive and the gerund (the future subjunctive takes none).
+TEMPOS_ENCLISE = ('aa', 'ab', 'ac', 'ad', 'ba', 'bb', 'ch', 'di')
+
+
+def codigos_enclise(tags):
+    """The verb codes of an analyser's verb reading that an enclitic form keeps."""
+    if 'inf' in tags:
+        return ['di1']
+    return [c for c in codigos_verbo(tags) if c == 'e' or c[:2] in TEMPOS_ENCLISE]
 
 
 def carrega_apertium(lex, caminhos, aceita, fonte=1):
@@ -262,12 +268,10 @@ def carrega_apertium(lex, caminhos, aceita, fonte=1):
         # One join: a verb with one enclitic pronoun.
         if '<enc>' not in partes[1] or '-' not in forma:
             continue
-        if not any(t in partes[0] for t in ETIQUETAS_ENCLISE):
-            continue
         lema_v, tags_v = parte_analise(partes[0])
         if not tags_v or tags_v[0] not in CLASSES_VERBO:
             continue
-        cods_v = [c for c in codigos_verbo(tags_v) if c in CODIGOS_ENCLISE]
+        cods_v = codigos_enclise(tags_v)
         if not cods_v:
             continue
         lema_p, tags_p = parte_analise(partes[1])
@@ -669,6 +673,7 @@ def classifica_composto(lex, palavra, flags, entradas, verbos):
 
 
 PLURAL_EM_S = re.compile('[aeiouáéíóúâêô]s$')
+DIMINUTIVO_EM_Z = re.compile('([a-zà-ú]+[aeo])zinh([oa])')
 
 
 def carrega_hunspell(lex, entradas, regras, lista, aceita):
@@ -736,6 +741,14 @@ def carrega_hunspell(lex, entradas, regras, lista, aceita):
         if palavra.endswith('mente') and not flags:
             nova(palavra, ADV, 'n', palavra, livre=True)
             continue
+        diminutivo = DIMINUTIVO_EM_Z.fullmatch(palavra)
+        if diminutivo and aceita(diminutivo.group(1)):
+            # a diminutive entry vouches for its word as a noun (cortinazinha: cortina, which
+            # hunspell otherwise knows only as a form of cortinar)
+            raiz, g = diminutivo.group(1), 1 if diminutivo.group(2) == 'o' else 2
+            nova(raiz, SUB, gn(g, 1) + 'n', raiz, livre=True)
+            if aceita(raiz + 's'):
+                nova(raiz + 's', SUB, gn(g, 2) + 'n', raiz, livre=True)
         for b in bases:
             # the entry itself and its regular inflections need no other source; the prefixed
             # forms do
@@ -745,11 +758,12 @@ def carrega_hunspell(lex, entradas, regras, lista, aceita):
                 cat, gens, nums, lema = classifica_composto(lex, b, fl, nomes, nomes_verbos)
             else:
                 cat, gens, lema = classifica_raiz(lex, b, fl)
+                sem_flexao = not fl & FLAGS_FLEXAO
                 plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
                 nums = (1, 2) if plural_proprio else (1,)
-                if plural_proprio and PLURAL_EM_S.search(b) and aceita(b[:-1]):
+                if sem_flexao and PLURAL_EM_S.search(b) and aceita(b[:-1]):
                     # a plural entry whose singular hunspell knows only otherwise (abrigos: the
-                    # verb form abrigo): the noun of both
+                    # verb form abrigo; elencos, with a diminutive class only): the noun of both
                     cat, gens, lema = classifica_raiz(lex, b[:-1], fl)
                     for g in gens:
                         nova(b[:-1], cat, gn(g, 1) + 'n', lema, livre=True)
@@ -915,16 +929,30 @@ def estrutura_verbos(lex, classes_apertium, tabela):
         lex.estrutura[(lema, VER)] = codigos36(tipos, 7) + ''.join("'" + p for p in preps)
 
 
-# Mesoclisis: the third persons of the future and the conditional with the pronouns that join
-# the verb unchanged (README).
-TERMINACOES_MESOCLISE = {'ae3': 'á', 'ae6': 'ão', 'af3': 'ia', 'af6': 'iam'}
+# Mesoclisis: the future and the conditional with a clitic pronoun between stem and ending
+# (README).
+TERMINACOES_MESOCLISE = {'ae1': 'ei', 'ae2': 'ás', 'ae3': 'á', 'ae4': 'emos', 'ae5': 'eis',
+                         'ae6': 'ão', 'af1': 'ia', 'af2': 'ias', 'af3': 'ia', 'af4': 'íamos',
+                         'af5': 'íeis', 'af6': 'iam'}
 PRONOMES_MESOCLISE = {'me': ('me', '1'), 'te': ('te', '1'), 'se': ('se', '1'), 'lhe': ('lhe', '1'),
-                      'lhes': ('lhe', '2'), 'nos': ('nos', '2'), 'vos': ('vos', '2')}
+                      'lhes': ('lhe', '2'), 'nos': ('nos', '2'), 'vos': ('vos', '2'),
+                      'lo': ('o', '1'), 'los': ('o', '2'), 'la': ('o', '3'), 'las': ('o', '4')}
+ACENTO_ANTES_DE_LO = {'a': 'á', 'e': 'ê', 'o': 'ô'}
+
+
+def raiz_mesoclise(raiz, pronome):
+    """The future stem as written before the pronoun: before lo, la, los, las it loses its r
+    and its last vowel takes the accent (dar: dá-lo-ei, fazer: fá-lo-á, pôr: pô-lo-ei)."""
+    if not pronome.startswith('l') or pronome.startswith('lh'):
+        return raiz
+    base = raiz[:-1]
+    return base[:-1] + ACENTO_ANTES_DE_LO.get(base[-1:], base[-1:])
 
 
 def carrega_mesoclises(lex, verbos, verbos_h, regras):
-    """Mesoclitic forms (far-se-á, dir-lhe-ia) of the given verbs, where hunspell's clitic
-    classes make them of the dictionary's verb."""
+    """Mesoclitic forms (far-se-á, dar-te-ei, dá-lo-ei) of the given verbs, where hunspell's
+    clitic classes make them of the dictionary's verb, or make that stem and ending with another
+    pronoun (dar-te-ei vouches for dá-lo-ei)."""
     meso = {f: [a for a in regras.get(f, []) if a.acresce.count('-') == 2] for f in FLAGS_CLITICO}
     feitas = set()
     for v in sorted(verbos):
@@ -933,6 +961,12 @@ def carrega_mesoclises(lex, verbos, verbos_h, regras):
                 forma = aplica(afixo, v)
                 if forma:
                     feitas.add(forma)
+    # (stem, ending) pairs that the classes make with some pronoun
+    pares = set()
+    for forma in feitas:
+        raiz, _, fim = forma.split('-', 2)
+        if fim in TERMINACOES_MESOCLISE.values():
+            pares.add((raiz, fim))
     candidatas = {}
     for forma, leituras in lex.leituras.items():
         for (cat, cod, lema, comps) in leituras:
@@ -943,10 +977,12 @@ def carrega_mesoclises(lex, verbos, verbos_h, regras):
                 continue
             raiz = forma[:-len(fim)]
             for pron, (lema_p, cod_p) in PRONOMES_MESOCLISE.items():
-                m = '%s-%s-%s' % (raiz, pron, fim)
-                candidatas.setdefault(m, set()).add(((VER, cod, lema), (PRO, cod_p, lema_p)))
+                m = '%s-%s-%s' % (raiz_mesoclise(raiz, pron), pron, fim)
+                if m in feitas or (pron[0] == 'l' and pron[:2] != 'lh' and (raiz, fim) in pares):
+                    candidatas.setdefault(m, set()).add(((VER, cod, lema), (PRO, cod_p, lema_p)))
     n = 0
-    for m in sorted(set(candidatas) & feitas):
+    for m in sorted(candidatas):
+        lex.hunspell.add(m)  # made of today's forms by the rule: current
         for comps in sorted(candidatas[m]):
             lex.acrescenta(m, MES, '', m, comps, fonte=1)
             n += 1
@@ -956,7 +992,8 @@ def carrega_mesoclises(lex, verbos, verbos_h, regras):
 def carrega_abreviaturas(lex, entradas):
     """The dictionary's abbreviations (abr., biol., págs.), stored without their point, for the
     forms that have no other reading: an abbreviation that is also a word (mar., dez.) would make
-    the tokenizer keep a full stop after the word. The dictionary gives no gender: both."""
+    the tokenizer keep a full stop after the word. The dictionary gives no gender: one reading,
+    masculine singular, the unmarked gender."""
     n = 0
     for palavra, flags in entradas:
         if 'ý' in flags or not palavra.endswith('.') or palavra.count('.') != 1:
@@ -964,19 +1001,21 @@ def carrega_abreviaturas(lex, entradas):
         forma = palavra[:-1].lower()
         if len(forma) < 2 or not valida(forma) or lex.leituras.get(forma):
             continue
-        for g in (1, 2):
-            lex.acrescenta(forma, ABREV, gn(g, 1), forma, fonte=3)
+        # one reading, so that the suggestion filter knows it for an abbreviation only
+        lex.acrescenta(forma, ABREV, gn(1, 1), forma, fonte=3)
         lex.hunspell.add(forma)
         n += 1
     return n
 
 
 def carrega_fragmentos(lex, lista):
-    """Word-list forms that are the verb part of an enclitic form (compramo-nos, comprá-lo) take
-    the verb readings of the whole form they stand for."""
-    n = 0
+    """Word-list forms that are the verb part of an enclitic form and no form of their own
+    (comprá of comprá-lo, compramo of compramo-nos) take the verb readings of the form they stand
+    for: the infinitive in every person, or the first plural. A form of its own (está, dá) takes
+    none."""
+    lex.fragmentos = set()
     for w in sorted(lista):
-        if w in lex.leituras or not valida(w):
+        if lex.leituras.get(w) or not valida(w):
             continue
         if w.endswith('mo'):
             alvo, filtro = w + 's', lambda cod: cod[-1] == '4'
@@ -989,9 +1028,9 @@ def carrega_fragmentos(lex, lista):
             continue
         for (cat, cod, lema, comps) in list(lex.leituras.get(alvo, {})):
             if cat == VER and comps is None and filtro(cod):
-                lex.acrescenta(w, VER, cod, lema, fonte=2)
-                n += 1
-    return n
+                for c in ajustes.PESSOAS_INFINITIVO if cod == 'di1' else [cod]:
+                    lex.acrescenta(w, VER, c, lema, fonte=2)
+                lex.fragmentos.add(w)
 
 
 def atualiza_grafia(lex, grafia):
@@ -1063,6 +1102,11 @@ def ordena(lex, forma, leituras):
     if ordem_f:
         cats_f = [c for c in ordem_f if c in cats_f] + [c for c in cats_f if c not in ordem_f]
     cats_a = [c for c in ORDEM_ABERTA if any(k[0] == c for k in abertas)]
+    if NOM in cats_a and VER in cats_a and \
+            not any(k[0] == VER and k[2] in lex.verbos_analisadores for k in abertas):
+        # a name before the verbs that only the dictionary knows (Pedro: pedrar, Cuba: cubar)
+        cats_a.remove(NOM)
+        cats_a.insert(cats_a.index(VER), NOM)
     if VER in cats_a and any(k[0] == VER and k[2] in VERBOS_PRIMEIRO and k[1][0] not in 'fg'
                              for k in abertas):
         cats_a.remove(VER)
@@ -1214,7 +1258,7 @@ def main():
     # conjugue completes the analyser's verbs and gives the dictionary's other verbs
     conjugacoes = conjuga(sorted(verbos_ap | set(verbos_h)))
     carrega_conjugacoes(lex, conjugacoes, lista_min, verbos_h, regras)
-    fragmentos = carrega_fragmentos(lex, lista_min)
+    carrega_fragmentos(lex, lista_min)
     mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
     abreviaturas = carrega_abreviaturas(lex, entradas)
     etapa('conjugations')

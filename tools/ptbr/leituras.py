@@ -54,85 +54,60 @@ def reconstroi(verbo):
     return None
 
 
-def escrita_sozinha(verbo):
-    """The ways the verb part of a form with lo, la, los, las may be written alone when it has
-    lost a final r, s or z (fá: faz, di: diz, qui: quis, pô: pôr)."""
-    ultima = verbo[-1:]
-    if ultima in ('á', 'ê', 'ô'):
-        sem = verbo[:-1] + {'á': 'a', 'ê': 'e', 'ô': 'o'}[ultima]
-        return [sem + 's', sem + 'z', verbo + 'r', verbo + 's']
-    if ultima in ('a', 'e', 'o', 'i', 'u'):
-        return [verbo + 's', verbo + 'z']
-    return []
-
-
-def analise_le_sozinha(lex, forma, comps):
-    """True when the word analysis reads the enclitic form as verb, hyphen and pronoun items
-    with this verb reading, so that the lexicon need not hold it whole."""
+def erro_para_analise(lex, forma, comps):
+    """True when the word analysis takes the enclitic form for a misspelling: an í that today's
+    spelling does not write before lo, la, los, las (abolí-la), -m, -ão, -õe before o, a, os, as
+    (pararem-a for pararem-na), or a verb part that is no form of the lexicon before another
+    pronoun (bombea-se)."""
     if len(comps) != 2 or forma.count('-') != 1:
         return False
-    (_, cod_v, lema), _ = comps
+    (_, _, lema), _ = comps
     verbo, pronome = forma.split('-')
-    proprias = leituras_verbo(lex, verbo, lema)
-    if pronome in ('me', 'te', 'se', 'nos', 'vos', 'lhe', 'lhes'):
-        return bool(proprias)
-    if pronome in ('o', 'a', 'os', 'as'):
-        return bool(proprias) and not any(k[1].startswith('di') for k in leituras_verbo(lex, verbo))
     if pronome in ('lo', 'la', 'los', 'las'):
-        inteira = reconstroi(verbo)
-        return inteira is not None and any(k[1] == cod_v
-                                           for k in leituras_verbo(lex, inteira, lema))
-    return False
-
-
-def precisa_inteira(lex, forma, comps):
-    """True when only the whole form gives the analysis this verb reading: the verb's form in
-    -m, -ão, -õe before no, na, nas, which the tokenizer would split as contractions (amam-na),
-    or the verb's form with a final r, s or z dropped before lo, la, los, las, which the analysis
-    does not rebuild (pô-lo)."""
-    if len(comps) != 2 or forma.count('-') != 1:
-        return False
-    (_, cod_v, lema), _ = comps
-    verbo, pronome = forma.split('-')
-    if pronome in ('no', 'na', 'nas'):
-        return re.search('(m|ão|õe)$', verbo) is not None and \
-            any(k[1] == cod_v for k in leituras_verbo(lex, verbo, lema))
-    if pronome not in ('lo', 'la', 'los', 'las'):
-        return False
-    return any(k[1] == cod_v for escrita in escrita_sozinha(verbo)
-               for k in leituras_verbo(lex, escrita, lema))
+        return verbo.endswith('í') and reconstroi(verbo) is None
+    if pronome in ('o', 'a', 'os', 'as'):
+        return re.search('(m|ão|õe)$', verbo) is not None
+    if pronome == 'nos' and verbo.endswith('mo'):
+        verbo += 's'  # compramo-nos
+    return not leituras_verbo(lex, verbo, lema)
 
 
 def separa_cliticos(lex):
-    """Drops the Enc and Mes readings of the forms that the word analysis reads itself as verb,
-    hyphen and pronoun items, and of those it takes for misspellings (abolí-la, pararem-a,
-    bombea-se); keeps the forms only the whole entry gives. The verb part of an enclitic form
-    with lo, la, los, las takes the readings of the verb form it stands for. Returns the counts
-    of dropped and kept readings."""
+    """Keeps the whole enclitic and mesoclitic forms, which lookups and suggestions know, but for
+    those that the word analysis takes for misspellings (abolí-la, pararem-a, bombea-se). Returns
+    the counts of dropped and kept readings."""
     retiradas = mantidas = 0
     partes = collections.defaultdict(set)
+    infinitivos = set()
     for forma in sorted(lex.leituras):
         leituras = lex.leituras[forma]
-        chaves = [k for k in leituras if k[0] in (ENC, MES)]
-        if not chaves:
-            continue
-        lidas = {k for k in chaves if k[0] == MES or analise_le_sozinha(lex, forma, k[3])}
-        inteiras = {k for k in chaves if k[0] == ENC and precisa_inteira(lex, forma, k[3])}
-        # a form that must stay whole keeps all its readings: the tokenizer then keeps it
-        # as one item, whose analysis no longer reads its parts (pô-lo: pôs and pôr)
-        fica = (lidas | inteiras) if inteiras - lidas else set()
-        for chave in chaves:
-            if chave in fica:
-                mantidas += 1
+        for chave in [k for k in leituras if k[0] in (ENC, MES)]:
+            if chave[0] == ENC and erro_para_analise(lex, forma, chave[3]):
+                del leituras[chave]
+                retiradas += 1
                 continue
-            del leituras[chave]
-            retiradas += 1
+            mantidas += 1
             verbo, _, pronome = forma.partition('-')
-            if chave in lidas and chave[0] == ENC and pronome in ('lo', 'la', 'los', 'las'):
+            if chave[0] == ENC and pronome in ('lo', 'la', 'los', 'las'):
+                infinitivos.add((forma, chave[3]))
+            if chave[0] == ENC and (pronome in ('lo', 'la', 'los', 'las') or
+                                    (pronome == 'nos' and verbo.endswith('mo'))):
                 partes[verbo].add((reconstroi(verbo), chave[3][0][2]))
         if not leituras:
             del lex.leituras[forma]
+    # the infinitive that the analysis rebuilds from the verb part is a reading of the whole form
+    # too (atingi-lo: atingir, which the analyser reads only as atingis)
+    for forma, (verbo_c, pronome_c) in sorted(infinitivos):
+        inteira = reconstroi(forma.partition('-')[0])
+        for chave in leituras_verbo(lex, inteira or '', verbo_c[2]):
+            if chave[1] == 'di1' and inteira == verbo_c[2]:
+                comps = ((VER, 'di1', verbo_c[2]), pronome_c)
+                lex.leituras[forma].setdefault((ENC, '', forma, comps), 1)
+    # a verb part that is no form of its own stands for the form it was cut from (cheguemo of
+    # cheguemo-nos, which the word list holds and hunspell rejects alone)
     for verbo, alvos in sorted(partes.items()):
+        if lex.leituras.get(verbo) and verbo not in lex.fragmentos:
+            continue
         plural = verbo.endswith('mo')
         for inteira, lema in sorted(alvos):
             for chave in leituras_verbo(lex, inteira, lema):
@@ -316,17 +291,45 @@ def texto_corrido():
     return '\n'.join(partes)
 
 
-def etiqueta_texto(texto):
-    """{form: Counter of categories}: the analyser's tagger (its own HMM data) on the text."""
-    saida = canaliza(texto.encode('utf-8'), [['apertium-destxt'], ['lt-proc', AUTOMORF],
-                             ['apertium-tagger', '-g', '-p', PROB]]).decode('utf-8')
+def etiqueta_texto(texto, oferecidas=None):
+    """{form: Counter of categories}: the analyser's tagger (its own HMM data) on the text. When
+    oferecidas is a dict, it receives for each form the categories the tagger could choose from."""
+    analisado = canaliza(texto.encode('utf-8'), [['apertium-destxt'], ['lt-proc', AUTOMORF]])
+    if oferecidas is not None:
+        for forma, analises in re.findall(r'\^([^/$^]*)/([^$^]*)\$', analisado.decode('utf-8')):
+            cats = {categoria_da_etiqueta(a) for a in analises.split('/')}
+            oferecidas.setdefault(forma.lower(), set()).update(cats - {None})
+    saida = canaliza(analisado, [['apertium-tagger', '-g', '-p', PROB]]).decode('utf-8')
     contagem = collections.defaultdict(collections.Counter)
+    anterior = None
     for forma, analise in re.findall(r'\^([^/$^]*)/([^$^]*)\$', saida):
         if analise.startswith('*') or ' ' in forma:
+            anterior = None
             continue
         cat = categoria_da_etiqueta(analise)
+        if cat == VER and anterior in (ART, CTR) and \
+                SUB in (oferecidas or {}).get(forma.lower(), ()):
+            # no verb follows an article: the tagger took the noun for a verb (a lista)
+            cat = SUB
         if cat:
             contagem[forma.lower()][cat] += 1
+        anterior = cat
+    return contagem
+
+
+# A word written after a lower-case letter, a digit or a comma and blanks: within a sentence.
+NO_MEIO_DA_FRASE = re.compile(r"(?<=[a-z\u00e0-\u00ff0-9,;]) +([A-Za-z\u00c0-\u00ff]+)")
+
+
+def maiusculas_no_meio(texto):
+    """{form: (times written capitalised, times in lower case)} of the words of the text that
+    stand within a sentence."""
+    contagem = collections.defaultdict(lambda: [0, 0])
+    for palavra in NO_MEIO_DA_FRASE.findall(texto):
+        if palavra[0].isupper() and not palavra[1:].isupper():
+            contagem[palavra.lower()][0] += 1
+        elif palavra.islower():
+            contagem[palavra][1] += 1
     return contagem
 
 
@@ -336,6 +339,20 @@ def canaliza(entrada, comandos):
         entrada = subprocess.run(comando, input=entrada, check=True,
                                  stdout=subprocess.PIPE).stdout
     return entrada
+
+
+def substantivo_invisivel(lex, forma):
+    """True when the tagger's analyser offers the form only finite verb readings, none a third
+    person of the present, while the lexicon also has a noun: the tagger never sees the noun
+    (destaque, suporte, aviso: only destacar, suportar, avisar), so its counts do not order the
+    form."""
+    if lex.oferecidas.get(forma) != {VER}:
+        return False
+    chaves = lex.leituras[forma]
+    finitas = {k[1] for k in chaves if k[0] == VER and k[1][:1] in 'abc'}
+    # the third persons of the present are the verb's commonest forms: there the count stands
+    # (cria, procura)
+    return any(k[0] == SUB for k in chaves) and bool(finitas) and not finitas & {'aa3', 'aa6'}
 
 
 def reordena(lex, forma, ordenadas):
@@ -350,15 +367,21 @@ def reordena(lex, forma, ordenadas):
         grupos[-1][1].append(chave)
     grupos = [ks for _, ks in grupos]
     contagem = lex.frequencias.get(forma)
-    if contagem and forma not in lex.ordem_fechada:
+    fontes = lex.leituras[forma]
+    if contagem and forma not in lex.ordem_fechada and not substantivo_invisivel(lex, forma):
         vistas = sum(contagem[ks[0][0]] for ks in grupos)
         if vistas >= MINIMO_OCORRENCIAS:
             # the closed classes stay ahead of the open ones (nós: the pronoun, not the
             # knots of a technical text)
-            fontes = lex.leituras[forma]
             posicao = {id(ks): i for i, ks in enumerate(grupos)}
             grupos.sort(key=lambda ks: (fontes[ks[0]] != 0, -contagem[ks[0][0]],
                                         posicao[id(ks)]))
+    maiusculas, minusculas = lex.maiusculas_texto.get(forma, (0, 0))
+    if maiusculas > minusculas:
+        # the text writes it capitalised within a sentence: a name first (Brasil, not the wood)
+        nomes = [ks for ks in grupos if ks[0][0] == NOM]
+        fechadas = [ks for ks in grupos if fontes[ks[0]] == 0]
+        grupos = fechadas + nomes + [ks for ks in grupos if ks not in nomes and ks not in fechadas]
     resultado = []
     for ks in grupos:
         primeiro = [k for k in ks if k[0] == VER and k[2] == forma and k[1].startswith('di')]
@@ -382,7 +405,10 @@ def prepara(lex, caminhos):
     """Before the analyser's paths are released."""
     lex.sem_forma = set()
     lex.so_sobrenome = sobrenomes(caminhos)
-    lex.frequencias = etiqueta_texto(texto_corrido())
+    corrido = texto_corrido()
+    lex.oferecidas = {}
+    lex.frequencias = etiqueta_texto(corrido, lex.oferecidas)
+    lex.maiusculas_texto = maiusculas_no_meio(corrido)
 
 
 def ajusta(lex, conjugacoes, verbos_analisadores, atual):
@@ -390,6 +416,7 @@ def ajusta(lex, conjugacoes, verbos_analisadores, atual):
     entries and the listing; atual gives a lemma's current spelling. Returns the counts
     (enclitic and mesoclitic readings dropped, kept whole)."""
     lex.atual = atual
+    lex.verbos_analisadores = {atual(v) or v for v in verbos_analisadores}
     lex.conjugacoes = {atual(v) or v: t for v, t in sorted(conjugacoes.items())}
     nomes_de_sobrenome(lex, lex.so_sobrenome)
     lemas_do_analisador(lex, {atual(v) or v for v in verbos_analisadores})
