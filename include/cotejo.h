@@ -320,8 +320,8 @@ COTEJO_API int VorAbrirDicRej(const char* caminho, int fatia);
 /* Loads user dictionary `dicionario` of the slot from a word-list file, in
  * place of what it held, and makes its words and the slot's ignore list
  * accepted words of the slot. The path is remembered for VorFechaJDV when
- * the file loaded whole; as with VorAbrirDicRej, a list that did not load
- * whole is never saved over its file. */
+ * the file loaded whole; as with VorAbrirDicRej, the words read before a
+ * failure are accepted, but the list is never saved over that file. */
 COTEJO_API int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to the slot's

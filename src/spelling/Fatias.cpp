@@ -102,8 +102,13 @@ void AbreDicUsu(const char* caminho, uint32_t* err, bool junta, uint32_t fatia, 
     ArvorePalavras& dic = DicUsuario[fatia][dicionario];
     LimpaArvore(&dic);
     LeArquivoPalavras(&dic, caminho, err, dicionario);
-    if (!*err && junta) JuntaArvores(&dic, &Ignoradas[fatia], &Aceitas[fatia], err);
     AnotaCarga(IncompletoDicUsu[fatia][dicionario], caminho, *err);
+    if (!junta) return;
+    // The words read before a failure are accepted too; only the save over
+    // their file is refused. The load's own code is the one reported.
+    uint32_t juntou = 0;
+    JuntaArvores(&dic, &Ignoradas[fatia], &Aceitas[fatia], &juntou);
+    if (!*err) *err = juntou;
 }
 
 void AbreDicRej(const char* caminho, uint32_t* err, uint32_t fatia) {

@@ -302,5 +302,15 @@ TEST_F(FatiasSemExportacao, AppendingToADictionaryFileRemembersItsPath) {
     EXPECT_STREQ(VerificadorGlobal.CaminhoDicUsu, d.c_str());
 }
 
+// The words a failed open read before its bad line are accepted; those
+// after it are not.
+TEST_F(Fatias, WordsReadBeforeAFailedOpenAreAccepted) {
+    const std::string u = Arquivo("u.txt", "zqxa\nzqxb\n" + std::string(50, 'a') + "\nzqxc\n");
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 3, 1), 2);
+    EXPECT_EQ(VerificadorGlobal.PalavraErrada("zqxa", 3, 0xFFFFFFFF), 0);
+    EXPECT_EQ(VerificadorGlobal.PalavraErrada("zqxb", 3, 0xFFFFFFFF), 0);
+    EXPECT_NE(VerificadorGlobal.PalavraErrada("zqxc", 3, 0xFFFFFFFF), 0);
+}
+
 }  // namespace
 }  // namespace cotejo
