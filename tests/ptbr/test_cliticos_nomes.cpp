@@ -89,6 +89,8 @@ TEST_F(LexicoPtBr, NamesAndNounsComeFirst) {
         {"elenco", Sub}, {"cortina", Sub}, {"vitamina", Sub}, {"destaque", Sub}, {"torno", Sub},
         // the nouns and the verbs the rules put first stay so
         {"casa", Sub}, {"era", Ver}, {"ser", Ver},
+        // a participle keeps the order the tagger counts
+        {"pago", Ver},
     };
     for (const Caso& c : casos) {
         ListaDescr* l = Le(c.palavra);

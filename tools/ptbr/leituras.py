@@ -343,12 +343,15 @@ def canaliza(entrada, comandos):
 
 def substantivo_invisivel(lex, forma):
     """True when the tagger's analyser offers the form only finite verb readings, none a third
-    person of the present, while the lexicon also has a noun: the tagger never sees the noun
+    person of the present, and the lexicon no participle but a noun: the tagger never sees the noun
     (destaque, suporte, aviso: only destacar, suportar, avisar), so its counts do not order the
     form."""
     if lex.oferecidas.get(forma) != {VER}:
         return False
     chaves = lex.leituras[forma]
+    # a participle is an adjective's use too, which the tagger does count (pago)
+    if any(k[0] == VER and k[1].startswith('f') for k in chaves):
+        return False
     finitas = {k[1] for k in chaves if k[0] == VER and k[1][:1] in 'abc'}
     # the third persons of the present are the verb's commonest forms: there the count stands
     # (cria, procura)
