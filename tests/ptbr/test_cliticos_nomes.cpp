@@ -29,6 +29,10 @@ TEST_F(LexicoPtBr, WholeCliticFormsHaveTheirComponents) {
         {"p\xF4-lo", Enc, "p\xF4r", 12, "o"},     {"d\xE1-lo-ei", Mes, "dar", 5, "o"},
         {"far-se-\xE1", Mes, "fazer", 5, "se"},   {"ama-a", Enc, "amar", 1, "o"},
         {"compr\xE1-los", Enc, "comprar", 12, "o"}, {"dar-te-ei", Mes, "dar", 5, "te"},
+        // verbs that only the dictionary's clitic classes give clitic forms
+        {"tranc\xE1-lo", Enc, "trancar", 12, "o"}, {"preocupamo-nos", Enc, "preocupar", 1, "nos"},
+        {"desmonte-o", Enc, "desmontar", 10, "o"}, {"livrai-nos", Enc, "livrar", 10, "nos"},
+        {"presume-se", Enc, "presumir", 1, "se"},
     };
     for (const Caso& c : casos) {
         ListaDescr* l = Le(c.forma);
@@ -50,26 +54,11 @@ TEST_F(LexicoPtBr, WholeCliticFormsHaveTheirComponents) {
     EXPECT_NE(std::find(tempos.begin(), tempos.end(), 3u), tempos.end()) << "p\xF4s";
 }
 
-// The verb part of a clitic form that is no word of its own stands for the infinitive (or the
-// first plural) it was cut from, in every person: the word analysis joins it to the pronoun of a
-// chain that the lexicon does not hold whole (trancá-lo). A finite form keeps only its own readings.
-TEST_F(LexicoPtBr, VerbPartsOfCliticFormsStandForTheFormTheyWereCutFrom) {
-    struct Parte {
-        const char* parte;
-        const char* lema;
-        uint32_t tempo, pessoa, numero;
-    } partes[] = {{"compr\xE1", "comprar", 12, 3, 2}, {"faz\xEA", "fazer", 12, 1, 1}, {"tranc\xE1", "trancar", 12, 2, 1},
-                  {"cantemo", "cantar", 7, 1, 2}};
-    for (const Parte& p : partes) {
-        ListaDescr* l = Le(p.parte);
-        bool achou = false;
-        for (const Descritor* d = l; d && !achou; d = d->Proximo) {
-            Tracos t = TracosDe(d);
-            achou = d->Categoria == Ver && std::strcmp(d->Lema, p.lema) == 0 && t.tempo == p.tempo &&
-                    t.pessoa == p.pessoa && t.numero == p.numero;
-        }
-        EXPECT_TRUE(achou) << p.parte << "\n" << Descreve(l);
-    }
+// The verb part of a clitic form is no word of its own, now that the lexicon holds the clitic
+// forms of every verb whole; a finite form keeps only its own readings.
+TEST_F(LexicoPtBr, VerbPartsOfCliticFormsAreNoWords) {
+    for (const char* parte : {"compr\xE1", "faz\xEA", "tranc\xE1", "cantemo", "preocupamo"})
+        EXPECT_EQ(Le(parte), nullptr) << parte << "\n" << Descreve(Le(parte));
     ListaDescr* l = Le("est\xE1");
     ASSERT_NE(l, nullptr);
     for (const Descritor* d = l; d; d = d->Proximo) {
@@ -87,6 +76,9 @@ TEST_F(LexicoPtBr, NamesAndNounsComeFirst) {
         {"pedro", Nom}, {"cuba", Nom}, {"moscou", Nom}, {"nina", Nom}, {"rodrigo", Nom}, {"brasil", Nom},
         // nouns that the dictionary lists as plurals or diminutives, or that the tagger cannot see
         {"elenco", Sub}, {"cortina", Sub}, {"vitamina", Sub}, {"destaque", Sub}, {"torno", Sub},
+        // the forms of the dictionary's prefix classes, a plural entry's singular, and an entry
+        // the analysers know only as a form of a word the dictionary lacks (lata: not lato)
+        {"sub-rede", Sub}, {"sub-redes", Sub}, {"pr\xE9-configura\xE7\xE3o", Sub}, {"curto-circuito", Sub}, {"lata", Sub},
         // the nouns and the verbs the rules put first stay so
         {"casa", Sub}, {"era", Ver}, {"ser", Ver},
         // a participle keeps the order the tagger counts
@@ -150,11 +142,15 @@ TEST_F(LexicoPtBr, CliticSentencesParse) {
     for (const char* frase :
          {"Ele ama-a.", "Eles amam-na.", "Quero p\xF4-lo aqui.", "D\xE1-lo-ei amanh\xE3.", "Ele viu-a na rua.",
           "Vou dizer-lhe a verdade.", "Eles querem faz\xEA-lo.", "Dar-te-ei um livro.", "Comprar-lhe-\xED" "amos um carro.",
-          "Ele p\xF4-lo na mesa.", "N\xF3s compramo-lo.", "Ele tornou-se m\xE9" "dico.", "Vou tranc\xE1-lo."}) {
+          "Ele p\xF4-lo na mesa.", "N\xF3s compramo-lo.", "Ele tornou-se m\xE9" "dico.", "Vou tranc\xE1-lo.",
+          "Presume-se a inoc\xEAncia.", "N\xF3s preocupamo-nos.", "Dai-me a m\xE3o.", "Vou descarreg\xE1-lo.",
+          "Ele vai engasgar-se."}) {
         const int n = VorRevisar(frase, 0, 0, 0);
         EXPECT_GE(n, 1) << frase;
         EXPECT_LE(n, 4) << frase;
     }
+    // a verb part alone is no word: the review reads it as it reads any unknown word, never as a verb
+    EXPECT_EQ(VorRevisar("Eu vou compr\xE1 p\xE3o.", 0, 0, 0), VorRevisar("Eu vou qwrtz p\xE3o.", 0, 0, 0));
 }
 
 }  // namespace

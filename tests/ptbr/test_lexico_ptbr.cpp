@@ -358,12 +358,26 @@ TEST_F(LexicoPtBr, AParticipleAfterTerAndItsCliticIsAVerbPart) {
 TEST_F(LexicoPtBr, CoversTheWordListFormsThatHunspellAccepts) {
     std::ifstream lista(Dados("pt_BR.aceitas.txt"));
     if (!lista) GTEST_SKIP() << Dados("pt_BR.aceitas.txt") << " is not built (make lexicon)";
-    size_t total = 0, com_leituras = 0;
+    // hunspell also takes the verb part of a clitic form for a word (compr\xE1 of compr\xE1-lo,
+    // cantemo of cantemo-nos); the lexicon holds it only inside the whole form
+    auto parteDeClitico = [](const std::string& w) {
+        const char* fim = w.size() > 2 && w.compare(w.size() - 2, 2, "mo") == 0 ? "-nos" : "-lo";
+        std::string inteira = w + fim;
+        ListaDescr* l = VorMostraCategoria(inteira.data());
+        const bool enc = l && l->Categoria == Enc;
+        VorLiberaCategoria(l);
+        return enc;
+    };
+    size_t total = 0, com_leituras = 0, partes = 0;
     std::string linha, palavra;
     std::vector<std::string> faltam;
     while (std::getline(lista, linha)) {
         if (linha.empty() || !ParaCp1252(linha, &palavra)) continue;
         Minusculas(&palavra);
+        if (parteDeClitico(palavra)) {
+            ++partes;
+            continue;
+        }
         ++total;
         ListaDescr* l = VorMostraCategoria(palavra.data());
         if (l) {
@@ -375,8 +389,9 @@ TEST_F(LexicoPtBr, CoversTheWordListFormsThatHunspellAccepts) {
     }
     ASSERT_GT(total, 100000u);
     double fracao = double(com_leituras) / double(total);
-    std::printf("pt-BR coverage: %zu of %zu wbrazilian forms that hunspell pt_BR accepts have readings (%.2f%%)\n",
-                com_leituras, total, 100.0 * fracao);
+    std::printf("pt-BR coverage: %zu of %zu wbrazilian forms that hunspell pt_BR accepts have readings (%.2f%%); "
+                "%zu verb parts of clitic forms left out\n",
+                com_leituras, total, 100.0 * fracao, partes);
     std::string exemplos;
     for (const auto& f : faltam) exemplos += " " + f;
     EXPECT_GE(fracao, 0.95) << "some without readings:" << exemplos;

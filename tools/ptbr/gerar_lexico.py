@@ -544,10 +544,14 @@ def generos_raiz(palavra, flags, cat):
     return (1,)
 
 
-def classifica_raiz(lex, palavra, flags):
+def classifica_raiz(lex, palavra, flags, entradas=None):
     """(category, genders, lemma) of a hunspell root: the analyser's reading of it when there is
-    one (a plural root takes its singular's lemma), else the README's rule."""
+    one (a plural root takes its singular's lemma), else the README's rule. With the dictionary's
+    entries, an entry that the analysers know only as a form of a word the dictionary lacks is a
+    word of its own (lata: not the adjective lato)."""
     conhecidas = lex.lemas(palavra, (SUB, ADJ))
+    if entradas is not None and all(l != palavra and l not in entradas for _, _, l in conhecidas):
+        conhecidas = []
     if conhecidas:
         cat, _, lema = conhecidas[0]
         gens = sorted({1 + (int(cod[0]) - 1) // 2 for c, cod, _ in conhecidas if c == cat})
@@ -673,6 +677,13 @@ def classifica_composto(lex, palavra, flags, entradas, verbos):
 
 
 PLURAL_EM_S = re.compile('[aeiouáéíóúâêô]s$')
+
+
+def plural_composto(palavra, flags, lema, aceita):
+    """A hyphenated entry in vowel and -s with no inflection class, no singular entry and a
+    singular that hunspell accepts is a plural."""
+    return not set(flags) & FLAGS_FLEXAO and lema == palavra and PLURAL_EM_S.search(palavra) \
+        and aceita(palavra[:-1])
 DIMINUTIVO_EM_Z = re.compile('([a-zà-ú]+[aeo])zinh([oa])')
 
 
@@ -687,9 +698,12 @@ def carrega_hunspell(lex, entradas, regras, lista, aceita):
     nomes = {p for p, _ in entradas}
     nomes_verbos = {p for p, f in entradas if eh_verbo_hunspell(p, f)}
 
+    proprias = set()  # entries the analysers know only as forms of words the dictionary lacks
+
     def nova(forma, cat, cod, lema, livre=False):
         forma_min = forma.lower()
-        if (forma_min in conhecidas and cat != SIG) or not (livre or forma_min in lista):
+        if (forma_min in conhecidas and cat != SIG and lema not in proprias) or \
+                not (livre or forma_min in lista):
             return
         if not valida(forma_min) or not valida(lema):
             return
@@ -705,12 +719,14 @@ def carrega_hunspell(lex, entradas, regras, lista, aceita):
             continue
         lex.hunspell.add(palavra.lower())
         bases = [palavra]
+        prefixos = {}  # prefixed form -> its prefix class's rule
         for f in flags:
             if f in FLAGS_PREFIXO:
                 for afixo in regras.get(f, []):
                     p = aplica(afixo, palavra)
                     if p:
                         bases.append(p)
+                        prefixos[p] = afixo
         if eh_verbo_hunspell(palavra, flags):
             for b in bases:
                 if valida(b):
@@ -749,15 +765,30 @@ def carrega_hunspell(lex, entradas, regras, lista, aceita):
             nova(raiz, SUB, gn(g, 1) + 'n', raiz, livre=True)
             if aceita(raiz + 's'):
                 nova(raiz + 's', SUB, gn(g, 2) + 'n', raiz, livre=True)
+        raiz = None
         for b in bases:
-            # the entry itself and its regular inflections need no other source; the prefixed
-            # forms do
-            livre = b is palavra
+            # the entry, the forms its prefix classes make (pré-configuração, sub-rede) and their
+            # regular inflections are hunspell's own forms: they need no other source
             cache = {}
             if '-' in b:
                 cat, gens, nums, lema = classifica_composto(lex, b, fl, nomes, nomes_verbos)
+                if b is palavra and plural_composto(b, fl, lema, aceita):
+                    # a plural entry whose singular hunspell knows only otherwise (curto-circuitos:
+                    # the verb form curto-circuito): the noun of both
+                    lema = b[:-1]
+                    for g in gens:
+                        nova(lema, cat, gn(g, 1) + 'n', lema, livre=True)
+                    nums = (2,)
+            elif b is not palavra and not lex.lemas(b, (SUB, ADJ)):
+                # a prefixed form the analysers do not know is classed as its root
+                raiz = raiz or classifica_raiz(lex, palavra, fl, nomes)
+                cat, gens, lema = raiz
+                lema = aplica(prefixos[b], lema) or b
+                nums = (1,)
             else:
-                cat, gens, lema = classifica_raiz(lex, b, fl)
+                cat, gens, lema = classifica_raiz(lex, b, fl, nomes if b is palavra else None)
+                if lema == b and not any(l == b for _, _, l in lex.lemas(b, (SUB, ADJ))):
+                    proprias.add(b)
                 sem_flexao = not fl & FLAGS_FLEXAO
                 plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
                 nums = (1, 2) if plural_proprio else (1,)
@@ -770,7 +801,7 @@ def carrega_hunspell(lex, entradas, regras, lista, aceita):
                     nums = (2,)
             for g in gens:
                 for n in nums:
-                    nova(b, cat, gn(g, n) + 'n', lema, livre=livre)
+                    nova(b, cat, gn(g, n) + 'n', lema, livre=True)
             for f in flags:
                 if f in FLAGS_IGNORADAS:
                     continue
@@ -779,7 +810,7 @@ def carrega_hunspell(lex, entradas, regras, lista, aceita):
                     if not forma or '-' in afixo.acresce:
                         continue
                     classifica_derivada(nova, b, lema, cat, gens, f, afixo, forma,
-                                        livre and f in FLAGS_FLEXAO)
+                                        f in FLAGS_FLEXAO)
     for forma in sorted(novas):
         lex.hunspell.add(forma)
         for cat, cod, lema in sorted(novas[forma]):
@@ -911,6 +942,88 @@ def carrega_conjugacoes(lex, conjugacoes, lista, verbos_h, regras):
                     lex.acrescenta(forma, VER, cod, verbo, fonte=2)
 
 
+# The pronoun of an enclitic form as hunspell's clitic classes write it: (lemma, gender-number);
+# after -m, -ão and -õe the object pronoun takes an n (amam-na), and nos is then either pronoun.
+PRONOMES_ENCLISE = {'me': [('me', 1)], 'te': [('te', 1)], 'se': [('se', 1)], 'nos': [('nos', 2)],
+                    'vos': [('vos', 2)], 'lhe': [('lhe', 1)], 'lhes': [('lhe', 2)],
+                    'o': [('o', 1)], 'a': [('o', 3)], 'os': [('o', 2)], 'as': [('o', 4)],
+                    'lo': [('o', 1)], 'la': [('o', 3)], 'los': [('o', 2)], 'las': [('o', 4)]}
+PRONOMES_APOS_NASAL = {'no': [('o', 1)], 'na': [('o', 3)], 'nas': [('o', 4)],
+                       'nos': [('nos', 2), ('o', 2)]}
+NASAL_FINAL = re.compile('(m|ão|õe)$')
+
+
+def verbo_da_enclise(parte, pronome):
+    """The form the verb part of an enclitic form stands for, written alone (trancá-lo: trancar,
+    preocupamo-nos: preocupamos, desmonte-o: desmonte)."""
+    if pronome in ('lo', 'la', 'los', 'las'):
+        return ajustes.reconstroi(parte)
+    if pronome == 'nos' and parte.endswith('mo'):
+        return parte + 's'
+    return parte
+
+
+_GRUPOS_CLITICOS = {}
+
+
+def clitico_do_dicionario(verbo, flags, regras, hifens):
+    """The forms with so many hyphens that hunspell's clitic classes make of a verb. The rules
+    of a class are grouped by what they take off and their condition, tested once a verb."""
+    feitas = set()
+    for f in flags:
+        if f not in FLAGS_CLITICO:
+            continue
+        grupos = _GRUPOS_CLITICOS.get((f, hifens))
+        if grupos is None:
+            grupos = collections.defaultdict(list)
+            for afixo in regras.get(f, []):
+                if afixo.acresce.count('-') == hifens:
+                    grupos[(afixo.retira, afixo.condicao)].append(afixo.acresce)
+            grupos = _GRUPOS_CLITICOS[(f, hifens)] = list(grupos.items())
+        for (retira, cond), finais in grupos:
+            if (cond is not None and not cond.search(verbo)) or not verbo.endswith(retira):
+                continue
+            raiz = verbo[:len(verbo) - len(retira)]
+            feitas.update(raiz + fim for fim in finais)
+    return feitas
+
+
+# The tenses of the enclitic forms that the dictionary's clitic classes add: those that running
+# text writes with an enclitic most (fazê-lo, engasgar-se, presume-se, preocupamo-nos, dai-me,
+# desmonte-o, tornando-se). All the tenses of every verb would be four times the whole lexicon.
+TEMPOS_ENCLISE_DICIONARIO = ('aa', 'ch')
+CODIGOS_ENCLISE_DICIONARIO = ('di1', 'di3', 'e')
+
+
+def carrega_encliticas(lex, verbos_h, regras):
+    """The enclitic forms with one pronoun that hunspell's clitic classes make of the
+    dictionary's verbs, where the analyser gives the form none: each reading pairs a reading of
+    the verb part's form in the infinitive, the gerund, the present or the imperative with the
+    pronoun (README)."""
+    do_analisador = {f for f, leituras in lex.leituras.items() if any(k[0] == ENC for k in leituras)}
+    n = 0
+    for verbo in sorted(verbos_h):
+        for forma in sorted(clitico_do_dicionario(verbo, verbos_h[verbo], regras, 1)):
+            if forma in do_analisador:
+                continue
+            parte, _, pronome = forma.partition('-')
+            pronomes = PRONOMES_APOS_NASAL.get(pronome) if NASAL_FINAL.search(parte) else None
+            pronomes = pronomes or PRONOMES_ENCLISE.get(pronome)
+            sozinha = verbo_da_enclise(parte, pronome) if pronomes else None
+            if not sozinha:
+                continue
+            cods = sorted({k[1] for k in ajustes.leituras_verbo(lex, sozinha, verbo)
+                           if k[1] in CODIGOS_ENCLISE_DICIONARIO or k[1][:2] in TEMPOS_ENCLISE_DICIONARIO})
+            for cod in cods:
+                for lema_p, gn_p in pronomes:
+                    lex.acrescenta(forma, ENC, '', forma, ((VER, cod, verbo), (PRO, str(gn_p), lema_p)),
+                                   fonte=1)
+                    n += 1
+            if cods:
+                lex.hunspell.add(forma)  # made by hunspell's classes: current
+    return n
+
+
 def estrutura_verbos(lex, classes_apertium, tabela):
     lemas = sorted({l for leit in lex.leituras.values() for (c, _, l, comps) in leit
                     if c == VER and comps is None})
@@ -953,14 +1066,9 @@ def carrega_mesoclises(lex, verbos, verbos_h, regras):
     """Mesoclitic forms (far-se-á, dar-te-ei, dá-lo-ei) of the given verbs, where hunspell's
     clitic classes make them of the dictionary's verb, or make that stem and ending with another
     pronoun (dar-te-ei vouches for dá-lo-ei)."""
-    meso = {f: [a for a in regras.get(f, []) if a.acresce.count('-') == 2] for f in FLAGS_CLITICO}
     feitas = set()
     for v in sorted(verbos):
-        for f in verbos_h.get(v, ''):
-            for afixo in meso.get(f, ()):
-                forma = aplica(afixo, v)
-                if forma:
-                    feitas.add(forma)
+        feitas.update(clitico_do_dicionario(v, verbos_h.get(v, ''), regras, 2))
     # (stem, ending) pairs that the classes make with some pronoun
     pares = set()
     for forma in feitas:
@@ -1006,31 +1114,6 @@ def carrega_abreviaturas(lex, entradas):
         lex.hunspell.add(forma)
         n += 1
     return n
-
-
-def carrega_fragmentos(lex, lista):
-    """Word-list forms that are the verb part of an enclitic form and no form of their own
-    (comprá of comprá-lo, compramo of compramo-nos) take the verb readings of the form they stand
-    for: the infinitive in every person, or the first plural. A form of its own (está, dá) takes
-    none."""
-    lex.fragmentos = set()
-    for w in sorted(lista):
-        if lex.leituras.get(w) or not valida(w):
-            continue
-        if w.endswith('mo'):
-            alvo, filtro = w + 's', lambda cod: cod[-1] == '4'
-        elif w[-1:] in 'áêôí' and len(w) > 2:
-            alvo = w[:-1] + {'á': 'a', 'ê': 'e', 'ô': 'o', 'í': 'i'}[w[-1]] + 'r'
-            if alvo not in lex.leituras:
-                alvo = w + 'r'  # pôr, compor: pô-lo
-            filtro = lambda cod: cod == 'di1'
-        else:
-            continue
-        for (cat, cod, lema, comps) in list(lex.leituras.get(alvo, {})):
-            if cat == VER and comps is None and filtro(cod):
-                for c in ajustes.PESSOAS_INFINITIVO if cod == 'di1' else [cod]:
-                    lex.acrescenta(w, VER, c, lema, fonte=2)
-                lex.fragmentos.add(w)
 
 
 def atualiza_grafia(lex, grafia):
@@ -1258,7 +1341,8 @@ def main():
     # conjugue completes the analyser's verbs and gives the dictionary's other verbs
     conjugacoes = conjuga(sorted(verbos_ap | set(verbos_h)))
     carrega_conjugacoes(lex, conjugacoes, lista_min, verbos_h, regras)
-    carrega_fragmentos(lex, lista_min)
+    enclises += carrega_encliticas(lex, verbos_h, regras)
+    etapa('enclitic forms')
     mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
     abreviaturas = carrega_abreviaturas(lex, entradas)
     etapa('conjugations')

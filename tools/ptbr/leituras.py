@@ -77,7 +77,6 @@ def separa_cliticos(lex):
     those that the word analysis takes for misspellings (abolí-la, pararem-a, bombea-se). Returns
     the counts of dropped and kept readings."""
     retiradas = mantidas = 0
-    partes = collections.defaultdict(set)
     infinitivos = set()
     for forma in sorted(lex.leituras):
         leituras = lex.leituras[forma]
@@ -87,12 +86,9 @@ def separa_cliticos(lex):
                 retiradas += 1
                 continue
             mantidas += 1
-            verbo, _, pronome = forma.partition('-')
+            pronome = forma.partition('-')[2]
             if chave[0] == ENC and pronome in ('lo', 'la', 'los', 'las'):
                 infinitivos.add((forma, chave[3]))
-            if chave[0] == ENC and (pronome in ('lo', 'la', 'los', 'las') or
-                                    (pronome == 'nos' and verbo.endswith('mo'))):
-                partes[verbo].add((reconstroi(verbo), chave[3][0][2]))
         if not leituras:
             del lex.leituras[forma]
     # the infinitive that the analysis rebuilds from the verb part is a reading of the whole form
@@ -103,16 +99,6 @@ def separa_cliticos(lex):
             if chave[1] == 'di1' and inteira == verbo_c[2]:
                 comps = ((VER, 'di1', verbo_c[2]), pronome_c)
                 lex.leituras[forma].setdefault((ENC, '', forma, comps), 1)
-    # a verb part that is no form of its own stands for the form it was cut from (cheguemo of
-    # cheguemo-nos, which the word list holds and hunspell rejects alone)
-    for verbo, alvos in sorted(partes.items()):
-        if lex.leituras.get(verbo) and verbo not in lex.fragmentos:
-            continue
-        plural = verbo.endswith('mo')
-        for inteira, lema in sorted(alvos):
-            for chave in leituras_verbo(lex, inteira, lema):
-                if chave[1].endswith('4') if plural else chave[1].startswith('di'):
-                    acrescenta_sem_forma(lex, verbo, chave)
     return retiradas, mantidas
 
 
