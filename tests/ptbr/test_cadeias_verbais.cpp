@@ -172,6 +172,8 @@ const Caso kCasos[] = {
     {"Ele vai come\xE7ou a estudar.", false},
     {"Ela vai continuar a trabalhar.", true},
     {"Ela vai continua a trabalhar.", false},
+    {"O menino come\xE7ou a estudou.", false},
+    {"Ele deixou de fuma.", false},
     {"Eles tinham me viram.", false},
     {"Eu vou te ajudo.", false},
     {"Eu vou lhe dar o livro.", true},
