@@ -311,12 +311,19 @@ def marcadas(g, outro):
     return por
 
 
-def hifen(lado, tokens):
+def hifen(lado, tokens, inteira=None):
     """(hyphenated tokens that hunspell accepts, those of them with readings,
-    the distinct forms of each) on one side."""
-    aceitas = [(t, l) for t, (h, l) in zip(tokens, lado["leituras"]["hifen"]) if h]
+    the distinct forms of each) on one side; with inteira, only those that
+    hunspell accepts without its BREAK rules (True) or only through one (False)."""
+    aceitas = [(t, l) for t, (h, s, l) in zip(tokens, lado["leituras"]["hifen"])
+               if h and (inteira is None or bool(s) == inteira)]
     return (len(aceitas), sum(l for _, l in aceitas), len(set(t for t, _ in aceitas)),
             len(set(t for t, l in aceitas if l)))
+
+
+def com_leituras(v):
+    """A row's cell for a hifen() tuple."""
+    return f"{v[1]:,} of {v[0]:,}, {100 * v[1] / max(1, v[0]):.1f}% ({v[3]:,} of {v[2]:,} forms)"
 
 
 def com_analise(r, indices):
@@ -515,14 +522,23 @@ def secao_leituras(lados, g):
           f"{100 * sum(1 for h in vh if not h) / len(vh):.2f}%)",
           lambda l, x: f"{100 * sum(1 for t in x['texto'] if not t) / len(x['texto']):.2f}%")
     linha("hyphenated tokens of the running text that hunspell accepts, with readings as whole words",
-          lambda l, x: "{1:,} of {0:,}, {4:.1f}% ({3:,} of {2:,} forms)".format(
-              *hifen(l, g["hifens"]), 100 * hifen(l, g["hifens"])[1] / max(1, hifen(l, g["hifens"])[0])))
+          lambda l, x: com_leituras(hifen(l, g["hifens"])))
+    linha("... of them, those hunspell accepts without its BREAK rules (whole words of its dictionary and affixes)",
+          lambda l, x: com_leituras(hifen(l, g["hifens"], True)))
+    linha("... of them, those hunspell accepts only through a BREAK rule (in parts, each part a word)",
+          lambda l, x: com_leituras(hifen(l, g["hifens"], False)))
     L.append("")
     L.append("A hyphenated token is a run of letters joined by hyphens (\"fazê-lo\", \"guarda-chuva\"), looked up "
-             "whole; those hunspell accepts without readings are in `hifen_sem_leituras.txt` of each column's "
-             "folder.\n")
+             "whole. hunspell's affix file has BREAK rules (`^não-`, `^ex-`, `^vice-`, `-chave$`, ...): hunspell "
+             "splits a word there and accepts it when each part is a word (\"não-livre\"), so that no list of "
+             "whole words holds all it accepts. The two rows below split the tokens by a second hunspell handle, "
+             "loaded with the same dictionary and a copy of the affix file whose BREAK rules are replaced by "
+             "`BREAK 0` (`pt_BR-sem-break.aff` of the run), which accepts a hyphenated word only whole. The tokens "
+             "hunspell accepts without readings are in `hifen_sem_leituras.txt` of each column's folder, each "
+             "marked `inteira` (accepted without the BREAK rules) or `break` (only through one).\n")
     for l in lados:
-        faltam = sorted(set(t for t, (h, r) in zip(g["hifens"], l["leituras"]["hifen"]) if h and not r))
+        faltam = sorted(set(f"{t}\t{'inteira' if s else 'break'}"
+                            for t, (h, s, r) in zip(g["hifens"], l["leituras"]["hifen"]) if h and not r))
         grava(os.path.join(l["saida"], "hifen_sem_leituras.txt"), faltam)
     return L
 
@@ -793,6 +809,22 @@ def lado_comparado(args, saida):
                     "cotejo-lexc."}
 
 
+def aff_sem_break(destino):
+    """A copy of hunspell's affix file with its BREAK rules replaced by
+    "BREAK 0", which turns off the breaking hunspell does by default too:
+    with it, hunspell accepts a hyphenated word only whole, from its
+    dictionary and affixes ("guarda-chuva", "fazê-lo"), and no longer in
+    parts at a BREAK rule ("não-livre")."""
+    with open(AFF, "rb") as f:
+        linhas = f.readlines()
+    quebra = [l.startswith(b"BREAK") for l in linhas]
+    saida = [l for l, q in zip(linhas, quebra) if not q]
+    saida.insert(quebra.index(True) if any(quebra) else len(saida), b"BREAK 0\n")
+    with open(destino, "wb") as f:
+        f.writelines(saida)
+    return destino
+
+
 def hifenizadas(paragrafos):
     """Hyphenated tokens of the running text: runs of letters joined by hyphens."""
     return [t for p in paragrafos for t in re.findall(r"[^\W\d_]+(?:-[^\W\d_]+)+", p) if cabe_cp1252(t)]
@@ -838,7 +870,7 @@ def main():
     grava(os.path.join(saida, "frases.txt"), [f for f, _ in sentencas])
     with open(LISTA, encoding="utf-8") as f:
         lista = [l.rstrip("\r\n") for l in f]
-    entradas = {"aff": AFF, "dic": DIC}
+    entradas = {"aff": AFF, "dic": DIC, "aff_sem_break": aff_sem_break(os.path.join(saida, "pt_BR-sem-break.aff"))}
     for nome, linhas in (("lista", [l for l in lista if l and cabe_cp1252(l)]), ("texto", [w for w, _ in tokens]),
                          ("hifen", hifens), ("frases", [f for f, _ in sentencas])):
         entradas[nome] = os.path.join(saida, f"entrada-{nome}")

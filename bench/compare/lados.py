@@ -95,12 +95,14 @@ def le_tsv_chave(caminho):
 
 def leituras(lado, entradas, saida):
     """The side's lookups: throughput on the word list beside hunspell's check,
-    which running-text words have readings, and the hyphenated tokens."""
+    which running-text words have readings, and the hyphenated tokens, each
+    (hunspell accepts, hunspell accepts without its BREAK rules, has readings)."""
     pasta = os.path.join(saida, "leituras")
     os.makedirs(pasta, exist_ok=True)
-    subprocess.run([lado["medidor"], "leituras", "--lexico", lado["lexico"], "--aff", entradas["aff"], "--dic",
-                    entradas["dic"], "--lista", entradas["lista"], "--texto", entradas["texto"], "--hifen",
-                    entradas["hifen"], "--saida", pasta], check=True)
+    subprocess.run([lado["medidor"], "leituras", "--lexico", lado["lexico"], "--aff", entradas["aff"],
+                    "--aff-sem-break", entradas["aff_sem_break"], "--dic", entradas["dic"], "--lista",
+                    entradas["lista"], "--texto", entradas["texto"], "--hifen", entradas["hifen"], "--saida", pasta],
+                   check=True)
     r = le_tsv_chave(os.path.join(pasta, "leituras.tsv"))
     with open(os.path.join(pasta, "texto_leituras.tsv")) as f:
         r["texto"] = [int(l) for l in f]

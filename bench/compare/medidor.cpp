@@ -3,7 +3,8 @@
 // this one source against each build's static library, so that a build and
 // the base it is compared with run the very same measuring code.
 //
-//   cotejo-medidor leituras --lexico L --aff A --dic D --lista W --texto T --hifen H --saida DIR [--repeticoes R]
+//   cotejo-medidor leituras --lexico L --aff A --aff-sem-break B --dic D --lista W --texto T --hifen H --saida DIR
+//                           [--repeticoes R]
 //   cotejo-medidor revisao  --lexico L --frases F --saida DIR
 //   cotejo-medidor reexame  --lexico L --frases F --indices I --saida DIR
 //
@@ -106,15 +107,33 @@ double Mediana(std::vector<double> v) {
     return v[v.size() / 2];
 }
 
+// hunspell with affix file B, a copy of the dictionary's affix file with its BREAK
+// rules replaced by "BREAK 0", must do no breaking at all: a word it accepts
+// only in parts is rejected, and hyphenated words of the dictionary and of
+// its affixes are still accepted. Else its verdicts would not tell the two
+// kinds apart.
+bool SemBreakConfere(Hunspell& sem_break) {
+    bool ok = !sem_break.spell(std::string("não-livre"));
+    for (std::string w : {"guarda-chuva", "sub-rede", "fazê-lo"}) ok = ok && sem_break.spell(w);
+    if (!ok)
+        std::cerr << "cotejo-medidor: sem as regras BREAK, hunspell ainda quebra palavras ou rejeita palavras "
+                     "inteiras\n";
+    return ok;
+}
+
 // Lookups on the word list, timed beside hunspell's check in turns; which
 // running-text words have readings; and the hyphenated tokens of the text,
-// with hunspell's verdict and whether they have readings as whole words.
+// with hunspell's verdict, its verdict without its BREAK rules (only whole
+// words of its dictionary and affixes) and whether they have readings as
+// whole words.
 int Leituras(const opcoes::Opcoes& op) {
     std::string dir = Exige(op, "saida");
     int repeticoes = static_cast<int>(std::max(1L, Numero(op, "repeticoes", 3)));
+    Hunspell hs(Exige(op, "aff").c_str(), Exige(op, "dic").c_str());
+    Hunspell sem_break(Exige(op, "aff-sem-break").c_str(), Exige(op, "dic").c_str());
+    if (!SemBreakConfere(sem_break)) return 1;
     ListaSugestoes buffer{};
     if (!IniciaCotejo(Exige(op, "lexico"), &buffer, "/dev/null")) return 1;
-    Hunspell hs(Exige(op, "aff").c_str(), Exige(op, "dic").c_str());
     std::vector<Palavra> lista = LePalavras(Exige(op, "lista"));
     std::vector<double> tl, th;
     size_t achadas = 0, aceitas = 0;
@@ -130,7 +149,8 @@ int Leituras(const opcoes::Opcoes& op) {
     std::ofstream vs(dir + "/texto_leituras.tsv");
     for (const Palavra& p : LePalavras(Exige(op, "texto"))) vs << TemLeituras(p.cp) << "\n";
     std::ofstream hf(dir + "/hifen_leituras.tsv");
-    for (const Palavra& p : LePalavras(Exige(op, "hifen"))) hf << hs.spell(p.utf8) << "\t" << TemLeituras(p.cp) << "\n";
+    for (const Palavra& p : LePalavras(Exige(op, "hifen")))
+        hf << hs.spell(p.utf8) << "\t" << sem_break.spell(p.utf8) << "\t" << TemLeituras(p.cp) << "\n";
     VorFechaJDV();
     return 0;
 }

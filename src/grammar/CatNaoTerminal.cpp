@@ -15,6 +15,8 @@ namespace cotejo {
 
 namespace {
 
+static_assert(kFormaNaoFinita < MemoRegras::kFormas, "the memo keeps the non-finite verb form apart");
+
 // A run past its budget, or short of memory, is over: nothing may match,
 // nothing is written to the memo, and every level returns at once.
 bool BuscaEncerrada() { return FaltouMemoriaParse || OrcamentoEsgotado(); }
@@ -210,7 +212,10 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
 int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c, uint32_t forma) {
     if (e.tipo == E_CATEGORIA) {
         CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
-        if (e.forma) nt->FormaVerbal = e.forma;
+        if (e.forma)
+            nt->FormaVerbal = e.forma;
+        else if (e.verbo)
+            nt->FormaVerbal = forma;
         return nt->Casa(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
     if (!GastaPasso()) return 0;
@@ -287,13 +292,17 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         return i == finito ? M_PAI : M_NENHUMA;
     };
 
-    // The verb form a verb leaf is held to: the clause's, but for an
-    // auxiliary after the finite verb, which takes the form the verb before
-    // it governs and is held to none.
+    // The verb form a verb element is held to: the clause's for the chain's
+    // first verb. A verb after it is never finite: an auxiliary there is
+    // held to any non-finite form, the one the verb before it governs; so is
+    // the main verb or verb group of a main clause, while in a reduced
+    // clause it keeps the clause's form.
     auto forma = [&](int i) {
         const Elemento& e = r.elementos[exp[i]];
-        const bool auxiliarSeguinte = e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX && finito >= 0 && i > finito;
-        return auxiliarSeguinte ? 0u : FormaVerbal;
+        if (!e.verbo || finito < 0 || i <= finito) return FormaVerbal;
+        const bool auxiliar = e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX;
+        const bool reduzida = FormaVerbal != 0 && FormaVerbal != kFormaNaoFinita;
+        return auxiliar || !reduzida ? kFormaNaoFinita : FormaVerbal;
     };
 
     // What element i is held to, read when the matcher reaches it.

@@ -10,6 +10,10 @@
 
 namespace cotejo {
 
+// A verb-form constraint beside the tense-form codes: an infinitive, a
+// gerund or a participle (codes 12 to 15), whichever the word has.
+constexpr uint32_t kFormaNaoFinita = 16;
+
 class CatBasica : public ElementoAnalise {
 public:
     CatBasica(CatBasica* pai, AnaliseTexto* dono);

@@ -33,8 +33,20 @@ bool PessoaNumero(CatTerminal* f, int i, uint32_t pessoa, uint32_t numero) {
     return f->TemVerTempoPessoaNumero(i, f->FormaVerbal, f->Pessoa, f->Numero) != 0;
 }
 
+// A verb after a chain's finite verb: one non-finite reading carries the
+// form, person and number the leaf takes.
+bool NaoFinito(CatTerminal* f, int i, uint32_t pessoa, uint32_t numero) {
+    uint32_t forma = 0;
+    if (!f->TemVerNaoFinito(i, &forma, &pessoa, &numero)) return false;
+    f->FormaVerbal = forma;
+    f->Pessoa = pessoa;
+    f->Numero = numero;
+    return true;
+}
+
 // The verb form, then person and number; what is found stays in the leaf.
 bool FormaPessoaNumero(CatTerminal* f, int i, uint32_t formaVerbal, uint32_t pessoa, uint32_t numero) {
+    if (formaVerbal == kFormaNaoFinita) return NaoFinito(f, i, pessoa, numero);
     if (!formaVerbal)
         f->FormaVerbal = static_cast<uint32_t>(f->TempoVer(i));
     else if (f->TemVerTempo(i, formaVerbal))

@@ -64,6 +64,10 @@ public:
     int TemVerSubjuntivo(int i);
     int TemVerPessoa(int i, uint32_t pessoa);
     int TemVerTempoPessoaNumero(int i, uint32_t forma, uint32_t pessoa, uint32_t numero);
+    // The first verb reading that is an infinitive, a gerund or a participle
+    // and has the person *pessoa and the number *numero (0: any): 1 and its
+    // tense-form, person and number in *forma, *pessoa and *numero; else 0.
+    int TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, uint32_t* numero);
     int TemProClasse(int i, uint32_t classe);
     int TemProPessoa(int i, uint32_t pessoa);
     int TemAdvClasse(int i, uint32_t classe);

@@ -1,6 +1,7 @@
 // The parser's memo of one item: for each category, rule slot, gender,
-// number, person and verb form, 2 not yet tried, 1 matched here before,
-// 0 fails here. Stored sparsely: only entries written are held, in an
+// number, person and verb form (the form a node is held to: 0 free, a
+// tense-form code, or 16 for any non-finite form), 2 not yet tried, 1
+// matched here before, 0 fails here. Stored sparsely: only entries written are held, in an
 // open-addressed table that grows with them, so an item costs nothing until
 // the parser works on it and a lookup is a hash and a probe or two.
 #pragma once
@@ -11,7 +12,7 @@ namespace cotejo {
 
 class MemoRegras {
 public:
-    static constexpr int kCategorias = 60, kRegras = 33, kGeneros = 3, kNumeros = 3, kPessoas = 4, kFormas = 15;
+    static constexpr int kCategorias = 60, kRegras = 33, kGeneros = 3, kNumeros = 3, kPessoas = 4, kFormas = 17;
 
     // Indices are 0-based: category id - 1, rule number - 1. An index out of
     // range reads as 2 and is never stored.

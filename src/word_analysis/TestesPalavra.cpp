@@ -134,6 +134,21 @@ int ElementoAnalise::TemVerTempoPessoaNumero(int i, uint32_t forma, uint32_t pes
     }) ? 1 : 0;
 }
 
+int ElementoAnalise::TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, uint32_t* numero) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
+        const AtributosVer* v = AtributosVerbo(d);
+        if (!v || v->TempoForma < 12 || v->TempoForma > 15) continue;
+        if ((*pessoa && v->Pessoa != *pessoa) || (*numero && v->Numero != *numero)) continue;
+        *forma = v->TempoForma;
+        *pessoa = v->Pessoa;
+        *numero = v->Numero;
+        return 1;
+    }
+    return 0;
+}
+
 int ElementoAnalise::TemProClasse(int i, uint32_t classe) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;

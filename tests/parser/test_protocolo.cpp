@@ -93,7 +93,7 @@ TEST(Protocolo, SecondElementNeverMatchingCallsTheFirstOnceMoreThanItsSolutions)
 TEST(Protocolo, DriverRetriesTheExpansionThatMatched) {
     Revisao r("pode tarfar.");
     r.rec->Aceita(0, T_VERBO_AUX);
-    r.rec->Aceita(1, T_VERBO_VI);
+    r.rec->Aceita(1, T_VERBO_VI, {{0, 0, 0, 1, 12}});  // an infinitive
     CatSVI svi(nullptr, r.t);
     svi.CriaFilhos();
     int pos = 0;
@@ -112,6 +112,21 @@ TEST(Protocolo, DriverRetriesTheExpansionThatMatched) {
     EXPECT_EQ(svi.ContadorVariante[0], 1);
     EXPECT_EQ(svi.RegraAtual, 1);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(svi.Filho(i)->RegraAtual, 1);
+}
+
+// The verb after the chain's finite verb is never finite: any of the
+// infinitive, the gerund and the two participles, none of the others.
+TEST(Protocolo, VerbAfterTheFiniteAuxiliaryIsNotFinite) {
+    for (auto [forma, esperado] : {std::pair{1u, 0}, {3u, 0}, {11u, 0}, {12u, 1}, {13u, 1}, {14u, 1}, {15u, 1}}) {
+        Revisao r("pode tarfa.");
+        r.rec->Aceita(0, T_VERBO_AUX);
+        r.rec->Aceita(1, T_VERBO_VI, {{0, 0, 0, 1, forma}});
+        CatSVI svi(nullptr, r.t);
+        svi.CriaFilhos();
+        int pos = 0;
+        EXPECT_EQ(svi.Casa(&pos, 0, 0, 0), esperado) << forma;
+        EXPECT_EQ(pos, esperado ? 2 : 0) << forma;
+    }
 }
 
 TEST(Protocolo, VerbFormGoesToEveryChildButWordSets) {

@@ -1,5 +1,6 @@
 // Verb chains through whole reviews with the real lexicon: the subject
-// agrees with the chain's first verb, whatever verbs follow it.
+// agrees with the chain's first verb, and every verb after it is an
+// infinitive, a gerund or a participle.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -147,6 +148,40 @@ const Caso kCasos[] = {
     {"Uma empresa n\xE3o pode aumentar sua produtividade.", true},
     {"Os solteiros ricos deviam pagar o dobro de impostos.", true},
     {"Os solteiros ricos devia pagar o dobro de impostos.", false},
+    // A finite verb after the chain's first verb: as the main verb, as a
+    // second auxiliary, in the periphrases, and as the first verb of the
+    // group after a pronoun.
+    {"Ele vai est\xE1 aqui.", false},
+    {"Ele vai estava aqui.", false},
+    {"Eles podem saber.", true},
+    {"Eles podem sabem.", false},
+    {"Os meninos est\xE3o trabalham.", false},
+    {"Ele tinha saiu.", false},
+    {"O livro foi escreveu pelo autor.", false},
+    {"Ele pode ser visto.", true},
+    {"Ele pode \xE9 visto.", false},
+    {"Ele vai ler o livro para ela.", true},
+    {"Ele vai l\xEA o livro para ela.", false},
+    {"Ele pode est\xE1 dormindo.", false},
+    {"Os meninos devem tem sa\xED" "do.", false},
+    {"Eles v\xE3o ter sa\xED" "do.", true},
+    {"Eles v\xE3o tinham sa\xED" "do.", false},
+    {"N\xF3s vamos estar trabalhando.", true},
+    {"N\xF3s vamos estamos trabalhando.", false},
+    {"Ele vai come\xE7" "ar a estudar.", true},
+    {"Ele vai come\xE7ou a estudar.", false},
+    {"Ela vai continuar a trabalhar.", true},
+    {"Ela vai continua a trabalhar.", false},
+    {"O menino come\xE7ou a estudou.", false},
+    {"Ele deixou de fuma.", false},
+    {"Eles tinham me viram.", false},
+    {"Eu vou te ajudo.", false},
+    {"Eu vou lhe dar o livro.", true},
+    {"Eu vou lhe dou o livro.", false},
+    // The verb after the auxiliary read through its own non-finite reading:
+    // a participle whose word is first a finite form, a clitic form.
+    {"Ele tinha pago a conta.", true},
+    {"Vou dizer-lhe a verdade.", true},
 };
 
 TEST_F(LexicoPtBr, TheSubjectAgreesWithTheFirstVerbOfTheChain) {

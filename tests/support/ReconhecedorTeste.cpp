@@ -36,7 +36,8 @@ int ReconhecedorTeste::Uma(CatTerminal* f, int* pos, const Alternativa* a, uint3
         (p && a->pessoa && p != a->pessoa))
         return 0;
     if (verbo) {
-        if (f->FormaVerbal && a->forma != f->FormaVerbal) return 0;
+        const bool naoFinita = a->forma >= 12 && a->forma <= 15;
+        if (f->FormaVerbal == kFormaNaoFinita ? !naoFinita : f->FormaVerbal && a->forma != f->FormaVerbal) return 0;
         f->FormaVerbal = a->forma;
     }
     f->Genero = g ? g : a->genero;

@@ -69,6 +69,29 @@ TEST_F(Testes, VerbTestsReadTenseTypesPersonAndNumber) {
     EXPECT_EQ(e.TemPlural(0), static_cast<int>(Ver));
 }
 
+// The verb after a chain's finite verb: the non-finite reading found gives
+// its own form, person and number, not those of the first reading.
+TEST_F(Testes, NonFiniteReadingGivesItsOwnFormPersonAndNumber) {
+    Montagem m("pago paga");
+    m.Le(0, {{Ver, "pagar", {1, 1, 1, 0, 2}}, {Ver, "pagar", {14, 0, 1, 1, 2}}, {Ver, "pagar", {12, 3, 2, 0, 2}}});
+    m.Le(1, {{Ver, "pagar", {1, 3, 1, 0, 2}}, {Ver, "pagar", {10, 2, 1, 0, 2}}});
+    ElementoAnalise& e = *m.A(0);
+    struct Caso {
+        int i;
+        uint32_t pessoa, numero;  // asked
+        int achou;
+        uint32_t forma, pessoaLida, numeroLido;
+    };
+    for (const Caso& c : {Caso{0, 0, 0, 1, 14, 0, 1}, Caso{0, 3, 0, 1, 12, 3, 2}, Caso{0, 0, 2, 1, 12, 3, 2},
+                          Caso{0, 1, 1, 0, 0, 1, 1}, Caso{1, 0, 0, 0, 0, 0, 0}, Caso{m.Fim(), 0, 0, 0, 0, 0, 0}}) {
+        uint32_t forma = 0, pessoa = c.pessoa, numero = c.numero;
+        EXPECT_EQ(e.TemVerNaoFinito(c.i, &forma, &pessoa, &numero), c.achou) << c.i << " " << c.pessoa;
+        EXPECT_EQ(forma, c.forma) << c.i << " " << c.pessoa;
+        EXPECT_EQ(pessoa, c.pessoaLida) << c.i << " " << c.pessoa;
+        EXPECT_EQ(numero, c.numeroLido) << c.i << " " << c.pessoa;
+    }
+}
+
 TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
     Montagem m("casa bela");
     m.Le(0, {{Con, "", {7, 3}}, {Con, "", {12}},
