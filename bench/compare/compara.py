@@ -193,8 +193,10 @@ def frases(paragrafos):
 
 
 def palavras(paragrafos):
-    """Words of the running text: runs of letters, cut at hyphens and apostrophes."""
-    return [w for p in paragrafos for w in re.findall(r"[^\W\d_]+", p)]
+    """Words of the running text as a host checks them: runs of letters, cut at
+    apostrophes, a run joined by hyphens taken whole ("fazê-lo", "guarda-chuva":
+    the verb part of a clitic form is no word alone)."""
+    return [w for p in paragrafos for w in re.findall(r"[^\W\d_]+(?:-[^\W\d_]+)*", p)]
 
 
 def grava(caminho, linhas):
@@ -597,7 +599,7 @@ def relatorio(g, lados, origem_frases, lat, erros, maq, args, duracao, total):
     L.append("- Data: " + ", ".join(maq["pacotes"]))
     L.append(f"- Word list: `{LISTA}` (Debian's wbrazilian), {g['lista_palavras']:.0f} words")
     partes = ", ".join(f"{nome} {w:,} words and {f:,} sentences" for nome, _, w, f in g["fontes"])
-    L.append(f"- Running text: {g['texto_palavras']:,.0f} words (runs of letters, cut at hyphens and apostrophes) "
+    L.append(f"- Running text: {g['texto_palavras']:,.0f} words (runs of letters, cut at apostrophes; a run joined by hyphens is one word) "
              f"and {len(origem_frases):,} sentences of Brazilian prose from three Debian packages: {partes}. "
              f"fortunes-br is `{FORTUNAS}`, attributions left out. debian-reference-pt-br is `{REFERENCIA}`: its "
              "paragraphs of prose (blocks of lines indented by four blanks that end a sentence; code, tables "
