@@ -684,6 +684,8 @@ def plural_composto(palavra, flags, lema, aceita):
     singular that hunspell accepts is a plural."""
     return not set(flags) & FLAGS_FLEXAO and lema == palavra and PLURAL_EM_S.search(palavra) \
         and aceita(palavra[:-1])
+
+
 DIMINUTIVO_EM_Z = re.compile('([a-zà-ú]+[aeo])zinh([oa])')
 
 
@@ -990,7 +992,8 @@ def clitico_do_dicionario(verbo, flags, regras, hifens):
 
 # The tenses of the enclitic forms that the dictionary's clitic classes add: those that running
 # text writes with an enclitic most (fazê-lo, engasgar-se, presume-se, preocupamo-nos, dai-me,
-# desmonte-o, tornando-se). All the tenses of every verb would be four times the whole lexicon.
+# desmonte-o, tornando-se). All the tenses of every verb would make 14 million entry strings, from a
+# generator of 11 GB.
 TEMPOS_ENCLISE_DICIONARIO = ('aa', 'ch')
 CODIGOS_ENCLISE_DICIONARIO = ('di1', 'di3', 'e')
 
