@@ -944,14 +944,18 @@ def carrega_conjugacoes(lex, conjugacoes, lista, verbos_h, regras):
                     lex.acrescenta(forma, VER, cod, verbo, fonte=2)
 
 
+# The clitic pronouns as written between hyphens: (lemma, gender-number).
+PRONOMES_MESOCLISE = {'me': ('me', '1'), 'te': ('te', '1'), 'se': ('se', '1'), 'lhe': ('lhe', '1'),
+                      'lhes': ('lhe', '2'), 'nos': ('nos', '2'), 'vos': ('vos', '2'),
+                      'lo': ('o', '1'), 'los': ('o', '2'), 'la': ('o', '3'), 'las': ('o', '4')}
+
+
 # The pronoun of an enclitic form as hunspell's clitic classes write it: (lemma, gender-number);
 # after -m, -ão and -õe the object pronoun takes an n (amam-na), and nos is then either pronoun.
-PRONOMES_ENCLISE = {'me': [('me', 1)], 'te': [('te', 1)], 'se': [('se', 1)], 'nos': [('nos', 2)],
-                    'vos': [('vos', 2)], 'lhe': [('lhe', 1)], 'lhes': [('lhe', 2)],
-                    'o': [('o', 1)], 'a': [('o', 3)], 'os': [('o', 2)], 'as': [('o', 4)],
-                    'lo': [('o', 1)], 'la': [('o', 3)], 'los': [('o', 2)], 'las': [('o', 4)]}
-PRONOMES_APOS_NASAL = {'no': [('o', 1)], 'na': [('o', 3)], 'nas': [('o', 4)],
-                       'nos': [('nos', 2), ('o', 2)]}
+PRONOMES_ENCLISE = {p: [leitura] for p, leitura in PRONOMES_MESOCLISE.items()}
+PRONOMES_ENCLISE.update({'o': [('o', '1')], 'a': [('o', '3')], 'os': [('o', '2')], 'as': [('o', '4')]})
+PRONOMES_APOS_NASAL = {'no': [('o', '1')], 'na': [('o', '3')], 'nas': [('o', '4')],
+                       'nos': [('nos', '2'), ('o', '2')]}
 NASAL_FINAL = re.compile('(m|ão|õe)$')
 
 
@@ -1019,7 +1023,7 @@ def carrega_encliticas(lex, verbos_h, regras):
                            if k[1] in CODIGOS_ENCLISE_DICIONARIO or k[1][:2] in TEMPOS_ENCLISE_DICIONARIO})
             for cod in cods:
                 for lema_p, gn_p in pronomes:
-                    lex.acrescenta(forma, ENC, '', forma, ((VER, cod, verbo), (PRO, str(gn_p), lema_p)),
+                    lex.acrescenta(forma, ENC, '', forma, ((VER, cod, verbo), (PRO, gn_p, lema_p)),
                                    fonte=1)
                     n += 1
             if cods:
@@ -1050,9 +1054,6 @@ def estrutura_verbos(lex, classes_apertium, tabela):
 TERMINACOES_MESOCLISE = {'ae1': 'ei', 'ae2': 'ás', 'ae3': 'á', 'ae4': 'emos', 'ae5': 'eis',
                          'ae6': 'ão', 'af1': 'ia', 'af2': 'ias', 'af3': 'ia', 'af4': 'íamos',
                          'af5': 'íeis', 'af6': 'iam'}
-PRONOMES_MESOCLISE = {'me': ('me', '1'), 'te': ('te', '1'), 'se': ('se', '1'), 'lhe': ('lhe', '1'),
-                      'lhes': ('lhe', '2'), 'nos': ('nos', '2'), 'vos': ('vos', '2'),
-                      'lo': ('o', '1'), 'los': ('o', '2'), 'la': ('o', '3'), 'las': ('o', '4')}
 ACENTO_ANTES_DE_LO = {'a': 'á', 'e': 'ê', 'o': 'ô'}
 
 

@@ -124,19 +124,6 @@ def pessoas_do_infinitivo(lex):
                     acrescenta_sem_forma(lex, forma, chave)
 
 
-def partes_sem_forma(lex):
-    """The verb parts of enclitic forms (compramo of compramo-nos, comprá of comprá-lo) are no
-    form of their verb."""
-    for forma in lex.leituras:
-        if not (forma.endswith('mo') or forma[-1:] in 'áêôí'):
-            continue
-        for chave in leituras_verbo(lex, forma):
-            if chave[2] == forma:
-                continue
-            if (forma.endswith('mo') and chave[1].endswith('4')) or chave[1].startswith('di'):
-                lex.sem_forma.add((forma, chave))
-
-
 def forma_de_conjugue(lex, forma, chave):
     """True when the verb form is the one conjugue makes for the reading's lemma, tense,
     person and number (in today's spelling), or when the lexicon holds none that conjugue makes
@@ -411,7 +398,6 @@ def ajusta(lex, conjugacoes, verbos_analisadores, atual):
     lemas_do_analisador(lex, {atual(v) or v for v in verbos_analisadores})
     pessoas_do_infinitivo(lex)
     contagens = separa_cliticos(lex)
-    partes_sem_forma(lex)
     return contagens
 
 
