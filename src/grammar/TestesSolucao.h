@@ -1,0 +1,33 @@
+// Agreement that the rule notation cannot write: a test that a few
+// elements of a few rules face after each match of theirs. A solution
+// that fails it is not one: the matcher asks the element for its next.
+#pragma once
+#include <cstdint>
+
+namespace cotejo {
+
+class CatBasica;
+class CatNaoTerminal;
+
+enum TesteSolucao : uint8_t {
+    TS_NENHUM,
+    // An indirect object that is a noun phrase opens with its preposition.
+    TS_OBJETO_INDIRETO,
+};
+
+// The test that element number indice (from 0) of rule regra of
+// categoria faces, an element of category categoriaElemento; TS_NENHUM for most.
+TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoriaElemento);
+
+enum ResultadoTeste : uint8_t {
+    RT_RECUSA,
+    RT_ACEITA,
+};
+
+// filho has just matched as an element of pai that faces teste; alvo is
+// the gender, number and person it agrees with: the constraints pai handed
+// it, else those of the rule's (x) element matched before it, else pai's
+// features so far.
+ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* filho, const uint32_t* alvo);
+
+}  // namespace cotejo
