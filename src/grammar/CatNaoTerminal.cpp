@@ -329,6 +329,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             std::memcpy(alvo[i], irmao, sizeof irmao);
         else
             alvo[i][0] = LeGenero(), alvo[i][1] = LeNumero(), alvo[i][2] = LePessoa();
+        if (e.teste == TS_PREDICATIVO_NOMINAL) c[0] = 0;
     };
 
     const int p0 = *pos;
@@ -356,7 +357,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
                     Numero = filho->LeNumero();
                     Pessoa = filho->LePessoa();
                 } else {
-                    Genero = filho->LeGenero();
+                    Genero = teste == RT_ACEITA_GENERO_DO_PAI ? alvo[i][0] : filho->LeGenero();
                     Numero = filho->LeNumero();
                     Pessoa = filho->LePessoa();
                 }

@@ -15,9 +15,19 @@ struct ElementoTestado {
 };
 
 const ElementoTestado kTestados[] = {
+    // Only after a linking verb: the predicatives after an object or an
+    // intransitive verb are mostly no predicatives ("O menino tinha comido a
+    // maçã." read as "tinha comido" + "a maçã").
+    {ID_PREDN, 1, 1, ID_PSUJ, TS_PREDICATIVO_NOMINAL},
     {ID_OI, 4, 0, ID_OI_SIMPLES, TS_OBJETO_INDIRETO},
     {ID_OI, 5, 0, ID_OI_COMPOSTO, TS_OBJETO_INDIRETO},
 };
+
+// The alternatives of the adjective head that are determiners: cardinal,
+// demonstrative, indefinite, possessive, a number in digits.
+bool AlternativaDeterminante(int k) { return k == 2 || k == 4 || k == 5 || k == 6 || k == 7; }
+
+bool Concorda(uint32_t a, uint32_t b) { return !a || !b || a == b; }
 
 CatNaoTerminal* NaoTerminal(CatNaoTerminal* no, const Elemento& e) {
     return e.tipo == E_CATEGORIA ? static_cast<CatNaoTerminal*>(no->Filho(e.filho)) : nullptr;
@@ -35,7 +45,28 @@ bool CadaElemento(CatNaoTerminal* no, F f) {
     return true;
 }
 
-ResultadoTeste Resultado(bool aceita) { return aceita ? RT_ACEITA : RT_RECUSA; }
+// A pre-head adjunct made of a determiner, or opened by one.
+bool EhDeterminante(CatNaoTerminal* aadne) {
+    bool sim = false;
+    CadaElemento(aadne, [&](const Elemento& e) {
+        if (e.tipo == E_CATEGORIA && e.categoria == ID_SDET) sim = true;
+        if (e.tipo == E_TERMINAL && e.terminal == T_NUCLEO_ADJ)
+            if (auto* f = static_cast<CatTerminal*>(aadne->Filho(e.filho)))
+                sim = AlternativaDeterminante(f->ContadorAlternativa[T_NUCLEO_ADJ]);
+        return !sim;
+    });
+    return sim;
+}
+
+bool AbreComDeterminante(CatNaoTerminal* sn) {
+    bool sim = false;
+    CadaElemento(sn, [&](const Elemento& e) {
+        if (e.tipo != E_CATEGORIA || e.categoria != ID_AADNE) return true;
+        sim = EhDeterminante(NaoTerminal(sn, e));
+        return false;
+    });
+    return sim;
+}
 
 // The first element other than a leading coordinator is a preposition, or
 // a simple indirect object that opens with one.
@@ -50,6 +81,26 @@ bool AbreComPreposicao(CatNaoTerminal* oi) {
     return sim;
 }
 
+// The one nonterminal of the expansion no matched, null when none.
+CatNaoTerminal* Unico(CatNaoTerminal* no) {
+    CatNaoTerminal* f = nullptr;
+    CadaElemento(no, [&](const Elemento& e) { return !(f = NaoTerminal(no, e)); });
+    return f;
+}
+
+ResultadoTeste Resultado(bool aceita) { return aceita ? RT_ACEITA : RT_RECUSA; }
+
+// What the gender the predicative was not handed did: a simple predicative
+// agreed with it and handed it up, a compound one was never held to it.
+// Only a noun phrase that opens with a determiner is now let off.
+ResultadoTeste Predicativo(CatNaoTerminal* psuj, uint32_t genero) {
+    if (psuj->RegraAtual == 2) return RT_ACEITA;
+    CatNaoTerminal* simples = psuj->RegraAtual == 3 ? Unico(psuj) : nullptr;
+    if (!simples) return RT_ACEITA_GENERO_DO_PAI;
+    if (simples->RegraAtual == 2 && AbreComDeterminante(Unico(simples))) return RT_ACEITA_GENERO_DO_PAI;
+    return Concorda(simples->LeGenero(), genero) ? RT_ACEITA_GENERO_DO_PAI : RT_RECUSA;
+}
+
 }  // namespace
 
 TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoriaElemento) {
@@ -60,9 +111,11 @@ TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoria
     return TS_NENHUM;
 }
 
-ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal*, CatBasica* filho, const uint32_t*) {
+ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal*, CatBasica* filho, const uint32_t* alvo) {
     auto* no = static_cast<CatNaoTerminal*>(filho);
     switch (teste) {
+        case TS_PREDICATIVO_NOMINAL:
+            return Predicativo(no, alvo[0]);
         case TS_OBJETO_INDIRETO:
             return Resultado(AbreComPreposicao(no));
         default:

@@ -11,6 +11,10 @@ class CatNaoTerminal;
 
 enum TesteSolucao : uint8_t {
     TS_NENHUM,
+    // The predicative of a linking verb, matched without the gender it is
+    // handed: a noun phrase that opens with a determiner keeps its own ("A
+    // vida é um sonho."), any other predicative agrees as before.
+    TS_PREDICATIVO_NOMINAL,
     // An indirect object that is a noun phrase opens with its preposition.
     TS_OBJETO_INDIRETO,
 };
@@ -22,12 +26,13 @@ TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoria
 enum ResultadoTeste : uint8_t {
     RT_RECUSA,
     RT_ACEITA,
+    RT_ACEITA_GENERO_DO_PAI,  // accepted; the parent keeps the gender it was handed
 };
 
 // filho has just matched as an element of pai that faces teste; alvo is
 // the gender, number and person it agrees with: the constraints pai handed
-// it, else those of the rule's (x) element matched before it, else pai's
-// features so far.
+// it (the predicative is not handed the gender), else those of the rule's
+// (x) element matched before it, else pai's features so far.
 ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* filho, const uint32_t* alvo);
 
 }  // namespace cotejo
