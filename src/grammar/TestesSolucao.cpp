@@ -21,6 +21,8 @@ const ElementoTestado kTestados[] = {
     {ID_PREDN, 1, 1, ID_PSUJ, TS_PREDICATIVO_NOMINAL},
     {ID_OI, 4, 0, ID_OI_SIMPLES, TS_OBJETO_INDIRETO},
     {ID_OI, 5, 0, ID_OI_COMPOSTO, TS_OBJETO_INDIRETO},
+    {ID_SUJ_SIMPLES, 2, 1, ID_APOSTO, TS_APOSTO_SEM_VIRGULA},
+    {ID_AADND, 3, 0, ID_AADND_COMPOSTO, TS_ADJUNTOS_COORDENADOS},
 };
 
 // The alternatives of the adjective head that are determiners: cardinal,
@@ -81,6 +83,16 @@ bool AbreComPreposicao(CatNaoTerminal* oi) {
     return sim;
 }
 
+// Every adjective member of the coordination, nested ones included.
+bool MembrosConcordamEmGenero(CatNaoTerminal* composto, uint32_t genero) {
+    return CadaElemento(composto, [&](const Elemento& e) {
+        CatNaoTerminal* m = NaoTerminal(composto, e);
+        if (!m) return true;
+        if (e.categoria == ID_AADND_COMPOSTO) return MembrosConcordamEmGenero(m, genero);
+        return e.categoria != ID_AADND_SIMPLES || Concorda(m->LeGenero(), genero);
+    });
+}
+
 // The one nonterminal of the expansion no matched, null when none.
 CatNaoTerminal* Unico(CatNaoTerminal* no) {
     CatNaoTerminal* f = nullptr;
@@ -111,13 +123,21 @@ TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoria
     return TS_NENHUM;
 }
 
-ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal*, CatBasica* filho, const uint32_t* alvo) {
+ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* filho, const uint32_t* alvo) {
     auto* no = static_cast<CatNaoTerminal*>(filho);
     switch (teste) {
         case TS_PREDICATIVO_NOMINAL:
             return Predicativo(no, alvo[0]);
         case TS_OBJETO_INDIRETO:
             return Resultado(AbreComPreposicao(no));
+        case TS_APOSTO_SEM_VIRGULA: {
+            const int k = no->InicioCasamento;
+            if (!pai->EhAdj(k)) return RT_ACEITA;
+            const uint32_t g = alvo[0], n = alvo[1];
+            return Resultado((!g || pai->TemAdjGenero(k, g)) && (!n || pai->TemAdjNumero(k, n)));
+        }
+        case TS_ADJUNTOS_COORDENADOS:
+            return Resultado(MembrosConcordamEmGenero(no, alvo[0]));
         default:
             return RT_ACEITA;
     }

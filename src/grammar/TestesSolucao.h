@@ -17,6 +17,11 @@ enum TesteSolucao : uint8_t {
     TS_PREDICATIVO_NOMINAL,
     // An indirect object that is a noun phrase opens with its preposition.
     TS_OBJETO_INDIRETO,
+    // An apposition right after its noun: an adjective there agrees with it.
+    TS_APOSTO_SEM_VIRGULA,
+    // Coordinated adjectives after a noun share its gender (not always its
+    // number: "as línguas portuguesa e espanhola").
+    TS_ADJUNTOS_COORDENADOS,
 };
 
 // The test that element number indice (from 0) of rule regra of
