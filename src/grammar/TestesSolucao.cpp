@@ -23,6 +23,9 @@ const ElementoTestado kTestados[] = {
     {ID_OI, 5, 0, ID_OI_COMPOSTO, TS_OBJETO_INDIRETO},
     {ID_SUJ_SIMPLES, 2, 1, ID_APOSTO, TS_APOSTO_SEM_VIRGULA},
     {ID_AADND, 3, 0, ID_AADND_COMPOSTO, TS_ADJUNTOS_COORDENADOS},
+    {ID_AADND, 1, 0, ID_OSADJ, TS_ORACAO_PARTICIPIO},
+    // The adjunct between subject and predicate.
+    {ID_PERIODO_INDEPENDENTE, 1, 2, ID_AADVO, TS_ORACAO_PARTICIPIO},
 };
 
 // The alternatives of the adjective head that are determiners: cardinal,
@@ -93,11 +96,51 @@ bool MembrosConcordamEmGenero(CatNaoTerminal* composto, uint32_t genero) {
     });
 }
 
+// Clauses below the one tested have verbs of their own.
+bool EhOracao(uint32_t categoria) { return categoria >= ID_OSADJ; }
+
+// The first verb leaf of the match under no, nested clauses left out.
+CatBasica* PrimeiroVerbo(CatNaoTerminal* no) {
+    CatBasica* verbo = nullptr;
+    CadaElemento(no, [&](const Elemento& e) {
+        if (e.tipo == E_TERMINAL && e.verbo)
+            verbo = no->Filho(e.filho);
+        else if (e.tipo == E_CATEGORIA && !EhOracao(e.categoria))
+            verbo = PrimeiroVerbo(NaoTerminal(no, e));
+        return !verbo;
+    });
+    return verbo;
+}
+
+// The first verb of every predicate of a clause without a subject: the
+// participle. A clause with a subject agrees with its own.
+bool ParticipiosConcordam(CatNaoTerminal* no, uint32_t genero, uint32_t numero) {
+    if (no->Categoria == ID_PERIODO_INDEPENDENTE && no->RegraAtual != 3) return true;
+    return CadaElemento(no, [&](const Elemento& e) {
+        CatNaoTerminal* filho = NaoTerminal(no, e);
+        if (!filho || EhOracao(e.categoria)) return true;
+        if (e.categoria != ID_PREDICADO) return ParticipiosConcordam(filho, genero, numero);
+        CatBasica* v = PrimeiroVerbo(filho);
+        return !v || v->TemParticipio(v->InicioCasamento, genero, numero) != 0;
+    });
+}
+
 // The one nonterminal of the expansion no matched, null when none.
 CatNaoTerminal* Unico(CatNaoTerminal* no) {
     CatNaoTerminal* f = nullptr;
     CadaElemento(no, [&](const Elemento& e) { return !(f = NaoTerminal(no, e)); });
     return f;
+}
+
+// A participle clause, reached through the clause categories that lead to
+// it (AADND: OSADJ; AADVO: OSADV; each by its rule 2); null for another.
+CatNaoTerminal* OracaoParticipio(CatNaoTerminal* no) {
+    if (no->Categoria == ID_AADVO) {
+        if (no->RegraAtual != 1) return nullptr;
+        no = Unico(no);
+    }
+    if (!no || no->RegraAtual != 2) return nullptr;
+    return Unico(no);
 }
 
 ResultadoTeste Resultado(bool aceita) { return aceita ? RT_ACEITA : RT_RECUSA; }
@@ -138,6 +181,10 @@ ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* 
         }
         case TS_ADJUNTOS_COORDENADOS:
             return Resultado(MembrosConcordamEmGenero(no, alvo[0]));
+        case TS_ORACAO_PARTICIPIO: {
+            CatNaoTerminal* orp = OracaoParticipio(no);
+            return Resultado(!orp || ParticipiosConcordam(orp, alvo[0], alvo[1]));
+        }
         default:
             return RT_ACEITA;
     }

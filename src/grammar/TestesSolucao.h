@@ -22,6 +22,9 @@ enum TesteSolucao : uint8_t {
     // Coordinated adjectives after a noun share its gender (not always its
     // number: "as línguas portuguesa e espanhola").
     TS_ADJUNTOS_COORDENADOS,
+    // The participle of a reduced clause with no subject of its own, after
+    // a noun or right after the subject, agrees with that noun.
+    TS_ORACAO_PARTICIPIO,
 };
 
 // The test that element number indice (from 0) of rule regra of
