@@ -7,6 +7,7 @@
 #include <string>
 
 #include "grammar/Categorias.h"
+#include "grammar/TestesSolucao.h"
 #include "parser/Reconhecedor.h"
 #include "review/AnaliseTexto.h"
 #include "review/ArquivoTraco.h"
@@ -281,7 +282,9 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     int inicio[kMaxElementosExpansao];
     CatBasica* ultimo[kMaxElementosExpansao];
     uint32_t restricao[kMaxElementosExpansao][3];
+    uint32_t alvo[kMaxElementosExpansao][3];  // what a tested element's match agrees with
     uint32_t irmao[3] = {0, 0, 0};
+    bool irmaoNotado = false;
     const int finito = r.finito[expansao];
 
     // How element i agrees in this expansion: the chain's finite verb with
@@ -317,6 +320,16 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         } else if (e.marca == M_IRMAO && !e.primeiroIrmao) {
             std::memcpy(c, irmao, sizeof irmao);
         }
+        if (!e.teste) return;
+        // An agreeing element agrees with its constraints, another with the
+        // features its (x) sibling noted, else with the parent's so far.
+        if (marca(i) == M_PAI)
+            std::memcpy(alvo[i], c, sizeof alvo[i]);
+        else if (irmaoNotado)
+            std::memcpy(alvo[i], irmao, sizeof irmao);
+        else
+            alvo[i][0] = LeGenero(), alvo[i][1] = LeNumero(), alvo[i][2] = LePessoa();
+        if (e.teste == TS_PREDICATIVO_NOMINAL) c[0] = 0;
     };
 
     const int p0 = *pos;
@@ -328,13 +341,23 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         CatBasica* filho = Filho(e.filho);
         if (!filho) FaltouMemoriaParse = true;
         if (filho && ChamaElemento(e, filho, pos, restricao[i], forma(i))) {
+            const ResultadoTeste teste =
+                e.teste ? TestaSolucao(static_cast<TesteSolucao>(e.teste), this, filho, alvo[i]) : RT_ACEITA;
+            if (teste == RT_RECUSA && UltimoNoCasado) {
+                // Not a solution: the element's next one, from the same start
+                // (a nonterminal's match ends at a leaf, left in UltimoNoCasado).
+                ++UltimoNoCasado->RegraAtual;
+                UltimoNoCasado = nullptr;
+                *pos = inicio[i];
+                continue;
+            }
             // No node class overrides the setters: the fields are written.
             if (marca(i) == M_PAI) {
                 if (EhFolhaVerbo(e)) {
                     Numero = filho->LeNumero();
                     Pessoa = filho->LePessoa();
                 } else {
-                    Genero = filho->LeGenero();
+                    Genero = teste == RT_ACEITA_GENERO_DO_PAI ? alvo[i][0] : filho->LeGenero();
                     Numero = filho->LeNumero();
                     Pessoa = filho->LePessoa();
                 }
@@ -342,6 +365,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
                 irmao[0] = filho->LeGenero();
                 irmao[1] = filho->LeNumero();
                 irmao[2] = filho->LePessoa();
+                irmaoNotado = true;
             }
             const bool folha = e.tipo != E_CATEGORIA;
             if (i + 1 == m) {
@@ -393,6 +417,19 @@ void CatNaoTerminal::Imprime(int profundidade) {
 const char* CatNaoTerminal::PegaDescricao() {
     if (RegraAtual >= 1 && RegraAtual <= NumRegras()) return classe_.regras[RegraAtual - 1].texto;
     return kErroMensagem;
+}
+
+const RegraCompilada* CatNaoTerminal::RegraCasada() const {
+    if (RegraAtual < 1 || RegraAtual > NumRegras()) return nullptr;
+    return &classe_.regras[RegraAtual - 1];
+}
+
+// A driver that matched keeps its counter at the expansion plus one.
+const std::vector<uint8_t>* CatNaoTerminal::ExpansaoCasada() const {
+    const RegraCompilada* r = RegraCasada();
+    if (!r) return nullptr;
+    const int k = ContadorVariante[RegraAtual - 1] - 1;
+    return k >= 0 && k < static_cast<int>(r->expansoes.size()) ? &r->expansoes[k] : nullptr;
 }
 
 CatBasica* CatNaoTerminal::PegaFilho(int i) {

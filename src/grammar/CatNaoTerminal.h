@@ -28,6 +28,10 @@ public:
     int PegaNumFilhos() override;
 
     int NumRegras() const { return static_cast<int>(classe_.regras.size()); }
+    // The rule and the expansion of the node's last match. They hold right
+    // after it and while the search stays at it; printing leaves them.
+    const RegraCompilada* RegraCasada() const;
+    const std::vector<uint8_t>* ExpansaoCasada() const;
     // The child at flat position i, leaves included; null outside.
     CatBasica* Filho(int i) const { return (filhos_ && i >= 0 && i < classe_.numFilhos) ? filhos_[i] : nullptr; }
 

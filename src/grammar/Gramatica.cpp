@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "grammar/TestesSolucao.h"
 #include "parser/CatTerminal.h"
 
 namespace cotejo {
@@ -179,6 +180,8 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
         } else {
             Elemento e;
             if (!LeElemento(s, i, e, erro)) return false;
+            if (e.tipo == E_CATEGORIA)
+                e.teste = TesteDoElemento(categoria, numero, static_cast<int>(r.elementos.size()), e.categoria);
             e.grupo = prof > 0 ? grupo : -1;
             e.nivel = prof;
             e.filho = c.numFilhos++;

@@ -41,6 +41,7 @@ struct Elemento {
     uint8_t forma = 0;      // verb form set on a PERIODO child before each call
     bool primeiroIrmao = false;  // the rule's first (x) element
     bool verbo = false;     // a verb of a verb chain: a verbo element or a verb group
+    uint8_t teste = 0;      // TesteSolucao: what a match of the element must pass
     std::string lista;      // E_LISTA: '+'-joined entries; E_LEMA: the lemma
     int filho = 0;          // flat child position in the class
     int grupo = -1;         // optional group, -1 when mandatory

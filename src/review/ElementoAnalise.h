@@ -68,6 +68,8 @@ public:
     // and has the person *pessoa and the number *numero (0: any): 1 and its
     // tense-form, person and number in *forma, *pessoa and *numero; else 0.
     int TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, uint32_t* numero);
+    // A participle reading of that gender and number (0, in either: any).
+    int TemParticipio(int i, uint32_t genero, uint32_t numero);
     int TemProClasse(int i, uint32_t classe);
     int TemProPessoa(int i, uint32_t pessoa);
     int TemAdvClasse(int i, uint32_t classe);

@@ -149,6 +149,15 @@ int ElementoAnalise::TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, u
     return 0;
 }
 
+int ElementoAnalise::TemParticipio(int i, uint32_t genero, uint32_t numero) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return PosicaoVerbo(item, [&](const AtributosVer* v) {
+        return (v->TempoForma == 14 || v->TempoForma == 15) && (!genero || !v->Genero || v->Genero == genero) &&
+               (!numero || !v->Numero || v->Numero == numero);
+    }) ? 1 : 0;
+}
+
 int ElementoAnalise::TemProClasse(int i, uint32_t classe) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;

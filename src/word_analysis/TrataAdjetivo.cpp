@@ -141,6 +141,10 @@ void AnalisePalavra::DesambiguaAdjetivo(const char* palavra) {
 
     if (EhVer(i) == 2) {
         if (i > 0) {
+            // A compound tense with a clitic between auxiliary and participle.
+            if (i > 1 && v.Tem(i - 1, PPOA | PPODA) && TemVerTempo(i, 14) &&
+                (TemLema(i - 2, "ter") || TemLema(i - 2, "haver")))
+                return verbo();
             if (v.Tem(i - 1, PPR) || (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, PPR))) return verbo();
             if ((v.Tem(i - 1, CONJUNCAO) && EhConSubordinativa(i - 1)) ||
                 (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, CONJUNCAO) && EhConSubordinativa(i - 2)))

@@ -56,6 +56,9 @@ uint32_t AnalisePalavra::ClasseNo(const char* palavra) {
         if (TemVerTipo(f + 1, 7) && TemVerPessoa(f - 1, 1) && TemVerboComNumero(f - 1, 2)) classe = PPOA;
         if (EhArt(f + 1)) classe = PPOA;
     }
+    // Between ter or haver and a participle "nos" is the clitic of a compound tense.
+    if (Igual(palavra, "nos") && (TemLema(f - 1, "ter") || TemLema(f - 1, "haver")) && TemVerTempo(f + 1, 14))
+        return PPOA;
     if (f <= 1) return classe;
     if (Hifen(antes) && EhVer(f - 2)) return PPOA;
     const char* t = antes->Texto ? antes->Texto : "";

@@ -76,7 +76,9 @@ void AnalisePalavra::DesambiguaVerbo(const char* w) {
             }
             break;
         case 'f':
-            if (Igual(w, "feito") && EhVer(i - 1) && TemArtTipo(i + 1, 2)) {
+            // After ter or haver "feito" is the participle of a compound tense.
+            if (Igual(w, "feito") && EhVer(i - 1) && TemArtTipo(i + 1, 2) && !TemLema(i - 1, "ter") &&
+                !TemLema(i - 1, "haver")) {
                 item->MascaraClasses = ADV;
             } else if ((w[1] == 'o' || w[1] == 'u') && Igual(LemaPrimeira(item), "ir")) {
                 if (!EhAdv(i + 1) && (TemVerTempo(i + 1, 14) || EhAdj(i + 1))) {

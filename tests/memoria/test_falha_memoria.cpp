@@ -145,7 +145,7 @@ struct Caso {
 // parse, so that a failure that passes for an answer shows.
 const Caso kCasos[] = {
     {"parses", "orcamento.lex", "Emera au."},
-    {"words", "exemplos.lex", "Eu gosto muito da casa bonita. Xyz, Maria, am\xE1-lo-ei e o sr. Dr. muito bonitos."},
+    {"words", "exemplos.lex", "Eu gosto da casa bonita. Xyz, Maria, am\xE1-lo-ei e o sr. Dr. muito bonitos."},
 };
 
 class FalhaMemoria : public ::testing::TestWithParam<Caso> {

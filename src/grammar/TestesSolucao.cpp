@@ -1,0 +1,193 @@
+#include "grammar/TestesSolucao.h"
+
+#include "grammar/Categorias.h"
+
+namespace cotejo {
+
+namespace {
+
+struct ElementoTestado {
+    uint32_t categoria;
+    int regra;
+    int indice;
+    uint32_t elemento;
+    TesteSolucao teste;
+};
+
+const ElementoTestado kTestados[] = {
+    // Only after a linking verb: the predicatives after an object or an
+    // intransitive verb are mostly no predicatives ("O menino tinha comido a
+    // maçã." read as "tinha comido" + "a maçã").
+    {ID_PREDN, 1, 1, ID_PSUJ, TS_PREDICATIVO_NOMINAL},
+    {ID_OI, 4, 0, ID_OI_SIMPLES, TS_OBJETO_INDIRETO},
+    {ID_OI, 5, 0, ID_OI_COMPOSTO, TS_OBJETO_INDIRETO},
+    {ID_SUJ_SIMPLES, 2, 1, ID_APOSTO, TS_APOSTO_SEM_VIRGULA},
+    {ID_AADND, 3, 0, ID_AADND_COMPOSTO, TS_ADJUNTOS_COORDENADOS},
+    {ID_AADND, 1, 0, ID_OSADJ, TS_ORACAO_PARTICIPIO},
+    // The adjunct between subject and predicate.
+    {ID_PERIODO_INDEPENDENTE, 1, 2, ID_AADVO, TS_ORACAO_PARTICIPIO},
+};
+
+// The alternatives of the adjective head that are determiners: cardinal,
+// demonstrative, indefinite, possessive, a number in digits.
+bool AlternativaDeterminante(int k) { return k == 2 || k == 4 || k == 5 || k == 6 || k == 7; }
+
+bool Concorda(uint32_t a, uint32_t b) { return !a || !b || a == b; }
+
+CatNaoTerminal* NaoTerminal(CatNaoTerminal* no, const Elemento& e) {
+    return e.tipo == E_CATEGORIA ? static_cast<CatNaoTerminal*>(no->Filho(e.filho)) : nullptr;
+}
+
+// Calls f on each element of the expansion no matched last, in order,
+// until f returns false; false then.
+template <typename F>
+bool CadaElemento(CatNaoTerminal* no, F f) {
+    const RegraCompilada* r = no ? no->RegraCasada() : nullptr;
+    const std::vector<uint8_t>* exp = no ? no->ExpansaoCasada() : nullptr;
+    if (!r || !exp) return true;
+    for (uint8_t k : *exp)
+        if (!f(r->elementos[k])) return false;
+    return true;
+}
+
+// A pre-head adjunct made of a determiner, or opened by one.
+bool EhDeterminante(CatNaoTerminal* aadne) {
+    bool sim = false;
+    CadaElemento(aadne, [&](const Elemento& e) {
+        if (e.tipo == E_CATEGORIA && e.categoria == ID_SDET) sim = true;
+        if (e.tipo == E_TERMINAL && e.terminal == T_NUCLEO_ADJ)
+            if (auto* f = static_cast<CatTerminal*>(aadne->Filho(e.filho)))
+                sim = AlternativaDeterminante(f->ContadorAlternativa[T_NUCLEO_ADJ]);
+        return !sim;
+    });
+    return sim;
+}
+
+bool AbreComDeterminante(CatNaoTerminal* sn) {
+    bool sim = false;
+    CadaElemento(sn, [&](const Elemento& e) {
+        if (e.tipo != E_CATEGORIA || e.categoria != ID_AADNE) return true;
+        sim = EhDeterminante(NaoTerminal(sn, e));
+        return false;
+    });
+    return sim;
+}
+
+// The first element other than a leading coordinator is a preposition, or
+// a simple indirect object that opens with one.
+bool AbreComPreposicao(CatNaoTerminal* oi) {
+    bool sim = false;
+    CadaElemento(oi, [&](const Elemento& e) {
+        if (e.tipo == E_TERMINAL && e.terminal == T_COORDENADOR) return true;
+        if (e.tipo == E_TERMINAL && e.terminal == T_POI) sim = true;
+        if (e.tipo == E_CATEGORIA && e.categoria == ID_OI_SIMPLES) sim = AbreComPreposicao(NaoTerminal(oi, e));
+        return false;
+    });
+    return sim;
+}
+
+// Every adjective member of the coordination, nested ones included.
+bool MembrosConcordamEmGenero(CatNaoTerminal* composto, uint32_t genero) {
+    return CadaElemento(composto, [&](const Elemento& e) {
+        CatNaoTerminal* m = NaoTerminal(composto, e);
+        if (!m) return true;
+        if (e.categoria == ID_AADND_COMPOSTO) return MembrosConcordamEmGenero(m, genero);
+        return e.categoria != ID_AADND_SIMPLES || Concorda(m->LeGenero(), genero);
+    });
+}
+
+// Clauses below the one tested have verbs of their own.
+bool EhOracao(uint32_t categoria) { return categoria >= ID_OSADJ; }
+
+// The first verb leaf of the match under no, nested clauses left out.
+CatBasica* PrimeiroVerbo(CatNaoTerminal* no) {
+    CatBasica* verbo = nullptr;
+    CadaElemento(no, [&](const Elemento& e) {
+        if (e.tipo == E_TERMINAL && e.verbo)
+            verbo = no->Filho(e.filho);
+        else if (e.tipo == E_CATEGORIA && !EhOracao(e.categoria))
+            verbo = PrimeiroVerbo(NaoTerminal(no, e));
+        return !verbo;
+    });
+    return verbo;
+}
+
+// The first verb of every predicate of a clause without a subject: the
+// participle. A clause with a subject agrees with its own.
+bool ParticipiosConcordam(CatNaoTerminal* no, uint32_t genero, uint32_t numero) {
+    if (no->Categoria == ID_PERIODO_INDEPENDENTE && no->RegraAtual != 3) return true;
+    return CadaElemento(no, [&](const Elemento& e) {
+        CatNaoTerminal* filho = NaoTerminal(no, e);
+        if (!filho || EhOracao(e.categoria)) return true;
+        if (e.categoria != ID_PREDICADO) return ParticipiosConcordam(filho, genero, numero);
+        CatBasica* v = PrimeiroVerbo(filho);
+        return !v || v->TemParticipio(v->InicioCasamento, genero, numero) != 0;
+    });
+}
+
+// The one nonterminal of the expansion no matched, null when none.
+CatNaoTerminal* Unico(CatNaoTerminal* no) {
+    CatNaoTerminal* f = nullptr;
+    CadaElemento(no, [&](const Elemento& e) { return !(f = NaoTerminal(no, e)); });
+    return f;
+}
+
+// A participle clause, reached through the clause categories that lead to
+// it (AADND: OSADJ; AADVO: OSADV; each by its rule 2); null for another.
+CatNaoTerminal* OracaoParticipio(CatNaoTerminal* no) {
+    if (no->Categoria == ID_AADVO) {
+        if (no->RegraAtual != 1) return nullptr;
+        no = Unico(no);
+    }
+    if (!no || no->RegraAtual != 2) return nullptr;
+    return Unico(no);
+}
+
+ResultadoTeste Resultado(bool aceita) { return aceita ? RT_ACEITA : RT_RECUSA; }
+
+// What the gender the predicative was not handed did: a simple predicative
+// agreed with it and handed it up, a compound one was never held to it.
+// Only a noun phrase that opens with a determiner is now let off.
+ResultadoTeste Predicativo(CatNaoTerminal* psuj, uint32_t genero) {
+    if (psuj->RegraAtual == 2) return RT_ACEITA;
+    CatNaoTerminal* simples = psuj->RegraAtual == 3 ? Unico(psuj) : nullptr;
+    if (!simples) return RT_ACEITA_GENERO_DO_PAI;
+    if (simples->RegraAtual == 2 && AbreComDeterminante(Unico(simples))) return RT_ACEITA_GENERO_DO_PAI;
+    return Concorda(simples->LeGenero(), genero) ? RT_ACEITA_GENERO_DO_PAI : RT_RECUSA;
+}
+
+}  // namespace
+
+TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoriaElemento) {
+    for (const ElementoTestado& t : kTestados)
+        if (t.categoria == static_cast<uint32_t>(categoria) && t.regra == regra && t.indice == indice &&
+            t.elemento == static_cast<uint32_t>(categoriaElemento))
+            return t.teste;
+    return TS_NENHUM;
+}
+
+ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* filho, const uint32_t* alvo) {
+    auto* no = static_cast<CatNaoTerminal*>(filho);
+    switch (teste) {
+        case TS_PREDICATIVO_NOMINAL:
+            return Predicativo(no, alvo[0]);
+        case TS_OBJETO_INDIRETO:
+            return Resultado(AbreComPreposicao(no));
+        case TS_APOSTO_SEM_VIRGULA: {
+            const int k = no->InicioCasamento;
+            if (!pai->EhAdj(k)) return RT_ACEITA;
+            const uint32_t g = alvo[0], n = alvo[1];
+            return Resultado((!g || pai->TemAdjGenero(k, g)) && (!n || pai->TemAdjNumero(k, n)));
+        }
+        case TS_ADJUNTOS_COORDENADOS:
+            return Resultado(MembrosConcordamEmGenero(no, alvo[0]));
+        case TS_ORACAO_PARTICIPIO: {
+            CatNaoTerminal* orp = OracaoParticipio(no);
+            return Resultado(!orp || ParticipiosConcordam(orp, alvo[0], alvo[1]));
+        }
+        default:
+            return RT_ACEITA;
+    }
+}
+
+}  // namespace cotejo

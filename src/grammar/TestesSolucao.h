@@ -1,0 +1,46 @@
+// Agreement that the rule notation cannot write: a test that a few
+// elements of a few rules face after each match of theirs. A solution
+// that fails it is not one: the matcher asks the element for its next.
+#pragma once
+#include <cstdint>
+
+namespace cotejo {
+
+class CatBasica;
+class CatNaoTerminal;
+
+enum TesteSolucao : uint8_t {
+    TS_NENHUM,
+    // The predicative of a linking verb, matched without the gender it is
+    // handed: a noun phrase that opens with a determiner keeps its own ("A
+    // vida é um sonho."), any other predicative agrees as before.
+    TS_PREDICATIVO_NOMINAL,
+    // An indirect object that is a noun phrase opens with its preposition.
+    TS_OBJETO_INDIRETO,
+    // An apposition right after its noun: an adjective there agrees with it.
+    TS_APOSTO_SEM_VIRGULA,
+    // Coordinated adjectives after a noun share its gender (not always its
+    // number: "as línguas portuguesa e espanhola").
+    TS_ADJUNTOS_COORDENADOS,
+    // The participle of a reduced clause with no subject of its own, after
+    // a noun or right after the subject, agrees with that noun.
+    TS_ORACAO_PARTICIPIO,
+};
+
+// The test that element number indice (from 0) of rule regra of
+// categoria faces, an element of category categoriaElemento; TS_NENHUM for most.
+TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoriaElemento);
+
+enum ResultadoTeste : uint8_t {
+    RT_RECUSA,
+    RT_ACEITA,
+    RT_ACEITA_GENERO_DO_PAI,  // accepted; the parent keeps the gender it was handed
+};
+
+// filho has just matched as an element of pai that faces teste; alvo is
+// the gender, number and person it agrees with: the constraints pai handed
+// it (the predicative is not handed the gender), else those of the rule's
+// (x) element matched before it, else pai's features so far.
+ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* filho, const uint32_t* alvo);
+
+}  // namespace cotejo

@@ -1,0 +1,115 @@
+// Agreement through whole reviews with the real lexicon: predicatives,
+// compound tenses with a clitic, indirect objects, adjectives and
+// participle clauses after a noun. Each group holds correct sentences that
+// must parse and the same kind with one error that must not.
+#include <gtest/gtest.h>
+
+#include "ptbr/LexicoPtBr.h"
+
+namespace cotejo::ptbr {
+namespace {
+
+struct Caso {
+    const char* frase;
+    bool correta;  // at least one parse; otherwise none
+};
+
+const Caso kCasos[] = {
+    // A noun phrase after a linking verb that opens with a determiner keeps
+    // its own gender; an adjective, or a noun phrase without one, agrees,
+    // and the number is tested always.
+    {"A vida \xE9 um sonho.", true},
+    {"O voto nulo \xE9 uma forma de protesto.", true},
+    {"A casa \xE9 um lar.", true},
+    {"O menino \xE9 uma crian\xE7" "a.", true},
+    {"A solu\xE7\xE3o \xE9 o di\xE1logo.", true},
+    {"Minha casa \xE9 meu ref\xFAgio.", true},
+    {"Ela \xE9 um g\xEAnio.", true},
+    {"A casa \xE9 bonito.", false},
+    {"O menino \xE9 alta.", false},
+    {"A cidade \xE9 pequeno.", false},
+    {"As casas s\xE3o bonito.", false},
+    {"Os meninos s\xE3o uma crian\xE7" "a.", false},
+    {"A vida \xE9 uns sonhos.", false},
+    // ter or haver, a clitic, then the participle: one whose first reading
+    // is an adjective, and the clitic "nos".
+    {"Eles tinham me avisado.", true},
+    {"A professora tinha nos avisado.", true},
+    {"A professora tinha nos visto.", true},
+    {"Eles tinham nos ajudado.", true},
+    {"Ela tinha me ajudado.", true},
+    {"Eles haviam me avisado.", true},
+    {"Ele havia nos ensinado.", true},
+    {"Eles tinha me avisado.", false},
+    {"A professora tinham nos avisado.", false},
+    {"Eles tinha nos ajudado.", false},
+    {"Ela tinham me ajudado.", false},
+    {"Ele haviam nos ensinado.", false},
+    // "feito" after ter or haver is the participle, before an indefinite
+    // article too.
+    {"Tenho feito um bom trabalho.", true},
+    {"Ele tem feito um \xF3timo trabalho.", true},
+    {"Eles t\xEAm feito uma boa campanha.", true},
+    {"N\xF3s temos feito um esfor\xE7o.", true},
+    {"Ela tinha feito um bolo.", true},
+    {"O governo havia feito um acordo.", true},
+    {"Eles tem feito um bom trabalho.", false},
+    {"Ele t\xEAm feito um \xF3timo trabalho.", false},
+    {"N\xF3s tem feito um esfor\xE7o.", false},
+    {"Ela tinham feito um bolo.", false},
+    {"O governo haviam feito um acordo.", false},
+    // An indirect object that is a noun phrase opens with its preposition;
+    // coordinated ones may share it.
+    {"Eu gosto de m\xFAsica.", true},
+    {"Ela precisa de ajuda.", true},
+    {"Ele falou com o diretor.", true},
+    {"Ele confia nos amigos.", true},
+    {"Eu dei um presente para a professora e o diretor.", true},
+    {"Chegaram os convidados.", true},
+    {"Chegou os convidados.", false},
+    {"Saiu os alunos.", false},
+    {"Morreu os soldados.", false},
+    {"Chegou as cartas.", false},
+    {"Voltou os meninos.", false},
+    {"Ele obedece os pais.", false},
+    // An adjective right after its noun agrees with it, in an apposition
+    // without a comma and in a coordination of adjectives.
+    {"As empresas brasileiras cresceram.", true},
+    {"O presidente Lula viajou.", true},
+    {"O vestido rosa rasgou.", true},
+    {"As casas bonitas e grandes ca\xEDram.", true},
+    {"As meninas altas e bonitas dan\xE7" "aram.", true},
+    {"Os meninos altos e bonitos dan\xE7" "aram.", true},
+    {"As empresas brasileiros cresceram.", false},
+    {"Os alunos estudiosas passaram.", false},
+    {"As casas bonitos e grandes ca\xEDram.", false},
+    {"As meninas altos e bonitas dan\xE7" "aram.", false},
+    {"As meninas altas e bonitos dan\xE7" "aram.", false},
+    // The participle of a clause after a noun agrees with it.
+    {"A casa pintada de azul caiu.", true},
+    {"A parede pintada de branco caiu.", true},
+    {"A porta fechada pelo vento bateu.", true},
+    {"A menina cansada dormiu.", true},
+    {"As crian\xE7" "as cansadas dormiram.", true},
+    {"Os carros vendidos ontem sumiram.", true},
+    {"A casa pintado de azul caiu.", false},
+    {"A parede pintado de branco caiu.", false},
+    {"A porta fechado pelo vento bateu.", false},
+    {"Os carros vendido ontem sumiram.", false},
+    {"A menina cansado dormiu.", false},
+    {"As crian\xE7" "as cansados dormiram.", false},
+    {"O menino cansada dormiu.", false},
+};
+
+TEST_F(LexicoPtBr, AgreementOfPredicativesObjectsAndWhatFollowsANoun) {
+    for (const Caso& c : kCasos) {
+        const int n = VorRevisar(c.frase, 0, 0, 0);
+        if (c.correta)
+            EXPECT_GE(n, 1) << c.frase;
+        else
+            EXPECT_EQ(n, 0) << c.frase;
+    }
+}
+
+}  // namespace
+}  // namespace cotejo::ptbr
