@@ -44,8 +44,8 @@ TEST(Protocolo, SingleParseGivesNothingNextThenStartsAgain) {
     pos = 0;
     EXPECT_EQ(raiz.Casa(&pos, 0, 0, 0), 0);
     EXPECT_EQ(pos, 0);
-    EXPECT_EQ(raiz.RegraAtual, 1);
 
+    // Back at rest: the next call is a first call again.
     ASSERT_EQ(raiz.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(pos, 2);
     EXPECT_EQ(Arvore(r, raiz), primeira);
@@ -87,7 +87,10 @@ TEST(Protocolo, SecondElementNeverMatchingCallsTheFirstOnceMoreThanItsSolutions)
     EXPECT_EQ(pos, 0);
     EXPECT_EQ(r.rec->Chamadas(T_POI), 4);
     EXPECT_EQ(r.rec->Chamadas(teste::K_LISTA), 3);
-    EXPECT_EQ(static_cast<CatTerminal*>(oi.Filho(2))->ContadorAlternativa[T_POI], 1);
+    // The first element is back at rest: a second try asks the same again.
+    EXPECT_EQ(oi.CasaVariante(2, 0, &pos), 0);
+    EXPECT_EQ(r.rec->Chamadas(T_POI), 8);
+    EXPECT_EQ(r.rec->Chamadas(teste::K_LISTA), 6);
 }
 
 TEST(Protocolo, DriverRetriesTheExpansionThatMatched) {
@@ -99,19 +102,24 @@ TEST(Protocolo, DriverRetriesTheExpansionThatMatched) {
     int pos = 0;
     ASSERT_EQ(svi.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(pos, 2);
-    EXPECT_EQ(svi.ContadorVariante[0], 2);  // expansion 1, plus one
-    EXPECT_EQ(UltimoNoCasado, svi.Filho(2));
+    CatBasica* verbo = UltimoNoCasado;
+    EXPECT_EQ(verbo, svi.Filho(2));
     // Replay: the same expansion gives the same match.
     pos = 0;
+    UltimoNoCasado = nullptr;
     ASSERT_EQ(svi.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(pos, 2);
-    // Moving on from the verb: no other solution, everything back at rest.
+    EXPECT_EQ(UltimoNoCasado, verbo);
+    // Moving on from the verb: no other solution, and everything back at
+    // rest, so that the next call finds the same match from the start.
     ++UltimoNoCasado->RegraAtual;
     pos = 0;
     EXPECT_EQ(svi.Casa(&pos, 0, 0, 0), 0);
-    EXPECT_EQ(svi.ContadorVariante[0], 1);
-    EXPECT_EQ(svi.RegraAtual, 1);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(svi.Filho(i)->RegraAtual, 1);
+    EXPECT_EQ(pos, 0);
+    UltimoNoCasado = nullptr;
+    ASSERT_EQ(svi.Casa(&pos, 0, 0, 0), 1);
+    EXPECT_EQ(pos, 2);
+    EXPECT_EQ(UltimoNoCasado, verbo);
 }
 
 // The verb after the chain's finite verb is never finite: any of the

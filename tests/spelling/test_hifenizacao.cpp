@@ -1,5 +1,5 @@
-// Syllable division: the automaton's fixed layout, the divided word list and
-// its second opinion, and the failures of odd input.
+// Syllable division: the automaton as the patterns compile it, the divided
+// word list and its second opinion, and the failures of odd input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +7,7 @@
 #include <cstring>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -89,23 +90,36 @@ const std::string kLista = COTEJO_FIXTURES_SRC "/silabas.txt";
 // The engine's character tables are set up by the start-up.
 using Hifenizacao = teste::AmbienteListas;
 
-TEST_F(Hifenizacao, TableHasItsFixedLayout) {
+std::string Conteudo(const std::string& caminho) {
+    std::ifstream f(caminho, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(f), {});
+}
+
+// The table is generated: what the patterns compile to, byte for byte, with
+// its fixed size and start row (the generator checks those).
+TEST_F(Hifenizacao, TableIsWhatThePatternsCompileTo) {
+    const std::string raiz = COTEJO_FIXTURES_SRC "/../..";
+    const std::string comando = "/usr/bin/python3 " + raiz + "/tools/hifen/gera_tabela.py 2>/dev/null";
+    FILE* p = popen(comando.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string gerada;
+    char bloco[4096];
+    for (std::size_t n; (n = std::fread(bloco, 1, sizeof bloco, p)) > 0;) gerada.append(bloco, n);
+    ASSERT_EQ(pclose(p), 0) << comando;
+    EXPECT_TRUE(gerada == Conteudo(raiz + "/src/spelling/TabelaHifenizacao.cpp"))
+        << "src/spelling/TabelaHifenizacao.cpp is not what tools/hifen/gera_tabela.py makes of the patterns";
+}
+
+TEST_F(Hifenizacao, TableIsCompleteReachableAndFoldsCase) {
     const AutomatoHifenizacaoTabela& a = AutomatoHifenizacao;
     static_assert(kEstadosHifenizacao == 521, "521 states");
     EXPECT_EQ(a.Fronteira, '.');
-    EXPECT_EQ(a.Paridade, 1);
-    EXPECT_EQ(a.MaxValores, 8);
-    const uint16_t inicio[31] = {0,  2,  3,  4,  5,  6,  13, 6,  12,  19,  24,  6,   77,  6,   60, 53,
-                                 60, 78, 80, 87, 97, 99, 101, 6, 100, 102, 111, 6, 102, 102, 100};
-    for (int c = 0; c < kCodigosHifenizacao; ++c) EXPECT_EQ(a.Transicoes[1][c], inicio[c]) << c;
-    const uint8_t valores[3][2] = {{1, 1}, {4, 1}, {0, 1}};
-    for (int s = 2; s <= 4; ++s) {
-        EXPECT_EQ(a.Valores[s][0], valores[s - 2][0]) << s;
-        EXPECT_EQ(a.Valores[s][1], valores[s - 2][1]) << s;
-        for (int k = 2; k < kValoresHifenizacao; ++k) EXPECT_EQ(a.Valores[s][k], 0) << s;
-    }
+    EXPECT_EQ(a.MaxValores, kValoresHifenizacao);
+    // Odd values forbid a division: the generator stores every value so.
+    EXPECT_EQ(a.Paridade % 2, 1);
+    // State 0 is dead; every other state is complete and reached from the start.
     for (int c = 0; c < kCodigosHifenizacao; ++c) EXPECT_EQ(a.Transicoes[0][c], 0);
-    // Every live state is complete, and every state is reached from the start.
+    for (int k = 0; k < kValoresHifenizacao; ++k) EXPECT_EQ(a.Valores[0][k], 0);
     std::vector<bool> visto(kEstadosHifenizacao);
     std::vector<int> pilha = {1};
     visto[0] = visto[1] = true;
@@ -118,14 +132,27 @@ TEST_F(Hifenizacao, TableHasItsFixedLayout) {
         pilha.pop_back();
         for (int c = 0; c < kCodigosHifenizacao; ++c) {
             const int t = a.Transicoes[s][c];
-            if (t < kEstadosHifenizacao && !visto[t]) visto[t] = true, pilha.push_back(t);
+            ASSERT_LT(t, kEstadosHifenizacao) << s << " " << c;
+            if (!visto[t]) visto[t] = true, pilha.push_back(t);
         }
     }
     for (int s = 0; s < kEstadosHifenizacao; ++s) EXPECT_TRUE(visto[s]) << s;
+    // The apostrophe, the hyphen and the boundary each lead the start to a
+    // state of its own, apart from every letter's.
+    const uint8_t sinais[] = {'\'', '-', static_cast<uint8_t>(a.Fronteira)};
+    for (uint8_t sinal : sinais) {
+        const uint16_t alvo = a.Transicoes[1][a.Mapa[sinal]];
+        for (int c = 1; c < 256; ++c) {
+            if (c == sinal || !a.Mapa[c]) continue;
+            EXPECT_NE(a.Transicoes[1][a.Mapa[c]], alvo) << sinal << " " << c;
+        }
+    }
+    // Capitals share their letter's code; q shares g's; a digit has none.
     EXPECT_EQ(a.Mapa[static_cast<uint8_t>('A')], a.Mapa[static_cast<uint8_t>('a')]);
     EXPECT_EQ(a.Mapa[static_cast<uint8_t>('q')], a.Mapa[static_cast<uint8_t>('g')]);
     EXPECT_EQ(a.Mapa[static_cast<uint8_t>('\xDA')], a.Mapa[static_cast<uint8_t>('\xFA')]);
     EXPECT_EQ(a.Mapa[static_cast<uint8_t>('7')], 0);
+    for (int c = 0; c < 256; ++c) EXPECT_LT(a.Mapa[c], kCodigosHifenizacao) << c;
 }
 
 TEST_F(Hifenizacao, DividesTheWordListByTheRules) {

@@ -31,48 +31,52 @@ bool EmOrdem(const RegistroLocucao* t, int de, int ate, bool repetidos) {
 
 TEST(TabelasLocucoes, CountsKindsAndOrder) {
     ASSERT_EQ(Conta(TabelaLocucoesFonte), kNumLocucoesFonte);
-    EXPECT_EQ(Conta(TabelaExpressoes), 974);
-    EXPECT_EQ(Conta(TabelaLocucoesPrep), 213);
-    EXPECT_EQ(Conta(TabelaLocucoesMeio), 15);
+    EXPECT_EQ(Conta(TabelaExpressoes), kNumExpressoes);
+    EXPECT_EQ(Conta(TabelaLocucoesPrep), kNumLocucoesPrep);
+    EXPECT_EQ(Conta(TabelaLocucoesMeio), kNumLocucoesMeio);
 
-    for (int i = 0; i < 134; ++i) EXPECT_EQ(TabelaLocucoesFonte[i].MascaraB, 0x81u) << i;
-    for (int i = 134; i < 170; ++i) {
-        uint32_t esperada = std::strcmp(TabelaLocucoesFonte[i].Texto, "haja vista") == 0 ? 0x101u : 0x102u;
-        EXPECT_EQ(TabelaLocucoesFonte[i].MascaraB, esperada) << i;
-        EXPECT_EQ(TabelaLocucoesFonte[i].MascaraA, 0x1u) << i;
+    // The source holds its conjunctions, then its explanatory locutions,
+    // each kind in order for the binary search.
+    int conj = 0;
+    while (conj < kNumLocucoesFonte && TabelaLocucoesFonte[conj].MascaraB >> 7 == kTipoLocucaoConj) ++conj;
+    EXPECT_EQ(conj, 134);
+    for (int i = 0; i < conj; ++i) EXPECT_EQ(TabelaLocucoesFonte[i].MascaraB, 0x81u) << i;
+    for (int i = conj; i < kNumLocucoesFonte; ++i) {
+        const RegistroLocucao& r = TabelaLocucoesFonte[i];
+        EXPECT_EQ(r.MascaraB >> 7, kTipoLocucaoExplic) << r.Texto;
+        EXPECT_TRUE((r.MascaraB & 0x7F) == 1 || (r.MascaraB & 0x7F) == 2) << r.Texto;
+        EXPECT_EQ(r.MascaraA, 0x1u) << r.Texto;
     }
-    EXPECT_TRUE(EmOrdem(TabelaLocucoesFonte, 0, 134, false));
-    EXPECT_TRUE(EmOrdem(TabelaLocucoesFonte, 134, 170, false));
-    EXPECT_TRUE(EmOrdem(TabelaExpressoes, 0, 974, true));
-    EXPECT_TRUE(EmOrdem(TabelaLocucoesPrep, 0, 213, false));
-    EXPECT_TRUE(EmOrdem(TabelaLocucoesMeio, 0, 15, false));
+    EXPECT_TRUE(EmOrdem(TabelaLocucoesFonte, 0, conj, false));
+    EXPECT_TRUE(EmOrdem(TabelaLocucoesFonte, conj, kNumLocucoesFonte, false));
+    EXPECT_TRUE(EmOrdem(TabelaExpressoes, 0, kNumExpressoes, true));
+    EXPECT_TRUE(EmOrdem(TabelaLocucoesPrep, 0, kNumLocucoesPrep, false));
+    EXPECT_TRUE(EmOrdem(TabelaLocucoesMeio, 0, kNumLocucoesMeio, false));
 
-    for (int i = 0; i < 213; ++i) EXPECT_EQ(TabelaLocucoesPrep[i].MascaraA, 0x8u) << i;
-    for (int i = 0; i < 15; ++i) {
+    for (int i = 0; i < kNumLocucoesPrep; ++i) EXPECT_EQ(TabelaLocucoesPrep[i].MascaraA, 0x8u) << i;
+    for (int i = 0; i < kNumLocucoesMeio; ++i) {
         EXPECT_EQ(TabelaLocucoesMeio[i].MascaraA, 0x1u);
         EXPECT_EQ(TabelaLocucoesMeio[i].MascaraB, 0x1u);
     }
 }
 
 TEST(TabelasLocucoes, ExpressionMasks) {
-    std::map<uint32_t, int> porA;
-    int semPreposicao = 0, distintos = 0;
-    uint32_t maiorB = 0;
+    int repetidos = 0;
     for (int i = 0; i < kNumExpressoes; ++i) {
         const RegistroLocucao& r = TabelaExpressoes[i];
-        ++porA[r.MascaraA];
-        if (r.MascaraB == 0x1) ++semPreposicao;
-        if (r.MascaraB > maiorB) maiorB = r.MascaraB;
+        // Adverbial (1), Latin (2) and foreign (0x20) only.
+        EXPECT_NE(r.MascaraA, 0u) << r.Texto;
+        EXPECT_EQ(r.MascaraA & ~0x23u, 0u) << r.Texto;
         EXPECT_NE(r.MascaraB & 0x3FF, 0u) << r.Texto;
         EXPECT_EQ(r.MascaraB & ~0x3FFu, 0u) << r.Texto;
-        if (i == 0 || std::strcmp(TabelaExpressoes[i - 1].Texto, r.Texto) != 0) ++distintos;
+        if (i == 0 || std::strcmp(TabelaExpressoes[i - 1].Texto, r.Texto) != 0) continue;
+        // A text held twice says something else the second time, and not thrice.
+        ++repetidos;
+        const RegistroLocucao& antes = TabelaExpressoes[i - 1];
+        EXPECT_TRUE(antes.MascaraA != r.MascaraA || antes.MascaraB != r.MascaraB) << r.Texto;
+        EXPECT_TRUE(i < 2 || std::strcmp(TabelaExpressoes[i - 2].Texto, r.Texto) != 0) << r.Texto;
     }
-    std::map<uint32_t, int> esperado = {{0x1, 505}, {0x20, 218}, {0x22, 246}, {0x2, 2},
-                                        {0x3, 1},   {0x21, 1},   {0x23, 1}};
-    EXPECT_EQ(porA, esperado);
-    EXPECT_EQ(semPreposicao, 584);
-    EXPECT_EQ(maiorB, 0x312u);
-    EXPECT_EQ(distintos, 972);
+    EXPECT_EQ(repetidos, 2);
 }
 
 // A fresh, empty set of built tables for each test.

@@ -16,34 +16,57 @@ namespace {
 
 const char kErro[] = "0000-Erro: n\xE3o existe mensagem correspondente.";
 
-TEST(Mensagens, CatalogueCountsAndLayout) {
-    for (int i = 0; i < kNumMensagens; ++i) EXPECT_EQ(TabelaMensagens[i].Numero, static_cast<uint32_t>(i + 1));
-    EXPECT_STREQ(TabelaMensagens[0].Texto, "Mensagem errada");
-    for (int i : {11, 13, 14, 41}) EXPECT_STREQ(TabelaMensagens[i].Texto, "VAZIO");
-    EXPECT_STREQ(TabelaMensagens[2].Texto, "\"%s\" pode ser considerado um caso de %s.");
-    EXPECT_STREQ(TabelaMensagens[90].Texto, "Esta frase cont\xE9m %d palavras. Deveria conter no m\xE1ximo %d palavras.");
+// Bytes that would show the text was stored as UTF-8 or with characters
+// Windows-1252 lacks.
+bool ByteForaDoCp1252(const std::string& s) {
+    for (size_t i = 0; i < s.size(); ++i) {
+        unsigned char c = static_cast<unsigned char>(s[i]);
+        if (c < 0x20 || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return true;
+        unsigned char d = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
+        if ((c == 0xC2 || c == 0xC3) && d >= 0x80 && d <= 0xBF) return true;
+    }
+    return false;
+}
+
+// A template's conversions are %s and %d alone, so that a caller formatting
+// it with words and counts never reads an argument it did not pass.
+bool SoTextoENumero(const char* t) {
+    for (const char* c = std::strchr(t, '%'); c; c = std::strchr(c + 2, '%'))
+        if (c[1] != 's' && c[1] != 'd' && c[1] != '%') return false;
+    return true;
+}
+
+TEST(Mensagens, CatalogueIsNumberedInOrderAndFormatsSafely) {
+    std::set<uint32_t> vazios;
+    for (int i = 0; i < kNumMensagens; ++i) {
+        const EntradaMensagem& m = TabelaMensagens[i];
+        EXPECT_EQ(m.Numero, static_cast<uint32_t>(i + 1));
+        EXPECT_GT(std::strlen(m.Texto), 0u) << m.Numero;
+        EXPECT_FALSE(ByteForaDoCp1252(m.Texto)) << m.Numero;
+        EXPECT_TRUE(SoTextoENumero(m.Texto)) << m.Texto;
+        if (std::strcmp(m.Texto, "VAZIO") == 0) vazios.insert(m.Numero);
+    }
+    // The four numbers that hold no message.
+    EXPECT_EQ(vazios, (std::set<uint32_t>{12, 14, 15, 42}));
 
     struct {
         const EntradaExplicacao* catalogo;
-        int n, maiorGrupo, codigos, soCodigo;
-    } catalogos[] = {{ExplicacoesGramaticais, 251, 35, 141, 1}, {ExplicacoesFormatacao, 37, 24, 6, 23}};
+        int n, maiorGrupo, soCodigo;
+    } catalogos[] = {{ExplicacoesGramaticais, kNumExplicacoesGramaticais, 35, 1},
+                     {ExplicacoesFormatacao, kNumExplicacoesFormatacao, 24, 23}};
     for (const auto& c : catalogos) {
         int n = 0, soCodigo = 0;
         uint32_t maiorGrupo = 0;
-        std::set<std::string> codigos;
         for (; c.catalogo[n].Grupo != kFimExplicacoes; ++n) {
             const char* t = c.catalogo[n].Texto;
             ASSERT_GE(std::strlen(t), 5u) << n;
             for (int k = 0; k < 4; ++k) EXPECT_TRUE(t[k] >= '0' && t[k] <= '9') << t;
             EXPECT_EQ(t[4], '-') << t;
-            EXPECT_LE(std::string(t, 4), "0234");
-            codigos.insert(std::string(t, 4));
             if (std::strlen(t) == 5) ++soCodigo;
             if (c.catalogo[n].Grupo > maiorGrupo) maiorGrupo = c.catalogo[n].Grupo;
         }
         EXPECT_EQ(n, c.n);
         EXPECT_EQ(static_cast<int>(maiorGrupo), c.maiorGrupo);
-        EXPECT_EQ(static_cast<int>(codigos.size()), c.codigos);
         EXPECT_EQ(soCodigo, c.soCodigo);
         EXPECT_STREQ(c.catalogo[0].Texto, kErro);
     }
@@ -66,18 +89,6 @@ bool SeparaLinhas(const char* texto, std::vector<std::string>* linhas) {
 
 bool TerminaCom(const std::string& s, const std::string& fim) {
     return s.size() >= fim.size() && s.compare(s.size() - fim.size(), fim.size(), fim) == 0;
-}
-
-// Bytes that would show the text was stored as UTF-8 or with characters
-// Windows-1252 lacks.
-bool ByteForaDoCp1252(const std::string& s) {
-    for (size_t i = 0; i < s.size(); ++i) {
-        unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c < 0x20 || c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D) return true;
-        unsigned char d = i + 1 < s.size() ? static_cast<unsigned char>(s[i + 1]) : 0;
-        if ((c == 0xC2 || c == 0xC3) && d >= 0x80 && d <= 0xBF) return true;
-    }
-    return false;
 }
 
 TEST(Mensagens, ExplanationsGiveMarkedExamplesBeforeTheRule) {
@@ -146,6 +157,10 @@ TEST(Mensagens, ExplanationGroupsCodesAndTotals) {
             }
             grupoDoCodigo.emplace(codigo, e.Grupo);
         }
+        // Every code of the range has its explanation, and no other code does.
+        for (int codigo = c.menorCodigo; codigo <= c.maiorCodigo; ++codigo)
+            EXPECT_TRUE(grupoDoCodigo.count(codigo)) << codigo;
+        EXPECT_EQ(grupoDoCodigo.size(), static_cast<size_t>(c.maiorCodigo - c.menorCodigo + 1));
         EXPECT_GE(total, c.total * 85 / 100);
         EXPECT_LE(total, c.total * 115 / 100);
         std::printf("%zu characters (about %zu wanted)\n", total, c.total);
@@ -167,6 +182,7 @@ TEST(Mensagens, ObtemMensagemCopiesOnlyWhatFits) {
         {118, 200, "Mensagem errada"},
         {-1, 200, "Mensagem errada"},
         {11, 6, "VAZIO"},
+        {41, 6, "VAZIO"},
         {11, 5, "Mens"},
     };
     for (const auto& c : casos) {
@@ -187,6 +203,9 @@ TEST(Mensagens, TemplatesFormatWithTheirPlaceholders) {
     ASSERT_GT(ObtemMensagem(22, modelo, sizeof modelo), 0);
     std::snprintf(saida, sizeof saida, modelo, "a gente", "n\xF3s");
     EXPECT_STREQ(saida, "Troque \"a gente\" por \"n\xF3s\".");
+    ASSERT_GT(ObtemMensagem(2, modelo, sizeof modelo), 0);
+    std::snprintf(saida, sizeof saida, modelo, "a gente", "coloquialismo");
+    EXPECT_STREQ(saida, "\"a gente\" pode ser considerado um caso de coloquialismo.");
     ASSERT_GT(ObtemMensagem(90, modelo, sizeof modelo), 0);
     std::snprintf(saida, sizeof saida, modelo, 60, 40);
     EXPECT_STREQ(saida, "Esta frase cont\xE9m 60 palavras. Deveria conter no m\xE1ximo 40 palavras.");

@@ -9,23 +9,15 @@
 namespace cotejo {
 namespace {
 
-TEST(PalavrasMarcadas, TableCountsAndMasks) {
-    int n = 0, semA = 0, semB = 0;
-    bool emOrdem = true;
+TEST(PalavrasMarcadas, EveryWordIsSelectedByTheDefaultMasks) {
+    int n = 0;
     for (; TabelaPalavrasMarcadas[n].Texto[0] != '\0'; ++n) {
         const RegistroPalavraMarcada& r = TabelaPalavrasMarcadas[n];
-        if (r.MascaraA == 0) ++semA;
-        if (r.MascaraB == 0) ++semB;
-        // Every word is selected by the default masks of groups 1 and 2.
         EXPECT_TRUE((r.MascaraA & 0xFF03FFFF) || (r.MascaraB & 0x7FF)) << r.Texto;
         EXPECT_EQ(r.MascaraA & ~0x240C1u, 0u) << r.Texto;
         EXPECT_EQ(r.MascaraB & ~0x3FFu, 0u) << r.Texto;
-        if (n > 0 && std::strcmp(TabelaPalavrasMarcadas[n - 1].Texto, r.Texto) > 0) emOrdem = false;
     }
     EXPECT_EQ(n, kNumPalavrasMarcadas);
-    EXPECT_EQ(semA, 114);
-    EXPECT_EQ(semB, 282);
-    EXPECT_FALSE(emOrdem);
 }
 
 // The checker's own copy, restored after each test.
@@ -48,13 +40,14 @@ TEST_F(PalavrasMarcadasVerificador, CopySortAndFindEveryWord) {
     EXPECT_EQ(v.BuscaPalavraMarcada("a", &a, &b), -1);  // nothing copied yet
     EXPECT_EQ(a, 5u);
     ASSERT_EQ(v.MontaTabelaPalavras(), 0);
-    ASSERT_EQ(v.ContadorPalavrasMarcadas, 421u);
-    EXPECT_EQ(std::memcmp(v.PalavrasMarcadas, TabelaPalavrasMarcadas, 421 * sizeof(RegistroPalavraMarcada)), 0);
+    const uint32_t n = kNumPalavrasMarcadas;
+    ASSERT_EQ(v.ContadorPalavrasMarcadas, n);
+    // The copy keeps the table's order; the sort leaves each word once, in
+    // unsigned byte order, and the search finds every one with its masks.
+    EXPECT_EQ(std::memcmp(v.PalavrasMarcadas, TabelaPalavrasMarcadas, n * sizeof(RegistroPalavraMarcada)), 0);
     v.OrdenaTabelaPalavras();
-    for (uint32_t i = 1; i < 421; ++i)
+    for (uint32_t i = 1; i < n; ++i)
         ASSERT_LT(std::strcmp(v.PalavrasMarcadas[i - 1].Texto, v.PalavrasMarcadas[i].Texto), 0) << i;
-    EXPECT_STREQ(v.PalavrasMarcadas[0].Texto, "a");
-    EXPECT_STREQ(v.PalavrasMarcadas[420].Texto, "\xE0s");
     for (int i = 0; i < kNumPalavrasMarcadas; ++i) {
         const RegistroPalavraMarcada& r = TabelaPalavrasMarcadas[i];
         ASSERT_EQ(v.BuscaPalavraMarcada(r.Texto, &a, &b), 0) << r.Texto;
@@ -66,19 +59,29 @@ TEST_F(PalavrasMarcadasVerificador, CopySortAndFindEveryWord) {
 }
 
 TEST_F(PalavrasMarcadasVerificador, CurrentMasksSelectAndCut) {
-    // Only mask B selects: the words whose mask A alone would pick them go.
-    v.DefineOpcoes1(0);
-    ASSERT_EQ(v.MontaTabelaPalavras(), 0);
-    uint32_t esperados = 0;
-    for (int i = 0; i < kNumPalavrasMarcadas; ++i)
-        if (TabelaPalavrasMarcadas[i].MascaraB & 0x7FF) ++esperados;
-    EXPECT_EQ(v.ContadorPalavrasMarcadas, esperados);
-    v.OrdenaTabelaPalavras();
-    for (uint32_t i = 0; i < v.ContadorPalavrasMarcadas; ++i) {
-        uint32_t a = 9, b = 0;
-        ASSERT_EQ(v.BuscaPalavraMarcada(v.PalavrasMarcadas[i].Texto, &a, &b), 0);
-        EXPECT_EQ(a, 0u);  // cut by the group-1 mask
-        EXPECT_NE(b, 0u);
+    // One group's mask at 0: only the words the other group picks stay,
+    // and of their masks only the other group's.
+    for (bool semGrupo1 : {true, false}) {
+        v.DefineOpcoes1(semGrupo1 ? 0 : 0xFF03FFFF);
+        v.DefineOpcoes2(semGrupo1 ? 0x7FF : 0);
+        ASSERT_EQ(v.MontaTabelaPalavras(), 0);
+        uint32_t esperados = 0, ficam = 0;
+        for (int i = 0; i < kNumPalavrasMarcadas; ++i) {
+            const RegistroPalavraMarcada& r = TabelaPalavrasMarcadas[i];
+            esperados += semGrupo1 ? (r.MascaraB & 0x7FF) != 0 : (r.MascaraA & 0xFF03FFFF) != 0;
+            ficam += r.MascaraA != 0 && r.MascaraB != 0;
+        }
+        EXPECT_EQ(v.ContadorPalavrasMarcadas, esperados) << semGrupo1;
+        EXPECT_LT(esperados, static_cast<uint32_t>(kNumPalavrasMarcadas)) << "the cut cuts nothing";
+        EXPECT_GT(ficam, 0u);
+        v.OrdenaTabelaPalavras();
+        for (uint32_t i = 0; i < v.ContadorPalavrasMarcadas; ++i) {
+            uint32_t a = 9, b = 9;
+            ASSERT_EQ(v.BuscaPalavraMarcada(v.PalavrasMarcadas[i].Texto, &a, &b), 0);
+            EXPECT_EQ(semGrupo1 ? a : b, 0u);  // cut by that group's mask
+            EXPECT_NE(semGrupo1 ? b : a, 0u);
+        }
+        v.ContadorPalavrasMarcadas = 0;
     }
     v.DefineOpcoes1(0);
     v.DefineOpcoes2(0);

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 #include "Montagem.h"
 #include "lexicon/TabelaCategorias.h"
@@ -11,10 +12,34 @@ namespace {
 
 using Testes = ComRevisao;
 
+// The codes of a verb reading's record, named as the lexicon's readings give them.
+enum Forma : uint32_t {
+    Presente = 1, PretImperfeito, PretPerfeito, PretMaisQuePerfeito, FuturoPresente, FuturoPreterito,
+    PresenteSubjuntivo, ImperfeitoSubjuntivo, FuturoSubjuntivo, ImperativoAfirmativo, ImperativoNegativo,
+    InfinitivoPessoal, Gerundio, Participio, Participio2,
+};
+enum TipoVerbo : uint32_t { Intransitivo = 1, TransitivoDireto, TransitivoIndireto, Bitransitivo, Ligacao };
+enum : uint32_t { Masculino = 1, Feminino = 2 };
+enum : uint32_t { Singular = 1, Plural = 2 };
+
+// A verb reading: form, person, number, gender (0 unset), then its types.
+L Verbo(const char* lema, uint32_t forma, uint32_t pessoa = 0, uint32_t numero = 0, uint32_t genero = 0,
+        std::vector<uint32_t> tipos = {}) {
+    std::vector<uint32_t> campos = {forma, pessoa, numero, genero};
+    campos.insert(campos.end(), tipos.begin(), tipos.end());
+    return L{Ver, lema, campos};
+}
+
+// A nominal reading: gender, number, degree.
+L Nome(uint32_t categoria, uint32_t genero, uint32_t numero, uint32_t grau = 1, const char* lema = "") {
+    return L{categoria, lema, {genero, numero, grau}};
+}
+
 TEST_F(Testes, RanksCountCategoryChangesAndPositionsCountReadings) {
     Montagem m("casa bela");
     // Sub, Sub, Adj, Ver.
-    m.Le(0, {{Sub, "", {2, 1, 1}}, {Sub, "", {1, 1, 1}}, {Adj, "", {2, 1, 1}}, {Ver, "casar", {1, 3, 1, 0, 2}}});
+    m.Le(0, {Nome(Sub, Feminino, Singular), Nome(Sub, Masculino, Singular), Nome(Adj, Feminino, Singular),
+             Verbo("casar", Presente, 3, Singular, 0, {TransitivoDireto})});
     // Adj, Sub, Adj.
     m.Le(1, {{Adj}, {Sub}, {Adj}});
     ElementoAnalise& e = *m.A(0);
@@ -22,16 +47,16 @@ TEST_F(Testes, RanksCountCategoryChangesAndPositionsCountReadings) {
     EXPECT_EQ(e.EhAdj(0), 2);
     EXPECT_EQ(e.EhVer(0), 3);
     EXPECT_EQ(e.EhPro(0), 0);
-    EXPECT_EQ(e.TemVerTempo(0, 1), 4);
-    EXPECT_EQ(e.TemVerTipo(0, 2), 4);
-    EXPECT_EQ(e.TemVerTipo(0, 3), 0);
+    EXPECT_EQ(e.TemVerTempo(0, Presente), 4);
+    EXPECT_EQ(e.TemVerTipo(0, TransitivoDireto), 4);
+    EXPECT_EQ(e.TemVerTipo(0, TransitivoIndireto), 0);
     EXPECT_EQ(e.EhSub(1), 2);
     EXPECT_EQ(e.EhAdj(1), 1);
     EXPECT_EQ(e.SoAdj(1), 0);
     // The end item and indexes outside the text answer their none values.
     for (int i : {-1, m.Fim(), m.Fim() + 1}) {
         EXPECT_EQ(e.EhSub(i), 0);
-        EXPECT_EQ(e.TemVerTempo(i, 1), 0);
+        EXPECT_EQ(e.TemVerTempo(i, Presente), 0);
         EXPECT_EQ(e.PessoaVer(i), 3);
         EXPECT_EQ(e.TemMasculino(i), 0);
     }
@@ -41,27 +66,30 @@ TEST_F(Testes, RanksCountCategoryChangesAndPositionsCountReadings) {
 TEST_F(Testes, VerbTestsReadTenseTypesPersonAndNumber) {
     Montagem m("casa");
     // A second participle counts for the first; the type list ends at a 0.
-    m.Le(0, {{Sub, "", {1, 1, 1}}, {Ver, "ver", {15, 0, 2, 2, 2, 0, 5}}, {Ver, "ver", {8, 1, 1, 0, 1}}});
+    m.Le(0, {Nome(Sub, Masculino, Singular),
+             Verbo("ver", Participio2, 0, Plural, Feminino, {TransitivoDireto, 0, Ligacao}),
+             Verbo("ver", ImperfeitoSubjuntivo, 1, Singular, 0, {Intransitivo})});
     ElementoAnalise& e = *m.A(0);
-    EXPECT_EQ(e.TemVerTempo(0, 14), 2);
-    EXPECT_EQ(e.TemVerTempo(0, 15), 2);
+    EXPECT_EQ(e.TemVerTempo(0, Participio), 2);
+    EXPECT_EQ(e.TemVerTempo(0, Participio2), 2);
     EXPECT_EQ(e.EhParticipio2(0), 1);
     EXPECT_EQ(e.EhParticipio1(0), 0);
-    EXPECT_EQ(e.TemVerTipo(0, 5), 0);
-    EXPECT_EQ(e.TemVerTipo(0, 1), 3);
+    EXPECT_EQ(e.TemVerTipo(0, Ligacao), 0);
+    EXPECT_EQ(e.TemVerTipo(0, Intransitivo), 3);
     EXPECT_EQ(e.TemVerSubjuntivo(0), 1);
     EXPECT_EQ(e.TemVerIndicativo(0), 0);
     EXPECT_EQ(e.TemVerPassado(0), 3);
     EXPECT_EQ(e.TemVerFuturo(0), 0);
-    EXPECT_EQ(e.TempoVer(0), 15);
-    EXPECT_EQ(e.NumeroVer(0), 2);
+    EXPECT_EQ(e.TempoVer(0), static_cast<int>(Participio2));
+    EXPECT_EQ(e.NumeroVer(0), static_cast<int>(Plural));
     EXPECT_EQ(e.PessoaVer(0), 0);
     EXPECT_EQ(e.TemVerPessoa(0, 1), 1);
-    EXPECT_EQ(e.TemVerTempoPessoaNumero(0, 8, 1, 1), 1);
-    EXPECT_EQ(e.TemVerTempoPessoaNumero(0, 14, 0, 2), 0);  // 15 does not stand for 14 here
-    EXPECT_EQ(e.TemVerboComNumero(0, 2), 1);
+    EXPECT_EQ(e.TemVerTempoPessoaNumero(0, ImperfeitoSubjuntivo, 1, Singular), 1);
+    // The second participle does not stand for the first here.
+    EXPECT_EQ(e.TemVerTempoPessoaNumero(0, Participio, 0, Plural), 0);
+    EXPECT_EQ(e.TemVerboComNumero(0, Plural), 1);
     EXPECT_EQ(e.TemVerboComNumero(0, 0), 0);
-    EXPECT_EQ(e.TemVerGenero(0, 2), 1);
+    EXPECT_EQ(e.TemVerGenero(0, Feminino), 1);
     // The gender of a verb reading is its fourth field, so the noun's
     // masculine comes first and the participle's feminine is found.
     EXPECT_EQ(e.TemMasculino(0), static_cast<int>(Sub));
@@ -73,8 +101,11 @@ TEST_F(Testes, VerbTestsReadTenseTypesPersonAndNumber) {
 // its own form, person and number, not those of the first reading.
 TEST_F(Testes, NonFiniteReadingGivesItsOwnFormPersonAndNumber) {
     Montagem m("pago paga");
-    m.Le(0, {{Ver, "pagar", {1, 1, 1, 0, 2}}, {Ver, "pagar", {14, 0, 1, 1, 2}}, {Ver, "pagar", {12, 3, 2, 0, 2}}});
-    m.Le(1, {{Ver, "pagar", {1, 3, 1, 0, 2}}, {Ver, "pagar", {10, 2, 1, 0, 2}}});
+    m.Le(0, {Verbo("pagar", Presente, 1, Singular, 0, {TransitivoDireto}),
+             Verbo("pagar", Participio, 0, Singular, Masculino, {TransitivoDireto}),
+             Verbo("pagar", InfinitivoPessoal, 3, Plural, 0, {TransitivoDireto})});
+    m.Le(1, {Verbo("pagar", Presente, 3, Singular, 0, {TransitivoDireto}),
+             Verbo("pagar", ImperativoAfirmativo, 2, Singular, 0, {TransitivoDireto})});
     ElementoAnalise& e = *m.A(0);
     struct Caso {
         int i;
@@ -82,8 +113,9 @@ TEST_F(Testes, NonFiniteReadingGivesItsOwnFormPersonAndNumber) {
         int achou;
         uint32_t forma, pessoaLida, numeroLido;
     };
-    for (const Caso& c : {Caso{0, 0, 0, 1, 14, 0, 1}, Caso{0, 3, 0, 1, 12, 3, 2}, Caso{0, 0, 2, 1, 12, 3, 2},
-                          Caso{0, 1, 1, 0, 0, 1, 1}, Caso{1, 0, 0, 0, 0, 0, 0}, Caso{m.Fim(), 0, 0, 0, 0, 0, 0}}) {
+    for (const Caso& c : {Caso{0, 0, 0, 1, Participio, 0, Singular}, Caso{0, 3, 0, 1, InfinitivoPessoal, 3, Plural},
+                          Caso{0, 0, Plural, 1, InfinitivoPessoal, 3, Plural}, Caso{0, 1, Singular, 0, 0, 1, Singular},
+                          Caso{1, 0, 0, 0, 0, 0, 0}, Caso{m.Fim(), 0, 0, 0, 0, 0, 0}}) {
         uint32_t forma = 0, pessoa = c.pessoa, numero = c.numero;
         EXPECT_EQ(e.TemVerNaoFinito(c.i, &forma, &pessoa, &numero), c.achou) << c.i << " " << c.pessoa;
         EXPECT_EQ(forma, c.forma) << c.i << " " << c.pessoa;
@@ -97,8 +129,8 @@ TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
     m.Le(0, {{Con, "", {7, 3}}, {Con, "", {12}},
              {Pro, "seu", {1, 1, 3, 1, 4, 2}},
              {Ctr, "", {}, {{Pre, "de"}, {Art, "o", {1, 1, 1}}}},
-             {Sub, "gosto", {1, 1, 3}, {}, {"de", "por"}},
-             {Ver, "gostar", {1, 1, 1, 0, 3}, {}, {"de"}}});
+             {Sub, "gosto", {Masculino, Singular, 3}, {}, {"de", "por"}},
+             {Ver, "gostar", {Presente, 1, Singular, 0, TransitivoIndireto}, {}, {"de"}}});
     ElementoAnalise& e = *m.A(0);
     EXPECT_EQ(e.TipoConCoordenativa(0), 3);
     EXPECT_EQ(e.EhConSubordinativa(0), 1);
@@ -112,8 +144,8 @@ TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
     EXPECT_EQ(e.TemSubRegencia(0, "por"), 2);
     EXPECT_EQ(e.TemVerRegencia(0, "de", ""), 1);
     EXPECT_EQ(e.TemVerRegencia(0, "de", "partir"), 0);
-    EXPECT_NE(e.RegenciaVer(0, 3), nullptr);
-    EXPECT_EQ(e.RegenciaVer(0, 2), nullptr);
+    EXPECT_NE(e.RegenciaVer(0, TransitivoIndireto), nullptr);
+    EXPECT_EQ(e.RegenciaVer(0, TransitivoDireto), nullptr);
     EXPECT_EQ(e.TemSubGrau(0, 3), 1);
     EXPECT_EQ(e.TemCatGrau(0, Art, 0), 0);
     EXPECT_EQ(e.TemLema(0, "gostar"), 1);
@@ -135,7 +167,7 @@ TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
 TEST_F(Testes, KnownUnknownBoundaryAndNominalHead) {
     Montagem m("ana , bela - cara dado eles");
     m.Le(0, {{Ind}});
-    m.Le(2, {{Ver, "", {14}}});
+    m.Le(2, {Verbo("", Participio)});
     m.Le(4, {{Pro}, {Con}});
     m.Le(5, {{Pro}});
     m.Le(6, {{Int}});
@@ -196,7 +228,7 @@ TEST_F(Testes, FormsOfAddress) {
     m.Le(1, {{Sub, "excel\xEAncia"}});
     m.Le(2, {{Pro, "seu"}});
     m.Le(3, {{Sub, "casa"}});
-    m.Le(4, {{Pro, "voc\xEA", {0, 1, 3, 0, 1}}});
+    m.Le(4, {{Pro, "voc\xEA", {0, Singular, 3, 0, 1}}});
     ElementoAnalise& e = *m.A(0);
     EXPECT_EQ(e.EhPronomeTratamento(0), 1);
     EXPECT_EQ(e.EhPronomeTratamento(2), 0);
@@ -219,17 +251,18 @@ TEST_F(Testes, ObjectCliticOfASubjectPronoun) {
 TEST_F(Testes, EncliticAndMesocliticReadings) {
     Montagem m("dei-lhe fa-lo-ei casa");
     // dei - lhe fa - lo - ei casa: items 0..7
-    m.Le(0, {{Enc, "", {}, {{Ver, "dar", {3, 1, 1, 0, 4, 2}}, {Pro, "lhe"}}}});
-    m.Le(3, {{Ver, "fazer", {5, 1, 1}}});
+    const L dei = Verbo("dar", PretPerfeito, 1, Singular, 0, {Bitransitivo, TransitivoDireto});
+    m.Le(0, {{Enc, "", {}, {dei, {Pro, "lhe"}}}});
+    m.Le(3, {Verbo("fazer", FuturoPresente, 1, Singular)});
     m.Le(7, {{Sub}});
     ElementoAnalise& e = *m.A(0);
     EXPECT_EQ(e.TemEnclise(0), 1);
-    EXPECT_EQ(e.TemEncTipo(0, 2), 1);
-    EXPECT_EQ(e.TemEncTipo(0, 7), 0);
-    EXPECT_EQ(e.TempoEnc(0), 3);
-    EXPECT_EQ(e.NumeroEnc(0), 1);
+    EXPECT_EQ(e.TemEncTipo(0, TransitivoDireto), 1);
+    EXPECT_EQ(e.TemEncTipo(0, 7), 0);  // pronominal
+    EXPECT_EQ(e.TempoEnc(0), static_cast<int>(PretPerfeito));
+    EXPECT_EQ(e.NumeroEnc(0), static_cast<int>(Singular));
     EXPECT_EQ(e.PessoaEnc(0), 1);
-    EXPECT_EQ(e.TemEncTempoPessoaNumero(0, 3, 1, 1), 1);
+    EXPECT_EQ(e.TemEncTempoPessoaNumero(0, PretPerfeito, 1, Singular), 1);
     EXPECT_EQ(e.PessoaEnc(7), 3);
     EXPECT_EQ(e.TempoEnc(7), 0);
     EXPECT_EQ(e.NumeroEnc(7), 0);
@@ -249,8 +282,8 @@ TEST_F(Testes, MesoclisisAcceptedByTheSpellingCheck) {
     ASSERT_EQ(VorAdicionarDicUsu("vende-lo-ei", 0, 0), 0);
     Montagem m("vende-lo-ei vende-lo-as casa");
     ASSERT_EQ(m.I(5)->TipoItem, ITEM_PALAVRA);
-    m.Le(0, {{Ver, "vender", {1, 3, 1}}});
-    m.Le(5, {{Ver, "vender", {1, 3, 1}}});
+    m.Le(0, {Verbo("vender", Presente, 3, Singular)});
+    m.Le(5, {Verbo("vender", Presente, 3, Singular)});
     // "lo" is an oblique pronoun, so only the accepted spelling says yes.
     EXPECT_EQ(m.A(0)->TemMesoclise(0), 1);
     EXPECT_EQ(m.A(0)->TemMesoclise(5), 0);
