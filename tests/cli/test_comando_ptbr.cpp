@@ -24,7 +24,7 @@ protected:
         if (!f) GTEST_SKIP() << "the pt-BR lexicon " << kLexico << " is not built (make lexicon)";
         std::fclose(f);
     }
-    static Saida Revisa(const std::string& texto) { return Executa({"revisar", "--lexico", kLexico, texto}, false); }
+    static Saida Revisa(const std::string& texto) { return Executa({"revisar", "--lexico", kLexico, "-t", texto}, false); }
 };
 
 TEST_F(ComandoPtBr, CadaFraseTemARevisaoDela) {

@@ -1,0 +1,196 @@
+// A sentence's answer: its review, the words without a reading with their
+// suggestions, the review's own suggestion; short or as JSON lines.
+#include "Resposta.h"
+
+#include <cstdio>
+
+#include "Conversao.h"
+#include "ItensTraco.h"
+#include "Sugestoes.h"
+
+namespace {
+
+constexpr size_t kSugestoesPorPalavra = 5;
+
+struct Desconhecida {
+    std::string palavra;  // Windows-1252, as the library got it
+    Lugar lugar;
+    std::vector<std::string> sugestoes;
+};
+
+struct Achados {
+    Lugar lugar;
+    const Revisao* revisao = nullptr;
+    bool interrompida = false;
+    std::vector<Desconhecida> desconhecidas;
+    std::string palavraSugerida;  // the word the review's suggestion is for, when found
+    Lugar lugarSugestao;
+};
+
+Lugar LugarEm(const Frase& f, size_t o) {
+    size_t k = 0;
+    while (k < f.quebras.size() && f.quebras[k] < o) ++k;
+    if (k == 0) return {f.inicio.linha, f.inicio.coluna + o};
+    return {f.inicio.linha + k, o - f.quebras[k - 1]};
+}
+
+std::string SemHifens(const std::string& s) {
+    std::string r;
+    for (char c : s)
+        if (c != '-') r.push_back(c);
+    return r;
+}
+
+std::vector<Desconhecida> Desconhecidas(const std::vector<ItemTraco>& itens, const Frase& f, Lugar lugarFrase,
+                                        int fatia, ListaSugestoes& buffer) {
+    std::vector<Desconhecida> lista;
+    for (const ItemTraco& item : itens) {
+        if (!SemLeitura(item) || item.texto.find(' ') != std::string::npos) continue;
+        if (ListaDescr* leituras = VorMostraCategoria(item.texto.c_str())) {
+            VorLiberaCategoria(leituras);
+            continue;
+        }
+        std::vector<std::string> sugestoes = Sugestoes(item.texto, 2, fatia, buffer);
+        if (ListaContem(sugestoes, item.texto)) continue;  // a word list of the slot holds it
+        if (sugestoes.size() > kSugestoesPorPalavra) sugestoes.resize(kSugestoesPorPalavra);
+        Lugar l = item.inicio >= 0 ? LugarEm(f, static_cast<size_t>(item.inicio)) : lugarFrase;
+        lista.push_back({item.texto, l, std::move(sugestoes)});
+    }
+    return lista;
+}
+
+std::string Plural(uint64_t n, const char* um, const char* varios) {
+    return std::to_string(n) + " " + (n == 1 ? um : varios);
+}
+
+std::string Resultado(int r) {
+    if (r == 100) return "a revisão não pôde ser feita (100)";
+    if (r == 0) return "nenhuma análise completa";
+    return Plural(static_cast<uint64_t>(r), "análise completa", "análises completas");
+}
+
+std::string Json(const std::string& utf8) {
+    std::string s = "\"";
+    for (unsigned char c : utf8) {
+        if (c == '"' || c == '\\') {
+            s += '\\';
+            s += static_cast<char>(c);
+        } else if (c < 0x20) {
+            char esc[8];
+            std::snprintf(esc, sizeof esc, "\\u%04x", c);
+            s += esc;
+        } else {
+            s += static_cast<char>(c);
+        }
+    }
+    return s + "\"";
+}
+
+std::string JsonLugar(const Frase& f, const Lugar& l) {
+    return "\"arquivo\":" + (f.temArquivo ? Json(f.arquivo) : std::string("null")) + ",\"frase\":" +
+           std::to_string(f.numero) + ",\"linha\":" + std::to_string(l.linha) + ",\"coluna\":" + std::to_string(l.coluna);
+}
+
+std::string JsonAchado(const Frase& f, const Lugar& l, const char* especie, const std::string* palavra,
+                       const std::vector<std::string>& sugestoes) {
+    std::string s = "{\"tipo\":\"achado\"," + JsonLugar(f, l) + ",\"especie\":\"" + especie + "\",\"palavra\":" +
+                    (palavra ? Json(*palavra) : std::string("null")) + ",\"sugestoes\":[";
+    for (size_t i = 0; i < sugestoes.size(); ++i) s += (i ? "," : "") + Json(sugestoes[i]);
+    return s + "]}\n";
+}
+
+std::string FormataJson(const Frase& f, const Achados& a) {
+    const Revisao& r = *a.revisao;
+    auto mostra = [&](const std::string& cp) { return ParaUtf8(cp, r.substituto); };
+    std::string s = "{\"tipo\":\"frase\"," + JsonLugar(f, a.lugar) + ",\"resultado\":" + std::to_string(r.resultado) +
+                    ",\"busca_interrompida\":" + (a.interrompida ? "true" : "false") +
+                    ",\"cortada\":" + (f.cortada ? "true" : "false") + "}\n";
+    if (r.resultado == 0 || r.resultado == 100) s += JsonAchado(f, a.lugar, "frase_sem_analise", nullptr, {});
+    if (a.interrompida) s += JsonAchado(f, a.lugar, "busca_interrompida", nullptr, {});
+    for (const Desconhecida& d : a.desconhecidas) {
+        std::vector<std::string> sugestoes;
+        for (const std::string& x : d.sugestoes) sugestoes.push_back(mostra(x));
+        const std::string palavra = mostra(d.palavra);
+        s += JsonAchado(f, d.lugar, "palavra_sem_leitura", &palavra, sugestoes);
+    }
+    if (!r.sugestao.empty()) {
+        const std::string palavra = mostra(a.palavraSugerida);
+        s += JsonAchado(f, a.lugarSugestao, "sugestao_da_revisao", a.palavraSugerida.empty() ? nullptr : &palavra,
+                        {mostra(r.sugestao)});
+    }
+    return s;
+}
+
+std::string FormataCurto(const Frase& f, const Achados& a, bool completo) {
+    const Revisao& r = *a.revisao;
+    auto mostra = [&](const std::string& cp) { return ParaUtf8(cp, r.substituto); };
+    auto lugar = [](const Lugar& l) { return std::to_string(l.linha) + ":" + std::to_string(l.coluna); };
+    std::string s = (f.mostraArquivo ? f.arquivo + ": " : std::string()) + "frase " + std::to_string(f.numero) + " (" +
+                    lugar(a.lugar) + "): " + Resultado(r.resultado) + (a.interrompida ? ", busca interrompida" : "") +
+                    (f.cortada ? ", continua na frase seguinte" : "") + "\n";
+    for (const Desconhecida& d : a.desconhecidas) {
+        s += "  desconhecida: " + mostra(d.palavra) + " (" + lugar(d.lugar) + ")";
+        if (d.sugestoes.empty()) s += "; sem sugestões";
+        for (size_t i = 0; i < d.sugestoes.size(); ++i) s += (i ? ", " : "; sugestões: ") + mostra(d.sugestoes[i]);
+        s += "\n";
+    }
+    if (!r.sugestao.empty()) s += "  sugestão da revisão: " + mostra(r.sugestao) + "\n";
+    if (completo)
+        for (char c : mostra(r.traco))
+            if (c != '\r') s.push_back(c);
+    return s;
+}
+
+}  // namespace
+
+void Contas::Soma(const Contas& c) {
+    frases += c.frases;
+    semAnalise += c.semAnalise;
+    desconhecidas += c.desconhecidas;
+    sugestoesRevisao += c.sugestoesRevisao;
+    interrompidas += c.interrompidas;
+}
+
+Resposta Responde(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, const Frase& f) {
+    const Revisao& r = revisor.Revisa(f.texto);
+    std::vector<ItemTraco> itens = LeItens(r.traco);
+    Alinha(r.texto, &itens);
+    size_t primeiro = 0;
+    while (primeiro < f.texto.size() && EhBrancoTexto(f.texto[primeiro])) ++primeiro;
+    Achados a;
+    a.revisao = &r;
+    a.lugar = LugarEm(f, primeiro);
+    a.interrompida = BuscaInterrompida(r.traco);
+    a.desconhecidas = Desconhecidas(itens, f, a.lugar, op.fatia, sessao.Sugestoes());
+    a.lugarSugestao = a.lugar;
+    if (!r.sugestao.empty())
+        for (const ItemTraco& item : itens)
+            if (item.texto.find('-') != std::string::npos && ListaContem({SemHifens(item.texto)}, r.sugestao)) {
+                a.palavraSugerida = item.texto;
+                if (item.inicio >= 0) a.lugarSugestao = LugarEm(f, static_cast<size_t>(item.inicio));
+                break;
+            }
+
+    Resposta resposta;
+    resposta.saida = op.formato == Formato::Json ? FormataJson(f, a) : FormataCurto(f, a, op.completo);
+    if (op.guardaTraco) resposta.traco = r.traco;
+    Contas& c = resposta.contas;
+    c.frases = 1;
+    c.semAnalise = r.resultado == 0 || r.resultado == 100;
+    c.desconhecidas = a.desconhecidas.size();
+    c.sugestoesRevisao = !r.sugestao.empty();
+    c.interrompidas = a.interrompida;
+    return resposta;
+}
+
+std::string FormataTotal(const Contas& c, Formato formato) {
+    if (formato == Formato::Json)
+        return "{\"tipo\":\"total\",\"frases\":" + std::to_string(c.frases) + ",\"sem_analise\":" +
+               std::to_string(c.semAnalise) + ",\"desconhecidas\":" + std::to_string(c.desconhecidas) +
+               ",\"sugestoes_da_revisao\":" + std::to_string(c.sugestoesRevisao) +
+               ",\"buscas_interrompidas\":" + std::to_string(c.interrompidas) + "}\n";
+    return "total: " + Plural(c.frases, "frase", "frases") + ", " + std::to_string(c.semAnalise) +
+           " sem análise completa, " + Plural(c.desconhecidas, "palavra desconhecida", "palavras desconhecidas") + ", " +
+           Plural(c.sugestoesRevisao, "sugestão da revisão", "sugestões da revisão") + ", " +
+           Plural(c.interrompidas, "busca interrompida", "buscas interrompidas") + "\n";
+}
