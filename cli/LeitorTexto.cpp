@@ -39,25 +39,21 @@ LeitorTexto::LeitorTexto(const std::string& utf8) : fimEntrada_(true) {
     if (!utf8_.Acrescenta(utf8.data(), utf8.size(), &texto_) || !utf8_.Termina()) erro_ = "o texto não é UTF-8 válido";
 }
 
-bool LeitorTexto::Le() {
+// A fault ends the input where it stands: what came before it is reviewed.
+void LeitorTexto::Le() {
     char bloco[65536];
     ssize_t n;
     do n = read(fd_, bloco, sizeof bloco);
     while (n < 0 && errno == EINTR);
+    if (n <= 0 || !utf8_.Acrescenta(bloco, static_cast<size_t>(n), &texto_)) fimEntrada_ = true;
     if (n < 0) {
         erro_ = std::string("erro de leitura: ") + std::strerror(errno);
-        return false;
+    } else if (n > 0 && fimEntrada_) {
+        Lugar l = Avanca(inicio_, texto_.data(), texto_.data() + texto_.size());
+        erro_ = "o texto não é UTF-8 válido (linha " + std::to_string(l.linha) + ", coluna " + std::to_string(l.coluna) + ")";
+    } else if (n == 0 && !utf8_.Termina()) {
+        erro_ = "o texto não é UTF-8 válido (no fim)";
     }
-    if (n == 0) {
-        fimEntrada_ = true;
-        if (!utf8_.Termina()) erro_ = "o texto não é UTF-8 válido";
-        return erro_.empty();
-    }
-    if (!utf8_.Acrescenta(bloco, static_cast<size_t>(n), &texto_)) {
-        erro_ = "o texto não é UTF-8 válido (linha " + std::to_string(Avanca(inicio_, texto_.data(), texto_.data() + texto_.size()).linha) + ")";
-        return false;
-    }
-    return true;
 }
 
 void LeitorTexto::AchaFim() {
@@ -67,17 +63,16 @@ void LeitorTexto::AchaFim() {
 }
 
 bool LeitorTexto::Prepara() {
-    if (!erro_.empty()) return false;
     for (;;) {
         size_t brancos = 0;
         while (brancos < texto_.size() && (EhBrancoTexto(texto_[brancos]) || texto_[brancos] == '\n')) ++brancos;
         Consome(brancos);
         if (!texto_.empty()) break;
-        if (fimEntrada_ || !Le()) return false;
+        if (fimEntrada_) return false;
+        Le();
     }
     // Until the paragraph's end is known or there is enough of it to review.
-    for (AchaFim(); !completo_ && texto_.size() < kJanela; AchaFim())
-        if (!Le()) return false;
+    for (AchaFim(); !completo_ && texto_.size() < kJanela; AchaFim()) Le();
     return true;
 }
 

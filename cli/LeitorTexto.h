@@ -21,7 +21,7 @@ public:
     explicit LeitorTexto(const std::string& utf8);
 
     // Moves to the next paragraph and reads it to its end, or kJanela bytes
-    // of it; false at the end of the input or on an error.
+    // of it; false at the end of the input, or of what came before a fault.
     bool Prepara();
     // The paragraph's text as read so far (Windows-1252, line feeds kept),
     // from Texto()[0] up to Fim().
@@ -38,7 +38,7 @@ public:
     const std::string& Erro() const { return erro_; }
 
 private:
-    bool Le();
+    void Le();
     void AchaFim();
 
     int fd_ = -1;

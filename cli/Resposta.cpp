@@ -34,11 +34,25 @@ Lugar LugarEm(const Frase& f, size_t o) {
     return {f.inicio.linha + k, o - f.quebras[k - 1]};
 }
 
-std::string SemHifens(const std::string& s) {
-    std::string r;
-    for (char c : s)
-        if (c != '-') r.push_back(c);
-    return r;
+// The words that the review's suggestion joins: a run of items that are
+// words and hyphens whose words, put together, are the suggestion. Its
+// offsets in the reviewed text; false when there is no such run.
+bool AchaPalavraSugerida(const std::vector<ItemTraco>& itens, const std::string& sugestao, size_t* de, size_t* ate) {
+    for (size_t i = 0; i < itens.size(); ++i) {
+        if (!itens[i].palavra || itens[i].inicio < 0) continue;
+        std::string junta;
+        for (size_t j = i; j < itens.size() && itens[j].inicio >= 0; j += 2) {
+            if (!itens[j].palavra) break;
+            junta += itens[j].texto;
+            if (j > i && ListaContem({junta}, sugestao)) {
+                *de = static_cast<size_t>(itens[i].inicio);
+                *ate = static_cast<size_t>(itens[j].inicio) + itens[j].texto.size();
+                return true;
+            }
+            if (j + 1 >= itens.size() || itens[j + 1].texto != "-") break;
+        }
+    }
+    return false;
 }
 
 std::vector<Desconhecida> Desconhecidas(const std::vector<ItemTraco>& itens, const Frase& f, Lugar lugarFrase,
@@ -163,13 +177,11 @@ Resposta Responde(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, co
     a.interrompida = BuscaInterrompida(r.traco);
     a.desconhecidas = Desconhecidas(itens, f, a.lugar, op.fatia, sessao.Sugestoes());
     a.lugarSugestao = a.lugar;
-    if (!r.sugestao.empty())
-        for (const ItemTraco& item : itens)
-            if (item.texto.find('-') != std::string::npos && ListaContem({SemHifens(item.texto)}, r.sugestao)) {
-                a.palavraSugerida = item.texto;
-                if (item.inicio >= 0) a.lugarSugestao = LugarEm(f, static_cast<size_t>(item.inicio));
-                break;
-            }
+    size_t de = 0, ate = 0;
+    if (!r.sugestao.empty() && AchaPalavraSugerida(itens, r.sugestao, &de, &ate)) {
+        a.palavraSugerida = r.texto.substr(de, ate - de);
+        a.lugarSugestao = LugarEm(f, de);
+    }
 
     Resposta resposta;
     resposta.saida = op.formato == Formato::Json ? FormataJson(f, a) : FormataCurto(f, a, op.completo);

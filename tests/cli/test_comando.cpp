@@ -25,6 +25,7 @@ namespace {
 using cotejo::teste::Executa;
 using cotejo::teste::Frases;
 using cotejo::teste::Linhas;
+using cotejo::teste::Pasta;
 using cotejo::teste::RodaPrograma;
 using cotejo::teste::Saida;
 using cotejo::teste::SemLugares;
@@ -32,33 +33,6 @@ using cotejo::teste::TemLinha;
 
 const std::string kLexico = COTEJO_FIXTURES_BIN "/comando.lex";
 const std::string kFrases = COTEJO_FIXTURES_BIN "/frases.lex";
-
-// A fresh folder, removed with what it holds.
-class Pasta {
-public:
-    Pasta() {
-        char modelo[] = "/tmp/cotejo-teste-XXXXXX";
-        caminho_ = ::mkdtemp(modelo) ? modelo : "";
-    }
-    ~Pasta() { std::system(("rm -rf " + cotejo::teste::Aspas(caminho_)).c_str()); }
-    const std::string& Caminho() const { return caminho_; }
-    std::string Arquivo(const std::string& nome, const std::string& conteudo) const {
-        std::string c = caminho_ + "/" + nome;
-        std::ofstream(c, std::ios::binary) << conteudo;
-        return c;
-    }
-    int Quantos() const {
-        int n = 0;
-        if (DIR* d = ::opendir(caminho_.c_str())) {
-            while (dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
-            ::closedir(d);
-        }
-        return n;
-    }
-
-private:
-    std::string caminho_;
-};
 
 // A text of n sentences of the fixture lexicon, long enough to take a while.
 std::string TextoLongo(int n) {

@@ -71,6 +71,30 @@ TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
     Saida s = Revisa("O micro-computador quebrou.");
     EXPECT_TRUE(TemLinha(s.texto, "^  sugestão da revisão: microcomputador$")) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^total: .*, 1 sugestão da revisão,")) << s.texto;
+    // In the machine format, with the word it is for and its place.
+    Saida json = Executa({"revisar", "--formato", "json", "--lexico", kLexico, "-t", "Veja.\nO micro-computador quebrou."}, false);
+    EXPECT_TRUE(TemLinha(json.texto, "^\\{\"tipo\":\"achado\",\"arquivo\":null,\"frase\":2,\"linha\":2,\"coluna\":3,"
+                                     "\"especie\":\"sugestao_da_revisao\",\"palavra\":\"micro-computador\","
+                                     "\"sugestoes\":\\[\"microcomputador\"\\]\\}$"))
+        << json.texto;
+}
+
+// Real text through the workers: the same bytes as one process gives.
+TEST_F(ComandoPtBr, ProcessosDaoOsMesmosBytes) {
+    const std::string fortunas = "/usr/share/games/fortunes/brasil";
+    if (std::FILE* f = std::fopen(fortunas.c_str(), "rb")) {
+        std::fclose(f);
+    } else {
+        GTEST_SKIP() << fortunas << " is not installed (fortunes-br)";
+    }
+    const std::string texto = "head -c 30000 " + fortunas + " | ";
+    auto roda = [&](const char* j) {
+        return cotejo::teste::RodaPrograma("/bin/sh", {"-c", texto + COTEJO_CLI " revisar -j " + j + " --lexico " + kLexico + " -"});
+    };
+    Saida um = roda("1"), oito = roda("8");
+    EXPECT_EQ(um.status, 0);
+    EXPECT_GT(Frases(um.texto), 300);
+    EXPECT_TRUE(um.texto == oito.texto);
 }
 
 }  // namespace
