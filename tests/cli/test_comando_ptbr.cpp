@@ -67,6 +67,19 @@ TEST_F(ComandoPtBr, NomeiaAPalavraDesconhecida) {
     EXPECT_TRUE(TemLinha(sugerir.texto, "^açucar: açúcar, ")) << sugerir.texto;
 }
 
+// Nearest spelling first, whichever of the library's searches found it; a
+// word of four letters also gets the one-letter edits the library skips.
+TEST_F(ComandoPtBr, SugestoesNaOrdemDaDistancia) {
+    Saida s = Executa({"sugerir", "--lexico", kLexico, "saude", "cerebro", "seje", "Seje", "excessão"}, false);
+    EXPECT_TRUE(TemLinha(s.texto, "^saude: saúde, ")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^cerebro: cérebro, ")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^seje: .*\\bseja\\b")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^Seje: .*\\bSeja\\b")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^excessão: exceção, ")) << s.texto;
+    // Mode 0 keeps to the words that sound alike.
+    EXPECT_FALSE(TemLinha(Executa({"sugerir", "--modo", "0", "--lexico", kLexico, "seje"}).texto, "\\bseja\\b"));
+}
+
 TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
     Saida s = Revisa("O micro-computador quebrou.");
     EXPECT_TRUE(TemLinha(s.texto, "^  sugestão da revisão: microcomputador$")) << s.texto;
