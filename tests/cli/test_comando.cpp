@@ -347,7 +347,8 @@ TEST(ComandoManual, RenderizaComManSemAvisos) {
     EXPECT_EQ(s.texto.find("warning"), std::string::npos) << s.texto;
     for (const char* palavra : {"revisar", "sugerir", "categorias", "adicionar", "versao", "--completo", "--traco",
                                 "--lexico", "--fatia", "--modo", "--dicionario", "--numero", "--rejeitadas", "--help",
-                                "--version", "COTEJO_LEXICO"})
+                                "--version", "COTEJO_LEXICO", "--texto", "--processos", "--formato",
+                                "FORMATO JSON", "palavra_sem_leitura", "busca_interrompida", "cortada"})
         EXPECT_NE(s.texto.find(palavra), std::string::npos) << palavra;
 }
 
