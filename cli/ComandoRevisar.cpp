@@ -8,7 +8,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <iostream>
 
 #include "Comandos.h"
@@ -63,31 +65,27 @@ int AbreEntrada(const std::string& nome) {
     return fd;
 }
 
+// Cuts each input into work: a paragraph read to its end goes whole, and
+// the sentences of a longer one go one by one, as this process cuts them.
 class Revisa {
 public:
-    Revisa(Revisor& revisor, Fila& fila) : revisor_(revisor), fila_(fila) {}
+    Revisa(Revisor& revisor, Fila& fila, std::deque<size_t>& entradas) : revisor_(revisor), fila_(fila), entradas_(entradas) {}
 
     // False when the work stopped: an answer could not be written.
-    bool Entrada(LeitorTexto& leitor, const ::Entrada& e, bool mostraNome) {
-        uint64_t numero = 0;
+    bool Entrada(LeitorTexto& leitor, const ::Entrada& e, size_t indice) {
         while (leitor.Prepara()) {
-            size_t consumido = 0;
-            for (const Trecho& t : CortaFrases(revisor_, leitor, &consumido)) {
-                Frase f;
-                f.arquivo = e.nome;
-                f.temArquivo = !e.ehTexto;
-                f.mostraArquivo = mostraNome && !e.ehTexto;
-                f.numero = ++numero;
-                f.texto = leitor.Texto().substr(t.inicio, t.fim - t.inicio);
-                for (size_t i = 0; i < f.texto.size(); ++i) {
-                    if (f.texto[i] != '\n') continue;
-                    f.texto[i] = ' ';
-                    f.quebras.push_back(static_cast<uint32_t>(i));
-                }
-                f.inicio = leitor.LugarDe(t.inicio);
-                f.cortada = t.cortado;
-                if (!fila_.Envia(f)) return false;
+            if (leitor.Completo()) {
+                Trabalho t;
+                t.paragrafo = true;
+                t.texto = leitor.Texto().substr(0, leitor.Fim());
+                t.inicio = leitor.LugarDe(0);
+                if (!Envia(t, indice)) return false;
+                leitor.Consome(leitor.Fim());
+                continue;
             }
+            size_t consumido = 0;
+            for (const Trecho& t : CortaFrases(revisor_, leitor, &consumido))
+                if (!Envia(FraseDe(leitor, t), indice)) return false;
             leitor.Consome(consumido);
         }
         if (!leitor.Erro().empty()) {
@@ -99,8 +97,14 @@ public:
     bool Erro() const { return erro_; }
 
 private:
+    bool Envia(const Trabalho& t, size_t indice) {
+        entradas_.push_back(indice);
+        return fila_.Envia(t);
+    }
+
     Revisor& revisor_;
     Fila& fila_;
+    std::deque<size_t>& entradas_;  // of each piece sent and not yet printed
     bool erro_ = false;
 };
 
@@ -130,18 +134,30 @@ int ComandoRevisar(const Opcoes& op) {
     opResposta.completo = op.completo;
     opResposta.guardaTraco = tracoUsuario >= 0;
     opResposta.fatia = op.fatia;
-    // Reviews of their own for the answers, so that the cut's reviews, done
-    // in this process, never stand in for one when the workers answer.
-    Revisor revisorFrases(sessao, op.fatia);
+    // The work done here has reviews of its own, so that a worker forked
+    // at any moment starts with the same state as this process's.
+    Revisor revisorTrabalho(sessao, op.fatia);
     Contas contas;
     bool falhaEscrita = false;
-    auto escreve = [&](const Resposta& r) {
-        if (tracoUsuario >= 0 && !EscreveTudo(tracoUsuario, r.traco)) {
-            Falha(std::string("o traço não pôde ser escrito: ") + std::strerror(errno));
-            return !(falhaEscrita = true);
+    std::deque<size_t> deQuem;  // the input of each piece of work still to print
+    size_t entradaAtual = SIZE_MAX;
+    uint64_t numero = 0;
+    auto escreve = [&](const Analises& analises) {
+        const size_t e = deQuem.front();
+        deQuem.pop_front();
+        if (e != entradaAtual) {
+            entradaAtual = e;
+            numero = 0;
         }
-        std::cout << r.saida;
-        contas.Soma(r.contas);
+        for (const Analise& a : analises) {
+            if (tracoUsuario >= 0 && !EscreveTudo(tracoUsuario, a.traco)) {
+                Falha(std::string("o traço não pôde ser escrito: ") + std::strerror(errno));
+                return !(falhaEscrita = true);
+            }
+            Rotulo r{entradas[e].nome, !entradas[e].ehTexto, nomeados && !entradas[e].ehTexto, ++numero};
+            std::cout << Formata(a, r, opResposta);
+            contas.Soma(ContasDe(a));
+        }
         // The failure is told on the way out, as for every subcommand.
         if (!std::cout.flush()) return !(falhaEscrita = true);
         return true;
@@ -151,16 +167,16 @@ int ComandoRevisar(const Opcoes& op) {
     bool terminal = false;
     for (const Entrada& e : entradas) terminal = terminal || (!e.ehTexto && e.nome == "-" && isatty(STDIN_FILENO));
     const int n = op.processos > 0 ? op.processos : terminal ? 1 : ProcessadoresDisponiveis();
-    Revisor& paraRespostas = n > 1 ? revisorFrases : revisor;
-    auto responde = [&](const Frase& f) { return Responde(paraRespostas, sessao, opResposta, f); };
-    std::unique_ptr<Fila> fila = CriaFila(n, responde, escreve, sessao);
+    auto processa = [&](const Trabalho& t) { return Processa(revisorTrabalho, sessao, opResposta, t); };
+    std::unique_ptr<Fila> fila = CriaFila(n, processa, escreve, sessao);
 
-    Revisa revisa(revisor, *fila);
+    Revisa revisa(revisor, *fila, deQuem);
     bool segue = true, erroEntrada = false;
-    for (const Entrada& e : entradas) {
+    for (size_t i = 0; i < entradas.size(); ++i) {
+        const Entrada& e = entradas[i];
         if (e.ehTexto) {
             LeitorTexto leitor(e.nome);
-            segue = revisa.Entrada(leitor, e, nomeados);
+            segue = revisa.Entrada(leitor, e, i);
         } else {
             int fd = AbreEntrada(e.nome);
             if (fd < 0) {
@@ -168,7 +184,7 @@ int ComandoRevisar(const Opcoes& op) {
                 continue;
             }
             LeitorTexto leitor(fd);
-            segue = revisa.Entrada(leitor, e, nomeados);
+            segue = revisa.Entrada(leitor, e, i);
             if (fd != STDIN_FILENO) close(fd);
         }
         if (!segue) break;

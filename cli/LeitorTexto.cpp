@@ -62,6 +62,14 @@ void LeitorTexto::AchaFim() {
     fim_ = f != std::string::npos ? f : texto_.size();
 }
 
+LeitorTexto LeitorTexto::DeParagrafo(const std::string& cp1252, Lugar inicio) {
+    LeitorTexto l(-1);
+    l.fimEntrada_ = true;
+    l.texto_ = cp1252;
+    l.inicio_ = l.lugarCursor_ = inicio;
+    return l;
+}
+
 bool LeitorTexto::Prepara() {
     for (;;) {
         size_t brancos = 0;

@@ -19,6 +19,8 @@ public:
 
     explicit LeitorTexto(int fd) : fd_(fd) {}
     explicit LeitorTexto(const std::string& utf8);
+    // A paragraph already read, which starts at `inicio` of its input.
+    static LeitorTexto DeParagrafo(const std::string& cp1252, Lugar inicio);
 
     // Moves to the next paragraph and reads it to its end, or kJanela bytes
     // of it; false at the end of the input, or of what came before a fault.

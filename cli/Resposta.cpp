@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "Conversao.h"
+#include "CortaFrases.h"
 #include "ItensTraco.h"
 #include "Sugestoes.h"
 
@@ -12,22 +13,7 @@ namespace {
 
 constexpr size_t kSugestoesPorPalavra = 5;
 
-struct Desconhecida {
-    std::string palavra;  // Windows-1252, as the library got it
-    Lugar lugar;
-    std::vector<std::string> sugestoes;
-};
-
-struct Achados {
-    Lugar lugar;
-    const Revisao* revisao = nullptr;
-    bool interrompida = false;
-    std::vector<Desconhecida> desconhecidas;
-    std::string palavraSugerida;  // the word the review's suggestion is for, when found
-    Lugar lugarSugestao;
-};
-
-Lugar LugarEm(const Frase& f, size_t o) {
+Lugar LugarEm(const Trabalho& f, size_t o) {
     size_t k = 0;
     while (k < f.quebras.size() && f.quebras[k] < o) ++k;
     if (k == 0) return {f.inicio.linha, f.inicio.coluna + o};
@@ -55,7 +41,7 @@ bool AchaPalavraSugerida(const std::vector<ItemTraco>& itens, const std::string&
     return false;
 }
 
-std::vector<Desconhecida> Desconhecidas(const std::vector<ItemTraco>& itens, const Frase& f, Lugar lugarFrase,
+std::vector<Desconhecida> Desconhecidas(const std::vector<ItemTraco>& itens, const Trabalho& f, Lugar lugarFrase,
                                         int fatia, ListaSugestoes& buffer) {
     std::vector<Desconhecida> lista;
     for (const ItemTraco& item : itens) {
@@ -100,12 +86,12 @@ std::string Json(const std::string& utf8) {
     return s + "\"";
 }
 
-std::string JsonLugar(const Frase& f, const Lugar& l) {
+std::string JsonLugar(const Rotulo& f, const Lugar& l) {
     return "\"arquivo\":" + (f.temArquivo ? Json(f.arquivo) : std::string("null")) + ",\"frase\":" +
            std::to_string(f.numero) + ",\"linha\":" + std::to_string(l.linha) + ",\"coluna\":" + std::to_string(l.coluna);
 }
 
-std::string JsonAchado(const Frase& f, const Lugar& l, const char* especie, const std::string* palavra,
+std::string JsonAchado(const Rotulo& f, const Lugar& l, const char* especie, const std::string* palavra,
                        const std::vector<std::string>& sugestoes) {
     std::string s = "{\"tipo\":\"achado\"," + JsonLugar(f, l) + ",\"especie\":\"" + especie + "\",\"palavra\":" +
                     (palavra ? Json(*palavra) : std::string("null")) + ",\"sugestoes\":[";
@@ -113,12 +99,12 @@ std::string JsonAchado(const Frase& f, const Lugar& l, const char* especie, cons
     return s + "]}\n";
 }
 
-std::string FormataJson(const Frase& f, const Achados& a) {
-    const Revisao& r = *a.revisao;
+std::string FormataJson(const Rotulo& f, const Analise& a) {
+    const Analise& r = a;
     auto mostra = [&](const std::string& cp) { return ParaUtf8(cp, r.substituto); };
     std::string s = "{\"tipo\":\"frase\"," + JsonLugar(f, a.lugar) + ",\"resultado\":" + std::to_string(r.resultado) +
                     ",\"busca_interrompida\":" + (a.interrompida ? "true" : "false") +
-                    ",\"cortada\":" + (f.cortada ? "true" : "false") + "}\n";
+                    ",\"cortada\":" + (a.cortada ? "true" : "false") + "}\n";
     if (r.resultado == 0 || r.resultado == 100) s += JsonAchado(f, a.lugar, "frase_sem_analise", nullptr, {});
     if (a.interrompida) s += JsonAchado(f, a.lugar, "busca_interrompida", nullptr, {});
     for (const Desconhecida& d : a.desconhecidas) {
@@ -135,13 +121,13 @@ std::string FormataJson(const Frase& f, const Achados& a) {
     return s;
 }
 
-std::string FormataCurto(const Frase& f, const Achados& a, bool completo) {
-    const Revisao& r = *a.revisao;
+std::string FormataCurto(const Rotulo& f, const Analise& a, bool completo) {
+    const Analise& r = a;
     auto mostra = [&](const std::string& cp) { return ParaUtf8(cp, r.substituto); };
     auto lugar = [](const Lugar& l) { return std::to_string(l.linha) + ":" + std::to_string(l.coluna); };
     std::string s = (f.mostraArquivo ? f.arquivo + ": " : std::string()) + "frase " + std::to_string(f.numero) + " (" +
                     lugar(a.lugar) + "): " + Resultado(r.resultado) + (a.interrompida ? ", busca interrompida" : "") +
-                    (f.cortada ? ", continua na frase seguinte" : "") + "\n";
+                    (a.cortada ? ", continua na frase seguinte" : "") + "\n";
     for (const Desconhecida& d : a.desconhecidas) {
         s += "  desconhecida: " + mostra(d.palavra) + " (" + lugar(d.lugar) + ")";
         if (d.sugestoes.empty()) s += "; sem sugestões";
@@ -165,34 +151,72 @@ void Contas::Soma(const Contas& c) {
     interrompidas += c.interrompidas;
 }
 
-Resposta Responde(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, const Frase& f) {
+namespace {
+
+Analise Analisa(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, const Trabalho& f) {
     const Revisao& r = revisor.Revisa(f.texto);
     std::vector<ItemTraco> itens = LeItens(r.traco);
     Alinha(r.texto, &itens);
     size_t primeiro = 0;
     while (primeiro < f.texto.size() && EhBrancoTexto(f.texto[primeiro])) ++primeiro;
-    Achados a;
-    a.revisao = &r;
+    Analise a;
     a.lugar = LugarEm(f, primeiro);
+    a.resultado = r.resultado;
     a.interrompida = BuscaInterrompida(r.traco);
+    a.cortada = f.cortada;
+    a.substituto = r.substituto;
     a.desconhecidas = Desconhecidas(itens, f, a.lugar, op.fatia, sessao.Sugestoes());
+    a.sugestao = r.sugestao;
     a.lugarSugestao = a.lugar;
     size_t de = 0, ate = 0;
     if (!r.sugestao.empty() && AchaPalavraSugerida(itens, r.sugestao, &de, &ate)) {
         a.palavraSugerida = r.texto.substr(de, ate - de);
         a.lugarSugestao = LugarEm(f, de);
     }
+    if (op.guardaTraco || op.completo) a.traco = r.traco;
+    return a;
+}
 
-    Resposta resposta;
-    resposta.saida = op.formato == Formato::Json ? FormataJson(f, a) : FormataCurto(f, a, op.completo);
-    if (op.guardaTraco) resposta.traco = r.traco;
-    Contas& c = resposta.contas;
+}  // namespace
+
+Trabalho FraseDe(LeitorTexto& leitor, const Trecho& t) {
+    Trabalho f;
+    f.texto = leitor.Texto().substr(t.inicio, t.fim - t.inicio);
+    for (size_t i = 0; i < f.texto.size(); ++i) {
+        if (f.texto[i] != '\n') continue;
+        f.texto[i] = ' ';
+        f.quebras.push_back(static_cast<uint32_t>(i));
+    }
+    f.inicio = leitor.LugarDe(t.inicio);
+    f.cortada = t.cortado;
+    return f;
+}
+
+std::vector<Analise> Processa(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, const Trabalho& t) {
+    if (!t.paragrafo) return {Analisa(revisor, sessao, op, t)};
+    std::vector<Analise> analises;
+    LeitorTexto leitor = LeitorTexto::DeParagrafo(t.texto, t.inicio);
+    while (leitor.Prepara()) {
+        size_t consumido = 0;
+        for (const Trecho& trecho : CortaFrases(revisor, leitor, &consumido))
+            analises.push_back(Analisa(revisor, sessao, op, FraseDe(leitor, trecho)));
+        leitor.Consome(consumido);
+    }
+    return analises;
+}
+
+std::string Formata(const Analise& a, const Rotulo& r, const OpcoesResposta& op) {
+    return op.formato == Formato::Json ? FormataJson(r, a) : FormataCurto(r, a, op.completo);
+}
+
+Contas ContasDe(const Analise& a) {
+    Contas c;
     c.frases = 1;
-    c.semAnalise = r.resultado == 0 || r.resultado == 100;
+    c.semAnalise = a.resultado == 0 || a.resultado == 100;
     c.desconhecidas = a.desconhecidas.size();
-    c.sugestoesRevisao = !r.sugestao.empty();
+    c.sugestoesRevisao = !a.sugestao.empty();
     c.interrompidas = a.interrompida;
-    return resposta;
+    return c;
 }
 
 std::string FormataTotal(const Contas& c, Formato formato) {

@@ -16,9 +16,13 @@
 
 namespace {
 
-// Every sentence has its number; the answers wait here until those before
-// them have been printed. A worker holds at most this many sentences.
+// A worker holds at most this many sentences.
 constexpr size_t kPorTrabalhador = 2;
+// The answers that wait for a slow one before them to be printed: so many
+// that the other workers go on meanwhile (a sentence whose search runs to
+// its budget takes a hundred times the usual), and no more memory than this.
+constexpr size_t kMaxProntas = 4096;
+constexpr size_t kMaxBytesProntas = size_t(32) << 20;
 
 class Pacote {
 public:
@@ -58,55 +62,88 @@ private:
     size_t p_ = 0;
 };
 
-std::string EmpacotaFrase(const Frase& f) {
+void Empacota(Pacote& p, const Lugar& l) {
+    p.U64(l.linha);
+    p.U64(l.coluna);
+}
+
+Lugar DesempacotaLugar(Desempacota& u) {
+    Lugar l;
+    l.linha = u.U64();
+    l.coluna = u.U64();
+    return l;
+}
+
+std::string EmpacotaTrabalho(const Trabalho& t) {
     Pacote p;
-    p.Texto(f.arquivo);
-    p.U64(f.temArquivo);
-    p.U64(f.mostraArquivo);
-    p.U64(f.numero);
-    p.Texto(f.texto);
-    p.U64(f.inicio.linha);
-    p.U64(f.inicio.coluna);
-    p.U64(f.quebras.size());
-    for (uint32_t q : f.quebras) p.U64(q);
-    p.U64(f.cortada);
+    p.U64(t.paragrafo);
+    p.Texto(t.texto);
+    Empacota(p, t.inicio);
+    p.U64(t.quebras.size());
+    for (uint32_t q : t.quebras) p.U64(q);
+    p.U64(t.cortada);
     return p.Mensagem();
 }
 
-Frase DesempacotaFrase(const std::string& d) {
+Trabalho DesempacotaTrabalho(const std::string& d) {
     Desempacota u(d);
-    Frase f;
-    f.arquivo = u.Texto();
-    f.temArquivo = u.U64();
-    f.mostraArquivo = u.U64();
-    f.numero = u.U64();
-    f.texto = u.Texto();
-    f.inicio.linha = u.U64();
-    f.inicio.coluna = u.U64();
-    for (uint64_t n = u.U64(); n > 0 && n < d.size(); --n) f.quebras.push_back(static_cast<uint32_t>(u.U64()));
-    f.cortada = u.U64();
-    return f;
+    Trabalho t;
+    t.paragrafo = u.U64();
+    t.texto = u.Texto();
+    t.inicio = DesempacotaLugar(u);
+    for (uint64_t n = u.U64(); n > 0 && n < d.size(); --n) t.quebras.push_back(static_cast<uint32_t>(u.U64()));
+    t.cortada = u.U64();
+    return t;
 }
 
-std::string EmpacotaResposta(const Resposta& r) {
+std::string EmpacotaAnalises(const Analises& analises) {
     Pacote p;
-    p.Texto(r.saida);
-    p.Texto(r.traco);
-    for (uint64_t v : {r.contas.frases, r.contas.semAnalise, r.contas.desconhecidas, r.contas.sugestoesRevisao,
-                       r.contas.interrompidas})
-        p.U64(v);
+    p.U64(analises.size());
+    for (const Analise& a : analises) {
+        Empacota(p, a.lugar);
+        p.U64(static_cast<uint64_t>(a.resultado));
+        p.U64(a.interrompida);
+        p.U64(a.cortada);
+        p.U64(static_cast<uint64_t>(a.substituto + 1));
+        p.U64(a.desconhecidas.size());
+        for (const Desconhecida& d : a.desconhecidas) {
+            p.Texto(d.palavra);
+            Empacota(p, d.lugar);
+            p.U64(d.sugestoes.size());
+            for (const std::string& s : d.sugestoes) p.Texto(s);
+        }
+        p.Texto(a.sugestao);
+        p.Texto(a.palavraSugerida);
+        Empacota(p, a.lugarSugestao);
+        p.Texto(a.traco);
+    }
     return p.Mensagem();
 }
 
-Resposta DesempacotaResposta(const std::string& d) {
+Analises DesempacotaAnalises(const std::string& d) {
     Desempacota u(d);
-    Resposta r;
-    r.saida = u.Texto();
-    r.traco = u.Texto();
-    for (uint64_t* v : {&r.contas.frases, &r.contas.semAnalise, &r.contas.desconhecidas, &r.contas.sugestoesRevisao,
-                        &r.contas.interrompidas})
-        *v = u.U64();
-    return r;
+    Analises analises;
+    for (uint64_t n = u.U64(); n > 0 && n < d.size(); --n) {
+        Analise a;
+        a.lugar = DesempacotaLugar(u);
+        a.resultado = static_cast<int>(u.U64());
+        a.interrompida = u.U64();
+        a.cortada = u.U64();
+        a.substituto = static_cast<int>(u.U64()) - 1;
+        for (uint64_t k = u.U64(); k > 0 && k < d.size(); --k) {
+            Desconhecida x;
+            x.palavra = u.Texto();
+            x.lugar = DesempacotaLugar(u);
+            for (uint64_t j = u.U64(); j > 0 && j < d.size(); --j) x.sugestoes.push_back(u.Texto());
+            a.desconhecidas.push_back(std::move(x));
+        }
+        a.sugestao = u.Texto();
+        a.palavraSugerida = u.Texto();
+        a.lugarSugestao = DesempacotaLugar(u);
+        a.traco = u.Texto();
+        analises.push_back(std::move(a));
+    }
+    return analises;
 }
 
 bool LeExato(int fd, char* p, size_t n) {
@@ -121,48 +158,50 @@ bool LeExato(int fd, char* p, size_t n) {
 }
 
 // A worker's life: a sentence in, its answer out, until the command closes.
-[[noreturn]] void Trabalha(int fd, const Responde1& responde, Sessao& sessao) {
+[[noreturn]] void Trabalha(int fd, const Processa1& processa, Sessao& sessao) {
     if (!sessao.NovoTraco()) _exit(3);
     for (;;) {
         uint64_t n = 0;
         if (!LeExato(fd, reinterpret_cast<char*>(&n), sizeof n)) _exit(0);
         std::string d(n, '\0');
         if (!LeExato(fd, d.data(), n)) _exit(3);
-        if (!EscreveTudo(fd, EmpacotaResposta(responde(DesempacotaFrase(d))))) _exit(0);
+        if (!EscreveTudo(fd, EmpacotaAnalises(processa(DesempacotaTrabalho(d))))) _exit(0);
     }
 }
 
 class FilaLocal : public Fila {
 public:
-    FilaLocal(Responde1 responde, Escreve escreve) : responde_(std::move(responde)), escreve_(std::move(escreve)) {}
-    bool Envia(const Frase& f) override { return escreve_(responde_(f)); }
+    FilaLocal(Processa1 processa, Escreve escreve) : processa_(std::move(processa)), escreve_(std::move(escreve)) {}
+    bool Envia(const Trabalho& f) override { return escreve_(processa_(f)); }
     bool Termina() override { return true; }
 
 private:
-    Responde1 responde_;
+    Processa1 processa_;
     Escreve escreve_;
 };
 
 class FilaProcessos : public Fila {
 public:
-    FilaProcessos(int n, Responde1 responde, Escreve escreve, Sessao& sessao)
-        : n_(n), responde_(std::move(responde)), escreve_(std::move(escreve)), sessao_(sessao) {}
+    FilaProcessos(int n, Processa1 processa, Escreve escreve, Sessao& sessao)
+        : n_(n), processa_(std::move(processa)), escreve_(std::move(escreve)), sessao_(sessao) {}
     ~FilaProcessos() override { Encerra(); }
 
-    bool Envia(const Frase& f) override {
+    bool Envia(const Trabalho& f) override {
         if (falhou_) return false;
         if (enviadas_ == 0) {
-            // The first sentence is answered here, at once: a text of one
-            // sentence starts no worker, and the first answer waits for none.
+            // The first piece is done here, at once: a text of one paragraph
+            // starts no worker, and the first answer waits for none.
             ++enviadas_;
             ++proxima_;
-            if (!escreve_(responde_(f))) falhou_ = true;
+            if (!escreve_(processa_(f))) falhou_ = true;
             return !falhou_;
         }
-        espera_.push_back({enviadas_++, EmpacotaFrase(f)});
+        espera_.push_back({enviadas_++, EmpacotaTrabalho(f)});
         if (trabalhadores_.empty() && !Inicia()) return false;
-        // Bounded: no more sentences wait than the workers hold twice over.
-        while (!falhou_ && espera_.size() + prontas_.size() > 2 * kPorTrabalhador * trabalhadores_.size())
+        // Bounded: no more sentences wait to be sent than the workers hold,
+        // nor more answers to be printed than the limits above.
+        while (!falhou_ && (espera_.size() > kPorTrabalhador * trabalhadores_.size() ||
+                            prontas_.size() > kMaxProntas || bytesProntas_ > kMaxBytesProntas))
             Bombeia(true);
         if (!falhou_) Bombeia(false);
         return !falhou_;
@@ -206,7 +245,7 @@ private:
             if (pid == 0) {
                 close(par[0]);
                 for (const Trabalhador& t : trabalhadores_) close(t.fd);
-                Trabalha(par[1], responde_, sessao_);
+                Trabalha(par[1], processa_, sessao_);
             }
             close(par[1]);
             Trabalhador t;
@@ -239,7 +278,8 @@ private:
             if (t.recebido.size() < sizeof n) break;
             std::memcpy(&n, t.recebido.data(), sizeof n);
             if (t.recebido.size() - sizeof n < n) break;
-            prontas_[t.numeros.front()] = DesempacotaResposta(t.recebido.substr(sizeof n, n));
+            bytesProntas_ += n;
+            prontas_[t.numeros.front()] = {DesempacotaAnalises(t.recebido.substr(sizeof n, n)), n};
             t.recebido.erase(0, sizeof n + n);
             t.numeros.pop_front();
             --emVoo_;
@@ -267,7 +307,8 @@ private:
             if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) Recebe(trabalhadores_[i]);
         }
         for (auto p = prontas_.find(proxima_); !falhou_ && p != prontas_.end(); p = prontas_.find(proxima_)) {
-            if (!escreve_(p->second)) falhou_ = true;
+            if (!escreve_(p->second.first)) falhou_ = true;
+            bytesProntas_ -= p->second.second;
             prontas_.erase(p);
             ++proxima_;
         }
@@ -289,22 +330,22 @@ private:
     }
 
     int n_;
-    Responde1 responde_;
+    Processa1 processa_;
     Escreve escreve_;
     Sessao& sessao_;
     std::vector<Trabalhador> trabalhadores_;
     std::deque<Pendente> espera_;
-    std::map<uint64_t, Resposta> prontas_;
-    size_t emVoo_ = 0;
+    std::map<uint64_t, std::pair<Analises, size_t>> prontas_;  // with the size of their message
+    size_t emVoo_ = 0, bytesProntas_ = 0;
     uint64_t proxima_ = 0, enviadas_ = 0;
     bool falhou_ = false;
 };
 
 }  // namespace
 
-std::unique_ptr<Fila> CriaFila(int n, Responde1 responde, Escreve escreve, Sessao& sessao) {
-    if (n <= 1) return std::make_unique<FilaLocal>(std::move(responde), std::move(escreve));
-    return std::make_unique<FilaProcessos>(n, std::move(responde), std::move(escreve), sessao);
+std::unique_ptr<Fila> CriaFila(int n, Processa1 processa, Escreve escreve, Sessao& sessao) {
+    if (n <= 1) return std::make_unique<FilaLocal>(std::move(processa), std::move(escreve));
+    return std::make_unique<FilaProcessos>(n, std::move(processa), std::move(escreve), sessao);
 }
 
 int ProcessadoresDisponiveis() {

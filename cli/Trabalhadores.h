@@ -1,6 +1,6 @@
-// Where the sentences of `revisar` are answered: in the command's own
-// process, or by worker processes, each with its own review; the answers
-// come back in the order of the sentences whoever gave them.
+// Where the work of `revisar` is done: in the command's own process, or by
+// worker processes, each with its own review; the analyses come back in
+// the order of the work whoever did it.
 #pragma once
 #include <deque>
 #include <functional>
@@ -11,24 +11,25 @@
 
 #include "Resposta.h"
 
-// Takes each answer in order; false stops the work (a write failed).
-using Escreve = std::function<bool(const Resposta&)>;
-using Responde1 = std::function<Resposta(const Frase&)>;
+// Takes the analyses of each piece of work in order; false stops the work
+// (a write failed).
+using Analises = std::vector<Analise>;
+using Escreve = std::function<bool(const Analises&)>;
+using Processa1 = std::function<Analises(const Trabalho&)>;
 
 class Fila {
 public:
     virtual ~Fila() = default;
     // False when the work has stopped: an answer could not be written, or
     // a worker failed (the message is printed).
-    virtual bool Envia(const Frase& frase) = 0;
+    virtual bool Envia(const Trabalho& t) = 0;
     // Waits for every answer.
     virtual bool Termina() = 0;
 };
 
-// n = 1: every answer in this process; more, that many worker processes,
-// forked from this one when the second sentence comes.
-// forked from this one once there are two sentences to share.
-std::unique_ptr<Fila> CriaFila(int n, Responde1 responde, Escreve escreve, Sessao& sessao);
+// n = 1: all the work in this process; more, that many worker processes,
+// forked from this one when the second piece of work comes.
+std::unique_ptr<Fila> CriaFila(int n, Processa1 processa, Escreve escreve, Sessao& sessao);
 
 // The processors this process may run on.
 int ProcessadoresDisponiveis();
