@@ -65,8 +65,13 @@ int AbreEntrada(const std::string& nome) {
     return fd;
 }
 
-// Cuts each input into work: a paragraph read to its end goes whole, and
-// the sentences of a longer one go one by one, as this process cuts them.
+// A paragraph up to this long goes to a worker whole, which cuts it into
+// sentences itself: cutting it here would cost this process about as much
+// as answering it. The sentences of a longer one go one by one, as this
+// process cuts them with one review for many sentences.
+constexpr size_t kParagrafoInteiro = 2048;
+
+// Cuts each input into work.
 class Revisa {
 public:
     Revisa(Revisor& revisor, Fila& fila, std::deque<size_t>& entradas) : revisor_(revisor), fila_(fila), entradas_(entradas) {}
@@ -74,7 +79,7 @@ public:
     // False when the work stopped: an answer could not be written.
     bool Entrada(LeitorTexto& leitor, const ::Entrada& e, size_t indice) {
         while (leitor.Prepara()) {
-            if (leitor.Completo()) {
+            if (leitor.Completo() && leitor.Fim() <= kParagrafoInteiro) {
                 Trabalho t;
                 t.paragrafo = true;
                 t.texto = leitor.Texto().substr(0, leitor.Fim());
