@@ -139,9 +139,6 @@ int ComandoRevisar(const Opcoes& op) {
     opResposta.completo = op.completo;
     opResposta.guardaTraco = tracoUsuario >= 0;
     opResposta.fatia = op.fatia;
-    // The work done here has reviews of its own, so that a worker forked
-    // at any moment starts with the same state as this process's.
-    Revisor revisorTrabalho(sessao, op.fatia);
     Contas contas;
     bool falhaEscrita = false;
     std::deque<size_t> deQuem;  // the input of each piece of work still to print
@@ -172,7 +169,7 @@ int ComandoRevisar(const Opcoes& op) {
     bool terminal = false;
     for (const Entrada& e : entradas) terminal = terminal || (!e.ehTexto && e.nome == "-" && isatty(STDIN_FILENO));
     const int n = op.processos > 0 ? op.processos : terminal ? 1 : ProcessadoresDisponiveis();
-    auto processa = [&](const Trabalho& t) { return Processa(revisorTrabalho, sessao, opResposta, t); };
+    auto processa = [&](const Trabalho& t) { return Processa(revisor, sessao, opResposta, t); };
     std::unique_ptr<Fila> fila = CriaFila(n, processa, escreve, sessao);
 
     Revisa revisa(revisor, *fila, deQuem);
