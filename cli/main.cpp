@@ -47,10 +47,13 @@ const Comando kComandos[] = {
     {"categorias", ComandoCategorias, "categorias [--lexico ARQUIVO] [--] PALAVRA...",
      "Mostra as leituras de cada palavra na ordem do léxico.", kOpcaoLexico},
     {"sugerir", ComandoSugerir, "sugerir [--modo N] [--fatia N] [--lexico ARQUIVO] [LISTAS] [--] PALAVRA...",
-     "Mostra as sugestões de grafia de cada palavra: primeiro as de som parecido (as do modo 0),\n"
-     "das de grafia mais próxima às mais distantes; depois as demais do modo N (1 também as\n"
-     "palavras a uma letra de distância como escrita, 2, o padrão, também as que soam como uma\n"
-     "palavra a uma letra de distância), na ordem da biblioteca; cada palavra uma vez.",
+     "Mostra as sugestões de grafia de cada palavra, cada uma uma vez, das de grafia mais próxima\n"
+     "às mais distantes (um acento ou uma cedilha conta 1, letras que soam igual, ou um h ou uma\n"
+     "letra dobrada a mais ou a menos, 2, outra letra 4); a distâncias iguais, as de som parecido\n"
+     "primeiro, depois a ordem da biblioteca. Entram as dos modos 0 a N: 0 as de som parecido, 1\n"
+     "também as palavras a uma letra de distância como escrita (numa palavra de até quatro letras,\n"
+     "também as que o comando acha), 2, o padrão, também as que soam como uma palavra a uma letra\n"
+     "de distância.",
      kOpcaoModo | kOpcaoFatia | kOpcaoLexico | kOpcaoListas},
     {"adicionar", ComandoAdicionar, "adicionar [--fatia N] [--numero N] [--lexico ARQUIVO] [--] ARQUIVO PALAVRA...",
      "Acrescenta as palavras ao dicionário de usuário N (padrão 1) do arquivo, criado se faltar.",
@@ -64,8 +67,8 @@ const char kLexico[] =
 const char kGerais[] =
     "Toda opção aceita --opção=valor e --opção valor; -h, --help e -V, --version valem para o\n"
     "comando e para cada subcomando; -- termina as opções, de modo que um arquivo ou palavra que\n"
-    "começa com - vai depois dele: cotejo sugerir -- -xis; um texto que começa com - vai colado\n"
-    "à opção: cotejo revisar --texto=\"- Oi, tudo bem?\"\n";
+    "começa com - vai depois dele: cotejo sugerir -- -xis; um texto que começa com - vai como\n"
+    "valor de -t: cotejo revisar -t \"- Oi, tudo bem?\"\n";
 
 void MostraUso(std::ostream& saida) {
     saida << "uso:\n";
