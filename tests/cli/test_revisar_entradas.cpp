@@ -207,13 +207,14 @@ std::string TextoVariado() {
 TEST(RevisarProcessos, MesmosBytesComQualquerNumeroDeProcessos) {
     Pasta pasta;
     const std::string texto = pasta.Arquivo("variado.txt", TextoVariado());
-    for (const char* formato : {"curto", "json"}) {
+    // The traces too, which the workers hand back with their answers.
+    for (const char* formato : {"--formato=curto", "--formato=json", "--completo"}) {
         SCOPED_TRACE(formato);
-        Saida um = Revisa({"-j", "1", "--formato", formato, texto});
+        Saida um = Revisa({"-j", "1", formato, texto});
         ASSERT_EQ(um.status, 0);
-        EXPECT_TRUE(TemLinha(um.texto, std::string(formato) == "json" ? "\"frase\":2000," : ": frase 2000 "));
+        EXPECT_TRUE(TemLinha(um.texto, std::string(formato) == "--formato=json" ? "\"frase\":2000," : ": frase 2000 "));
         for (const char* j : {"8", "3"}) {
-            Saida varios = Revisa({"-j", j, "--formato", formato, texto});
+            Saida varios = Revisa({"-j", j, formato, texto});
             EXPECT_EQ(varios.status, 0);
             EXPECT_TRUE(um.texto == varios.texto) << "-j " << j << " differs from -j 1";
         }
