@@ -85,11 +85,19 @@ std::string ComoModelo(std::string w, const std::string& modelo) {
     return w;
 }
 
+// As the library's own filter: a word whose only readings are abbreviations
+// or acronyms is no suggestion.
+bool TemLeituraDePalavra(const ListaDescr* leituras) {
+    for (const Descritor* d = leituras; d; d = d->Proximo)
+        if (d->Categoria != 1 && d->Categoria != 13 && d->Categoria != 14) return true;
+    return false;
+}
+
 // The library edits no word of fewer than five letters by substitution or
 // deletion ("seje" never gets "seja"): the command tries every one-letter
 // edit of such a word itself and keeps those that the lexicon holds and no
 // rejected list of the slot refuses (the word itself among the words that
-// sound like it).
+// sound like it), but for abbreviations and acronyms.
 std::vector<std::string> EdicoesCurtas(const std::string& palavra, int fatia, ListaSugestoes& buffer) {
     static const char kLetras[] = "a\xE1\xE3\xE2\xE0" "bc\xE7" "de\xE9\xEA" "fghi\xED" "jklmno\xF3\xF5\xF4" "pqrstu\xFA\xFC" "vwxyz";
     std::vector<std::string> achadas;
@@ -109,8 +117,9 @@ std::vector<std::string> EdicoesCurtas(const std::string& palavra, int fatia, Li
         if (e == w || e.empty() || std::find(achadas.begin(), achadas.end(), e) != achadas.end()) continue;
         ListaDescr* leituras = VorMostraCategoria(e.c_str());
         if (!leituras) continue;
+        const bool palavra = TemLeituraDePalavra(leituras);
         VorLiberaCategoria(leituras);
-        if (ListaContem(PedeSugestoes(e, 0, fatia, buffer), e)) achadas.push_back(e);
+        if (palavra && ListaContem(PedeSugestoes(e, 0, fatia, buffer), e)) achadas.push_back(e);
     }
     for (std::string& a : achadas) a = ComoModelo(a, palavra);
     return achadas;
