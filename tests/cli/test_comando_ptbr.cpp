@@ -76,8 +76,13 @@ TEST_F(ComandoPtBr, SugestoesNaOrdemDaDistancia) {
     EXPECT_TRUE(TemLinha(s.texto, "^seje: .*\\bseja\\b")) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^Seje: .*\\bSeja\\b")) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^excessão: exceção, ")) << s.texto;
-    // Mode 0 keeps to the words that sound alike.
+    // Mode 0 keeps to the words that sound alike; a rejected word is no suggestion.
     EXPECT_FALSE(TemLinha(Executa({"sugerir", "--modo", "0", "--lexico", kLexico, "seje"}).texto, "\\bseja\\b"));
+    cotejo::teste::Pasta pasta;
+    const std::string rejeitadas = pasta.Arquivo("rejeitadas.txt", "seja\n");
+    Saida sem = Executa({"sugerir", "--lexico", kLexico, "--rejeitadas", rejeitadas, "seje"});
+    EXPECT_TRUE(TemLinha(sem.texto, "^seje: ")) << sem.texto;
+    EXPECT_FALSE(TemLinha(sem.texto, "\\bseja\\b")) << sem.texto;
 }
 
 TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
