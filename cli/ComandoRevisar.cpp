@@ -109,7 +109,7 @@ private:
 
     Revisor& revisor_;
     Fila& fila_;
-    std::deque<size_t>& entradas_;  // of each piece sent and not yet printed
+    std::deque<size_t>& entradas_;  // of each work sent and not yet printed
     bool erro_ = false;
 };
 
@@ -141,7 +141,7 @@ int ComandoRevisar(const Opcoes& op) {
     opResposta.fatia = op.fatia;
     Contas contas;
     bool falhaEscrita = false;
-    std::deque<size_t> deQuem;  // the input of each piece of work still to print
+    std::deque<size_t> deQuem;  // the input of each work still to print
     size_t entradaAtual = SIZE_MAX;
     uint64_t numero = 0;
     auto escreve = [&](const Analises& analises) {

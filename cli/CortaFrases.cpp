@@ -4,9 +4,10 @@
 
 namespace {
 
-// A piece with no sentence end: no item covers less than two thirds of a
-// character, so these many characters are under the 2,048 items of a review.
-constexpr size_t kPeca = 1300;
+// A stretch with no sentence end is cut every this many characters: no
+// item covers less than two thirds of a character, so these many are
+// under the 2,048 items of a review.
+constexpr size_t kMaxSemFim = 1300;
 
 bool SoBrancos(const std::string& t, size_t de, size_t ate) {
     for (size_t i = de; i < ate; ++i)
@@ -78,7 +79,7 @@ std::vector<Trecho> CortaFrases(Revisor& revisor, const LeitorTexto& leitor, siz
     if (!fins.empty()) {
         for (const Fim& f : fins) acrescenta(f.offset, false);
     } else {
-        acrescenta(CortaEmBranco(janela, std::min(kPeca, janela.size())), true);
+        acrescenta(CortaEmBranco(janela, std::min(kMaxSemFim, janela.size())), true);
     }
     *consumido = inicio;
     return trechos;

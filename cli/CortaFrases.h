@@ -16,5 +16,5 @@ struct Trecho {
 // the reader's text they, and the blanks after them, take. A first review
 // of the paragraph lists its items, whose sentence ends are where the
 // sentences end; a stretch with no end in as many items as one review holds
-// is cut at a blank, into pieces that one review takes whole.
+// is cut at a blank, into parts that one review takes whole.
 std::vector<Trecho> CortaFrases(Revisor& revisor, const LeitorTexto& leitor, size_t* consumido);

@@ -64,7 +64,7 @@ class LeitorTexto;
 // The sentence of a reader's stretch, as a review takes it.
 Trabalho FraseDe(LeitorTexto& leitor, const Trecho& t);
 
-// The analyses of the sentences of a piece of work, in order.
+// The analyses of the sentences of one work, in order.
 std::vector<Analise> Processa(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, const Trabalho& t);
 
 // The answer printed for one sentence, UTF-8.

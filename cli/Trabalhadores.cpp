@@ -189,7 +189,7 @@ public:
     bool Envia(const Trabalho& f) override {
         if (falhou_) return false;
         if (enviadas_ == 0) {
-            // The first piece is done here, at once: a text of one paragraph
+            // The first work is done here, at once: a text of one paragraph
             // starts no worker, and the first answer waits for none.
             ++enviadas_;
             ++proxima_;

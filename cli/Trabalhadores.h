@@ -11,7 +11,7 @@
 
 #include "Resposta.h"
 
-// Takes the analyses of each piece of work in order; false stops the work
+// Takes the analyses of each work in order; false stops the work
 // (a write failed).
 using Analises = std::vector<Analise>;
 using Escreve = std::function<bool(const Analises&)>;
@@ -28,7 +28,7 @@ public:
 };
 
 // n = 1: all the work in this process; more, that many worker processes,
-// forked from this one when the second piece of work comes.
+// forked from this one when the second work comes.
 std::unique_ptr<Fila> CriaFila(int n, Processa1 processa, Escreve escreve, Sessao& sessao);
 
 // The processors this process may run on.

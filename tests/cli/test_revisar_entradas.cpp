@@ -219,7 +219,7 @@ TEST(RevisarProcessos, MesmosBytesComQualquerNumeroDeProcessos) {
             EXPECT_TRUE(um.texto == varios.texto) << "-j " << j << " differs from -j 1";
         }
     }
-    // The same through a pipe, which hands the text over in pieces.
+    // The same through a pipe, which hands the text over a block at a time.
     Saida cano = RodaPrograma("/bin/sh", {"-c", "cat " + Aspas(texto) + " | " + Aspas(COTEJO_CLI) +
                                                     " revisar -j 8 --lexico " + Aspas(kFrases) + " -"});
     Saida um = Revisa({"-j", "1", "-"}, " < " + Aspas(texto));
