@@ -58,8 +58,10 @@ lexicon: deps build
 	@if [ -f tools/ptbr/Makefile.inc ]; then $(MAKE) -f tools/ptbr/Makefile.inc BUILD=$(BUILD) lexicon; \
 	else echo "no pt-BR lexicon build yet"; fi
 
+# The text reaches the command as written: make's $(value) keeps its $ signs,
+# and single quotes keep the shell off its $ and ".
 run: deps build lexicon
-	@$(BUILD)/cli/cotejo revisar -- "$(TEXT)"
+	@$(BUILD)/cli/cotejo revisar -t '$(subst ','\'',$(value TEXT))'
 
 # The library, header, commands, lexicon, pkg-config file and CMake package
 # into $(DESTDIR)$(PREFIX); pkg-config is only wanted, not needed, to install.

@@ -1,98 +1,27 @@
-// cotejo revisar [--completo] [--traco PATH] [--lexico PATH] [--fatia N] TEXT|-
-// Every sentence gets a review of its own, since a review parses only up to
-// the first sentence end. The ends are the library's: a first review of each
-// paragraph lists its items in the trace, and the sentence-end items among
-// them, placed in the text, are where the sentences end.
+// cotejo revisar [OPÇÕES] [ARQUIVO...]: every sentence of each input gets a
+// review of its own, since a review parses only up to the first sentence
+// end. Each input is read paragraph by paragraph as it arrives; the command
+// cuts it into sentences, the workers answer them, and the answers are
+// printed in the text's order.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
+#include <deque>
 #include <iostream>
-#include <sstream>
 
 #include "Comandos.h"
-#include "Conversao.h"
-#include "ItensTraco.h"
-#include "Sugestoes.h"
+#include "CortaFrases.h"
+#include "Trabalhadores.h"
 
 namespace {
 
-constexpr size_t kSugestoesPorPalavra = 5;
-
-struct Trecho {
-    size_t inicio, fim;  // offsets in the whole text
-};
-
-bool EhBranco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\f' || c == '\v'; }
-
-bool SoBrancos(const std::string& t, size_t de, size_t ate) {
-    for (size_t i = de; i < ate; ++i)
-        if (!EhBranco(t[i]) && t[i] != '\n') return false;
-    return true;
-}
-
-// Paragraphs are separated by lines that hold blanks only; each runs from
-// its first to its last character that is not a blank.
-std::vector<Trecho> Paragrafos(const std::string& t) {
-    std::vector<Trecho> paragrafos;
-    auto acrescenta = [&](size_t inicio, size_t fim) {
-        while (inicio < fim && (EhBranco(t[inicio]) || t[inicio] == '\n')) ++inicio;
-        while (fim > inicio && (EhBranco(t[fim - 1]) || t[fim - 1] == '\n')) --fim;
-        if (inicio < fim) paragrafos.push_back({inicio, fim});
-    };
-    size_t inicio = 0;
-    for (size_t linha = 0; linha <= t.size();) {
-        size_t fim = t.find('\n', linha);
-        if (fim == std::string::npos) fim = t.size();
-        if (SoBrancos(t, linha, fim)) {
-            acrescenta(inicio, linha);
-            inicio = fim;
-        }
-        linha = fim + 1;
-    }
-    acrescenta(inicio, t.size());
-    return paragrafos;
-}
-
-// Line and column (from 1, in characters) of the text's offsets.
-class Lugares {
-public:
-    explicit Lugares(const std::string& t) {
-        inicios_.push_back(0);
-        for (size_t i = 0; i < t.size(); ++i)
-            if (t[i] == '\n') inicios_.push_back(i + 1);
-    }
-    std::string De(size_t offset) const {
-        size_t linha = static_cast<size_t>(std::upper_bound(inicios_.begin(), inicios_.end(), offset) - inicios_.begin());
-        return std::to_string(linha) + ":" + std::to_string(offset - inicios_[linha - 1] + 1);
-    }
-
-private:
-    std::vector<size_t> inicios_;  // offset of each line's first character
-};
-
-std::string Plural(size_t n, const char* um, const char* varios) {
-    return std::to_string(n) + " " + (n == 1 ? um : varios);
-}
-
-std::string Resultado(int r) {
-    if (r == 100) return "a revisão não pôde ser feita (100)";
-    if (r == 0) return "nenhuma análise completa";
-    return Plural(static_cast<size_t>(r), "análise completa", "análises completas");
-}
-
-bool EscreveTudo(int fd, const std::string& dados) {
-    for (size_t feito = 0; feito < dados.size();) {
-        ssize_t n = write(fd, dados.data() + feito, dados.size() - feito);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        feito += static_cast<size_t>(n);
-    }
-    return true;
-}
+const char kUso[] =
+    "uso: cotejo revisar [--completo] [--traco ARQUIVO] [--formato curto|json] [-j N] [--lexico ARQUIVO] "
+    "[--fatia N] [LISTAS] [-t TEXTO]... [--] [ARQUIVO...]";
 
 // The user's trace file, opened before any review: never waiting on a FIFO
 // or a device, and only a regular file.
@@ -112,183 +41,160 @@ int AbreTraco(const std::string& caminho) {
     return fd;
 }
 
-// What one review gave: its result, its trace and its suggestion.
-struct Revisao {
-    std::string texto;
-    int resultado = 0;
-    std::string traco;
-    std::string sugestao;
+struct Entrada {
+    std::string nome;
+    bool ehTexto;  // given by --texto
 };
 
-class Revisor {
-public:
-    Revisor(const Opcoes& op, Sessao& sessao, const std::string& texto, int tracoUsuario, int substituto)
-        : op_(op), sessao_(sessao), texto_(texto), lugares_(texto), tracoUsuario_(tracoUsuario), substituto_(substituto) {}
+// An input file: refused when it is a folder. A FIFO or a device is read as
+// any text tool reads it.
+int AbreEntrada(const std::string& nome) {
+    if (nome == "-") return STDIN_FILENO;
+    int fd = open(nome.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::string dica = errno == ENOENT ? " (um texto vai depois de -t: cotejo revisar -t \"TEXTO\")" : "";
+        Falha(nome + ": " + std::strerror(errno) + dica);
+        return -1;
+    }
+    struct stat st;
+    if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        close(fd);
+        Falha(nome + ": é uma pasta");
+        return -1;
+    }
+    return fd;
+}
 
-    bool Revisa();
+// A paragraph up to this long goes to a worker whole, which cuts it into
+// sentences itself: cutting it here would cost this process about as much
+// as answering it. The sentences of a longer one go one by one, as this
+// process cuts them with one review for many sentences.
+constexpr size_t kParagrafoInteiro = 2048;
+
+// Cuts each input into work.
+class Revisa {
+public:
+    Revisa(Revisor& revisor, Fila& fila, std::deque<size_t>& entradas) : revisor_(revisor), fila_(fila), entradas_(entradas) {}
+
+    // False when the work stopped: an answer could not be written.
+    bool Entrada(LeitorTexto& leitor, const ::Entrada& e, size_t indice) {
+        while (leitor.Prepara()) {
+            if (leitor.Completo() && leitor.Fim() <= kParagrafoInteiro) {
+                Trabalho t;
+                t.paragrafo = true;
+                t.texto = leitor.Texto().substr(0, leitor.Fim());
+                t.inicio = leitor.LugarDe(0);
+                if (!Envia(t, indice)) return false;
+                leitor.Consome(leitor.Fim());
+                continue;
+            }
+            size_t consumido = 0;
+            for (const Trecho& t : CortaFrases(revisor_, leitor, &consumido))
+                if (!Envia(FraseDe(leitor, t), indice)) return false;
+            leitor.Consome(consumido);
+        }
+        if (!leitor.Erro().empty()) {
+            Falha((e.ehTexto ? std::string() : e.nome + ": ") + leitor.Erro());
+            erro_ = true;
+        }
+        return true;
+    }
+    bool Erro() const { return erro_; }
 
 private:
-    const Revisao& RevisaTexto(const std::string& texto);
-    bool RevisaParagrafo(const std::string& dobrado, Trecho paragrafo);
-    bool RevisaFrase(const std::string& dobrado, Trecho frase);
-    void MostraDesconhecidas(const std::vector<ItemTraco>& itens, size_t base);
-    std::string Mostra(const std::string& cp) const { return ParaUtf8(cp, substituto_); }
+    bool Envia(const Trabalho& t, size_t indice) {
+        entradas_.push_back(indice);
+        return fila_.Envia(t);
+    }
 
-    const Opcoes& op_;
-    Sessao& sessao_;
-    const std::string& texto_;  // Windows-1252
-    const Lugares lugares_;
-    int tracoUsuario_;
-    int substituto_;
-    Revisao ultima_;
-    size_t frases_ = 0, semAnalise_ = 0, desconhecidas_ = 0, sugestoesRevisao_ = 0, interrompidas_ = 0;
+    Revisor& revisor_;
+    Fila& fila_;
+    std::deque<size_t>& entradas_;  // of each work sent and not yet printed
+    bool erro_ = false;
 };
-
-// A paragraph of one sentence is reviewed once: the review that finds its
-// end is the sentence's review.
-const Revisao& Revisor::RevisaTexto(const std::string& texto) {
-    if (ultima_.texto == texto && !ultima_.texto.empty()) return ultima_;
-    ListaSugestoes& buffer = sessao_.Sugestoes();
-    buffer.quantidade = 0;  // the review sets it to 1 when it gives its suggestion
-    sessao_.TomaTraco();
-    ultima_.texto = texto;
-    ultima_.resultado = VorRevisar(texto.c_str(), 0, op_.fatia, 0xFFFFFFFF);
-    ultima_.sugestao.clear();
-    if (buffer.quantidade == 1) {
-        const Palavra& p = buffer.palavras[0];
-        ultima_.sugestao.assign(p.letters, std::min<size_t>(p.length, sizeof p.letters));
-    }
-    ultima_.traco = sessao_.TomaTraco();
-    return ultima_;
-}
-
-// The sentences of a paragraph, each reviewed as soon as its end is known.
-// A first review of the paragraph's text lists its items, whose sentence
-// ends are where the sentences end. That review holds at most 2048 items:
-// when it stops on a sentence end with text still after it, the next one
-// starts there.
-bool Revisor::RevisaParagrafo(const std::string& dobrado, Trecho paragrafo) {
-    const std::string p = dobrado.substr(paragrafo.inicio, paragrafo.fim - paragrafo.inicio);
-    size_t inicio = 0;  // of the next sentence, in p
-    auto revisaAte = [&](size_t fim) {
-        bool ok = SoBrancos(p, inicio, fim) || RevisaFrase(dobrado, {paragrafo.inicio + inicio, paragrafo.inicio + fim});
-        inicio = fim;
-        return ok;
-    };
-    for (size_t o = 0; !SoBrancos(p, o, p.size());) {
-        const std::string resto = p.substr(o);
-        std::vector<ItemTraco> itens = LeItens(RevisaTexto(resto).traco);
-        Alinha(resto, &itens);
-        std::vector<size_t> fins;
-        bool maisItens = false;
-        for (const ItemTraco& item : itens) {
-            if (item.texto.empty()) continue;
-            maisItens = true;
-            if (!EhFimDeFrase(item) || item.inicio < 0) continue;
-            size_t fim = o + static_cast<size_t>(item.inicio) + item.texto.size();
-            if (fim <= (fins.empty() ? o : fins.back())) continue;
-            fins.push_back(fim);
-            maisItens = false;
-        }
-        for (size_t fim : fins)
-            if (!revisaAte(fim)) return false;
-        if (fins.empty() || maisItens) break;
-        o = fins.back();
-    }
-    return revisaAte(p.size());
-}
-
-void Revisor::MostraDesconhecidas(const std::vector<ItemTraco>& itens, size_t base) {
-    for (const ItemTraco& item : itens) {
-        if (!SemLeitura(item) || item.texto.find(' ') != std::string::npos) continue;
-        if (ListaDescr* leituras = VorMostraCategoria(item.texto.c_str())) {
-            VorLiberaCategoria(leituras);
-            continue;
-        }
-        const std::vector<std::string> sugestoes = Sugestoes(item.texto, 2, op_.fatia, sessao_.Sugestoes());
-        if (ListaContem(sugestoes, item.texto)) continue;  // a word list of the slot holds it
-        ++desconhecidas_;
-        std::cout << "  desconhecida: " << Mostra(item.texto);
-        if (item.inicio >= 0) std::cout << " (" << lugares_.De(base + static_cast<size_t>(item.inicio)) << ")";
-        if (sugestoes.empty()) std::cout << "; sem sugestões";
-        for (size_t i = 0; i < sugestoes.size() && i < kSugestoesPorPalavra; ++i)
-            std::cout << (i ? ", " : "; sugestões: ") << Mostra(sugestoes[i]);
-        std::cout << "\n";
-    }
-}
-
-bool Revisor::RevisaFrase(const std::string& dobrado, Trecho frase) {
-    const std::string texto = dobrado.substr(frase.inicio, frase.fim - frase.inicio);
-    const Revisao revisao = RevisaTexto(texto);
-    const int r = revisao.resultado;
-    const std::string& sugestao = revisao.sugestao;
-    const std::string& traco = revisao.traco;
-    if (tracoUsuario_ >= 0 && !EscreveTudo(tracoUsuario_, traco))
-        return Recusa(std::string("o traço não pôde ser escrito: ") + std::strerror(errno));
-
-    std::vector<ItemTraco> itens = LeItens(traco);
-    Alinha(texto, &itens);
-    size_t primeiro = frase.inicio;
-    while (primeiro < frase.fim && EhBranco(dobrado[primeiro])) ++primeiro;
-    const bool interrompida = BuscaInterrompida(traco);
-    ++frases_;
-    if (r == 0 || r == 100) ++semAnalise_;
-    if (interrompida) ++interrompidas_;
-    std::cout << "frase " << frases_ << " (" << lugares_.De(primeiro) << "): " << Resultado(r)
-              << (interrompida ? ", busca interrompida" : "") << "\n";
-    MostraDesconhecidas(itens, frase.inicio);
-    if (!sugestao.empty()) {
-        ++sugestoesRevisao_;
-        std::cout << "  sugestão da revisão: " << Mostra(sugestao) << "\n";
-    }
-    if (op_.completo) {
-        std::string mostrado = Mostra(traco), semCR;
-        for (char c : mostrado)
-            if (c != '\r') semCR.push_back(c);
-        std::cout << semCR;
-    }
-    return true;
-}
-
-bool Revisor::Revisa() {
-    // A single line break inside a paragraph is a blank; offsets stay those
-    // of the text as given.
-    std::string dobrado = texto_;
-    for (char& c : dobrado)
-        if (c == '\n') c = ' ';
-    for (const Trecho& paragrafo : Paragrafos(texto_))
-        if (!RevisaParagrafo(dobrado, paragrafo)) return false;
-    std::cout << "total: " << Plural(frases_, "frase", "frases") << ", " << semAnalise_
-              << " sem análise completa, " << Plural(desconhecidas_, "palavra desconhecida", "palavras desconhecidas")
-              << ", " << Plural(sugestoesRevisao_, "sugestão da revisão", "sugestões da revisão") << ", "
-              << Plural(interrompidas_, "busca interrompida", "buscas interrompidas") << "\n";
-    return true;
-}
 
 }  // namespace
 
 int ComandoRevisar(const Opcoes& op) {
-    if (op.argumentos.size() != 1)
-        return Falha("uso: cotejo revisar [--completo] [--traco ARQUIVO] [--lexico ARQUIVO] [--] TEXTO|-");
+    std::vector<Entrada> entradas;
+    for (const std::string& t : op.textos) {
+        LeitorTexto valida(t);
+        if (!valida.Erro().empty()) return Falha(valida.Erro());
+        entradas.push_back({t, true});
+    }
+    for (const std::string& a : op.argumentos) entradas.push_back({a, false});
+    if (entradas.empty()) entradas.push_back({"-", false});
+    bool nomeados = entradas.size() > 1;
+    for (const Entrada& e : entradas) nomeados = nomeados || (!e.ehTexto && e.nome != "-");
+    if (op.json && op.completo) return Falha("--completo não vale com --formato json (o traço vai com --traco)");
+
     int tracoUsuario = -1;
     if (!op.traco.empty() && (tracoUsuario = AbreTraco(op.traco)) < 0) return 2;
-    std::string texto = op.argumentos[0];
-    if (texto == "-") {
-        std::ostringstream s;
-        s << std::cin.rdbuf();
-        texto = s.str();
-    }
-    std::string textoCp;
-    char substituto = 0;
-    int substituicoes = 0;
-    if (!ParaWindows1252Substituindo(texto, &textoCp, &substituto, &substituicoes))
-        return Falha("o texto não é UTF-8 válido");
-    if (textoCp.find('\0') != std::string::npos) return Falha("o texto tem um byte nulo");
-
     Sessao sessao;
     if (!sessao.Inicia(op)) return 2;
-    Revisor revisor(op, sessao, textoCp, tracoUsuario, substituicoes ? static_cast<unsigned char>(substituto) : -1);
-    const bool feito = revisor.Revisa();
+    Revisor revisor(sessao, op.fatia);
+
+    OpcoesResposta opResposta;
+    opResposta.formato = op.json ? Formato::Json : Formato::Curto;
+    opResposta.completo = op.completo;
+    opResposta.guardaTraco = tracoUsuario >= 0;
+    opResposta.fatia = op.fatia;
+    Contas contas;
+    bool falhaEscrita = false;
+    std::deque<size_t> deQuem;  // the input of each work still to print
+    size_t entradaAtual = SIZE_MAX;
+    uint64_t numero = 0;
+    auto escreve = [&](const Analises& analises) {
+        const size_t e = deQuem.front();
+        deQuem.pop_front();
+        if (e != entradaAtual) {
+            entradaAtual = e;
+            numero = 0;
+        }
+        for (const Analise& a : analises) {
+            if (tracoUsuario >= 0 && !EscreveTudo(tracoUsuario, a.traco)) {
+                Falha(std::string("o traço não pôde ser escrito: ") + std::strerror(errno));
+                return !(falhaEscrita = true);
+            }
+            Rotulo r{entradas[e].nome, !entradas[e].ehTexto, nomeados && !entradas[e].ehTexto, ++numero};
+            std::cout << Formata(a, r, opResposta);
+            contas.Soma(ContasDe(a));
+        }
+        // The failure is told on the way out, as for every subcommand.
+        if (!std::cout.flush()) return !(falhaEscrita = true);
+        return true;
+    };
+    // At a terminal each paragraph is answered as soon as it is typed, which
+    // the workers, answering while the next is read, would not do.
+    bool terminal = false;
+    for (const Entrada& e : entradas) terminal = terminal || (!e.ehTexto && e.nome == "-" && isatty(STDIN_FILENO));
+    const int n = op.processos > 0 ? op.processos : terminal ? 1 : ProcessadoresDisponiveis();
+    auto processa = [&](const Trabalho& t) { return Processa(revisor, sessao, opResposta, t); };
+    std::unique_ptr<Fila> fila = CriaFila(n, processa, escreve, sessao);
+
+    Revisa revisa(revisor, *fila, deQuem);
+    bool segue = true, erroEntrada = false;
+    for (size_t i = 0; i < entradas.size(); ++i) {
+        const Entrada& e = entradas[i];
+        if (e.ehTexto) {
+            LeitorTexto leitor(e.nome);
+            segue = revisa.Entrada(leitor, e, i);
+        } else {
+            int fd = AbreEntrada(e.nome);
+            if (fd < 0) {
+                erroEntrada = true;
+                continue;
+            }
+            LeitorTexto leitor(fd);
+            segue = revisa.Entrada(leitor, e, i);
+            if (fd != STDIN_FILENO) close(fd);
+        }
+        if (!segue) break;
+    }
+    if (segue) segue = fila->Termina();
+    fila.reset();
     if (tracoUsuario >= 0) close(tracoUsuario);
-    return feito ? 0 : 2;
+    if (!segue || falhaEscrita) return 2;
+    std::cout << FormataTotal(contas, opResposta.formato);
+    return revisa.Erro() || erroEntrada ? 2 : 0;
 }

@@ -68,6 +68,22 @@ size_t DecodificaUtf8(const unsigned char* s, size_t n, uint32_t* c) {
     return comprimento;
 }
 
+// Whether the n bytes at s can begin a well-formed sequence that more bytes
+// would complete.
+bool PodeContinuar(const unsigned char* s, size_t n) {
+    unsigned char b = s[0];
+    size_t comprimento = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (comprimento == 0 || n >= comprimento) return false;
+    if (n >= 2) {
+        unsigned char min = b == 0xE0 ? 0xA0 : b == 0xF0 ? 0x90 : 0x80;
+        unsigned char max = b == 0xED ? 0x9F : b == 0xF4 ? 0x8F : 0xBF;
+        if (s[1] < min || s[1] > max) return false;
+    }
+    for (size_t i = 2; i < n; ++i)
+        if (s[i] < 0x80 || s[i] > 0xBF) return false;
+    return true;
+}
+
 void EscreveUtf8(uint32_t c, std::string* saida) {
     if (c < 0x80) {
         saida->push_back(static_cast<char>(c));
@@ -122,6 +138,32 @@ bool Converte(const std::string& utf8, std::string* saida, const char* substitut
 }  // namespace
 
 bool ParaWindows1252(const std::string& utf8, std::string* saida) { return Converte(utf8, saida, nullptr, nullptr); }
+
+bool DecodificadorUtf8::Acrescenta(const char* dados, size_t n, std::string* saida) {
+    resto_.append(dados, n);
+    const auto* s = reinterpret_cast<const unsigned char*>(resto_.data());
+    size_t i = 0;
+    while (i < resto_.size()) {
+        uint32_t c = 0;
+        size_t k = DecodificaUtf8(s + i, resto_.size() - i, &c);
+        if (k == 0) {
+            // A sequence cut by the end of the block waits for the next one.
+            if (resto_.size() - i < 4 && PodeContinuar(s + i, resto_.size() - i)) break;
+            return false;
+        }
+        int b = c == 0 ? -1 : ByteDe(c);
+        saida->push_back(b >= 0 ? static_cast<char>(b) : kMarcaForaDoWindows1252);
+        i += k;
+    }
+    resto_.erase(0, i);
+    return true;
+}
+
+char EscolheSubstitutoCp1252(const std::string& cp1252) {
+    for (const auto& s : kSubstitutos)
+        if (cp1252.find(s.byte) == std::string::npos) return s.byte;
+    return kSubstitutos[0].byte;
+}
 
 bool ParaWindows1252Substituindo(const std::string& utf8, std::string* saida, char* substituto,
                                  int* substituicoes) {

@@ -20,6 +20,16 @@ int Falha(const std::string& mensagem) {
     return 2;
 }
 
+bool EscreveTudo(int fd, const std::string& dados) {
+    for (size_t feito = 0; feito < dados.size();) {
+        ssize_t n = write(fd, dados.data() + feito, dados.size() - feito);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        feito += static_cast<size_t>(n);
+    }
+    return true;
+}
+
 bool Recusa(const std::string& mensagem) {
     Falha(mensagem);
     return false;
@@ -27,7 +37,7 @@ bool Recusa(const std::string& mensagem) {
 
 namespace {
 
-enum CodigoOpcao { kLexico = 256, kFatia, kDicionario, kNumero, kRejeitadas, kTraco, kCompleto, kModo };
+enum CodigoOpcao { kLexico = 256, kFatia, kDicionario, kNumero, kRejeitadas, kTraco, kCompleto, kModo, kFormato };
 
 struct OpcaoLonga {
     option definicao;
@@ -45,6 +55,9 @@ const OpcaoLonga kOpcoes[] = {
     {{"traco", required_argument, nullptr, kTraco}, kOpcaoTraco},
     {{"completo", no_argument, nullptr, kCompleto}, kOpcaoCompleto},
     {{"modo", required_argument, nullptr, kModo}, kOpcaoModo},
+    {{"texto", required_argument, nullptr, 't'}, kOpcaoEntradas},
+    {{"processos", required_argument, nullptr, 'j'}, kOpcaoEntradas},
+    {{"formato", required_argument, nullptr, kFormato}, kOpcaoEntradas},
 };
 
 bool LeInteiro(const char* texto, int minimo, int maximo, int* valor) {
@@ -125,7 +138,8 @@ Leitura LeOpcoes(int argc, char** argv, unsigned aceitas, Opcoes* op) {
     opterr = 0;  // the messages below are the command's own
     optind = 1;
     const std::string nome = argv[0];
-    for (int c; (c = getopt_long(argc, argv, ":hV", longas.data(), nullptr)) != -1;) {
+    const char* curtas = aceitas & kOpcaoEntradas ? ":hVt:j:" : ":hV";
+    for (int c; (c = getopt_long(argc, argv, curtas, longas.data(), nullptr)) != -1;) {
         switch (c) {
         case 'h': return Leitura::Ajuda;
         case 'V': return Leitura::Versao;
@@ -148,6 +162,15 @@ Leitura LeOpcoes(int argc, char** argv, unsigned aceitas, Opcoes* op) {
             break;
         case kModo:
             if (!LeInteiro(optarg, 0, 2, &op->modo)) return Erro("--modo pede 0, 1 ou 2");
+            break;
+        case 't': op->textos.push_back(optarg); break;
+        case 'j':
+            if (!LeInteiro(optarg, 1, 256, &op->processos)) return Erro("-j pede um número de 1 a 256");
+            break;
+        case kFormato:
+            if (std::strcmp(optarg, "json") != 0 && std::strcmp(optarg, "curto") != 0)
+                return Erro("--formato pede curto ou json");
+            op->json = std::strcmp(optarg, "json") == 0;
             break;
         case ':': return Erro(std::string("a opção ") + argv[optind - 1] + " pede um valor");
         default: {
@@ -211,6 +234,15 @@ std::string Sessao::TomaTraco() {
     // read starts where this one stopped.
     if (ftruncate(traco_, 0) == 0) lido_ = 0;
     return conteudo;
+}
+
+bool Sessao::NovoTraco() {
+    int novo = ArquivoSemNome();
+    if (novo < 0) return false;
+    const bool ok = dup3(novo, traco_, O_CLOEXEC) == traco_;
+    close(novo);
+    lido_ = 0;
+    return ok;
 }
 
 Sessao::~Sessao() {

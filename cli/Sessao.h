@@ -16,6 +16,7 @@ enum OpcaoComando : unsigned {
     kOpcaoTraco = 1u << 4,
     kOpcaoCompleto = 1u << 5,
     kOpcaoModo = 1u << 6,
+    kOpcaoEntradas = 1u << 7,  // --texto, -j, --formato
 };
 
 struct Opcoes {
@@ -28,6 +29,9 @@ struct Opcoes {
     int numero = 1;            // user-dictionary number of --dicionario and adicionar
     std::vector<std::string> dicionarios;  // user dictionaries to open in the slot
     std::vector<std::string> rejeitadas;   // rejected-word lists to open in the slot
+    std::vector<std::string> textos;       // --texto
+    int processos = 0;                     // -j; 0: one per processor
+    bool json = false;                     // --formato json
     std::vector<std::string> argumentos;
 };
 
@@ -52,6 +56,8 @@ public:
     ListaSugestoes& Sugestoes() { return sugestoes_; }
     // The trace written since the last call; the file is emptied.
     std::string TomaTraco();
+    // A trace file of its own for a forked process, at the same path.
+    bool NovoTraco();
 
 private:
     int traco_ = -1;
@@ -59,6 +65,9 @@ private:
     bool iniciada_ = false;
     ListaSugestoes sugestoes_{};
 };
+
+// Writes the whole of the data, past interruptions; false on a failure.
+bool EscreveTudo(int fd, const std::string& dados);
 
 // Print the message; Falha gives the exit status 2, Recusa false.
 int Falha(const std::string& mensagem);

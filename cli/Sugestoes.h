@@ -5,10 +5,11 @@
 
 #include "cotejo.h"
 
-// The suggestions for a Windows-1252 word: first the words that sound like
-// it (mode 0), those nearest its spelling first; then the rest of mode
-// `modo`, in the library's order; each word once. The library's mode is
-// left at `modo`.
+// The suggestions for a Windows-1252 word, each once: those of modes 0 to
+// `modo`, and for a word of two to four letters the one-letter edits the
+// library skips; ordered by the weighted spelling distance, the words that
+// sound alike first at equal distance, then the order they were found in.
+// The library's mode is left at `modo`.
 std::vector<std::string> Sugestoes(const std::string& palavra, int modo, int fatia, ListaSugestoes& buffer);
 
 // Whether the suggestions hold the word itself, as written or in another

@@ -43,10 +43,10 @@ cmake --build exemplo-cmake >/dev/null
 exemplo-cmake/exemplo
 
 # The installed command, from elsewhere, with no options: its prefix's lexicon.
-saida=$("$prefixo/bin/cotejo" revisar "A casa é bela. Ela saiu.")
+saida=$("$prefixo/bin/cotejo" revisar -t "A casa é bela. Ela saiu.")
 echo "$saida" | grep -q '^frase 1 (1:1): [1-4] análises\? completas\?$' || falha "cotejo revisar: $saida"
 echo "$saida" | grep -q '^frase 2 (1:16): ' || falha "cotejo revisar sem a segunda frase: $saida"
-saida=$("$prefixo/bin/cotejo" revisar --completo "A casa é bela.")
+saida=$("$prefixo/bin/cotejo" revisar --completo -t "A casa é bela.")
 echo "$saida" | grep -q 'bela -->' || falha "cotejo revisar --completo sem os itens: $saida"
 # $COTEJO_LEXICO comes before the prefix's lexicon: a one-word lexicon made
 # by the installed compiler; with neither, a clear refusal.
@@ -54,7 +54,7 @@ echo "$saida" | grep -q 'bela -->' || falha "cotejo revisar --completo sem os it
 COTEJO_LEXICO="$tmp/um.lex" "$prefixo/bin/cotejo" categorias casa | grep -q '^casa: sem leituras$' ||
   falha "COTEJO_LEXICO não foi usado"
 mv "$prefixo/share/cotejo/pt_BR.lex" "$tmp/pt_BR.lex"
-if "$prefixo/bin/cotejo" revisar "bela" 2>erro.txt; then falha "sem léxico, e a revisão passou"; fi
+if "$prefixo/bin/cotejo" revisar -t "bela" 2>erro.txt; then falha "sem léxico, e a revisão passou"; fi
 grep -q 'sem léxico' erro.txt || falha "sem léxico, a mensagem: $(cat erro.txt)"
 
 # DESTDIR stages the same tree under another root.

@@ -1,8 +1,12 @@
 // Running the cotejo command as a user runs it, for the command's suites.
 #pragma once
+#include <dirent.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <regex>
 #include <string>
 #include <vector>
@@ -67,5 +71,32 @@ inline int Frases(const std::string& texto) {
 inline std::string SemLugares(const std::string& texto) {
     return std::regex_replace(texto, std::regex(" \\([0-9]+:[0-9]+\\)"), "");
 }
+
+// A fresh folder, removed with what it holds.
+class Pasta {
+public:
+    Pasta() {
+        char modelo[] = "/tmp/cotejo-teste-XXXXXX";
+        caminho_ = ::mkdtemp(modelo) ? modelo : "";
+    }
+    ~Pasta() { std::system(("rm -rf " + Aspas(caminho_)).c_str()); }
+    const std::string& Caminho() const { return caminho_; }
+    std::string Arquivo(const std::string& nome, const std::string& conteudo) const {
+        std::string c = caminho_ + "/" + nome;
+        std::ofstream(c, std::ios::binary) << conteudo;
+        return c;
+    }
+    int Quantos() const {
+        int n = 0;
+        if (DIR* d = ::opendir(caminho_.c_str())) {
+            while (dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
+            ::closedir(d);
+        }
+        return n;
+    }
+
+private:
+    std::string caminho_;
+};
 
 }  // namespace cotejo::teste

@@ -25,6 +25,7 @@ namespace {
 using cotejo::teste::Executa;
 using cotejo::teste::Frases;
 using cotejo::teste::Linhas;
+using cotejo::teste::Pasta;
 using cotejo::teste::RodaPrograma;
 using cotejo::teste::Saida;
 using cotejo::teste::SemLugares;
@@ -32,33 +33,6 @@ using cotejo::teste::TemLinha;
 
 const std::string kLexico = COTEJO_FIXTURES_BIN "/comando.lex";
 const std::string kFrases = COTEJO_FIXTURES_BIN "/frases.lex";
-
-// A fresh folder, removed with what it holds.
-class Pasta {
-public:
-    Pasta() {
-        char modelo[] = "/tmp/cotejo-teste-XXXXXX";
-        caminho_ = ::mkdtemp(modelo) ? modelo : "";
-    }
-    ~Pasta() { std::system(("rm -rf " + cotejo::teste::Aspas(caminho_)).c_str()); }
-    const std::string& Caminho() const { return caminho_; }
-    std::string Arquivo(const std::string& nome, const std::string& conteudo) const {
-        std::string c = caminho_ + "/" + nome;
-        std::ofstream(c, std::ios::binary) << conteudo;
-        return c;
-    }
-    int Quantos() const {
-        int n = 0;
-        if (DIR* d = ::opendir(caminho_.c_str())) {
-            while (dirent* e = ::readdir(d)) n += e->d_name[0] != '.';
-            ::closedir(d);
-        }
-        return n;
-    }
-
-private:
-    std::string caminho_;
-};
 
 // A text of n sentences of the fixture lexicon, long enough to take a while.
 std::string TextoLongo(int n) {
@@ -85,7 +59,7 @@ TEST(ComandoRevisar, UmaRespostaPorFrase) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        Saida s = Executa({"revisar", "--lexico", kFrases, c.texto}, false);
+        Saida s = Executa({"revisar", "--lexico", kFrases, "-t", c.texto}, false);
         EXPECT_EQ(s.status, 0) << s.texto;
         EXPECT_EQ(Frases(s.texto), c.frases) << s.texto;
         EXPECT_TRUE(TemLinha(s.texto, "^total: " + std::to_string(c.frases) + " frases?, ")) << s.texto;
@@ -102,7 +76,7 @@ TEST(ComandoRevisar, UmaRespostaPorFrase) {
         {"Casa etc. Mundo casa do mundo. Casa.", {"1:1", "1:11", "1:32"}},
     };
     for (const auto& c : lugares) {
-        Saida s = Executa({"revisar", "--lexico", kFrases, c.texto});
+        Saida s = Executa({"revisar", "--lexico", kFrases, "-t", c.texto});
         int n = 0;
         for (const char* l : c.lugares)
             EXPECT_TRUE(TemLinha(s.texto, "^frase " + std::to_string(++n) + " \\(" + l + "\\): ")) << s.texto;
@@ -111,7 +85,7 @@ TEST(ComandoRevisar, UmaRespostaPorFrase) {
     // A paragraph longer than one review's 2048 items.
     std::string longo;
     for (int i = 0; i < 1000; ++i) longo += "Mundo casa. ";
-    Saida s = Executa({"revisar", "--lexico", kFrases, longo}, false);
+    Saida s = Executa({"revisar", "--lexico", kFrases, "-t", longo}, false);
     EXPECT_EQ(Frases(s.texto), 1000);
     EXPECT_TRUE(TemLinha(s.texto, "^frase 1000 \\(1:11989\\): 1 análise completa$")) << s.texto.substr(s.texto.size() - 300);
 }
@@ -123,8 +97,8 @@ TEST(ComandoRevisar, ParagrafoDobradoDaOQueDaNumaLinha) {
         ASSERT_EQ(dobrado[p], ' ') << p;
         dobrado[p] = '\n';
     }
-    Saida umaLinha = Executa({"revisar", "--lexico", kFrases, linha});
-    Saida dobrada = Executa({"revisar", "--lexico", kFrases, dobrado});
+    Saida umaLinha = Executa({"revisar", "--lexico", kFrases, "-t", linha});
+    Saida dobrada = Executa({"revisar", "--lexico", kFrases, "-t", dobrado});
     EXPECT_EQ(Frases(umaLinha.texto), 3) << umaLinha.texto;
     EXPECT_EQ(SemLugares(dobrada.texto), SemLugares(umaLinha.texto));
     // The places are those of the text as given.
@@ -133,14 +107,14 @@ TEST(ComandoRevisar, ParagrafoDobradoDaOQueDaNumaLinha) {
 }
 
 TEST(ComandoRevisar, NomeiaAPalavraSemLeituraComLugarESugestoes) {
-    Saida s = Executa({"revisar", "--lexico", kFrases, "A casa,\n  mas a excessão."});
+    Saida s = Executa({"revisar", "--lexico", kFrases, "-t", "A casa,\n  mas a excessão."});
     EXPECT_EQ(s.status, 0) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^  desconhecida: excessão \\(2:9\\); sugestões: exceção$")) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^total: 1 frase, .* 4 palavras desconhecidas,")) << s.texto;
     // A word of an opened user dictionary is not named.
     Pasta pasta;
     std::string dicionario = pasta.Arquivo("dic.txt", "excess\xE3o\n");
-    Saida comLista = Executa({"revisar", "--lexico", kFrases, "--dicionario", dicionario, "A casa, mas a excessão."});
+    Saida comLista = Executa({"revisar", "--lexico", kFrases, "--dicionario", dicionario, "-t", "A casa, mas a excessão."});
     EXPECT_EQ(comLista.texto.find("desconhecida: excessão"), std::string::npos) << comLista.texto;
     EXPECT_TRUE(TemLinha(comLista.texto, "^  desconhecida: mas ")) << comLista.texto;
 }
@@ -149,7 +123,7 @@ TEST(ComandoRevisar, DizQuandoABuscaFoiInterrompida) {
     const std::string lexico = COTEJO_FIXTURES_BIN "/orcamento.lex";
     std::string dificil = "Emera tibui";
     for (int i = 0; i < 5; ++i) dificil += " do de au";
-    Saida s = Executa({"revisar", "--lexico", lexico, dificil + ". Au."}, false);
+    Saida s = Executa({"revisar", "--lexico", lexico, "-t", dificil + ". Au."}, false);
     EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): nenhuma análise completa, busca interrompida$")) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^frase 2 \\(1:59\\): [^,]*$")) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^total: 2 frases, .*, 1 busca interrompida$")) << s.texto;
@@ -171,7 +145,7 @@ TEST(ComandoRevisar, CaracteresForaDoWindows1252SaoItensAParte) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.texto);
-        Saida s = Executa({"revisar", "--completo", "--lexico", kLexico, c.texto});
+        Saida s = Executa({"revisar", "--completo", "--lexico", kLexico, "-t", c.texto});
         EXPECT_EQ(s.status, 0) << s.texto;
         EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): ")) << s.texto;
         std::string padrao;
@@ -182,7 +156,7 @@ TEST(ComandoRevisar, CaracteresForaDoWindows1252SaoItensAParte) {
 
 TEST(ComandoRevisar, RecusaUtf8Invalido) {
     for (const char* texto : {"ol\xE1", "\xC0\xAF", "a\xED\xA0\x80", "\xF4\x90\x80\x80", "mundo \xE2\x82"}) {
-        Saida s = Executa({"revisar", "--lexico", kLexico, texto});
+        Saida s = Executa({"revisar", "--lexico", kLexico, "-t", texto});
         EXPECT_EQ(s.status, 2) << s.texto;
         EXPECT_NE(s.texto.find("não é UTF-8 válido"), std::string::npos) << s.texto;
     }
@@ -218,9 +192,15 @@ TEST(ComandoOpcoes, ComoEmQualquerFerramenta) {
         {{"sugerir", "--version"}, 0, "^cotejo [0-9]+\\.[0-9]+$"},
         {{"sugerir", "--modo=1", "--lexico=" + kFrases, "munda"}, 0, "^munda: mundo"},
         {{"sugerir", "--modo", "1", "--lexico", kFrases, "munda"}, 0, "^munda: mundo"},
-        {{"revisar", "--lexico", kFrases, "--", "- Oi, tudo bem?"}, 0, "^frase 1 \\(1:1\\): "},
-        {{"revisar", "--lexico", kFrases, "--", "-5 graus"}, 0, "^frase 1 \\(1:1\\): "},
-        {{"revisar", "--lexico", kFrases, "--", "--help"}, 0, "^frase 1 "},
+        {{"revisar", "--lexico", kFrases, "-t", "- Oi, tudo bem?"}, 0, "^frase 1 \\(1:1\\): "},
+        {{"revisar", "--lexico", kFrases, "--texto=- Oi, tudo bem?"}, 0, "^frase 1 \\(1:1\\): "},
+        {{"revisar", "--lexico", kFrases, "-t", "-5 graus"}, 0, "^frase 1 \\(1:1\\): "},
+        {{"revisar", "--lexico", kFrases, "-t", "--help"}, 0, "^frase 1 "},
+        {{"revisar", "--lexico", kFrases, "--", "--help"}, 2, "--help: No such file"},
+        {{"revisar", "--lexico", kFrases, "-j", "0", "-t", "Mundo."}, 2, "-j pede um número"},
+        {{"revisar", "--lexico", kFrases, "--formato", "xml", "-t", "Mundo."}, 2, "--formato pede curto ou json"},
+        {{"revisar", "--lexico", kFrases, "--formato=json", "--completo", "-t", "Mundo."}, 2, "--completo não vale"},
+        {{"sugerir", "-t", "x", "--lexico", kFrases, "casa"}, 2, "opção desconhecida para sugerir: -t"},
         {{"revisar", "--lexico", kFrases, "-5 graus"}, 2, "opção desconhecida para revisar: -5"},
         {{"versao", "--lexico", "x"}, 2, "opção desconhecida para versao: --lexico"},
         {{"versao", "x"}, 2, "versao não leva argumentos"},
@@ -291,13 +271,13 @@ TEST(ComandoTraco, CaminhoQueNaoSeEscreveEhErroAntesDaRevisao) {
     ::chmod(somenteLeitura.c_str(), 0444);
     if (::geteuid() != 0) caminhos.push_back(somenteLeitura);
     for (const std::string& c : caminhos) {
-        Saida s = Executa({"revisar", "--lexico", kFrases, "--traco", c, "Mundo."});
+        Saida s = Executa({"revisar", "--lexico", kFrases, "--traco", c, "-t", "Mundo."});
         EXPECT_EQ(s.status, 2) << c << ": " << s.texto;
         EXPECT_EQ(s.texto.find("frase 1"), std::string::npos) << s.texto;
     }
     // A writable one gets the whole trace of each sentence's review.
     std::string traco = pasta.Caminho() + "/traco.txt";
-    Saida s = Executa({"revisar", "--lexico", kFrases, "--traco=" + traco, "Mundo. Casa."});
+    Saida s = Executa({"revisar", "--lexico", kFrases, "--traco=" + traco, "-t", "Mundo. Casa."});
     EXPECT_EQ(s.status, 0) << s.texto;
     std::ifstream f(traco, std::ios::binary);
     std::string conteudo((std::istreambuf_iterator<char>(f)), {});
@@ -315,7 +295,7 @@ TEST(ComandoTraco, FifoNaoEspera) {
         for (const char* opcao : {"--traco", "--dicionario", "--rejeitadas"}) {
             SCOPED_TRACE(std::string(opcao) + (leitor ? " with a reader" : ""));
             auto antes = std::chrono::steady_clock::now();
-            Saida s = RodaPrograma(COTEJO_CLI, {"revisar", "--lexico", kFrases, opcao, fifo.Caminho(), "Mundo."}, true,
+            Saida s = RodaPrograma(COTEJO_CLI, {"revisar", "--lexico", kFrases, opcao, fifo.Caminho(), "-t", "Mundo."}, true,
                                    "timeout 10 ");
             auto duracao = std::chrono::steady_clock::now() - antes;
             EXPECT_EQ(s.status, 2) << s.texto;
@@ -367,12 +347,13 @@ TEST(ComandoManual, RenderizaComManSemAvisos) {
     EXPECT_EQ(s.texto.find("warning"), std::string::npos) << s.texto;
     for (const char* palavra : {"revisar", "sugerir", "categorias", "adicionar", "versao", "--completo", "--traco",
                                 "--lexico", "--fatia", "--modo", "--dicionario", "--numero", "--rejeitadas", "--help",
-                                "--version", "COTEJO_LEXICO"})
+                                "--version", "COTEJO_LEXICO", "--texto", "--processos", "--formato",
+                                "FORMATO JSON", "palavra_sem_leitura", "busca_interrompida", "cortada"})
         EXPECT_NE(s.texto.find(palavra), std::string::npos) << palavra;
 }
 
 TEST(ComandoLexico, LexicoIndicadoQueFaltaEhErro) {
-    Saida s = Executa({"revisar", "--lexico", "/nao/existe.lex", "mundo"});
+    Saida s = Executa({"revisar", "--lexico", "/nao/existe.lex", "-t", "mundo"});
     EXPECT_EQ(s.status, 2);
     EXPECT_NE(s.texto.find("léxico não encontrado: /nao/existe.lex"), std::string::npos) << s.texto;
 }

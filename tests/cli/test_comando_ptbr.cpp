@@ -24,7 +24,7 @@ protected:
         if (!f) GTEST_SKIP() << "the pt-BR lexicon " << kLexico << " is not built (make lexicon)";
         std::fclose(f);
     }
-    static Saida Revisa(const std::string& texto) { return Executa({"revisar", "--lexico", kLexico, texto}, false); }
+    static Saida Revisa(const std::string& texto) { return Executa({"revisar", "--lexico", kLexico, "-t", texto}, false); }
 };
 
 TEST_F(ComandoPtBr, CadaFraseTemARevisaoDela) {
@@ -67,10 +67,52 @@ TEST_F(ComandoPtBr, NomeiaAPalavraDesconhecida) {
     EXPECT_TRUE(TemLinha(sugerir.texto, "^açucar: açúcar, ")) << sugerir.texto;
 }
 
+// Nearest spelling first, whichever of the library's searches found it; a
+// word of four letters also gets the one-letter edits the library skips.
+TEST_F(ComandoPtBr, SugestoesNaOrdemDaDistancia) {
+    Saida s = Executa({"sugerir", "--lexico", kLexico, "saude", "cerebro", "seje", "Seje", "excessão"}, false);
+    EXPECT_TRUE(TemLinha(s.texto, "^saude: saúde, ")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^cerebro: cérebro, ")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^seje: .*\\bseja\\b")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^Seje: .*\\bSeja\\b")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^excessão: exceção, ")) << s.texto;
+    // Mode 0 keeps to the words that sound alike; a rejected word is no suggestion.
+    EXPECT_FALSE(TemLinha(Executa({"sugerir", "--modo", "0", "--lexico", kLexico, "seje"}).texto, "\\bseja\\b"));
+    cotejo::teste::Pasta pasta;
+    const std::string rejeitadas = pasta.Arquivo("rejeitadas.txt", "seja\n");
+    Saida sem = Executa({"sugerir", "--lexico", kLexico, "--rejeitadas", rejeitadas, "seje"});
+    EXPECT_TRUE(TemLinha(sem.texto, "^seje: ")) << sem.texto;
+    EXPECT_FALSE(TemLinha(sem.texto, "\\bseja\\b")) << sem.texto;
+}
+
 TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
     Saida s = Revisa("O micro-computador quebrou.");
     EXPECT_TRUE(TemLinha(s.texto, "^  sugestão da revisão: microcomputador$")) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^total: .*, 1 sugestão da revisão,")) << s.texto;
+    // In the machine format, with the word it is for and its place.
+    Saida json = Executa({"revisar", "--formato", "json", "--lexico", kLexico, "-t", "Veja.\nO micro-computador quebrou."}, false);
+    EXPECT_TRUE(TemLinha(json.texto, "^\\{\"tipo\":\"achado\",\"arquivo\":null,\"frase\":2,\"linha\":2,\"coluna\":3,"
+                                     "\"especie\":\"sugestao_da_revisao\",\"palavra\":\"micro-computador\","
+                                     "\"sugestoes\":\\[\"microcomputador\"\\]\\}$"))
+        << json.texto;
+}
+
+// Real text through the workers: the same bytes as one process gives.
+TEST_F(ComandoPtBr, ProcessosDaoOsMesmosBytes) {
+    const std::string fortunas = "/usr/share/games/fortunes/brasil";
+    if (std::FILE* f = std::fopen(fortunas.c_str(), "rb")) {
+        std::fclose(f);
+    } else {
+        GTEST_SKIP() << fortunas << " is not installed (fortunes-br)";
+    }
+    const std::string texto = "head -c 30000 " + fortunas + " | ";
+    auto roda = [&](const char* j) {
+        return cotejo::teste::RodaPrograma("/bin/sh", {"-c", texto + COTEJO_CLI " revisar -j " + j + " --lexico " + kLexico + " -"});
+    };
+    Saida um = roda("1"), oito = roda("8");
+    EXPECT_EQ(um.status, 0);
+    EXPECT_GT(Frases(um.texto), 300);
+    EXPECT_TRUE(um.texto == oito.texto);
 }
 
 }  // namespace
