@@ -141,11 +141,6 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         if (Categoria == ID_PERIODO_INDEPENDENTE) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
         return 0;
     }
-    // No node class overrides the feature setters or the verb form's getter,
-    // so the fields are written directly: this runs at every call.
-    for (int i = 0; i < classe_.numFilhos; ++i)
-        if (classe_.recebeForma[i] && filhos_[i]) filhos_[i]->FormaVerbal = FormaVerbal;
-
     MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
     const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
     const int n = NumRegras();
@@ -210,19 +205,20 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
 }
 
 int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c, uint32_t forma) {
+    // The verb form is handed to a child as it is called, not to every child
+    // at each Casa: only a child's own match reads it, and this node's form
+    // does not change while its Casa runs. forma is this node's own form for
+    // an element that is no verb.
     if (e.tipo == E_CATEGORIA) {
         CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
-        if (e.forma)
-            nt->FormaVerbal = e.forma;
-        else if (e.verbo)
-            nt->FormaVerbal = forma;
+        nt->FormaVerbal = e.forma ? e.forma : forma;
         return nt->Casa(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
     if (!GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
     // A verb leaf keeps the form it found; each attempt is held to the
     // form again, so that a match depends on the call alone.
-    if (e.verbo) f->FormaVerbal = forma;
+    if (classe_.recebeForma[e.filho]) f->FormaVerbal = forma;
     Reconhecedor& rec = Rec();
     switch (e.tipo) {
         case E_LISTA:
