@@ -41,10 +41,10 @@ struct Ancestrais {
 thread_local CatNaoTerminal* criador = nullptr;
 thread_local const Ancestrais* ancestraisCriador = nullptr;
 
-Reconhecedor& Rec() {
-    static Reconhecedor nenhum;
-    return ReconhecedorAtual ? *ReconhecedorAtual : nenhum;
-}
+// Never destroyed, and made before any review: no guard at each call.
+Reconhecedor* const nenhum = new Reconhecedor;
+
+Reconhecedor& Rec() { return ReconhecedorAtual ? *ReconhecedorAtual : *nenhum; }
 
 }  // namespace
 
@@ -55,6 +55,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto*
         IniciaOrcamento();
     }
     Categoria = categoria;
+    ContaAncestrais = ContaSeusAncestrais(categoria);
     if (pai && pai == criador && categoria <= static_cast<uint32_t>(kNumCategorias)) {
         Ancestral = ancestraisCriador->no[categoria];
         DistanciaAncestral = ancestraisCriador->distancia[categoria];
@@ -133,7 +134,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     if (!GastaPasso()) return 0;
     InicioCasamento = *pos;
     const int forma = static_cast<int>(FormaVerbal);
-    CriaFilhos();
+    if (!FilhosCriados) CriaFilhos();
     Casado = 0;
     if (FaltouMemoriaParse || !filhos_ || OrcamentoEsgotado()) return 0;
     if (FimDeFrase(*pos)) return 0;
