@@ -201,7 +201,7 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
         }
         if (BuscaEncerrada()) return 0;
         for (const Elemento& e : r.elementos)
-            if (CatBasica* f = Filho(e.filho)) f->ReiniciaRegra();
+            if (CatBasica* f = filhos_[e.filho]) f->ReiniciaRegra();
     }
 }
 
@@ -259,60 +259,45 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
     }
 }
 
-namespace {
-
-// A verb leaf hands up its number and person only; a verb group all three.
-bool EhFolhaVerbo(const Elemento& e) { return e.verbo && e.tipo == E_TERMINAL; }
-
-}  // namespace
-
 int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
-    const std::vector<uint8_t>& exp = r.expansoes[expansao];
-    const int m = static_cast<int>(exp.size());
+    const PassoExpansao* passos = r.passos[expansao].data();
+    const int m = static_cast<int>(r.passos[expansao].size());
+    // Casa runs only with the children there; a child that could not be
+    // made is null.
+    CatBasica* const* filhos = filhos_;
 
     // A leaf matched by an earlier attempt is not part of this one.
     for (int f : r.folhas)
-        if (CatBasica* folha = Filho(f)) folha->Casado = 0;
+        if (CatBasica* folha = filhos[f]) folha->Casado = 0;
 
     int inicio[kMaxElementosExpansao];
     CatBasica* ultimo[kMaxElementosExpansao];
     uint32_t restricao[kMaxElementosExpansao][3];
     uint32_t irmao[3] = {0, 0, 0};
-    const int finito = r.finito[expansao];
-
-    // How element i agrees in this expansion: the chain's finite verb with
-    // the parent, the verbs after it with nothing.
-    auto marca = [&](int i) {
-        const Elemento& e = r.elementos[exp[i]];
-        if (finito < 0 || !e.verbo) return e.marca;
-        return i == finito ? M_PAI : M_NENHUMA;
-    };
 
     // The verb form a verb element is held to: the clause's for the chain's
     // first verb. A verb after it is never finite: an auxiliary there is
     // held to any non-finite form, the one the verb before it governs; so is
     // the main verb or verb group of a main clause, while in a reduced
     // clause it keeps the clause's form.
-    auto forma = [&](int i) {
-        const Elemento& e = r.elementos[exp[i]];
-        if (!e.verbo || finito < 0 || i <= finito) return FormaVerbal;
-        const bool auxiliar = e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX;
-        const bool reduzida = FormaVerbal != 0 && FormaVerbal != kFormaNaoFinita;
-        return auxiliar || !reduzida ? kFormaNaoFinita : FormaVerbal;
+    const bool reduzida = FormaVerbal != 0 && FormaVerbal != kFormaNaoFinita;
+    auto forma = [&](const PassoExpansao& p) {
+        if (!p.aposFinito) return FormaVerbal;
+        return p.auxiliar || !reduzida ? kFormaNaoFinita : FormaVerbal;
     };
 
     // What element i is held to, read when the matcher reaches it.
     auto restricoes = [&](int i) {
-        const Elemento& e = r.elementos[exp[i]];
         uint32_t* c = restricao[i];
-        c[0] = c[1] = c[2] = 0;
-        if (marca(i) == M_PAI) {
+        if (passos[i].marca == M_PAI) {
             c[0] = LeGenero();
             c[1] = LeNumero();
             c[2] = LePessoa();
-        } else if (e.marca == M_IRMAO && !e.primeiroIrmao) {
+        } else if (passos[i].recebeIrmao) {
             std::memcpy(c, irmao, sizeof irmao);
+        } else {
+            c[0] = c[1] = c[2] = 0;
         }
     };
 
@@ -321,13 +306,14 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     inicio[0] = p0;
     restricoes(0);
     for (;;) {
-        const Elemento& e = r.elementos[exp[i]];
-        CatBasica* filho = Filho(e.filho);
+        const PassoExpansao& p = passos[i];
+        const Elemento& e = r.elementos[p.elemento];
+        CatBasica* filho = filhos[e.filho];
         if (!filho) FaltouMemoriaParse = true;
-        if (filho && ChamaElemento(e, filho, pos, restricao[i], forma(i))) {
+        if (filho && ChamaElemento(e, filho, pos, restricao[i], forma(p))) {
             // No node class overrides the setters: the fields are written.
-            if (marca(i) == M_PAI) {
-                if (EhFolhaVerbo(e)) {
+            if (p.marca == M_PAI) {
+                if (p.folhaVerbo) {
                     Numero = filho->LeNumero();
                     Pessoa = filho->LePessoa();
                 } else {
@@ -335,7 +321,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
                     Numero = filho->LeNumero();
                     Pessoa = filho->LePessoa();
                 }
-            } else if (e.marca == M_IRMAO && i + 1 < m) {
+            } else if (p.irmao && i + 1 < m) {
                 irmao[0] = filho->LeGenero();
                 irmao[1] = filho->LeNumero();
                 irmao[2] = filho->LePessoa();
@@ -363,7 +349,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         }
         *pos = inicio[i];
         // A lemma has one solution only: asking it again would find none.
-        if (r.elementos[exp[i]].tipo == E_LEMA && i == 0) {
+        if (r.elementos[passos[i].elemento].tipo == E_LEMA && i == 0) {
             *pos = p0;
             return 0;
         }
