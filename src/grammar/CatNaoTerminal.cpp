@@ -200,8 +200,8 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
             return 1;
         }
         if (BuscaEncerrada()) return 0;
-        for (const Elemento& e : r.elementos)
-            if (CatBasica* f = filhos_[e.filho]) f->ReiniciaRegra();
+        for (int i : r.filhos)
+            if (CatBasica* f = filhos_[i]) f->ReiniciaRegra();
     }
 }
 

@@ -209,6 +209,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
                 ++c.numCategorias;
             else
                 r.folhas.push_back(e.filho);
+            r.filhos.push_back(e.filho);
             r.elementos.push_back(e);
         }
     }

@@ -64,6 +64,7 @@ struct RegraCompilada {
     std::vector<Elemento> elementos;
     std::vector<std::vector<uint8_t>> expansoes;  // element indices, by expansion index
     std::vector<int> folhas;                       // child positions of the rule's leaves
+    std::vector<int> filhos;                       // child positions of all its elements
     // By expansion: the place in it of the chain's finite verb, its first
     // verb, when the rule agrees with its verb; -1 otherwise. The subject's
     // number and person are tested on that verb alone: the verbs after it

@@ -84,7 +84,9 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativa* alts, int n, int* p
             return 0;
         }
         const Alternativa& a = alts[k - 1];
-        if (item && FalhaNoItem(f, a, item, inicio)) {
+        // The class test inline: most alternatives fail on it.
+        if (item && (a.teste == T_CLASSE ? !(item->MascaraClasses & a.bit) || f->RegraAtual != 1
+                                         : FalhaNoItem(f, a, item, inicio))) {
             f->InicioCasamento = inicio;
             f->RegraAtual = 1;
             if (a.teste == T_CLASSE) pendente = a.bit;
