@@ -162,7 +162,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         try {
             const int recusaAntes = ProfundidadeRecusa;
             ProfundidadeRecusa = INT_MAX;
-            const bool casou = TentaRegra(r, pos);
+            const bool casou = TentaRegraEmCasa(r, pos);
             const bool doContexto = periodo && ProfundidadeRecusa < profundidade_;
             ProfundidadeRecusa = std::min(recusaAntes, ProfundidadeRecusa);
             if (casou) {
@@ -183,7 +183,10 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     return 1;
 }
 
-int CatNaoTerminal::TentaRegra(int regra, int* pos) {
+int CatNaoTerminal::TentaRegra(int regra, int* pos) { return TentaRegraEmCasa(regra, pos); }
+int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return CasaVarianteEmCasa(regra, expansao, pos); }
+
+[[gnu::always_inline]] inline int CatNaoTerminal::TentaRegraEmCasa(int regra, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
     uint8_t& contador = ContadorVariante[regra - 1];
     const int x = static_cast<int>(r.expansoes.size());
@@ -195,7 +198,7 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
             contador = 1;
             return 0;
         }
-        if (CasaVariante(regra, k, pos)) {
+        if (CasaVarianteEmCasa(regra, k, pos)) {
             --contador;
             return 1;
         }
@@ -205,7 +208,7 @@ int CatNaoTerminal::TentaRegra(int regra, int* pos) {
     }
 }
 
-int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c, uint32_t forma) {
+[[gnu::always_inline]] inline int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c, uint32_t forma) {
     // The verb form is handed to a child as it is called, not to every child
     // at each Casa: only a child's own match reads it, and this node's form
     // does not change while its Casa runs. forma is this node's own form for
@@ -259,7 +262,7 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
     }
 }
 
-int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
+[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(int regra, int expansao, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
     const PassoExpansao* passos = r.passos[expansao].data();
     const int m = static_cast<int>(r.passos[expansao].size());
