@@ -142,13 +142,16 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         if (Categoria == ID_PERIODO_INDEPENDENTE) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
         return 0;
     }
+    // Every rule attempt starts with an empty description. Only the
+    // recognisers write one, and only in leaves: emptied once here, it stays
+    // empty through every rule and expansion of this call.
+    Descricao.clear();
     MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
     const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
     const int n = NumRegras();
     const bool periodo = Categoria == ID_PERIODO;
     do {
         ++RegraAtual;
-        Descricao.clear();
         Genero = static_cast<uint32_t>(genero);
         Numero = static_cast<uint32_t>(numero);
         Pessoa = static_cast<uint32_t>(pessoa);
@@ -192,7 +195,6 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
     const int x = static_cast<int>(r.expansoes.size());
     for (;;) {
         ++contador;
-        Descricao.clear();
         const int k = contador - 2;
         if (k >= x) {
             contador = 1;

@@ -53,7 +53,7 @@ struct Tracos {
 
 // The word's own gender (under mascara), number and person; item is the
 // item at i.
-inline Tracos TracosDaPalavra(int i, const Item* item, uint32_t mascara) {
+[[gnu::always_inline]] inline Tracos TracosDaPalavra(int i, const Item* item, uint32_t mascara) {
     Tracos t;
     AnalisePalavra* a = item->Analise;
     if (!a) return t;
