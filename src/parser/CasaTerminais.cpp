@@ -90,6 +90,14 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativa* alts, int n, int* p
             f->InicioCasamento = inicio;
             f->RegraAtual = 1;
             if (a.teste == T_CLASSE) pendente = a.bit;
+            // The classes after it that the word lacks fail the same way.
+            int proxima = k + 1;
+            for (; proxima <= n && alts[proxima - 1].teste == T_CLASSE; ++proxima) {
+                if (item->MascaraClasses & alts[proxima - 1].bit) break;
+                pendente = alts[proxima - 1].bit;
+            }
+            f->ContadorAlternativa[j] = static_cast<uint8_t>(proxima);
+            continue;
         } else {
             if (a.teste == T_CLASSE)
                 pendente = 0;
