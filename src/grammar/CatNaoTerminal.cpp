@@ -150,18 +150,25 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
     const int n = NumRegras();
     const bool periodo = Categoria == ID_PERIODO;
-    do {
-        ++RegraAtual;
+    // Each rule attempt starts with the node's features at the constraints
+    // received; written when a rule is tried, since nothing reads them while
+    // the memo skips one.
+    auto tracosRecebidos = [&] {
         Genero = static_cast<uint32_t>(genero);
         Numero = static_cast<uint32_t>(numero);
         Pessoa = static_cast<uint32_t>(pessoa);
+    };
+    do {
+        ++RegraAtual;
         const int r = RegraAtual - 1;
         if (r > n) {
+            tracosRecebidos();
             RegraAtual = 1;
             return 0;
         }
         const uint8_t m = memo.Le(chave, r - 1);
         if (m == 0) continue;
+        tracosRecebidos();
         try {
             const int recusaAntes = ProfundidadeRecusa;
             ProfundidadeRecusa = INT_MAX;
