@@ -132,7 +132,7 @@ void BM_Encadeadas(benchmark::State& state) {
 BENCHMARK(BM_Encadeadas)->DenseRange(6, 39, 3)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // One run that spends the whole budget of steps: the chained phrases of
-// 39 items, the input that spends them slowest.
+// 39 items.
 void BM_OrcamentoInteiro(benchmark::State& state) {
     std::string texto = "o gato come o peixe";
     for (int i = 0; i < 11; ++i) texto += " de o peixe";

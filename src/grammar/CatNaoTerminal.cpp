@@ -42,10 +42,10 @@ struct Ancestrais {
 thread_local CatNaoTerminal* criador = nullptr;
 thread_local const Ancestrais* ancestraisCriador = nullptr;
 
-Reconhecedor& Rec() {
-    static Reconhecedor nenhum;
-    return ReconhecedorAtual ? *ReconhecedorAtual : nenhum;
-}
+// Never destroyed, and made before any review: no guard at each call.
+Reconhecedor* const nenhum = new Reconhecedor;
+
+Reconhecedor& Rec() { return ReconhecedorAtual ? *ReconhecedorAtual : *nenhum; }
 
 }  // namespace
 
@@ -56,6 +56,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto*
         IniciaOrcamento();
     }
     Categoria = categoria;
+    ContaAncestrais = ContaSeusAncestrais(categoria);
     if (pai && pai == criador && categoria <= static_cast<uint32_t>(kNumCategorias)) {
         Ancestral = ancestraisCriador->no[categoria];
         DistanciaAncestral = ancestraisCriador->distancia[categoria];
@@ -134,7 +135,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     if (!GastaPasso()) return 0;
     InicioCasamento = *pos;
     const int forma = static_cast<int>(FormaVerbal);
-    CriaFilhos();
+    if (!FilhosCriados) CriaFilhos();
     Casado = 0;
     if (FaltouMemoriaParse || !filhos_ || OrcamentoEsgotado()) return 0;
     if (FimDeFrase(*pos)) return 0;
@@ -142,32 +143,37 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         if (Categoria == ID_PERIODO_INDEPENDENTE) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
         return 0;
     }
-    // No node class overrides the feature setters or the verb form's getter,
-    // so the fields are written directly: this runs at every call.
-    for (int i = 0; i < classe_.numFilhos; ++i)
-        if (classe_.recebeForma[i] && filhos_[i]) filhos_[i]->FormaVerbal = FormaVerbal;
-
+    // Every rule attempt starts with an empty description. Only the
+    // recognisers write one, and only in leaves: emptied once here, it stays
+    // empty through every rule and expansion of this call.
+    Descricao.clear();
     MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
     const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
     const int n = NumRegras();
     const bool periodo = Categoria == ID_PERIODO;
-    do {
-        ++RegraAtual;
-        Descricao.clear();
+    // Each rule attempt starts with the node's features at the constraints
+    // received; written when a rule is tried, since nothing reads them while
+    // the memo skips one.
+    auto tracosRecebidos = [&] {
         Genero = static_cast<uint32_t>(genero);
         Numero = static_cast<uint32_t>(numero);
         Pessoa = static_cast<uint32_t>(pessoa);
+    };
+    do {
+        ++RegraAtual;
         const int r = RegraAtual - 1;
         if (r > n) {
+            tracosRecebidos();
             RegraAtual = 1;
             return 0;
         }
         const uint8_t m = memo.Le(chave, r - 1);
         if (m == 0) continue;
+        tracosRecebidos();
         try {
             const int recusaAntes = ProfundidadeRecusa;
             ProfundidadeRecusa = INT_MAX;
-            const bool casou = TentaRegra(r, pos);
+            const bool casou = TentaRegraEmCasa(r, pos);
             const bool doContexto = periodo && ProfundidadeRecusa < profundidade_;
             ProfundidadeRecusa = std::min(recusaAntes, ProfundidadeRecusa);
             if (casou) {
@@ -188,42 +194,45 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     return 1;
 }
 
-int CatNaoTerminal::TentaRegra(int regra, int* pos) {
+int CatNaoTerminal::TentaRegra(int regra, int* pos) { return TentaRegraEmCasa(regra, pos); }
+int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return CasaVarianteEmCasa(regra, expansao, pos); }
+
+[[gnu::always_inline]] inline int CatNaoTerminal::TentaRegraEmCasa(int regra, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
     uint8_t& contador = ContadorVariante[regra - 1];
     const int x = static_cast<int>(r.expansoes.size());
     for (;;) {
         ++contador;
-        Descricao.clear();
         const int k = contador - 2;
         if (k >= x) {
             contador = 1;
             return 0;
         }
-        if (CasaVariante(regra, k, pos)) {
+        if (CasaVarianteEmCasa(regra, k, pos)) {
             --contador;
             return 1;
         }
         if (BuscaEncerrada()) return 0;
-        for (const Elemento& e : r.elementos)
-            if (CatBasica* f = Filho(e.filho)) f->ReiniciaRegra();
+        for (int i : r.filhos)
+            if (CatBasica* f = filhos_[i]) f->ReiniciaRegra();
     }
 }
 
-int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c, uint32_t forma) {
+[[gnu::always_inline]] inline int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c, uint32_t forma) {
+    // The verb form is handed to a child as it is called, not to every child
+    // at each Casa: only a child's own match reads it, and this node's form
+    // does not change while its Casa runs. forma is this node's own form for
+    // an element that is no verb.
     if (e.tipo == E_CATEGORIA) {
         CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
-        if (e.forma)
-            nt->FormaVerbal = e.forma;
-        else if (e.verbo)
-            nt->FormaVerbal = forma;
+        nt->FormaVerbal = e.forma ? e.forma : forma;
         return nt->Casa(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
     if (!GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
     // A verb leaf keeps the form it found; each attempt is held to the
     // form again, so that a match depends on the call alone.
-    if (e.verbo) f->FormaVerbal = forma;
+    if (classe_.recebeForma[e.filho]) f->FormaVerbal = forma;
     Reconhecedor& rec = Rec();
     switch (e.tipo) {
         case E_LISTA:
@@ -263,21 +272,17 @@ int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos,
     }
 }
 
-namespace {
-
-// A verb leaf hands up its number and person only; a verb group all three.
-bool EhFolhaVerbo(const Elemento& e) { return e.verbo && e.tipo == E_TERMINAL; }
-
-}  // namespace
-
-int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
+[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(int regra, int expansao, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
-    const std::vector<uint8_t>& exp = r.expansoes[expansao];
-    const int m = static_cast<int>(exp.size());
+    const PassoExpansao* passos = r.passos[expansao].data();
+    const int m = static_cast<int>(r.passos[expansao].size());
+    // Casa runs only with the children there; a child that could not be
+    // made is null.
+    CatBasica* const* filhos = filhos_;
 
     // A leaf matched by an earlier attempt is not part of this one.
     for (int f : r.folhas)
-        if (CatBasica* folha = Filho(f)) folha->Casado = 0;
+        if (CatBasica* folha = filhos[f]) folha->Casado = 0;
 
     int inicio[kMaxElementosExpansao];
     CatBasica* ultimo[kMaxElementosExpansao];
@@ -285,45 +290,35 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     uint32_t alvo[kMaxElementosExpansao][3];  // what a tested element's match agrees with
     uint32_t irmao[3] = {0, 0, 0};
     bool irmaoNotado = false;
-    const int finito = r.finito[expansao];
-
-    // How element i agrees in this expansion: the chain's finite verb with
-    // the parent, the verbs after it with nothing.
-    auto marca = [&](int i) {
-        const Elemento& e = r.elementos[exp[i]];
-        if (finito < 0 || !e.verbo) return e.marca;
-        return i == finito ? M_PAI : M_NENHUMA;
-    };
 
     // The verb form a verb element is held to: the clause's for the chain's
     // first verb. A verb after it is never finite: an auxiliary there is
     // held to any non-finite form, the one the verb before it governs; so is
     // the main verb or verb group of a main clause, while in a reduced
     // clause it keeps the clause's form.
-    auto forma = [&](int i) {
-        const Elemento& e = r.elementos[exp[i]];
-        if (!e.verbo || finito < 0 || i <= finito) return FormaVerbal;
-        const bool auxiliar = e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX;
-        const bool reduzida = FormaVerbal != 0 && FormaVerbal != kFormaNaoFinita;
-        return auxiliar || !reduzida ? kFormaNaoFinita : FormaVerbal;
+    const bool reduzida = FormaVerbal != 0 && FormaVerbal != kFormaNaoFinita;
+    auto forma = [&](const PassoExpansao& p) {
+        if (!p.aposFinito) return FormaVerbal;
+        return p.auxiliar || !reduzida ? kFormaNaoFinita : FormaVerbal;
     };
 
     // What element i is held to, read when the matcher reaches it.
     auto restricoes = [&](int i) {
-        const Elemento& e = r.elementos[exp[i]];
         uint32_t* c = restricao[i];
-        c[0] = c[1] = c[2] = 0;
-        if (marca(i) == M_PAI) {
+        if (passos[i].marca == M_PAI) {
             c[0] = LeGenero();
             c[1] = LeNumero();
             c[2] = LePessoa();
-        } else if (e.marca == M_IRMAO && !e.primeiroIrmao) {
+        } else if (passos[i].recebeIrmao) {
             std::memcpy(c, irmao, sizeof irmao);
+        } else {
+            c[0] = c[1] = c[2] = 0;
         }
+        const Elemento& e = r.elementos[passos[i].elemento];
         if (!e.teste) return;
         // An agreeing element agrees with its constraints, another with the
         // features its (x) sibling noted, else with the parent's so far.
-        if (marca(i) == M_PAI)
+        if (passos[i].marca == M_PAI)
             std::memcpy(alvo[i], c, sizeof alvo[i]);
         else if (irmaoNotado)
             std::memcpy(alvo[i], irmao, sizeof irmao);
@@ -337,10 +332,11 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     inicio[0] = p0;
     restricoes(0);
     for (;;) {
-        const Elemento& e = r.elementos[exp[i]];
-        CatBasica* filho = Filho(e.filho);
+        const PassoExpansao& p = passos[i];
+        const Elemento& e = r.elementos[p.elemento];
+        CatBasica* filho = filhos[e.filho];
         if (!filho) FaltouMemoriaParse = true;
-        if (filho && ChamaElemento(e, filho, pos, restricao[i], forma(i))) {
+        if (filho && ChamaElemento(e, filho, pos, restricao[i], forma(p))) {
             const ResultadoTeste teste =
                 e.teste ? TestaSolucao(static_cast<TesteSolucao>(e.teste), this, filho, alvo[i]) : RT_ACEITA;
             if (teste == RT_RECUSA && UltimoNoCasado) {
@@ -352,8 +348,8 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
                 continue;
             }
             // No node class overrides the setters: the fields are written.
-            if (marca(i) == M_PAI) {
-                if (EhFolhaVerbo(e)) {
+            if (p.marca == M_PAI) {
+                if (p.folhaVerbo) {
                     Numero = filho->LeNumero();
                     Pessoa = filho->LePessoa();
                 } else {
@@ -361,7 +357,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
                     Numero = filho->LeNumero();
                     Pessoa = filho->LePessoa();
                 }
-            } else if (e.marca == M_IRMAO && i + 1 < m) {
+            } else if (p.irmao && i + 1 < m) {
                 irmao[0] = filho->LeGenero();
                 irmao[1] = filho->LeNumero();
                 irmao[2] = filho->LePessoa();
@@ -390,7 +386,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         }
         *pos = inicio[i];
         // A lemma has one solution only: asking it again would find none.
-        if (r.elementos[exp[i]].tipo == E_LEMA && i == 0) {
+        if (r.elementos[passos[i].elemento].tipo == E_LEMA && i == 0) {
             *pos = p0;
             return 0;
         }

@@ -47,6 +47,10 @@ protected:
 private:
     // forma: the verb form a verb leaf is held to.
     int ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* restricao, uint32_t forma);
+    // The bodies of TentaRegra and CasaVariante, built into Casa: a search
+    // step then makes one call per level of the tree, not four.
+    int TentaRegraEmCasa(int regra, int* pos);
+    int CasaVarianteEmCasa(int regra, int expansao, int* pos);
 
     CatBasica** filhos_ = nullptr;  // in the arena, like the children
     ArenaNos* arena_ = nullptr;

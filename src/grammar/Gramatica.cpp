@@ -145,6 +145,26 @@ bool LeElemento(const std::string& s, size_t& i, Elemento& e, std::string& erro)
     return erro = "unknown element " + todo, false;
 }
 
+// The chain's finite verb agrees with the parent, the verbs after it with
+// nothing.
+std::vector<PassoExpansao> Passos(const std::vector<Elemento>& elementos, const std::vector<uint8_t>& exp,
+                                  int finito) {
+    std::vector<PassoExpansao> passos;
+    for (size_t i = 0; i < exp.size(); ++i) {
+        const Elemento& e = elementos[exp[i]];
+        PassoExpansao p;
+        p.elemento = exp[i];
+        p.marca = finito < 0 || !e.verbo ? e.marca : static_cast<int>(i) == finito ? M_PAI : M_NENHUMA;
+        p.irmao = p.marca != M_PAI && e.marca == M_IRMAO;
+        p.recebeIrmao = p.irmao && !e.primeiroIrmao;
+        p.aposFinito = e.verbo && finito >= 0 && static_cast<int>(i) > finito;
+        p.auxiliar = e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX;
+        p.folhaVerbo = e.verbo && e.tipo == E_TERMINAL;
+        passos.push_back(p);
+    }
+    return passos;
+}
+
 bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica& c, std::string& erro) {
     std::string s = texto;
     size_t h1 = s.find('#');
@@ -192,6 +212,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
                 ++c.numCategorias;
             else
                 r.folhas.push_back(e.filho);
+            r.filhos.push_back(e.filho);
             r.elementos.push_back(e);
         }
     }
@@ -221,6 +242,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
         for (size_t i = 0; concordaVerbo && finito < 0 && i < exp.size(); ++i)
             if (r.elementos[exp[i]].verbo) finito = static_cast<int8_t>(i);
         r.finito.push_back(finito);
+        r.passos.push_back(Passos(r.elementos, exp, finito));
         r.expansoes.push_back(exp);
     }
 

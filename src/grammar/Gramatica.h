@@ -48,16 +48,30 @@ struct Elemento {
     int nivel = 0;          // nesting depth inside the group
 };
 
+// One element of one expansion as its sequence matcher takes it, worked
+// out when the rule is compiled rather than at every attempt.
+struct PassoExpansao {
+    uint8_t elemento = 0;         // index into the rule's elements
+    MarcaElemento marca = M_NENHUMA;  // how it agrees in this expansion
+    bool irmao = false;           // an (x) element: agrees with the others
+    bool recebeIrmao = false;     // an (x) element after the first: held to their features
+    bool aposFinito = false;      // a verb after the chain's finite verb
+    bool auxiliar = false;        // verbo(aux)
+    bool folhaVerbo = false;      // a verb leaf: hands up number and person only
+};
+
 struct RegraCompilada {
     const char* texto = nullptr;
     std::vector<Elemento> elementos;
     std::vector<std::vector<uint8_t>> expansoes;  // element indices, by expansion index
     std::vector<int> folhas;                       // child positions of the rule's leaves
+    std::vector<int> filhos;                       // child positions of all its elements
     // By expansion: the place in it of the chain's finite verb, its first
     // verb, when the rule agrees with its verb; -1 otherwise. The subject's
     // number and person are tested on that verb alone: the verbs after it
     // are infinitives, gerunds or participles, which carry none.
     std::vector<int8_t> finito;
+    std::vector<std::vector<PassoExpansao>> passos;  // by expansion, its elements in order
     // Compounds: child positions of the two members and of the coordinator
     // that the coordination reads; -1 elsewhere.
     int membro1 = -1, membro2 = -1, coordenador = -1;

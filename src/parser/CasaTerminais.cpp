@@ -1,10 +1,13 @@
 // The terminal-element matchers: each tries its fixed alternatives in
 // order, one solution per alternative, the leaf's counter remembering
 // which alternative comes next.
+#include "parser/ProtocoloReconhecedor.h"
 #include "parser/ReconhecedorNucleo.h"
 #include "review/Item.h"
 
 namespace cotejo {
+
+using namespace reconhecimento;
 
 namespace {
 
@@ -22,6 +25,88 @@ int Casa(CatTerminal* f, int j, int n, int* pos, Alternativa alternativa) {
         if (alternativa(k)) {
             UltimoNoCasado = f;
             return 1;
+        }
+        f->ContadorAlternativa[j] = static_cast<uint8_t>(k + 1);
+    }
+}
+
+// What an alternative of the word-class matchers tests before anything
+// else that could fail, besides the fail-once test.
+enum Teste : uint8_t {
+    T_CLASSE,        // the class bit; the word's features are stored first
+    T_DESCONHECIDA,  // a word the lexicon lacks
+    T_ALGARISMO,     // a number written in figures
+    T_OUTRO,         // anything else: always run
+};
+
+struct Alternativa {
+    Teste teste;
+    uint32_t bit;  // T_CLASSE: the class bit
+};
+
+// True when the alternative fails at this item: once because the leaf's
+// rule counter was raised, or on its test whatever the leaf holds. Then all
+// it leaves is the span start, the rule counter at 1 and, for a class, the
+// word's features under its bit.
+bool FalhaNoItem(CatTerminal* f, const Alternativa& a, const Item* item, int i) {
+    if (f->RegraAtual != 1) return true;
+    switch (a.teste) {
+        case T_CLASSE: return !(item->MascaraClasses & a.bit);
+        case T_DESCONHECIDA: return !EhPalavra(item) || f->EhConhecida(i);
+        case T_ALGARISMO:
+            return item->TipoItem != ITEM_NUMERO && item->TipoItem != ITEM_REAL && item->TipoItem != ITEM_FRACAO;
+        default: return false;
+    }
+}
+
+// The matcher of Casa over alternatives most of which fail at most words:
+// each one that fails whatever the leaf holds is not run, only its effect
+// on the leaf kept. The features a skipped class would store are worked
+// out only when something can read them: before an alternative that does
+// not store its own, and when the matcher gives up. A class run in full
+// stores its own over them.
+template <typename Executa>
+int CasaPorClasses(CatTerminal* f, int j, const Alternativa* alts, int n, int* pos, Executa executa) {
+    const int inicio = *pos;
+    AnaliseTexto* t = f->Dono;
+    const Item* item = inicio >= 0 && inicio < t->NumItens && t->Itens ? t->Itens[inicio] : nullptr;
+    uint32_t pendente = 0;
+    auto guardaPendente = [&] {
+        if (pendente) GuardaTracos(f, TracosDaPalavra(inicio, item, pendente), 0, 0, 0);
+        pendente = 0;
+    };
+    for (;;) {
+        *pos = inicio;
+        const int k = f->ContadorAlternativa[j];
+        if (k < 1 || k > n) {
+            guardaPendente();
+            f->ContadorAlternativa[j] = 1;
+            return 0;
+        }
+        const Alternativa& a = alts[k - 1];
+        // The class test inline: most alternatives fail on it.
+        if (item && (a.teste == T_CLASSE ? !(item->MascaraClasses & a.bit) || f->RegraAtual != 1
+                                         : FalhaNoItem(f, a, item, inicio))) {
+            f->InicioCasamento = inicio;
+            f->RegraAtual = 1;
+            if (a.teste == T_CLASSE) pendente = a.bit;
+            // The classes after it that the word lacks fail the same way.
+            int proxima = k + 1;
+            for (; proxima <= n && alts[proxima - 1].teste == T_CLASSE; ++proxima) {
+                if (item->MascaraClasses & alts[proxima - 1].bit) break;
+                pendente = alts[proxima - 1].bit;
+            }
+            f->ContadorAlternativa[j] = static_cast<uint8_t>(proxima);
+            continue;
+        } else {
+            if (a.teste == T_CLASSE)
+                pendente = 0;
+            else
+                guardaPendente();
+            if (executa(k)) {
+                UltimoNoCasado = f;
+                return 1;
+            }
         }
         f->ContadorAlternativa[j] = static_cast<uint8_t>(k + 1);
     }
@@ -67,7 +152,10 @@ int ReconhecedorNucleo::CasaNucleoArt(CatTerminal* f, int* pos, uint32_t g, uint
 }
 
 int ReconhecedorNucleo::CasaNucleoAdj(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return Casa(f, T_NUCLEO_ADJ, 7, pos, [&](int k) {
+    static const Alternativa alts[] = {{T_CLASSE, ADJ},       {T_CLASSE, NUMCARD},   {T_CLASSE, NUMORD},
+                                       {T_CLASSE, PRODEMVAR}, {T_CLASSE, PROINDVAR}, {T_CLASSE, PROPOS},
+                                       {T_ALGARISMO, 0}};
+    return CasaPorClasses(f, T_NUCLEO_ADJ, alts, 7, pos, [&](int k) {
         switch (k) {
             case 1: return ReconheceClasseAdj(f, pos, g, n, p);
             case 2: return ReconheceNumeralCardinal(f, pos, g, n, p);
@@ -85,7 +173,10 @@ int ReconhecedorNucleo::CasaNucleoAdv(CatTerminal* f, int* pos) {
 }
 
 int ReconhecedorNucleo::CasaNucleoSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return Casa(f, T_NUCLEO_SUBST, 8, pos, [&](int k) {
+    static const Alternativa alts[] = {{T_CLASSE, SUBST},   {T_CLASSE, NOMPRO},  {T_DESCONHECIDA, 0},
+                                       {T_CLASSE, SIGLA},   {T_CLASSE, ABREV},   {T_CLASSE, NUMMULT},
+                                       {T_CLASSE, NUMFRA},  {T_CLASSE, NUMCOL}};
+    return CasaPorClasses(f, T_NUCLEO_SUBST, alts, 8, pos, [&](int k) {
         switch (k) {
             case 1: return ReconheceClasseSubst(f, pos, g, n, p);
             case 2: return ReconheceNomeProprio(f, pos, g, n, p);
@@ -115,7 +206,9 @@ int ReconhecedorNucleo::CasaPoi(CatTerminal* f, int* pos) {
 }
 
 int ReconhecedorNucleo::CasaPronSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return Casa(f, T_PRON_SUBST, 4, pos, [&](int k) {
+    static const Alternativa alts[] = {
+        {T_CLASSE, PRODEMINV}, {T_CLASSE, PROINDINV}, {T_CLASSE, PROINT}, {T_OUTRO, 0}};
+    return CasaPorClasses(f, T_PRON_SUBST, alts, 4, pos, [&](int k) {
         switch (k) {
             case 1: return ReconhecePronomeDemonstrativoInvariavel(f, pos, g, n, p);
             case 2: return ReconhecePronomeIndefinidoInvariavel(f, pos, g, n, p);

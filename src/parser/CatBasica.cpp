@@ -66,18 +66,6 @@ bool CatBasica::ConcordaPessoa(uint32_t v) { return Concorda(Pessoa, v); }
 bool CatBasica::ConcordaNumero(uint32_t v) { return Concorda(Numero, v); }
 bool CatBasica::ConcordaGenero(uint32_t v) { return Concorda(Genero, v); }
 
-bool CatBasica::FimDeFrase(int i) {
-    if (i < 0 || i >= Dono->NumItens) return true;
-    const Item* item = Dono->Itens[i];
-    if (!item) return true;
-    switch (item->TipoItem) {
-        case 'e': case 'i': case 'j': case 'k': case 'm': case 'n': case 'o':
-            return true;
-        default:
-            return false;
-    }
-}
-
 void CatBasica::LigaAncestral() {
     Ancestral = nullptr;
     DistanciaAncestral = 0;
@@ -91,21 +79,20 @@ void CatBasica::LigaAncestral() {
     }
 }
 
+bool CatBasica::ContaSeusAncestrais(uint32_t k) {
+    return k == kPERIODO || k == kOSS || k == kOSSAPO || k == kORI || k == kORP || k == kORG;
+}
+
 // The ancestors of the node's own category are the chain of Ancestral links.
-int CatBasica::RecursaoPendente(int pos) {
-    const uint32_t k = Categoria;
-    if (k == kPERIODO) {
+int CatBasica::RecursaoContada() {
+    if (Categoria == kPERIODO) {
         for (CatBasica* a = Ancestral; a; a = a->Ancestral)
             if (a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
         return 0;
     }
-    if (k == kOSS || k == kOSSAPO || k == kORI || k == kORP || k == kORG) {
-        int n = 0;
-        for (CatBasica* a = Ancestral; a; a = a->Ancestral)
-            if (++n == 4) return a->Pai ? 1 : 0;
-        return 0;
-    }
-    if (Ancestral && Ancestral->InicioCasamento == pos) return DistanciaAncestral;
+    int n = 0;
+    for (CatBasica* a = Ancestral; a; a = a->Ancestral)
+        if (++n == 4) return a->Pai ? 1 : 0;
     return 0;
 }
 

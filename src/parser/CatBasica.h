@@ -6,6 +6,7 @@
 #include <string>
 
 #include "parser/DescricaoFolha.h"
+#include "review/AnaliseTexto.h"
 #include "review/ElementoAnalise.h"
 
 namespace cotejo {
@@ -36,9 +37,23 @@ public:
     virtual bool ConcordaNumero(uint32_t v);
     virtual bool ConcordaGenero(uint32_t v);
 
-    // Guards every nonterminal applies before it tries a rule.
-    bool FimDeFrase(int i);
-    int RecursaoPendente(int pos);
+    // Guards every nonterminal applies before it tries a rule; inline, as
+    // every Casa asks them.
+    bool FimDeFrase(int i) {
+        if (i < 0 || i >= Dono->NumItens) return true;
+        const Item* item = Dono->Itens[i];
+        if (!item) return true;
+        switch (item->TipoItem) {
+            case 'e': case 'i': case 'j': case 'k': case 'm': case 'n': case 'o':
+                return true;
+            default:
+                return false;
+        }
+    }
+    int RecursaoPendente(int pos) {
+        if (ContaAncestrais) return RecursaoContada();
+        return Ancestral && Ancestral->InicioCasamento == pos ? DistanciaAncestral : 0;
+    }
 
     void DecrementaRegra() { RegraAtual--; }
     void ReiniciaRegra() { RegraAtual = 1; }
@@ -49,6 +64,9 @@ public:
     // Clears the matched flag and gives the indentation; false for a node
     // that is not part of the match being printed.
     bool ComecaImpressao(int profundidade, std::string* recuo);
+    // The guard of the categories that count their ancestors.
+    int RecursaoContada();
+    static bool ContaSeusAncestrais(uint32_t categoria);
 
     // The fields are ordered so that no padding falls between them: a parse
     // makes hundreds of thousands of nodes, and their memory is its cap.
@@ -77,6 +95,9 @@ public:
     // Flat child positions over all rules (0 in a leaf; a few dozen); bounds
     // the search of ProcuraDescendente.
     uint16_t NumPosicoes = 0;
+    // The categories whose guard counts their ancestors of the same category
+    // rather than measures the nearest: set with the category.
+    uint8_t ContaAncestrais = 0;
     void LigaAncestral();
 
     uint32_t LeGenero() { return TracosCalculados ? PegaGenero() : Genero; }

@@ -34,6 +34,19 @@ public:
         return true;
     }
     void GuardaNumeroPessoa(int i, uint32_t numero, uint32_t pessoa);
+    // All three at once, when all are kept: the common case, one lookup.
+    bool LeTracos(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero, uint32_t* numero,
+                  uint32_t* pessoa) const {
+        const PorItem* p = Item(i);
+        const int k = Posicao(mascara, mascaraItem);
+        if (!p || k < 0) return false;
+        const uint64_t ambos = (uint64_t(1) << k) | (uint64_t(1) << kNumeroPessoa);
+        if ((p->sabidos & ambos) != ambos) return false;
+        *genero = p->genero[k];
+        *numero = p->numero;
+        *pessoa = p->pessoa;
+        return true;
+    }
 
 private:
     // One slot per single class bit, one for the item's own mask.

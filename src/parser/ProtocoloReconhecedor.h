@@ -53,10 +53,11 @@ struct Tracos {
 
 // The word's own gender (under mascara), number and person; item is the
 // item at i.
-inline Tracos TracosDaPalavra(int i, const Item* item, uint32_t mascara) {
+[[gnu::always_inline]] inline Tracos TracosDaPalavra(int i, const Item* item, uint32_t mascara) {
     Tracos t;
     AnalisePalavra* a = item->Analise;
     if (!a) return t;
+    if (MemoTracosBusca.LeTracos(i, mascara, item->MascaraClasses, &t.genero, &t.numero, &t.pessoa)) return t;
     if (!MemoTracosBusca.LeGenero(i, mascara, item->MascaraClasses, &t.genero)) {
         t.genero = static_cast<uint32_t>(a->GeneroNucleo(mascara));
         MemoTracosBusca.GuardaGenero(i, mascara, item->MascaraClasses, t.genero);

@@ -9,6 +9,13 @@ namespace cotejo {
 
 using namespace reconhecimento;
 
+namespace {
+
+// As the leaf's Concorda tests: an undetermined value agrees with anything.
+bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
+
+}  // namespace
+
 // The word's features are stored before anything is tested: a matcher's
 // later alternative that stores none leaves them in the leaf.
 int ReconhecedorNucleo::ReconheceComTracos(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo,
@@ -19,8 +26,9 @@ int ReconhecedorNucleo::ReconheceComTracos(CatTerminal* f, int* pos, uint32_t bi
     GuardaTracos(f, palavra, 0, 0, 0);
     if (FalhaUmaVez(f)) return 0;
     if (!(item->MascaraClasses & bit)) return 0;
-    if (!f->ConcordaGenero(genero) || !f->ConcordaNumero(numero)) return 0;
-    if (pessoaConta && !f->ConcordaPessoa(pessoa)) return 0;
+    // The leaf's features are the word's, just stored: tested as they are.
+    if (!Concorda(palavra.genero, genero) || !Concorda(palavra.numero, numero)) return 0;
+    if (pessoaConta && !Concorda(palavra.pessoa, pessoa)) return 0;
     GuardaTracos(f, palavra, genero, numero, pessoa);
     return Reconheceu(f, pos, item->Texto, rotulo, 1);
 }

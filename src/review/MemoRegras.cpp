@@ -27,11 +27,6 @@ void MemoRegras::Cresce() {
         if (velha[i].chave) *Procura(velha[i].chave) = velha[i];
 }
 
-uint32_t MemoRegras::Chave(int cat, int gen, int num, int pes, int forma) {
-    uint32_t i;
-    return Indice(cat, 0, gen, num, pes, forma, &i) ? i : kSemChave;
-}
-
 void MemoRegras::Escreve(uint32_t chave, int regra, uint8_t valor) {
     if (chave == kSemChave || regra < 0 || regra >= kRegras) return;
     EscreveIndice(chave + static_cast<uint32_t>(regra) * kPorRegra, valor);

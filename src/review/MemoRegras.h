@@ -25,7 +25,13 @@ public:
     // indices out of range.
     static constexpr uint32_t kPorRegra = kGeneros * kNumeros * kPessoas * kFormas;
     static constexpr uint32_t kSemChave = 0xFFFFFFFF;
-    static uint32_t Chave(int cat, int gen, int num, int pes, int forma);
+    // Inline: the parser makes one at every Casa.
+    static uint32_t Chave(int cat, int gen, int num, int pes, int forma) {
+        if (cat < 0 || cat >= kCategorias || gen < 0 || gen >= kGeneros || num < 0 || num >= kNumeros || pes < 0 ||
+            pes >= kPessoas || forma < 0 || forma >= kFormas)
+            return kSemChave;
+        return (((uint32_t(cat) * kRegras * kGeneros + gen) * kNumeros + num) * kPessoas + pes) * kFormas + forma;
+    }
     // Inline: the parser reads it for every rule it tries.
     uint8_t Le(uint32_t chave, int regra) const {
         if (chave == kSemChave || regra < 0 || regra >= kRegras) return 2;

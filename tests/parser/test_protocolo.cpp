@@ -137,7 +137,7 @@ TEST(Protocolo, VerbAfterTheFiniteAuxiliaryIsNotFinite) {
     }
 }
 
-TEST(Protocolo, VerbFormGoesToEveryChildButWordSets) {
+TEST(Protocolo, VerbFormGoesToEveryChildCalledButWordSets) {
     Revisao r("o x.");
     CatODA oda(nullptr, r.t);
     oda.CriaFilhos();
