@@ -15,7 +15,7 @@
 
 #include "PicoMemoria.h"
 #include "grammar/Categorias.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "support/ReconhecedorTeste.h"
 
 namespace cotejo {

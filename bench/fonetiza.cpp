@@ -1,6 +1,6 @@
 // The phonetic transducer over lower-case words.
 #include "Comum.h"
-#include "spelling/Caracteres.h"
+#include "base/Caracteres.h"
 #include "spelling/Fonetica.h"
 
 namespace {

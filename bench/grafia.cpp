@@ -1,6 +1,6 @@
 // The spelling verdict of a review's words, right and wrong.
 #include "Comum.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "Comum.h"
 #include "PicoMemoria.h"
 #include "grammar/CatNaoTerminal.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "review/AnaliseTexto.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "Conversao.h"
 #include "Opcoes.h"
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 
 namespace {
 

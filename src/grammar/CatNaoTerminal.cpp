@@ -10,7 +10,7 @@
 #include "grammar/TestesSolucao.h"
 #include "parser/Reconhecedor.h"
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
+#include "items/ArquivoTraco.h"
 
 namespace cotejo {
 

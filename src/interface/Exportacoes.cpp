@@ -3,10 +3,10 @@
 #include <new>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
-#include "spelling/Caracteres.h"
+#include "items/ArquivoTraco.h"
+#include "base/Caracteres.h"
 
 using namespace cotejo;
 

@@ -4,8 +4,8 @@
 
 #include "lexicon/Automato.h"
 #include "lexicon/LetrasValidas.h"
-#include "spelling/ArvoreAVL.h"
-#include "spelling/Caracteres.h"
+#include "base/ArvoreAVL.h"
+#include "base/Caracteres.h"
 
 namespace cotejo {
 

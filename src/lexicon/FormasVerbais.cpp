@@ -8,10 +8,10 @@
 #include "lexicon/Chaves.h"
 #include "lexicon/JDV.h"
 #include "lexicon/TabelaCategorias.h"
-#include "spelling/ArvoreAVL.h"
-#include "spelling/Caracteres.h"
+#include "base/ArvoreAVL.h"
+#include "base/Caracteres.h"
 #include "spelling/Grafia.h"
-#include "spelling/MensagemErro.h"
+#include "base/MensagemErro.h"
 
 namespace cotejo {
 

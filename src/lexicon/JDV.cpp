@@ -8,8 +8,8 @@
 #include "lexicon/FormasVerbais.h"
 #include "lexicon/LetrasValidas.h"
 #include "lexicon/TabelaCategorias.h"
-#include "spelling/Caracteres.h"
-#include "spelling/MensagemErro.h"
+#include "base/Caracteres.h"
+#include "base/MensagemErro.h"
 
 namespace cotejo {
 

@@ -3,7 +3,7 @@
 // which alternative comes next.
 #include "parser/ProtocoloReconhecedor.h"
 #include "parser/ReconhecedorNucleo.h"
-#include "review/Item.h"
+#include "items/Item.h"
 
 namespace cotejo {
 

@@ -1,7 +1,7 @@
 #include "parser/CatBasica.h"
 
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
+#include "items/ArquivoTraco.h"
 
 namespace cotejo {
 

@@ -7,7 +7,7 @@
 
 #include "parser/DescricaoFolha.h"
 #include "review/AnaliseTexto.h"
-#include "review/ElementoAnalise.h"
+#include "items/ElementoAnalise.h"
 
 namespace cotejo {
 

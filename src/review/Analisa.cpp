@@ -6,7 +6,7 @@
 #include "parser/MemoTracos.h"
 #include "parser/Orcamento.h"
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
+#include "items/ArquivoTraco.h"
 
 namespace cotejo {
 

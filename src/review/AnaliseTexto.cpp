@@ -4,12 +4,12 @@
 #include <new>
 
 #include "grammar/CatFRASE.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "platform/Bipe.h"
-#include "review/ArquivoTraco.h"
-#include "review/FaltaMemoria.h"
-#include "review/Segmentador.h"
-#include "spelling/Caracteres.h"
+#include "items/ArquivoTraco.h"
+#include "base/FaltaMemoria.h"
+#include "items/Segmentador.h"
+#include "base/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/LocucaoAdverbial.h"
 #include "word_analysis/LocucaoConjuntiva.h"

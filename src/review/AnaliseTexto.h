@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "review/Item.h"
+#include "items/Item.h"
 
 namespace cotejo {
 

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
-#include "review/TextoLeituras.h"
+#include "items/ArquivoTraco.h"
+#include "items/TextoLeituras.h"
 #include "word_analysis/AnalisePalavra.h"
 
 namespace cotejo {

@@ -14,8 +14,8 @@
 #include "lexicon/Chaves.h"
 #include "platform/ArquivoRegular.h"
 #include "platform/ArquivoSubstituto.h"
-#include "spelling/Caracteres.h"
-#include "spelling/MensagemErro.h"
+#include "base/Caracteres.h"
+#include "base/MensagemErro.h"
 
 namespace cotejo {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "cotejo.h"
-#include "spelling/ArvoreAVL.h"
+#include "base/ArvoreAVL.h"
 
 namespace cotejo {
 

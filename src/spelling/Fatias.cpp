@@ -9,7 +9,7 @@
 
 #include "lexicon/Chaves.h"
 #include "spelling/ArquivoPalavras.h"
-#include "spelling/MensagemErro.h"
+#include "base/MensagemErro.h"
 
 namespace cotejo {
 

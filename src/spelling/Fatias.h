@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "cotejo.h"
-#include "spelling/ArvoreAVL.h"
+#include "base/ArvoreAVL.h"
 
 namespace cotejo {
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "lexicon/LetrasValidas.h"
-#include "spelling/MensagemErro.h"
+#include "base/MensagemErro.h"
 
 namespace cotejo {
 

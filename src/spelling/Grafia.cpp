@@ -2,7 +2,7 @@
 
 #include "lexicon/Chaves.h"
 #include "spelling/Fatias.h"
-#include "spelling/MensagemErro.h"
+#include "base/MensagemErro.h"
 
 namespace cotejo {
 

@@ -6,11 +6,11 @@
 
 #include "lexicon/Chaves.h"
 #include "lexicon/FormasVerbais.h"
-#include "spelling/Caracteres.h"
+#include "base/Caracteres.h"
 #include "spelling/Fatias.h"
 #include "spelling/Fonetica.h"
 #include "spelling/Grafia.h"
-#include "spelling/MensagemErro.h"
+#include "base/MensagemErro.h"
 
 namespace cotejo {
 

@@ -5,7 +5,7 @@
 
 #include "cotejo.h"
 #include "lexicon/Automato.h"
-#include "spelling/ArvoreAVL.h"
+#include "base/ArvoreAVL.h"
 
 namespace cotejo {
 

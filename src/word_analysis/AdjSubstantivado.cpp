@@ -1,7 +1,7 @@
 #include <string>
 
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
+#include "items/ArquivoTraco.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/Vizinhanca.h"
 

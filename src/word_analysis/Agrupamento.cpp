@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "review/AnaliseTexto.h"
-#include "spelling/Caracteres.h"
+#include "base/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 

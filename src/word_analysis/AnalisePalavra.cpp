@@ -4,10 +4,10 @@
 #include <new>
 #include <string>
 
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
-#include "review/CriaDescritor.h"
+#include "items/ArquivoTraco.h"
+#include "items/CriaDescritor.h"
 #include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {

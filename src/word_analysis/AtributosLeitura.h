@@ -6,7 +6,7 @@
 
 #include "cotejo.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/Item.h"
+#include "items/Item.h"
 
 namespace cotejo {
 

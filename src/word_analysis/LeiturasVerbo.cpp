@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {

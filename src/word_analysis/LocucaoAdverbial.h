@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "review/ElementoAnalise.h"
+#include "items/ElementoAnalise.h"
 
 namespace cotejo {
 

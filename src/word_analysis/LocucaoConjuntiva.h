@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "review/ElementoAnalise.h"
+#include "items/ElementoAnalise.h"
 
 namespace cotejo {
 

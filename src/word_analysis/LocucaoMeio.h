@@ -1,6 +1,6 @@
 // Locution of means ("a diesel").
 #pragma once
-#include "review/ElementoAnalise.h"
+#include "items/ElementoAnalise.h"
 
 namespace cotejo {
 

@@ -1,6 +1,6 @@
 // Prepositional locution completed by its preposition ("em frente de").
 #pragma once
-#include "review/ElementoAnalise.h"
+#include "items/ElementoAnalise.h"
 
 namespace cotejo {
 

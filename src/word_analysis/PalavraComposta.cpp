@@ -4,7 +4,7 @@
 #include <cstring>
 #include <new>
 
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 #include "review/AnaliseTexto.h"
 #include "word_analysis/AtributosLeitura.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "review/ElementoAnalise.h"
+#include "items/ElementoAnalise.h"
 #include "word_analysis/ArvoreLetras.h"
 
 namespace cotejo {

@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 #include "review/AnaliseTexto.h"
 #include "word_analysis/PalavraComposta.h"

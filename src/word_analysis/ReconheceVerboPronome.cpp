@@ -2,11 +2,11 @@
 #include <cstdio>
 #include <cstring>
 
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 #include "review/AnaliseTexto.h"
-#include "review/CriaDescritor.h"
-#include "spelling/Caracteres.h"
+#include "items/CriaDescritor.h"
+#include "base/Caracteres.h"
 #include "word_analysis/AtributosLeitura.h"
 #include "word_analysis/PalavraComposta.h"
 

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "review/AnaliseTexto.h"
-#include "review/ElementoAnalise.h"
+#include "items/ElementoAnalise.h"
 #include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {

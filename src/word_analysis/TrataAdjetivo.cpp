@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
-#include "spelling/Caracteres.h"
+#include "items/ArquivoTraco.h"
+#include "base/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/Vizinhanca.h"
 

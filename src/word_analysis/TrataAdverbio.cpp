@@ -1,8 +1,8 @@
 #include <cstring>
 
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
-#include "review/CriaDescritor.h"
+#include "items/ArquivoTraco.h"
+#include "items/CriaDescritor.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/Vizinhanca.h"
 

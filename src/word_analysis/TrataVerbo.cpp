@@ -1,9 +1,9 @@
 #include <cstring>
 
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 #include "review/AnaliseTexto.h"
-#include "review/CriaDescritor.h"
+#include "items/CriaDescritor.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 #include "word_analysis/LeiturasVerbo.h"

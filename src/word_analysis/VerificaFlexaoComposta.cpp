@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <cstring>
 
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 #include "review/AnaliseTexto.h"
-#include "spelling/Caracteres.h"
+#include "base/Caracteres.h"
 #include "word_analysis/PalavraComposta.h"
 
 namespace cotejo {

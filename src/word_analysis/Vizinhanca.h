@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
+#include "items/ArquivoTraco.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 

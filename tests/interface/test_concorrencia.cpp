@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "support/Traco.h"
 
 namespace cotejo {

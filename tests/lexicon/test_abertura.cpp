@@ -9,7 +9,7 @@
 
 #include "Lexico.h"
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "support/Fifo.h"
 
 namespace cotejo {

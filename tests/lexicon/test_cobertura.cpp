@@ -15,7 +15,7 @@
 #include "lexicon/Automato.h"
 #include "lexicon/CadeiaJDV.h"
 #include "lexicon/Consulta.h"
-#include "spelling/Acentos.h"
+#include "spelling/sem_exportacao/Acentos.h"
 #include "spelling/Sugestoes.h"
 #include "spelling/ambiente.h"
 

@@ -7,7 +7,7 @@
 
 #include "Lexico.h"
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/Consulta.h"
 #include "lexicon/TabelaCategorias.h"
 

@@ -11,7 +11,7 @@
 #include "Lexico.h"
 #include "Listagem.h"
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 
 namespace cotejo {
 namespace {

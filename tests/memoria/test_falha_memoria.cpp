@@ -14,11 +14,11 @@
 #include <string>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "parser/ReconhecedorNucleo.h"
 #include "review/AnaliseTexto.h"
-#include "review/ArquivoTraco.h"
-#include "spelling/Caracteres.h"
+#include "items/ArquivoTraco.h"
+#include "base/Caracteres.h"
 #include "spelling/Fatias.h"
 #include "support/Traco.h"
 

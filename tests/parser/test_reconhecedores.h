@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "parser/CatTerminal.h"
 #include "parser/ReconhecedorNucleo.h"
 #include "review/AnaliseTexto.h"

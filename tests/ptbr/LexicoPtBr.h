@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::ptbr {

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/Atributos.h"
 #include "lexicon/TabelaCategorias.h"
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "review/AnaliseTexto.h"
-#include "review/Item.h"
+#include "items/Item.h"
 #include "platform/Bipe.h"
-#include "review/ElementoAnalise.h"
+#include "items/ElementoAnalise.h"
 #include "support/Traco.h"
 
 namespace cotejo {

@@ -6,8 +6,8 @@
 #include <thread>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
-#include "review/ArquivoTraco.h"
+#include "checker/Verificador.h"
+#include "items/ArquivoTraco.h"
 #include "support/Traco.h"
 
 namespace cotejo {

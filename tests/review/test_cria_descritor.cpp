@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "interface/Verificador.h"
-#include "review/CriaDescritor.h"
+#include "checker/Verificador.h"
+#include "items/CriaDescritor.h"
 
 namespace cotejo {
 namespace {

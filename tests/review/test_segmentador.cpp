@@ -1,7 +1,7 @@
 // Items the tokenizer cuts a text into: type, start, length and text.
 #include <gtest/gtest.h>
 
-#include "review/Item.h"
+#include "items/Item.h"
 #include "support/Cortes.h"
 
 namespace cotejo {

@@ -2,7 +2,7 @@
 // show what the text alone decides.
 #include <gtest/gtest.h>
 
-#include "review/Item.h"
+#include "items/Item.h"
 #include "support/Cortes.h"
 
 namespace cotejo {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "cotejo.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "review/AnaliseTexto.h"
-#include "review/Item.h"
-#include "review/Segmentador.h"
+#include "items/Item.h"
+#include "items/Segmentador.h"
 #include "support/Cortes.h"
 #include "support/Traco.h"
 

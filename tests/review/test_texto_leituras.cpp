@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "review/TextoLeituras.h"
+#include "items/TextoLeituras.h"
 
 namespace cotejo {
 namespace {

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "ambiente.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/Automato.h"
 #include "lexicon/FormasVerbais.h"
-#include "spelling/Acentos.h"
+#include "spelling/sem_exportacao/Acentos.h"
 
 namespace cotejo {
 namespace {

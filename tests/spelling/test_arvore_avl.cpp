@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "spelling/ArvoreAVL.h"
+#include "base/ArvoreAVL.h"
 
 namespace cotejo {
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "spelling/Caracteres.h"
+#include "base/Caracteres.h"
 
 namespace cotejo {
 namespace {

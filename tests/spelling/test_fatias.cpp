@@ -204,8 +204,8 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
 }  // namespace
 }  // namespace cotejo
 
-#include "interface/Verificador.h"
-#include "spelling/Caracteres.h"
+#include "checker/Verificador.h"
+#include "base/Caracteres.h"
 
 namespace cotejo {
 namespace {

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "ambiente.h"
-#include "interface/Verificador.h"
-#include "spelling/Hifenizacao.h"
+#include "checker/Verificador.h"
+#include "spelling/sem_exportacao/Hifenizacao.h"
 
 namespace cotejo {
 namespace {
@@ -106,8 +106,8 @@ TEST_F(Hifenizacao, TableIsWhatThePatternsCompileTo) {
     char bloco[4096];
     for (std::size_t n; (n = std::fread(bloco, 1, sizeof bloco, p)) > 0;) gerada.append(bloco, n);
     ASSERT_EQ(pclose(p), 0) << comando;
-    EXPECT_TRUE(gerada == Conteudo(raiz + "/src/spelling/TabelaHifenizacao.cpp"))
-        << "src/spelling/TabelaHifenizacao.cpp is not what tools/hifen/gera_tabela.py makes of the patterns";
+    EXPECT_TRUE(gerada == Conteudo(raiz + "/src/spelling/sem_exportacao/TabelaHifenizacao.cpp"))
+        << "src/spelling/sem_exportacao/TabelaHifenizacao.cpp is not what tools/hifen/gera_tabela.py makes of the patterns";
 }
 
 TEST_F(Hifenizacao, TableIsCompleteReachableAndFoldsCase) {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "ambiente.h"
-#include "spelling/Caracteres.h"
+#include "base/Caracteres.h"
 #include "spelling/Sugestoes.h"
 
 namespace cotejo {

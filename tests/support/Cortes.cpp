@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "review/AnaliseTexto.h"
-#include "review/Item.h"
+#include "items/Item.h"
 
 namespace cotejo {
 

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <unistd.h>
 
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 
 namespace cotejo::teste {
 

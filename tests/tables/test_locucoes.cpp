@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "interface/Locucoes.h"
-#include "interface/Verificador.h"
+#include "checker/Locucoes.h"
+#include "checker/Verificador.h"
 
 namespace cotejo {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "interface/Mensagens.h"
-#include "interface/Verificador.h"
+#include "checker/sem_exportacao/Mensagens.h"
+#include "checker/Verificador.h"
 
 namespace cotejo {
 namespace {

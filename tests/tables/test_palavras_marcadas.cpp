@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "interface/PalavrasMarcadas.h"
-#include "interface/Verificador.h"
+#include "checker/PalavrasMarcadas.h"
+#include "checker/Verificador.h"
 
 namespace cotejo {
 namespace {

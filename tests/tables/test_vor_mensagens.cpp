@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "cotejo.h"
-#include "interface/Locucoes.h"
-#include "interface/Verificador.h"
+#include "checker/Locucoes.h"
+#include "checker/Verificador.h"
 
 namespace cotejo {
 namespace {

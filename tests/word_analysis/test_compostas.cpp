@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "Montagem.h"
-#include "interface/Verificador.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::teste {

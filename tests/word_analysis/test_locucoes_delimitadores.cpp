@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Montagem.h"
-#include "interface/Locucoes.h"
+#include "checker/Locucoes.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::teste {

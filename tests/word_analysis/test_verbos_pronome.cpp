@@ -8,7 +8,7 @@
 
 #include "Montagem.h"
 #include "lexicon/TabelaCategorias.h"
-#include "spelling/Caracteres.h"
+#include "base/Caracteres.h"
 
 namespace cotejo::teste {
 namespace {

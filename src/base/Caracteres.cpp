@@ -1,0 +1,252 @@
+#include "base/Caracteres.h"
+
+#include <cstring>
+
+#include "base/MensagemErro.h"
+
+namespace cotejo {
+
+uint32_t ClasseCaixa[256];
+uint8_t ParaMinuscula[256];
+uint8_t ParaMaiuscula[256];
+
+namespace {
+
+// Partners by position: the n-th letter of one is the n-th of the other.
+const char kMinusculas[] =
+    "a\xE1\xE3\xE2\xE0\xE4\xE5\xE6" "bc\xE7" "d\xF0" "e\xE9\xEA\xE8\xEB" "fghi\xED\xEE\xEC\xEFjklmn\xF1o\xF3\xF5"
+    "\xF4\xF2\xF6\xF8\x9Cpqrs\x9Atu\xFA\xFC\xFB\xF9vwxy\xFD\xFFz\x9E\xFE";
+const char kMaiusculas[] =
+    "A\xC1\xC3\xC2\xC0\xC4\xC5\xC6" "BC\xC7" "D\xD0" "E\xC9\xCA\xC8\xCB" "FGHI\xCD\xCE\xCC\xCFJKLMN\xD1O\xD3\xD5"
+    "\xD4\xD2\xD6\xD8\x8CPQRS\x8ATU\xDA\xDC\xDB\xD9VWXY\xDD\x9FZ\x8E\xDE";
+
+constexpr int kMaxLetras = 45;
+
+bool NaoEhLetraAcimaDeZ(unsigned char c) {
+    switch (c) {
+        case 0x7B: case 0x7D: case 0x7E: case 0x85: case 0x8B: case 0x91: case 0x92: case 0x94:
+        case 0x96: case 0x97: case 0x9B: case 0xA0: case 0xAB: case 0xAC: case 0xB6: case 0xBB:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace
+
+void InicializaCaixa(uint32_t* err) {
+    for (int i = 0; i < 256; ++i) {
+        ClasseCaixa[i] = 4;
+        ParaMinuscula[i] = static_cast<uint8_t>(i);
+        ParaMaiuscula[i] = static_cast<uint8_t>(i);
+    }
+    const auto* lo = reinterpret_cast<const unsigned char*>(kMinusculas);
+    const auto* up = reinterpret_cast<const unsigned char*>(kMaiusculas);
+    for (; *lo && *up; ++lo, ++up) {
+        ClasseCaixa[*up] = 3;
+        ClasseCaixa[*lo] = 0;
+        ParaMinuscula[*up] = *lo;
+        ParaMaiuscula[*lo] = *up;
+    }
+    if (*lo || *up) {
+        *err = 99;
+        MensagemErro = "consinic:InicializaCaixa";
+    }
+}
+
+unsigned char ConverteMinuscula(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    switch (c) {
+        case 0x8A: return 0x9A;
+        case 0x8C: return 0x9C;
+        case 0x8E: return 0x9E;
+        case 0x9F: return 0xFF;
+        default: return c;
+    }
+}
+
+unsigned char ConverteMaiuscula(unsigned char c) {
+    if (c >= 'a' && c <= 'z') return c - 0x20;
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;
+    switch (c) {
+        case 0x9A: return 0x8A;
+        case 0x9C: return 0x8C;
+        case 0x9E: return 0x8E;
+        case 0xFF: return 0x9F;
+        default: return c;
+    }
+}
+
+unsigned char Minuscula(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return c + 0x20;
+    if (c >= 0xC0 && c <= 0xDD && c != 0xD7) return c + 0x20;
+    return c;
+}
+
+int EhLetra(unsigned char c) {
+    if (EhLetraAscii(c)) return 1;
+    if (c < 0x7B) return 0;
+    return NaoEhLetraAcimaDeZ(c) ? 0 : 1;
+}
+
+int EhAlfanumerico(unsigned char c) {
+    if ((c >= '0' && c <= '9') || EhLetraAscii(c)) return 1;
+    if (c >= 0xC0 && c != 0xD7 && c != 0xF7) return 1;
+    switch (c) {
+        case 0xB9: case 0xB2: case 0xB3: case 0xBC: case 0xBD: case 0xBE:
+        case 0x83: case 0x8A: case 0x8C: case 0x8E: case 0x9A: case 0x9C: case 0x9E: case 0x9F:
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+int EhMaiuscula(unsigned char c) {
+    if (c >= 'A' && c <= 'Z') return 1;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return 1;
+    if (c == 0x8A || c == 0x8C || c == 0x8E || c == 0x9F) return 1;
+    if (c == '_' || c == '-') return 2;
+    return 0;
+}
+
+int EhConsoante(unsigned char c) {
+    unsigned char l = (c >= 'A' && c <= 'Z') ? c + 0x20 : c;
+    if (l < 'b' || l > 'z') return 0;
+    return (l == 'e' || l == 'i' || l == 'o' || l == 'u') ? 0 : 1;
+}
+
+int EhLetraAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+int EhFimFrase(unsigned char t) {
+    return t == 'e' || t == 'i' || t == 'j' || t == 'k' || t == 'm' || t == 'n';
+}
+
+int EhFimLinha(int c) { return c == '\n' || c == '\r' || c == 0 || c == -1; }
+
+int AjustaCaixa(const char* modelo, char* palavra) {
+    if (!palavra || !*palavra) return 0;
+    const auto* m = reinterpret_cast<const unsigned char*>(modelo ? modelo : "");
+    if (EhMaiuscula(m[0]) == 0) return 1;
+    auto* p = reinterpret_cast<unsigned char*>(palavra);
+    if (EhMaiuscula(m[1]) == 0) {
+        // Capitalised model: every TAB-separated alternative gets the capital.
+        while (*p) {
+            unsigned char* inicio = p;
+            for (; *p && *p != '\t'; ++p)
+                if (EhLetra(*p) && EhMaiuscula(*p)) *p = ConverteMinuscula(*p);
+            *inicio = ConverteMaiuscula(*inicio);
+            if (*p != '\t') break;
+            ++p;
+        }
+        return 1;
+    }
+    for (; *p; ++p)
+        if (EhLetra(*p) && EhMaiuscula(*p) == 0) *p = ConverteMaiuscula(*p);
+    return 1;
+}
+
+void Cadeia2Palavra(Palavra* saida, const char* texto) {
+    size_t n = 0;
+    if (texto)
+        while (n < 35 && texto[n]) ++n;
+    std::memcpy(saida->letters, texto ? texto : "", n);
+    saida->letters[n] = '\0';
+    saida->length = static_cast<uint8_t>(n);
+}
+
+void Palavra2Cadeia(char* saida, const Palavra* p, int comNulo) {
+    size_t n = p->length > kMaxLetras ? kMaxLetras : p->length;
+    std::memcpy(saida, p->letters, n);
+    if (comNulo) saida[n] = '\0';
+}
+
+void CopiaCadeiaPalavra(const char* texto, Palavra* saida, uint32_t* err) {
+    size_t n = std::strlen(texto);
+    if (n >= 44) {
+        *err = 10;
+        return;
+    }
+    std::memcpy(saida->letters, texto, n);
+    saida->length = static_cast<uint8_t>(n);
+}
+
+void RemoveLetra(Palavra* p, uint8_t posicao, uint32_t* err) {
+    if (posicao > p->length || p->length == 0 || p->length > kMaxLetras) {
+        *err = 99;
+        MensagemErro = "Consel: RemoveLetra";
+        return;
+    }
+    if (posicao == p->length) {  // nothing stands there: drop the last letter
+        --p->length;
+        return;
+    }
+    std::memmove(p->letters + posicao, p->letters + posicao + 1, p->length - posicao - 1);
+    --p->length;
+}
+
+void InsereLetra(Palavra* p, uint8_t posicao, char c, uint32_t* err) {
+    if (p->length >= kMaxLetras) {
+        *err = 10;
+        return;
+    }
+    if (posicao > p->length) posicao = p->length;
+    std::memmove(p->letters + posicao + 1, p->letters + posicao, p->length - posicao);
+    p->letters[posicao] = c;
+    ++p->length;
+}
+
+void AcrescentaLetraPalavra(Palavra* p, char c, uint32_t* err) {
+    if (p->length >= kMaxLetras) {
+        *err = 10;
+        return;
+    }
+    p->letters[p->length++] = c;
+}
+
+void FormataListaLinhas(const ListaSugestoes* lista, char* saida, uint16_t primeiro, uint16_t quantidade, int marca) {
+    char* o = saida;
+    if (marca && quantidade == 5) {
+        std::memcpy(o, "*****\r\n", 7);
+        o += 7;
+    }
+    for (unsigned i = primeiro; i < unsigned(primeiro) + quantidade && i < 100; ++i) {
+        const Palavra& p = lista->palavras[i];
+        size_t n = p.length > kMaxLetras ? kMaxLetras : p.length;
+        if (n == 0) {
+            std::memcpy(o, "*****", 5);
+            o += 5;
+        } else {
+            std::memcpy(o, p.letters, n);
+            o += n;
+        }
+        *o++ = '\r';
+        *o++ = '\n';
+    }
+    *o = '\0';
+}
+
+uint16_t FormataListaCadeias(const ListaSugestoes* lista, char* saida, uint16_t capacidade, uint16_t primeiro,
+                             uint16_t quantidade) {
+    size_t usados = 0;
+    unsigned i = primeiro;
+    for (; i < unsigned(primeiro) + quantidade && i < 100; ++i) {
+        const Palavra& p = lista->palavras[i];
+        size_t n = p.length > kMaxLetras ? kMaxLetras : p.length;
+        // Every record's NUL and the list's final NUL count against the room.
+        if (usados + n + 1 + 1 > capacidade) break;
+        char* o = saida + usados;
+        std::memcpy(o, p.letters, n);
+        o[n] = '\0';
+        if (n > 0 && p.info == 4) {
+            o[0] = static_cast<char>(ConverteMaiuscula(static_cast<unsigned char>(o[0])));
+        } else if (n > 0 && p.info == 13 && EhMaiuscula(static_cast<unsigned char>(o[0])) == 0) {
+            for (size_t k = 0; k < n; ++k) o[k] = static_cast<char>(ConverteMaiuscula(static_cast<unsigned char>(o[k])));
+        }
+        usados += n + 1;
+    }
+    if (usados < capacidade) saida[usados] = '\0';
+    return static_cast<uint16_t>(i);
+}
+
+}  // namespace cotejo

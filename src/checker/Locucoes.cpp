@@ -1,0 +1,106 @@
+#include "checker/Locucoes.h"
+
+#include <cstring>
+
+#include "checker/Verificador.h"
+
+namespace cotejo {
+
+TabelasLocucoes LocucoesGlobais;
+
+namespace {
+
+uint32_t ContaRegistros(const RegistroLocucao* tabela) {
+    uint32_t n = 0;
+    while (tabela[n].Texto[0] != '\0') ++n;
+    return n;
+}
+
+}  // namespace
+
+void EsvaziaLocucoes(TabelasLocucoes& t) {
+    t.ContadorConj = 0;
+    t.ContadorExplic = 0;
+    t.ContadorExpressoes = 0;
+    t.ContadorPrep = 0;
+    t.ContadorMeio = 0;
+}
+
+int MontaLocucoes(TabelasLocucoes& t, const RegistroLocucao* fonte) {
+    for (const RegistroLocucao* r = fonte; r->Texto[0] != '\0'; ++r) {
+        switch (r->MascaraB >> 7) {
+        case kTipoLocucaoConj:
+            if (t.ContadorConj >= kCapacidadeLocucoesConj) return kLocucoesConjCheia;
+            t.Conj[t.ContadorConj++] = *r;
+            break;
+        case kTipoLocucaoExplic:
+            if (t.ContadorExplic >= kCapacidadeLocucoesExplic) return kLocucoesExplicCheia;
+            t.Explic[t.ContadorExplic++] = *r;
+            break;
+        default:
+            return kLocucaoDeTipoDesconhecido;
+        }
+    }
+    t.ContadorExpressoes = ContaRegistros(TabelaExpressoes);
+    t.ContadorPrep = ContaRegistros(TabelaLocucoesPrep);
+    t.ContadorMeio = ContaRegistros(TabelaLocucoesMeio);
+    return kLocucoesMontadas;
+}
+
+int BuscaRegistroLocucao(const RegistroLocucao* tabela, uint32_t contador, const char* chave,
+                         uint32_t* mascaraA, uint32_t* mascaraB) {
+    if (!tabela || !chave) return 0;
+    int64_t lo = 0, hi = static_cast<int64_t>(contador) - 1;
+    while (lo <= hi) {
+        int64_t meio = (lo + hi) / 2;
+        // strcmp compares as unsigned bytes, so accented letters follow 'z'.
+        int c = std::strcmp(chave, tabela[meio].Texto);
+        if (c == 0) {
+            if (mascaraA) *mascaraA = tabela[meio].MascaraA;
+            if (mascaraB) *mascaraB = tabela[meio].MascaraB;
+            return 1;
+        }
+        if (c < 0)
+            hi = meio - 1;
+        else
+            lo = meio + 1;
+    }
+    return 0;
+}
+
+int BuscaLocucaoTabela(const TabelasLocucoes& t, uint32_t tipo, const char* chave,
+                       uint32_t* mascaraA, uint32_t* mascaraB) {
+    switch (tipo) {
+    case 0: return BuscaRegistroLocucao(TabelaExpressoes, t.ContadorExpressoes, chave, mascaraA, mascaraB);
+    case 1: return BuscaRegistroLocucao(TabelaLocucoesPrep, t.ContadorPrep, chave, mascaraA, mascaraB);
+    case 2: return BuscaRegistroLocucao(TabelaLocucoesMeio, t.ContadorMeio, chave, mascaraA, mascaraB);
+    default: return 0;
+    }
+}
+
+void Verificador::EsvaziaTabelasLocucoes() { EsvaziaLocucoes(LocucoesGlobais); }
+
+// VorMensagens may fill the tables while another thread reviews: the
+// filling and every lookup of a review hold TravaLexico.
+int Verificador::MontaTabelasLocucoes() {
+    SeguraTrava lex(TravaLexico);
+    return MontaLocucoes(LocucoesGlobais, TabelaLocucoesFonte);
+}
+
+int Verificador::BuscaLocucao(uint32_t tipo, const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
+    SeguraTrava lex(TravaLexico);
+    return BuscaLocucaoTabela(LocucoesGlobais, tipo, chave, mascaraA, mascaraB);
+}
+
+int Verificador::BuscaLocucaoConj(const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
+    SeguraTrava lex(TravaLexico);
+    return BuscaRegistroLocucao(LocucoesGlobais.Conj, LocucoesGlobais.ContadorConj, chave, mascaraA, mascaraB);
+}
+
+int Verificador::BuscaLocucaoExplic(const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
+    SeguraTrava lex(TravaLexico);
+    return BuscaRegistroLocucao(LocucoesGlobais.Explic, LocucoesGlobais.ContadorExplic, chave, mascaraA,
+                                mascaraB);
+}
+
+}  // namespace cotejo

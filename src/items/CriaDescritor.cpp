@@ -1,0 +1,85 @@
+#include "items/CriaDescritor.h"
+
+#include <cstdlib>
+#include <cstring>
+
+#include "base/FaltaMemoria.h"
+
+namespace cotejo {
+
+namespace {
+
+constexpr std::size_t kTamForma = 70;
+constexpr std::size_t kTamExpansao = 35;
+
+// The attribute record of a hand-made reading: zeroed fields, and the
+// adverb codes and abbreviation expansion that the category needs.
+// *ok is false when the category cannot be made or memory ran out.
+void* CriaAtributos(uint32_t categoria, bool* ok) {
+    *ok = true;
+    switch (categoria) {
+        case 0: case 11: case 14:
+            return nullptr;
+        case 1: {
+            auto* a = static_cast<AtributosAbrev*>(std::calloc(1, sizeof(AtributosAbrev)));
+            char* expansao = static_cast<char*>(std::calloc(kTamExpansao, 1));
+            if (!a || !expansao) {
+                std::free(a);
+                std::free(expansao);
+                break;
+            }
+            a->Expansao = expansao;
+            return a;
+        }
+        case 2: if (void* a = std::calloc(1, sizeof(AtributosAdj))) return a; break;
+        case 3: if (void* a = std::calloc(1, sizeof(AtributosSub))) return a; break;
+        case 4: if (void* a = std::calloc(1, sizeof(AtributosNom))) return a; break;
+        case 6: {
+            auto* a = static_cast<AtributosAdv*>(std::calloc(1, sizeof(AtributosAdv)));
+            if (!a) break;
+            a->CodigosAdverbio[0] = 3;
+            return a;
+        }
+        case 15: case 16: case 17:
+            if (void* a = std::calloc(1, sizeof(AtributosComposto))) return a;
+            break;
+        default:
+            *ok = false;
+            return nullptr;
+    }
+    // Only a failed allocation leaves the switch.
+    AnotaFaltaMemoria();
+    *ok = false;
+    return nullptr;
+}
+
+}  // namespace
+
+Descritor* CriaDescritor(const char* forma, uint32_t categoria) {
+    auto* d = static_cast<Descritor*>(std::calloc(1, sizeof(Descritor)));
+    char* f = static_cast<char*>(std::malloc(kTamForma));
+    char* l = static_cast<char*>(std::malloc(kTamForma));
+    bool ok = false;
+    void* atributos = (d && f && l) ? CriaAtributos(categoria, &ok) : nullptr;
+    if (!ok) {
+        if (!d || !f || !l) AnotaFaltaMemoria();
+        std::free(d);
+        std::free(f);
+        std::free(l);
+        return nullptr;
+    }
+    std::size_t n = forma ? strnlen(forma, kTamForma - 1) : 0;
+    if (n) std::memcpy(f, forma, n);
+    f[n] = '\0';
+    std::memcpy(l, f, n + 1);
+    d->Forma = f;
+    d->Lema = l;
+    d->Categoria = categoria;
+    d->Ordem = 1;
+    d->Atributos = atributos;
+    d->Alternativas = '0';
+    d->FormasProntas = '0';
+    return d;
+}
+
+}  // namespace cotejo

@@ -1,0 +1,60 @@
+#include "items/MemoRegras.h"
+
+namespace cotejo {
+
+namespace {
+
+constexpr uint32_t kCapacidadeInicial = 64;
+
+}  // namespace
+
+bool MemoRegras::Indice(int cat, int regra, int gen, int num, int pes, int forma, uint32_t* indice) {
+    if (cat < 0 || cat >= kCategorias || regra < 0 || regra >= kRegras || gen < 0 || gen >= kGeneros || num < 0 ||
+        num >= kNumeros || pes < 0 || pes >= kPessoas || forma < 0 || forma >= kFormas)
+        return false;
+    *indice = ((((uint32_t(cat) * kRegras + regra) * kGeneros + gen) * kNumeros + num) * kPessoas + pes) * kFormas +
+              forma;
+    return true;
+}
+
+void MemoRegras::Cresce() {
+    const uint32_t capacidade = tabela_ ? 2 * (mascara_ + 1) : kCapacidadeInicial;
+    std::unique_ptr<Posicao[]> velha(new Posicao[capacidade]());
+    velha.swap(tabela_);
+    const uint32_t antiga = velha ? mascara_ + 1 : 0;
+    mascara_ = capacidade - 1;
+    for (uint32_t i = 0; i < antiga; ++i)
+        if (velha[i].chave) *Procura(velha[i].chave) = velha[i];
+}
+
+void MemoRegras::Escreve(uint32_t chave, int regra, uint8_t valor) {
+    if (chave == kSemChave || regra < 0 || regra >= kRegras) return;
+    EscreveIndice(chave + static_cast<uint32_t>(regra) * kPorRegra, valor);
+}
+
+uint8_t MemoRegras::Le(int cat, int regra, int gen, int num, int pes, int forma) const {
+    uint32_t i;
+    return Indice(cat, regra, gen, num, pes, forma, &i) ? LeIndice(i) : 2;
+}
+
+void MemoRegras::Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor) {
+    uint32_t i;
+    if (Indice(cat, regra, gen, num, pes, forma, &i)) EscreveIndice(i, valor);
+}
+
+void MemoRegras::EscreveIndice(uint32_t i, uint8_t valor) {
+    // At most half full, so that every probe ends soon.
+    if (!tabela_ || 2 * (ocupadas_ + 1) > mascara_ + 1) Cresce();
+    Posicao* p = Procura(i + 1);
+    if (!p->chave) {
+        if (valor == 2) return;
+        p->chave = i + 1;
+        ++ocupadas_;
+    } else if (p->valor != 2) {
+        --entradas_;
+    }
+    p->valor = valor;
+    if (valor != 2) ++entradas_;
+}
+
+}  // namespace cotejo

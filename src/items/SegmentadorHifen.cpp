@@ -1,0 +1,248 @@
+// Hyphenated words: the lexicon decides how much of a hyphenated chain is
+// one item.
+#include <atomic>
+#include <cstring>
+
+#include "checker/Verificador.h"
+#include "review/AnaliseTexto.h"
+#include "items/CriaDescritor.h"
+#include "items/Item.h"
+#include "items/Segmentador.h"
+#include "base/Caracteres.h"
+
+namespace cotejo {
+
+namespace {
+
+constexpr uint32_t kInd = 0, kVer = 5, kPro = 12, kSig = 13, kCtr = 15, kEnc = 16, kMes = 17;
+constexpr int kMaxDigitosCodigo = 33;
+
+Descritor* Ultimo(ListaDescr* l) {
+    while (l && l->Proximo) l = l->Proximo;
+    return l;
+}
+
+ListaDescr* Componentes(const Descritor* d) { return static_cast<AtributosComposto*>(d->Atributos)->Componentes; }
+void DefineComponentes(Descritor* d, ListaDescr* l) { static_cast<AtributosComposto*>(d->Atributos)->Componentes = l; }
+
+bool Composto(const Descritor* d) {
+    return d && d->Atributos && (d->Categoria == kCtr || d->Categoria == kEnc || d->Categoria == kMes);
+}
+
+// The first reading of a list, detached from the rest, which stays in l.
+Descritor* Destaca(ListaDescr*& l) {
+    Descritor* d = l;
+    l = d->Proximo;
+    d->Proximo = nullptr;
+    return d;
+}
+
+bool MesmoVerbo(const Descritor* a, const Descritor* b) {
+    const auto* x = static_cast<const AtributosVer*>(a->Atributos);
+    const auto* y = static_cast<const AtributosVer*>(b->Atributos);
+    return std::strcmp(a->Lema, b->Lema) == 0 && x->TempoForma == y->TempoForma && x->Pessoa == y->Pessoa &&
+           x->Numero == y->Numero;
+}
+
+// The verb readings that the enclitic and mesoclitic readings of a list
+// embed, looked up again by the verb's form so that an infinitive keeps every
+// person; null when there are none.
+ListaDescr* VerbosEmbutidos(const ListaDescr* lista) {
+    ListaDescr* saida = nullptr;
+    for (const Descritor* d = lista; d; d = d->Proximo) {
+        if ((d->Categoria != kEnc && d->Categoria != kMes) || !d->Atributos) continue;
+        const Descritor* v = Componentes(d);
+        if (!v || v->Categoria != kVer || !v->Forma || !v->Lema || !v->Atributos) continue;
+        const uint32_t tempo = static_cast<const AtributosVer*>(v->Atributos)->TempoForma;
+        ListaDescr* achadas = VerificadorGlobal.ConsultaCategoria(kVer, v->Forma);
+        while (achadas) {
+            Descritor* x = Destaca(achadas);
+            bool fica = x->Categoria == kVer && x->Atributos && x->Lema && std::strcmp(x->Lema, v->Lema) == 0 &&
+                        static_cast<const AtributosVer*>(x->Atributos)->TempoForma == tempo;
+            for (const Descritor* y = saida; y && fica; y = y->Proximo) fica = !MesmoVerbo(x, y);
+            if (!fica) {
+                VerificadorGlobal.LiberaDescritor(x);
+                continue;
+            }
+            if (saida)
+                Ultimo(saida)->Proximo = x;
+            else
+                saida = x;
+        }
+    }
+    return saida;
+}
+
+// A whole clitic form reads first as the verb it embeds: the verb
+// recognisers read verb readings only (Eles amam-na., Quero pô-lo.).
+void VerbosNaFrente(ListaDescr*& leituras) {
+    if (ListaDescr* verbos = VerbosEmbutidos(leituras)) {
+        Ultimo(verbos)->Proximo = leituras;
+        leituras = verbos;
+    }
+}
+
+}  // namespace
+
+std::atomic<uint64_t> Segmentador::CaracteresCadeias{0};
+
+// The parts after the word, as far as a lookup can see them: a lookup reads
+// at most the first 69 characters of its word, so the scan stops kVisto
+// characters past the word and goes on to the chain's true end only for an
+// item that takes the whole chain, which consumes what it reads. So every
+// character is read by a bounded number of items, whatever the text.
+struct Segmentador::Cadeia {
+    static constexpr std::size_t kVisto = 128;
+
+    Cadeia(const std::string& palavra, uint64_t posicao, const Segmentador* s)
+        : texto(palavra), fim(posicao), tamanho(static_cast<uint32_t>(palavra.size())),
+          limite_(palavra.size() + kVisto), seg_(s) {}
+
+    // The part that starts at the hyphen at fim, as far as it is seen.
+    void AcrescentaParte(bool corta) {
+        Acrescenta('-');
+        ++fim;
+        Letras(corta);
+    }
+    // The rest of the part being read, seen or not.
+    void TerminaParte() { Letras(false); }
+    // Every part after, as far as they are seen.
+    void AcrescentaResto() {
+        while (!Cheia() && Le(fim) == '-') AcrescentaParte(true);
+    }
+    // Where the whole chain ends.
+    uint64_t Fim() {
+        TerminaParte();
+        while (Le(fim) == '-') AcrescentaParte(false);
+        return fim;
+    }
+
+    std::string texto;  // lower case, at most kVisto characters past the word
+    uint64_t fim;       // the first character not read
+    uint32_t tamanho;   // of everything read, seen or not
+
+private:
+    bool Cheia() const { return texto.size() >= limite_; }
+    void Letras(bool corta) {
+        for (unsigned char c; !(corta && Cheia()) && (c = Le(fim)) && EhLetra(c); ++fim)
+            Acrescenta(static_cast<char>(ConverteMinuscula(c)));
+    }
+    unsigned char Le(uint64_t p) {
+        CaracteresCadeias.fetch_add(1, std::memory_order_relaxed);
+        return seg_->Car(p);
+    }
+    void Acrescenta(char c) {
+        if (!Cheia()) texto.push_back(c);
+        ++tamanho;
+    }
+
+    std::size_t limite_;
+    const Segmentador* seg_;
+};
+
+void Segmentador::LeHifenizada() {
+    Item* it = Atual();
+    if (texto_ == "f" && Digito(Car(Posicao + 1))) {
+        it->TipoItem = ITEM_ABREV;
+        texto_.push_back('-');
+        ++Posicao;
+        for (int n = 0; n < kMaxDigitosCodigo && Digito(Car(Posicao)); ++n)
+            texto_.push_back(static_cast<char>(Car(Posicao++)));
+        it->Comprimento = static_cast<uint32_t>(texto_.size());
+        FazLeitura(1);
+        return;
+    }
+    it->TipoItem = ITEM_PALAVRA;
+    const std::size_t tamPalavra = texto_.size();
+    Cadeia cadeia(texto_, Posicao, this);
+    cadeia.AcrescentaParte(true);
+
+    std::size_t provisorio = tamPalavra;
+    {
+        std::string candidato = cadeia.texto;
+        ListaDescr* r = ConsultaPalavra(candidato, true);
+        // A clitic form that the chain goes on from is no beginning to cut at:
+        // the word analysis reads stem, pronoun and ending apart (comprar-lhe-íamos).
+        const bool cliticoSegue =
+            r && (r->Categoria == kEnc || r->Categoria == kMes) && Car(cadeia.fim) == '-';
+        if (r && r->Categoria != kInd && !cliticoSegue) {
+            cadeia.TerminaParte();
+            provisorio = cadeia.texto.size();
+            Posicao = static_cast<uint32_t>(cadeia.fim);
+            it->Comprimento = cadeia.tamanho;
+        }
+        VerificadorGlobal.LiberaCategoria(&r);
+    }
+    cadeia.AcrescentaResto();
+
+    texto_ = cadeia.texto;
+    it->Leituras = ConsultaPalavra(texto_);
+    if (!it->Leituras) {
+        texto_.resize(provisorio);
+        Falha();
+        return;
+    }
+    switch (it->Leituras->Categoria) {
+        case kInd: {
+            texto_.resize(provisorio);
+            VerificadorGlobal.LiberaCategoria(&it->Leituras);
+            if (!ConsultaAtual()) return;
+            bool depoisHifen = it->Inicio > 0 && Car(it->Inicio - 1) == '-';
+            if (it->Leituras->Categoria != kInd || depoisHifen) return;
+            // An acronym after the hyphen keeps the chain whole.
+            std::string resto = cadeia.texto.substr(tamPalavra + 1);
+            if (resto.empty()) return;
+            ListaDescr* rr = ConsultaPalavra(resto, true);
+            if (!rr) {
+                Falha();
+                return;
+            }
+            if (rr->Categoria == kSig) {
+                Posicao = static_cast<uint32_t>(cadeia.Fim());
+                texto_ = cadeia.texto;
+                it->Comprimento = cadeia.tamanho;
+            }
+            VerificadorGlobal.LiberaCategoria(&rr);
+            return;
+        }
+        case kEnc:
+            LeituraEnclitica(cadeia.texto, provisorio);
+            [[fallthrough]];
+        case kMes:
+            VerbosNaFrente(it->Leituras);
+            [[fallthrough]];
+        default:
+            Posicao = static_cast<uint32_t>(cadeia.Fim());
+            it->Comprimento = static_cast<uint32_t>(Posicao - it->Inicio);
+            return;
+    }
+}
+
+// Pairs the verb's own reading with the pronoun's in a hand-made reading
+// appended to the enclitic form's readings.
+void Segmentador::LeituraEnclitica(const std::string& cadeia, std::size_t provisorio) {
+    Item* it = Atual();
+    std::string v = cadeia.substr(0, provisorio);
+    ListaDescr* rv = ConsultaPalavra(v, true);
+    if (rv && rv->Categoria == kVer) {
+        if (Descritor* novo = CriaDescritor(cadeia.c_str(), kEnc)) {
+            Descritor* anterior = Ultimo(it->Leituras);
+            anterior->Proximo = novo;
+            DefineComponentes(novo, Destaca(rv));
+            const Descritor* pronome =
+                Composto(anterior) && Componentes(anterior) ? Componentes(anterior)->Proximo : nullptr;
+            if (pronome && pronome->Forma) {
+                std::string p = pronome->Forma;
+                ListaDescr* rp = ConsultaPalavra(p, true);
+                if (rp && rp->Categoria != kInd) {
+                    while (rp && rp->Categoria != kPro) VerificadorGlobal.LiberaDescritor(Destaca(rp));
+                    if (rp) Componentes(novo)->Proximo = Destaca(rp);
+                }
+                VerificadorGlobal.LiberaCategoria(&rp);
+            }
+        }
+    }
+    VerificadorGlobal.LiberaCategoria(&rv);
+}
+
+}  // namespace cotejo

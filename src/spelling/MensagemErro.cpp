@@ -1,7 +1,0 @@
-#include "spelling/MensagemErro.h"
-
-namespace cotejo {
-
-const char* MensagemErro = "N\xE3o h\xE1 mensagem!";
-
-}  // namespace cotejo

@@ -1,0 +1,42 @@
+#include "word_analysis/LocucaoMeio.h"
+
+#include <cstring>
+
+#include "checker/Verificador.h"
+#include "review/AnaliseTexto.h"
+#include "word_analysis/Vizinhanca.h"
+
+namespace cotejo {
+
+namespace {
+
+constexpr int kMaxPalavras = 3;
+char TextoMeio[(kMaxPalavras + 1) * (AnaliseTexto::kMaxTextoItem + 1) + 1];  // only under TravaRevisao
+
+}  // namespace
+
+int LocucaoMeio::ReconheceLocMeio(int primeiro) {
+    const Vizinhanca v(Dono);
+    PrimeiroItem = primeiro;
+    Reconhecido = 0;
+    TextoMeio[0] = '\0';
+    int k = primeiro;
+    if (PulaIntercalacao(&k)) return 0;
+    PrimeiroItem = FimItem = k;
+    std::strcpy(TextoMeio, v.Texto(k));
+    for (;;) {
+        if (FimItem - PrimeiroItem >= kMaxPalavras || FimItem >= Dono->NumItens || v.Tipo(FimItem) != ITEM_PALAVRA)
+            return 0;
+        uint32_t a = 0, b = 0;
+        if (VerificadorGlobal.BuscaLocucao(2, TextoMeio, &a, &b)) {
+            Reconhecido = 1;
+            ++FimItem;
+            return 1;
+        }
+        std::strcat(TextoMeio, " ");
+        std::strcat(TextoMeio, v.Texto(FimItem + 1));
+        ++FimItem;
+    }
+}
+
+}  // namespace cotejo

@@ -1,0 +1,126 @@
+// The further word tests: tenses, pronoun person and number, adverb codes,
+// governed lists, degrees and the object clitic of a subject pronoun.
+#include <cstring>
+
+#include "review/AnaliseTexto.h"
+#include "items/ElementoAnalise.h"
+#include "word_analysis/AtributosLeitura.h"
+
+namespace cotejo {
+
+int ElementoAnalise::SoNom(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item || !item->Leituras) return 0;
+    return Existe(item, [](const Descritor* d) { return d->Categoria != Nom; }) ? 0 : 1;
+}
+
+int ElementoAnalise::EhParticipio1(int i) {
+    Item* item = ItemPalavra(i);
+    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == 14; }) ? 1 : 0;
+}
+
+int ElementoAnalise::TemVerPassado(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return PosicaoVerbo(item, [](const AtributosVer* v) {
+        switch (v->TempoForma) {
+            case 2: case 3: case 4: case 8: return true;
+            default: return false;
+        }
+    });
+}
+
+int ElementoAnalise::TemVerFuturo(int i) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return PosicaoVerbo(item, [](const AtributosVer* v) {
+        return v->TempoForma == 5 || v->TempoForma == 6 || v->TempoForma == 9;
+    });
+}
+
+int ElementoAnalise::NumeroPro(int i) {
+    Item* item = ItemPalavra(i);
+    const Descritor* d = item ? Primeira(item, Pro) : nullptr;
+    const auto* p = d ? static_cast<const AtributosPro*>(d->Atributos) : nullptr;
+    return p ? static_cast<int>(p->Numero) : 0;
+}
+
+int ElementoAnalise::PessoaPro(int i) {
+    Item* item = ItemPalavra(i);
+    const Descritor* d = item ? Primeira(item, Pro) : nullptr;
+    const auto* p = d ? static_cast<const AtributosPro*>(d->Atributos) : nullptr;
+    return p ? static_cast<int>(p->Pessoa) : 0;
+}
+
+int ElementoAnalise::TemProPessoa(int i, uint32_t pessoa) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        const auto* p = Registro<AtributosPro>(d, Pro);
+        return p && p->Pessoa == pessoa;
+    });
+}
+
+int ElementoAnalise::TemAdvClasse(int i, uint32_t classe) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        const auto* a = Registro<AtributosAdv>(d, Adv);
+        if (!a) return false;
+        for (int slot = 0; slot < 5; ++slot) {
+            const uint32_t c = a->CodigosAdverbio[slot];
+            if (c == classe) return true;
+        }
+        return false;
+    });
+}
+
+NoTexto* ElementoAnalise::RegenciaVer(int i, uint32_t tipo) {
+    Item* item = ItemPalavra(i);
+    if (!item) return nullptr;
+    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
+        const AtributosVer* v = AtributosVerbo(d);
+        if (v && (tipo == 0 || TemTipoVerbo(v, tipo))) return v->Preposicoes;
+    }
+    return nullptr;
+}
+
+int ElementoAnalise::TemCatGrau(int i, uint32_t categoria, uint32_t grau) {
+    Item* item = ItemPalavra(i);
+    if (!item) return 0;
+    return Existe(item, [&](const Descritor* d) {
+        if (d->Categoria != categoria || !d->Atributos) return false;
+        switch (categoria) {
+            case Adj: case Sub: case Nom: return static_cast<const uint32_t*>(d->Atributos)[2] == grau;
+            case Adv: return static_cast<const AtributosAdv*>(d->Atributos)->Grau == grau;
+            default: return false;
+        }
+    });
+}
+
+int ElementoAnalise::ObliquoDeReto(const char* palavra, char* buffer) {
+    if (!palavra || !*palavra || !Dentro(palavra, "eu-tu-eles-elas-n\xF3s-v\xF3s")) return 0;
+    const size_t n = std::strlen(palavra);
+    const char* forma;
+    switch (palavra[0]) {
+        case 'e':
+            if (palavra[1] == 'u') {
+                forma = "me";
+            } else if (n >= 3 && palavra[2] == 'e') {
+                forma = n == 3 ? "o" : "os";
+            } else if (n >= 3 && palavra[2] == 'a') {
+                forma = n == 3 ? "a" : "as";
+            } else {
+                return 0;
+            }
+            break;
+        case 'n': forma = "nos"; break;
+        case 't': forma = "te"; break;
+        case 'v': forma = "vos"; break;
+        default: return 0;
+    }
+    std::strcpy(buffer, forma);
+    return 1;
+}
+
+}  // namespace cotejo
