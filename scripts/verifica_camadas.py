@@ -3,9 +3,10 @@
 defines members of a class that another layer's header declares.
 
 From the bottom the layers are: platform, base (what every layer uses),
-lexicon, spelling, items (the review's items and tokenizer), word analysis,
-parser, grammar, review run, interface (the exports alone). A file sits in
-the layer of the longest path prefix the folder map gives it.
+lexicon, spelling, checker (the checker object and its tables), items (the
+review's items and tokenizer), word analysis, parser, grammar, review run,
+interface (the exports alone). A file sits in the layer of the longest path
+prefix the folder map gives it.
 
     scripts/verifica_camadas.py [--mapa futuro|hoje|FILE] [--raiz DIR]
 
@@ -18,8 +19,8 @@ import os
 import re
 import sys
 
-CAMADAS = ["platform", "base", "lexicon", "spelling", "items", "word_analysis",
-           "parser", "grammar", "review", "interface"]
+CAMADAS = ["platform", "base", "lexicon", "spelling", "checker", "items",
+           "word_analysis", "parser", "grammar", "review", "interface"]
 
 MAPAS = {
     "futuro": {c: c for c in CAMADAS},
