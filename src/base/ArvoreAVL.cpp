@@ -5,8 +5,6 @@
 #include <cstring>
 
 #include "base/MensagemErro.h"
-#include "lexicon/Chaves.h"
-#include "spelling/Fatias.h"
 
 namespace cotejo {
 
@@ -255,12 +253,6 @@ void CopiaParaVetor(const Palavra* palavra, void* arg, void*, uint32_t*) {
     ++*c->quantidade;
 }
 
-void InsereComoPalavra(const Palavra* chave, void* destino, void*, uint32_t* err) {
-    Palavra palavra{};
-    Chave2Palavra(chave, &palavra);
-    InsereAVL(static_cast<ArvorePalavras*>(destino), &palavra, err);
-}
-
 }  // namespace
 
 int ComparaPalavras(const Palavra* a, const Palavra* b, bool usaInfo) {
@@ -389,16 +381,6 @@ void ArvoreParaVetor(ArvorePalavras* arvore, void* vetor, uint16_t* quantidade, 
     PercorreAVL(arvore->raiz, CopiaParaVetor, &c, nullptr, &err);
     if (esvazia) LimpaArvore(arvore);
 }
-
-void ChavesParaVetor(ArvorePalavras* chaves, void* vetor, uint16_t* quantidade, bool esvazia) {
-    ArvorePalavras temporaria{};
-    uint32_t err = 0;
-    PercorreAVL(chaves->raiz, InsereComoPalavra, &temporaria, nullptr, &err);
-    ArvoreParaVetor(&temporaria, vetor, quantidade, true);
-    if (esvazia) LimpaArvore(chaves);
-}
-
-CursorAVL InicioDicAVL(uint32_t fatia) { return CursorAVL{Aceitas[fatia].raiz, 0}; }
 
 CursorAVL AvancaCursorAVL(CursorAVL cursor, char c, bool* achou) {
     *achou = false;

@@ -56,9 +56,7 @@ inline Palavra* RegistroVetor(void* vetor, unsigned i) {
     return reinterpret_cast<Palavra*>(static_cast<unsigned char*>(vetor) + sizeof(uint16_t) + i * sizeof(Palavra));
 }
 void ArvoreParaVetor(ArvorePalavras* arvore, void* vetor, uint16_t* quantidade, bool esvazia);
-void ChavesParaVetor(ArvorePalavras* chaves, void* vetor, uint16_t* quantidade, bool esvazia);
 
-CursorAVL InicioDicAVL(uint32_t fatia);
 CursorAVL AvancaCursorAVL(CursorAVL cursor, char c, bool* achou);
 
 }  // namespace cotejo

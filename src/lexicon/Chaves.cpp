@@ -169,4 +169,22 @@ bool CompatibilizaCaixa(Palavra* guardada, const Palavra* consulta) {
     return cabe;
 }
 
+namespace {
+
+void InsereComoPalavra(const Palavra* chave, void* destino, void*, uint32_t* err) {
+    Palavra palavra{};
+    Chave2Palavra(chave, &palavra);
+    InsereAVL(static_cast<ArvorePalavras*>(destino), &palavra, err);
+}
+
+}  // namespace
+
+void ChavesParaVetor(ArvorePalavras* chaves, void* vetor, uint16_t* quantidade, bool esvazia) {
+    ArvorePalavras temporaria{};
+    uint32_t err = 0;
+    PercorreAVL(chaves->raiz, InsereComoPalavra, &temporaria, nullptr, &err);
+    ArvoreParaVetor(&temporaria, vetor, quantidade, true);
+    if (esvazia) LimpaArvore(chaves);
+}
+
 }  // namespace cotejo

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "cotejo.h"
+#include "base/ArvoreAVL.h"
 
 namespace cotejo {
 
@@ -30,5 +31,8 @@ bool AjustaCaixaCodigo(Palavra* palavra, uint32_t codigo);
 // Whether a stored key may answer the query; the stored key becomes its
 // surface word (with '#') in every case.
 bool CompatibilizaCaixa(Palavra* guardada, const Palavra* consulta);
+// The surface words of a tree of keys, in order, into an array laid out
+// like ListaSugestoes. No export reaches it: the word-list listings call it.
+void ChavesParaVetor(ArvorePalavras* chaves, void* vetor, uint16_t* quantidade, bool esvazia);
 
 }  // namespace cotejo

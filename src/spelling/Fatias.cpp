@@ -18,6 +18,8 @@ ArvorePalavras Rejeitadas[NumFatias];
 ArvorePalavras Ignoradas[NumFatias];
 ArvorePalavras Aceitas[NumFatias];
 
+CursorAVL InicioDicAVL(uint32_t fatia) { return CursorAVL{Aceitas[fatia].raiz, 0}; }
+
 namespace {
 
 // Slot and dictionary numbers come from the host: refuse what has no store.

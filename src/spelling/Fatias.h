@@ -15,6 +15,8 @@ extern ArvorePalavras DicUsuario[NumFatias][NumDicionarios];
 extern ArvorePalavras Rejeitadas[NumFatias];
 extern ArvorePalavras Ignoradas[NumFatias];
 extern ArvorePalavras Aceitas[NumFatias];
+// Where a pattern walk over a slot's accepted words starts.
+CursorAVL InicioDicAVL(uint32_t fatia);
 
 inline bool FatiaExiste(uint32_t fatia) { return fatia < NumFatias; }
 inline bool DicionarioExiste(uint32_t dicionario) { return dicionario < NumDicionarios; }
