@@ -286,4 +286,22 @@ bool EhEstadoFinal(EstadoAutomato estado) {
     return mapa && BitMapa(mapa, 0);
 }
 
+bool PercorrePalavra(const Palavra* palavra, EstadoAutomato inicio, EstadoAutomato* saida) {
+    EstadoAutomato estado = inicio;
+    for (int i = 0; i < palavra->length; ++i)
+        if (!TransicaoOuNulo(estado, static_cast<uint8_t>(palavra->letters[i]), &estado)) return false;
+    *saida = estado;
+    return true;
+}
+
+bool ProcuraFimPalavra(const EstadoExpandido* expandido, EstadoAutomato* saida) {
+    for (int i = 0; i < expandido->Quantidade; ++i) {
+        if (expandido->Letras[i] == '#' || expandido->Letras[i] == ':') {
+            *saida = expandido->Proximos[i];
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace cotejo

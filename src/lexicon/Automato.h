@@ -3,6 +3,8 @@
 #pragma once
 #include <cstdint>
 
+#include "cotejo.h"
+
 namespace cotejo {
 
 // Letter codes: 0 none, 1 '#', 2 ':', 3 '_', 4 '-', 5 apostrophe, 6 'ª', 7 'º',
@@ -65,5 +67,9 @@ bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* p
 // caminho[i]; the number of letters taken before the first refused one.
 unsigned AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato estado, EstadoAutomato* caminho);
 bool EhEstadoFinal(EstadoAutomato estado);
+// The state after the word's letters from inicio; false when a letter has no arc.
+bool PercorrePalavra(const Palavra* palavra, EstadoAutomato inicio, EstadoAutomato* saida);
+// The state after the arc that ends a word ('#' or ':'), if the state has one.
+bool ProcuraFimPalavra(const EstadoExpandido* expandido, EstadoAutomato* saida);
 
 }  // namespace cotejo

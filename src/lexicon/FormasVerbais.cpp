@@ -10,7 +10,6 @@
 #include "lexicon/TabelaCategorias.h"
 #include "base/ArvoreAVL.h"
 #include "base/Caracteres.h"
-#include "spelling/Grafia.h"
 #include "base/MensagemErro.h"
 
 namespace cotejo {

@@ -10,7 +10,5 @@ namespace cotejo {
 bool VerificaGrafia(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t mascara);
 // Lower-case letters that are a whole path of the basic lexicon.
 bool EstaNoDicBasico(const Palavra* palavra);
-bool PercorrePalavra(const Palavra* palavra, EstadoAutomato inicio, EstadoAutomato* saida);
-bool ProcuraFimPalavra(const EstadoExpandido* expandido, EstadoAutomato* saida);
 
 }  // namespace cotejo
