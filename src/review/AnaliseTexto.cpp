@@ -29,7 +29,7 @@ char* CopiaTexto(const char* texto, size_t n) {
 }  // namespace
 
 AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, uint32_t mascara)
-    : Tamanho(tamanho), Fatia(fatia), MascaraDicionarios(mascara) {
+    : TextoItens(tamanho, fatia, mascara) {
     if (!texto) {
         texto = "";
         Tamanho = 0;
@@ -195,38 +195,6 @@ AnaliseTexto::~AnaliseTexto() {
         }
         if (ContadorElementos > 0) Bipe(10, 50);
     }
-}
-
-char* AnaliseTexto::Trecho(int de, int ate) {
-    trecho_[0] = '\0';
-    if (de < 0 || !Itens || !Texto) return trecho_;
-    const Item* fim = Itens[NumItens];
-    if (!fim || static_cast<uint32_t>(ate) > fim->Inicio || de >= ate) return trecho_;
-    uint32_t n = static_cast<uint32_t>(ate - de);
-    if (static_cast<uint32_t>(ate) > Tamanho) return trecho_;
-    if (n > kTamTrecho - 1) n = kTamTrecho - 1;
-    std::memcpy(trecho_, Texto + de, n);
-    trecho_[n] = '\0';
-    return trecho_;
-}
-
-uint32_t AnaliseTexto::TextoOriginalItem(char* saida, int i) {
-    saida[0] = '\0';
-    if (i < 0 || i >= NumItens || !Itens || !Itens[i] || !Texto) return 0;
-    const Item* item = Itens[i];
-    uint32_t n = item->Comprimento <= 35 ? item->Comprimento : 34;
-    if (item->Inicio > Tamanho) return 0;
-    if (n > Tamanho - item->Inicio) n = Tamanho - item->Inicio;
-    std::memcpy(saida, Texto + item->Inicio, n);
-    saida[n] = '\0';
-    return 1;
-}
-
-uint32_t AnaliseTexto::TextoItem(char* saida, int i) {
-    saida[0] = '\0';
-    if (i < 0 || i >= NumItens || !Itens || !Itens[i] || !Itens[i]->Texto) return 0;
-    std::strcpy(saida, Itens[i]->Texto);
-    return 1;
 }
 
 }  // namespace cotejo

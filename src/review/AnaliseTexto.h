@@ -1,31 +1,22 @@
-// The text under review: its own copy of the host's text, the items the
-// tokenizer cuts it into, and the count of live analysis objects. The
-// constructor does the whole set-up of a review; Analisa is the parse run.
+// A review: the constructor does the whole set-up (the items, then each
+// item's analysis objects); Analisa is the parse run. The layers below
+// the review run see it only as its items (TextoItens).
 #pragma once
 #include <cstdint>
 
-#include "items/Item.h"
+#include "items/TextoItens.h"
 
 namespace cotejo {
 
 class Segmentador;
 
-class AnaliseTexto {
+class AnaliseTexto : public TextoItens {
 public:
-    static constexpr int kMaxItens = 2048;
-    static constexpr int kMaxTextoItem = 35;
-    static constexpr int kTamTrecho = 2048;
-
     AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, uint32_t mascara);
     ~AnaliseTexto();
     AnaliseTexto(const AnaliseTexto&) = delete;
     AnaliseTexto& operator=(const AnaliseTexto&) = delete;
 
-    uint32_t TemErro() const { return ErroConstrucao; }
-    char* ObtemTexto() { return Texto; }
-    char* Trecho(int de, int ate);
-    uint32_t TextoOriginalItem(char* saida, int item);
-    uint32_t TextoItem(char* saida, int item);
     int Analisa(int primeiro);
     void ImprimeItem(int i);
     // No export reaches it: rescans the text after the end item into the
@@ -40,20 +31,6 @@ public:
     int MarcaConjuncao(int i);
     void LiberaObjetosItens(int de, int ate);
 
-    Item* PegaItem(int i) { return (i >= 0 && i <= NumItens && Itens) ? Itens[i] : nullptr; }
-
-    char* Texto = nullptr;
-    uint32_t Tamanho = 0;
-    uint32_t Campo8 = 0;
-    uint32_t ErroConstrucao = 0;
-    int32_t DelimitadorPendente = -1;
-    int32_t UltimoDelimitador = -1;
-    uint32_t Fatia = 0;
-    uint32_t MascaraDicionarios = 0;
-    Item** Itens = nullptr;
-    int32_t NumItens = 0;  // while items are made, the count; then the end item's index
-    int32_t ContadorElementos = 0;
-
 private:
     // The search of Analisa: counts and prints the parses into *contagem.
     void Busca(int primeiro, int* contagem);
@@ -63,8 +40,6 @@ private:
     bool CriaObjetosItens();
     void ImprimeItens();
     void LiberaItem(int i);
-
-    char trecho_[kTamTrecho] = {};
 };
 
 }  // namespace cotejo
