@@ -9,7 +9,7 @@
 #include "grammar/Categorias.h"
 #include "grammar/TestesSolucao.h"
 #include "parser/Reconhecedor.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 
 namespace cotejo {
@@ -49,7 +49,7 @@ Reconhecedor& Rec() { return ReconhecedorAtual ? *ReconhecedorAtual : *nenhum; }
 
 }  // namespace
 
-CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono)
+CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
     : CatTerminal(pai, dono), classe_(Classe(static_cast<int>(categoria))) {
     if (!pai) {
         FaltouMemoriaParse = false;

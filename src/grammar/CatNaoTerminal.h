@@ -14,7 +14,7 @@ namespace cotejo {
 
 class CatNaoTerminal : public CatTerminal {
 public:
-    CatNaoTerminal(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono);
+    CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono);
     ~CatNaoTerminal() override;
 
     void CriaFilhos();
@@ -58,6 +58,6 @@ private:
 
 // A node of the class of category id categoria, in the arena; null when
 // memory ran out.
-CatNaoTerminal* CriaCategoria(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono, ArenaNos* arena);
+CatNaoTerminal* CriaCategoria(uint32_t categoria, CatBasica* pai, TextoItens* dono, ArenaNos* arena);
 
 }  // namespace cotejo

@@ -4,7 +4,7 @@
 
 namespace cotejo {
 
-CatNaoTerminal* CriaCategoria(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono, ArenaNos* arena) {
+CatNaoTerminal* CriaCategoria(uint32_t categoria, CatBasica* pai, TextoItens* dono, ArenaNos* arena) {
     switch (categoria) {
         case ID_FRASE: return ConstroiNaArena<CatFRASE>(arena, pai, dono);
         case ID_PERIODO: return ConstroiNaArena<CatPERIODO>(arena, pai, dono);

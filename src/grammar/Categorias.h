@@ -73,7 +73,7 @@ enum IdCategoria : uint32_t {
 // Gender, number and person of a compound, by the rule it matched.
 class CatCompostoCoordenado : public CatNaoTerminal {
 public:
-    CatCompostoCoordenado(uint32_t categoria, CatBasica* pai, AnaliseTexto* dono)
+    CatCompostoCoordenado(uint32_t categoria, CatBasica* pai, TextoItens* dono)
         : CatNaoTerminal(categoria, pai, dono) {
         TracosCalculados = 1;
     }
@@ -88,302 +88,302 @@ public:
 
 class CatFRASE : public CatNaoTerminal {
 public:
-    CatFRASE(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_FRASE, pai, dono) {}
+    CatFRASE(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_FRASE, pai, dono) {}
 };
 
 class CatPERIODO : public CatNaoTerminal {
 public:
-    CatPERIODO(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PERIODO, pai, dono) {}
+    CatPERIODO(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PERIODO, pai, dono) {}
 };
 
 class CatPERIODO_COORDENADO : public CatNaoTerminal {
 public:
-    CatPERIODO_COORDENADO(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PERIODO_COORDENADO, pai, dono) {}
+    CatPERIODO_COORDENADO(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PERIODO_COORDENADO, pai, dono) {}
 };
 
 class CatPERIODO_INDEPENDENTE : public CatNaoTerminal {
 public:
-    CatPERIODO_INDEPENDENTE(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PERIODO_INDEPENDENTE, pai, dono) {}
+    CatPERIODO_INDEPENDENTE(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PERIODO_INDEPENDENTE, pai, dono) {}
 };
 
 class CatSUJ : public CatNaoTerminal {
 public:
-    CatSUJ(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SUJ, pai, dono) {}
+    CatSUJ(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SUJ, pai, dono) {}
 };
 
 class CatSUJ_COMPOSTO : public CatCompostoCoordenado {
 public:
-    CatSUJ_COMPOSTO(CatBasica* pai, AnaliseTexto* dono) : CatCompostoCoordenado(ID_SUJ_COMPOSTO, pai, dono) {}
+    CatSUJ_COMPOSTO(CatBasica* pai, TextoItens* dono) : CatCompostoCoordenado(ID_SUJ_COMPOSTO, pai, dono) {}
 };
 
 class CatSUJ_SIMPLES : public CatNaoTerminal {
 public:
-    CatSUJ_SIMPLES(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SUJ_SIMPLES, pai, dono) {}
+    CatSUJ_SIMPLES(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SUJ_SIMPLES, pai, dono) {}
 };
 
 class CatPREDICADO : public CatNaoTerminal {
 public:
-    CatPREDICADO(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PREDICADO, pai, dono) {}
+    CatPREDICADO(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PREDICADO, pai, dono) {}
 };
 
 class CatPREDN : public CatNaoTerminal {
 public:
-    CatPREDN(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PREDN, pai, dono) {}
+    CatPREDN(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PREDN, pai, dono) {}
 };
 
 class CatPREDV : public CatNaoTerminal {
 public:
-    CatPREDV(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PREDV, pai, dono) {}
+    CatPREDV(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PREDV, pai, dono) {}
 };
 
 class CatPREDVN : public CatNaoTerminal {
 public:
-    CatPREDVN(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PREDVN, pai, dono) {}
+    CatPREDVN(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PREDVN, pai, dono) {}
 };
 
 class CatPOBJ : public CatNaoTerminal {
 public:
-    CatPOBJ(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_POBJ, pai, dono) {}
+    CatPOBJ(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_POBJ, pai, dono) {}
 };
 
 class CatPSUJ : public CatNaoTerminal {
 public:
-    CatPSUJ(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PSUJ, pai, dono) {}
+    CatPSUJ(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PSUJ, pai, dono) {}
 };
 
 class CatPSUJ_COMPOSTO : public CatCompostoCoordenado {
 public:
-    CatPSUJ_COMPOSTO(CatBasica* pai, AnaliseTexto* dono) : CatCompostoCoordenado(ID_PSUJ_COMPOSTO, pai, dono) {}
+    CatPSUJ_COMPOSTO(CatBasica* pai, TextoItens* dono) : CatCompostoCoordenado(ID_PSUJ_COMPOSTO, pai, dono) {}
 };
 
 class CatPSUJ_SIMPLES : public CatNaoTerminal {
 public:
-    CatPSUJ_SIMPLES(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_PSUJ_SIMPLES, pai, dono) {}
+    CatPSUJ_SIMPLES(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_PSUJ_SIMPLES, pai, dono) {}
 };
 
 class CatAP : public CatNaoTerminal {
 public:
-    CatAP(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AP, pai, dono) {}
+    CatAP(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AP, pai, dono) {}
 };
 
 class CatCN : public CatNaoTerminal {
 public:
-    CatCN(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_CN, pai, dono) {}
+    CatCN(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_CN, pai, dono) {}
 };
 
 class CatOD : public CatNaoTerminal {
 public:
-    CatOD(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OD, pai, dono) {}
+    CatOD(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OD, pai, dono) {}
 };
 
 class CatOD_COMPOSTO : public CatCompostoCoordenado {
 public:
-    CatOD_COMPOSTO(CatBasica* pai, AnaliseTexto* dono) : CatCompostoCoordenado(ID_OD_COMPOSTO, pai, dono) {}
+    CatOD_COMPOSTO(CatBasica* pai, TextoItens* dono) : CatCompostoCoordenado(ID_OD_COMPOSTO, pai, dono) {}
 };
 
 class CatOD_SIMPLES : public CatNaoTerminal {
 public:
-    CatOD_SIMPLES(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OD_SIMPLES, pai, dono) {}
+    CatOD_SIMPLES(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OD_SIMPLES, pai, dono) {}
 };
 
 class CatODA : public CatNaoTerminal {
 public:
-    CatODA(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_ODA, pai, dono) {}
+    CatODA(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_ODA, pai, dono) {}
 };
 
 class CatOI : public CatNaoTerminal {
 public:
-    CatOI(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OI, pai, dono) {}
+    CatOI(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OI, pai, dono) {}
 };
 
 class CatOI_COMPOSTO : public CatCompostoCoordenado {
 public:
-    CatOI_COMPOSTO(CatBasica* pai, AnaliseTexto* dono) : CatCompostoCoordenado(ID_OI_COMPOSTO, pai, dono) {}
+    CatOI_COMPOSTO(CatBasica* pai, TextoItens* dono) : CatCompostoCoordenado(ID_OI_COMPOSTO, pai, dono) {}
 };
 
 class CatOI_SIMPLES : public CatNaoTerminal {
 public:
-    CatOI_SIMPLES(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OI_SIMPLES, pai, dono) {}
+    CatOI_SIMPLES(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OI_SIMPLES, pai, dono) {}
 };
 
 class CatOIA : public CatNaoTerminal {
 public:
-    CatOIA(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OIA, pai, dono) {}
+    CatOIA(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OIA, pai, dono) {}
 };
 
 class CatAADND : public CatNaoTerminal {
 public:
-    CatAADND(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADND, pai, dono) {}
+    CatAADND(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADND, pai, dono) {}
 };
 
 class CatAADND_COMPOSTO : public CatCompostoCoordenado {
 public:
-    CatAADND_COMPOSTO(CatBasica* pai, AnaliseTexto* dono) : CatCompostoCoordenado(ID_AADND_COMPOSTO, pai, dono) {}
+    CatAADND_COMPOSTO(CatBasica* pai, TextoItens* dono) : CatCompostoCoordenado(ID_AADND_COMPOSTO, pai, dono) {}
 };
 
 class CatAADND_SIMPLES : public CatNaoTerminal {
 public:
-    CatAADND_SIMPLES(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADND_SIMPLES, pai, dono) {}
+    CatAADND_SIMPLES(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADND_SIMPLES, pai, dono) {}
 };
 
 class CatAADNE : public CatNaoTerminal {
 public:
-    CatAADNE(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADNE, pai, dono) {}
+    CatAADNE(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADNE, pai, dono) {}
 };
 
 class CatAADVL : public CatNaoTerminal {
 public:
-    CatAADVL(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADVL, pai, dono) {}
+    CatAADVL(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADVL, pai, dono) {}
 };
 
 class CatAADVL_COMPOSTO : public CatNaoTerminal {
 public:
-    CatAADVL_COMPOSTO(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADVL_COMPOSTO, pai, dono) {}
+    CatAADVL_COMPOSTO(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADVL_COMPOSTO, pai, dono) {}
 };
 
 class CatAADVL_SIMPLES : public CatNaoTerminal {
 public:
-    CatAADVL_SIMPLES(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADVL_SIMPLES, pai, dono) {}
+    CatAADVL_SIMPLES(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADVL_SIMPLES, pai, dono) {}
 };
 
 class CatAADVO : public CatNaoTerminal {
 public:
-    CatAADVO(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADVO, pai, dono) {}
+    CatAADVO(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADVO, pai, dono) {}
 };
 
 class CatAADVO_COMPOSTO : public CatNaoTerminal {
 public:
-    CatAADVO_COMPOSTO(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADVO_COMPOSTO, pai, dono) {}
+    CatAADVO_COMPOSTO(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADVO_COMPOSTO, pai, dono) {}
 };
 
 class CatAADVO_SIMPLES : public CatNaoTerminal {
 public:
-    CatAADVO_SIMPLES(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_AADVO_SIMPLES, pai, dono) {}
+    CatAADVO_SIMPLES(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_AADVO_SIMPLES, pai, dono) {}
 };
 
 class CatAPOSTO : public CatNaoTerminal {
 public:
-    CatAPOSTO(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_APOSTO, pai, dono) {}
+    CatAPOSTO(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_APOSTO, pai, dono) {}
 };
 
 class CatSADJ : public CatNaoTerminal {
 public:
-    CatSADJ(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SADJ, pai, dono) {}
+    CatSADJ(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SADJ, pai, dono) {}
 };
 
 class CatSADV : public CatNaoTerminal {
 public:
-    CatSADV(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SADV, pai, dono) {}
+    CatSADV(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SADV, pai, dono) {}
 };
 
 class CatSDET : public CatNaoTerminal {
 public:
-    CatSDET(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SDET, pai, dono) {}
+    CatSDET(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SDET, pai, dono) {}
 };
 
 class CatSN : public CatNaoTerminal {
 public:
-    CatSN(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SN, pai, dono) {}
+    CatSN(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SN, pai, dono) {}
 };
 
 class CatSP : public CatNaoTerminal {
 public:
-    CatSP(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SP, pai, dono) {}
+    CatSP(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SP, pai, dono) {}
 };
 
 class CatSVL : public CatNaoTerminal {
 public:
-    CatSVL(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SVL, pai, dono) {}
+    CatSVL(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SVL, pai, dono) {}
 };
 
 class CatSVTD : public CatNaoTerminal {
 public:
-    CatSVTD(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SVTD, pai, dono) {}
+    CatSVTD(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SVTD, pai, dono) {}
 };
 
 class CatSVTDI : public CatNaoTerminal {
 public:
-    CatSVTDI(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SVTDI, pai, dono) {}
+    CatSVTDI(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SVTDI, pai, dono) {}
 };
 
 class CatSVTI : public CatNaoTerminal {
 public:
-    CatSVTI(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SVTI, pai, dono) {}
+    CatSVTI(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SVTI, pai, dono) {}
 };
 
 class CatSVI : public CatNaoTerminal {
 public:
-    CatSVI(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SVI, pai, dono) {}
+    CatSVI(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SVI, pai, dono) {}
 };
 
 class CatOSADJ : public CatNaoTerminal {
 public:
-    CatOSADJ(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSADJ, pai, dono) {}
+    CatOSADJ(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSADJ, pai, dono) {}
 };
 
 class CatOSADV : public CatNaoTerminal {
 public:
-    CatOSADV(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSADV, pai, dono) {}
+    CatOSADV(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSADV, pai, dono) {}
 };
 
 class CatOSS : public CatNaoTerminal {
 public:
-    CatOSS(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSS, pai, dono) {}
+    CatOSS(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSS, pai, dono) {}
 };
 
 class CatOSSAP : public CatNaoTerminal {
 public:
-    CatOSSAP(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSSAP, pai, dono) {}
+    CatOSSAP(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSSAP, pai, dono) {}
 };
 
 class CatOSSAPO : public CatNaoTerminal {
 public:
-    CatOSSAPO(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSSAPO, pai, dono) {}
+    CatOSSAPO(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSSAPO, pai, dono) {}
 };
 
 class CatOSSCN : public CatNaoTerminal {
 public:
-    CatOSSCN(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSSCN, pai, dono) {}
+    CatOSSCN(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSSCN, pai, dono) {}
 };
 
 class CatOSSOD : public CatNaoTerminal {
 public:
-    CatOSSOD(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSSOD, pai, dono) {}
+    CatOSSOD(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSSOD, pai, dono) {}
 };
 
 class CatOSSOI : public CatNaoTerminal {
 public:
-    CatOSSOI(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSSOI, pai, dono) {}
+    CatOSSOI(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSSOI, pai, dono) {}
 };
 
 class CatOSSPSUJ : public CatNaoTerminal {
 public:
-    CatOSSPSUJ(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSSPSUJ, pai, dono) {}
+    CatOSSPSUJ(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSSPSUJ, pai, dono) {}
 };
 
 class CatOSSS : public CatNaoTerminal {
 public:
-    CatOSSS(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_OSSS, pai, dono) {}
+    CatOSSS(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_OSSS, pai, dono) {}
 };
 
 class CatORI : public CatNaoTerminal {
 public:
-    CatORI(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_ORI, pai, dono) {}
+    CatORI(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_ORI, pai, dono) {}
 };
 
 class CatORP : public CatNaoTerminal {
 public:
-    CatORP(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_ORP, pai, dono) {}
+    CatORP(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_ORP, pai, dono) {}
 };
 
 class CatORG : public CatNaoTerminal {
 public:
-    CatORG(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_ORG, pai, dono) {}
+    CatORG(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_ORG, pai, dono) {}
 };
 
 class CatSREL : public CatNaoTerminal {
 public:
-    CatSREL(CatBasica* pai, AnaliseTexto* dono) : CatNaoTerminal(ID_SREL, pai, dono) {}
+    CatSREL(CatBasica* pai, TextoItens* dono) : CatNaoTerminal(ID_SREL, pai, dono) {}
 };
 
 }  // namespace cotejo

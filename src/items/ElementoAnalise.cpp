@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 
 namespace cotejo {
 
-ElementoAnalise::ElementoAnalise(AnaliseTexto* dono) : Dono(dono), NumeroSerie(dono->ContadorElementos) {
+ElementoAnalise::ElementoAnalise(TextoItens* dono) : Dono(dono), NumeroSerie(dono->ContadorElementos) {
     ++Dono->ContadorElementos;
 }
 
@@ -44,7 +44,7 @@ int ElementoAnalise::EhDelimitador(int i) {
 
 namespace {
 
-bool Toca(AnaliseTexto* t, int a, int b) {
+bool Toca(TextoItens* t, int a, int b) {
     Item* x = t->PegaItem(a);
     Item* y = t->PegaItem(b);
     return x && y && x->Inicio + x->Comprimento == y->Inicio;

@@ -8,12 +8,12 @@
 
 namespace cotejo {
 
-class AnaliseTexto;
+class TextoItens;
 struct Item;
 
 class ElementoAnalise {
 public:
-    explicit ElementoAnalise(AnaliseTexto* dono);
+    explicit ElementoAnalise(TextoItens* dono);
     virtual ~ElementoAnalise();
     ElementoAnalise(const ElementoAnalise&) = delete;
     ElementoAnalise& operator=(const ElementoAnalise&) = delete;
@@ -149,7 +149,7 @@ public:
     int SubstituiAnalise(int i, const char* palavra, uint32_t categoria, uint32_t genero, uint32_t numero,
                          uint32_t grau);
 
-    AnaliseTexto* Dono;
+    TextoItens* Dono;
     uint32_t NumeroSerie;
     uint32_t Reconhecido = 0;
     int32_t PrimeiroItem = -1;

@@ -2,13 +2,13 @@
 
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/Item.h"
 #include "base/Caracteres.h"
 
 namespace cotejo {
 
-Segmentador::Segmentador(const char* fonte, AnaliseTexto* dono) : Fonte(fonte ? fonte : ""), Dono(dono) {
+Segmentador::Segmentador(const char* fonte, TextoItens* dono) : Fonte(fonte ? fonte : ""), Dono(dono) {
     tamFonte_ = static_cast<uint32_t>(std::strlen(Fonte));
     MemoriaTexto = AlocaGlobal(static_cast<std::size_t>(tamFonte_) + 1);
     if (MemoriaTexto) TextoAtual = static_cast<char*>(TravaGlobal(MemoriaTexto));
@@ -43,7 +43,7 @@ void Segmentador::DevolveSimbolosFinais() {
 }
 
 Item* Segmentador::ItemEm(int i) const {
-    if (!Dono || !Dono->Itens || i < 0 || i > Dono->NumItens || i >= AnaliseTexto::kMaxItens) return nullptr;
+    if (!Dono || !Dono->Itens || i < 0 || i > Dono->NumItens || i >= TextoItens::kMaxItens) return nullptr;
     return Dono->Itens[i];
 }
 

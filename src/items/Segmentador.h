@@ -9,12 +9,12 @@
 
 namespace cotejo {
 
-class AnaliseTexto;
+class TextoItens;
 struct Item;
 
 class Segmentador {
 public:
-    Segmentador(const char* fonte, AnaliseTexto* dono);
+    Segmentador(const char* fonte, TextoItens* dono);
     ~Segmentador();
     Segmentador(const Segmentador&) = delete;
     Segmentador& operator=(const Segmentador&) = delete;
@@ -35,7 +35,7 @@ public:
     BlocoGlobal MemoriaTexto = nullptr;
     const char* Fonte;
     uint32_t Posicao = 0;
-    AnaliseTexto* Dono;
+    TextoItens* Dono;
     int32_t UltimaEnumeracao = -1;
 
     // Source characters read while cutting hyphenated chains, over every

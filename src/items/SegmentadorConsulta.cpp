@@ -2,7 +2,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/CorrigeAnalises.h"
 #include "items/CriaDescritor.h"
 #include "items/Item.h"

@@ -1,7 +1,7 @@
 // Web and e-mail addresses, host names and file names as single items.
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/Item.h"
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/CriaDescritor.h"
 #include "items/Item.h"
 #include "items/Segmentador.h"

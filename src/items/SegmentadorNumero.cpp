@@ -2,7 +2,7 @@
 // groups, real numbers, references, enumerations, fractions, dates, ordinals.
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/Item.h"
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"

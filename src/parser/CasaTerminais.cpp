@@ -68,7 +68,7 @@ bool FalhaNoItem(CatTerminal* f, const Alternativa& a, const Item* item, int i) 
 template <typename Executa>
 int CasaPorClasses(CatTerminal* f, int j, const Alternativa* alts, int n, int* pos, Executa executa) {
     const int inicio = *pos;
-    AnaliseTexto* t = f->Dono;
+    TextoItens* t = f->Dono;
     const Item* item = inicio >= 0 && inicio < t->NumItens && t->Itens ? t->Itens[inicio] : nullptr;
     uint32_t pendente = 0;
     auto guardaPendente = [&] {

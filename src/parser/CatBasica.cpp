@@ -1,6 +1,6 @@
 #include "parser/CatBasica.h"
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 
 namespace cotejo {
@@ -17,7 +17,7 @@ constexpr uint32_t kPERIODO = 2, kOSS = 49, kOSSAPO = 51, kORI = 57, kORP = 58, 
 
 }  // namespace
 
-CatBasica::CatBasica(CatBasica* pai, AnaliseTexto* dono) : ElementoAnalise(dono), Pai(pai) {}
+CatBasica::CatBasica(CatBasica* pai, TextoItens* dono) : ElementoAnalise(dono), Pai(pai) {}
 
 CatBasica::~CatBasica() {
     if (UltimoNoCasado == this) UltimoNoCasado = nullptr;

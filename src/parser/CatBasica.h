@@ -6,7 +6,7 @@
 #include <string>
 
 #include "parser/DescricaoFolha.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ElementoAnalise.h"
 
 namespace cotejo {
@@ -17,7 +17,7 @@ constexpr uint32_t kFormaNaoFinita = 16;
 
 class CatBasica : public ElementoAnalise {
 public:
-    CatBasica(CatBasica* pai, AnaliseTexto* dono);
+    CatBasica(CatBasica* pai, TextoItens* dono);
     ~CatBasica() override;
 
     virtual void Imprime(int profundidade);

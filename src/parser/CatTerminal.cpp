@@ -4,7 +4,7 @@
 
 namespace cotejo {
 
-CatTerminal::CatTerminal(CatBasica* pai, AnaliseTexto* dono) : CatBasica(pai, dono) {
+CatTerminal::CatTerminal(CatBasica* pai, TextoItens* dono) : CatBasica(pai, dono) {
     std::memset(ContadorAlternativa, 1, sizeof ContadorAlternativa);
 }
 

@@ -17,7 +17,7 @@ enum Terminal : uint8_t {
 
 class CatTerminal : public CatBasica {
 public:
-    CatTerminal(CatBasica* pai, AnaliseTexto* dono);
+    CatTerminal(CatBasica* pai, TextoItens* dono);
 
     uint8_t ContadorAlternativa[kNumTerminais];
 };

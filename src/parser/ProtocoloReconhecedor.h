@@ -7,7 +7,7 @@
 
 #include "parser/CatTerminal.h"
 #include "parser/MemoTracos.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 
 namespace cotejo::reconhecimento {
@@ -15,7 +15,7 @@ namespace cotejo::reconhecimento {
 // The item at pos with the leaf's span started there; null, and nothing
 // written, outside [0, end item).
 inline Item* Inicia(CatTerminal* f, int pos) {
-    AnaliseTexto* t = f->Dono;
+    TextoItens* t = f->Dono;
     if (pos < 0 || pos >= t->NumItens || !t->Itens || !t->Itens[pos]) return nullptr;
     f->InicioCasamento = pos;
     return t->Itens[pos];

@@ -74,7 +74,7 @@ int ReconhecedorNucleo::ReconheceLista(CatTerminal* f, int* pos, const char* lis
     Item* item = Inicia(f, i);
     if (!item || FalhaUmaVez(f)) return 0;
     if (!EhPalavra(item) || !item->Texto || !lista) return 0;
-    AnaliseTexto* t = f->Dono;
+    TextoItens* t = f->Dono;
     const char* seguinte = i + 1 < t->NumItens && t->Itens[i + 1] ? t->Itens[i + 1]->Texto : nullptr;
     Entrada e = ProcuraChave(lista, "", item->Texto, "", seguinte);
     if (!e.itens && item->Leituras && item->Leituras->Lema)
@@ -196,7 +196,7 @@ int ReconhecedorNucleo::ReconheceLemaOuPalavra(CatTerminal* f, int* pos, int lem
 }
 
 const char* ReconhecedorNucleo::TextoCasamento(CatTerminal* f) {
-    AnaliseTexto* t = f->Dono;
+    TextoItens* t = f->Dono;
     const int a = f->InicioCasamento, b = f->FimCasamento;
     if (a < 0 || b <= a || b > t->NumItens) return "NULL";
     const Item* primeiro = t->Itens[a];

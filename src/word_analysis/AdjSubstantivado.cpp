@@ -1,6 +1,6 @@
 #include <string>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/Vizinhanca.h"

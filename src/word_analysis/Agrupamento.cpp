@@ -2,7 +2,7 @@
 // joined by hyphens or slashes into one compound.
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "base/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -11,30 +11,30 @@ namespace cotejo {
 
 namespace {
 
-bool Toca(AnaliseTexto* t, int a, int b) {
+bool Toca(TextoItens* t, int a, int b) {
     const Item* x = t->PegaItem(a);
     const Item* y = t->PegaItem(b);
     return x && y && x->Inicio + x->Comprimento == y->Inicio;
 }
 
-bool DeTipo(AnaliseTexto* t, int i, uint8_t tipo) {
+bool DeTipo(TextoItens* t, int i, uint8_t tipo) {
     const Item* item = t->PegaItem(i);
     return item && item->TipoItem == tipo;
 }
 
-bool TextoE(AnaliseTexto* t, int i, const char* texto) {
+bool TextoE(TextoItens* t, int i, const char* texto) {
     const Item* item = t->PegaItem(i);
     return item && Igual(item->Texto, texto);
 }
 
 struct TextoEscrito {
-    char t[AnaliseTexto::kMaxTextoItem + 1];
-    TextoEscrito(AnaliseTexto* r, int i) { r->TextoOriginalItem(t, i); }
+    char t[TextoItens::kMaxTextoItem + 1];
+    TextoEscrito(TextoItens* r, int i) { r->TextoOriginalItem(t, i); }
     bool Maiuscula() const { return t[0] >= 'A' && t[0] <= 'Z'; }
 };
 
 // A word whose text as written begins with an ASCII capital.
-bool Capitalizado(AnaliseTexto* t, int i) { return DeTipo(t, i, ITEM_PALAVRA) && TextoEscrito(t, i).Maiuscula(); }
+bool Capitalizado(TextoItens* t, int i) { return DeTipo(t, i, ITEM_PALAVRA) && TextoEscrito(t, i).Maiuscula(); }
 
 }  // namespace
 

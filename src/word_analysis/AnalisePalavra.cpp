@@ -5,7 +5,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "items/CriaDescritor.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -16,7 +16,7 @@ char PalavraDesambiguada[64];
 
 namespace {
 
-bool Toca(AnaliseTexto* t, int a, int b) {
+bool Toca(TextoItens* t, int a, int b) {
     const Item* x = t->PegaItem(a);
     const Item* y = t->PegaItem(b);
     return x && y && x->Inicio + x->Comprimento == y->Inicio;
@@ -92,7 +92,7 @@ void AnalisePalavra::DescartaPrimeira(int i) {
 }
 
 // Items joined to a number over touching hyphens or symbols: "10-20", "3/4".
-static int JuntaNumeros(AnaliseTexto* t, int e, uint8_t tipoSeguinte, uint32_t* flexaoFixa) {
+static int JuntaNumeros(TextoItens* t, int e, uint8_t tipoSeguinte, uint32_t* flexaoFixa) {
     for (;;) {
         if (e >= t->NumItens) break;
         const Item* meio = t->PegaItem(e);
@@ -178,11 +178,11 @@ int AnalisePalavra::DesambiguaPalavra(int i) {
         case Ind: {
             if (item->MascaraClasses || item->MarcasVerbo) break;
             item->MascaraClasses |= NOMPRO;
-            char escrito[AnaliseTexto::kMaxTextoItem + 1];
+            char escrito[TextoItens::kMaxTextoItem + 1];
             Dono->TextoOriginalItem(escrito, i);
             if (escrito[0] >= 'A' && escrito[0] <= 'Z') {
                 if (EhNom(i + 1) && AgrupaNomeProprio(i + 1, 1)) return i;
-                char seguinte[AnaliseTexto::kMaxTextoItem + 1];
+                char seguinte[TextoItens::kMaxTextoItem + 1];
                 Dono->TextoOriginalItem(seguinte, i + 1);
                 if (seguinte[0] >= 'A' && seguinte[0] <= 'Z') FimItem += 1;
             }

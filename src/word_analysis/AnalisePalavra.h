@@ -11,7 +11,7 @@ namespace cotejo {
 
 class AnalisePalavra : public PalavraComposta {
 public:
-    explicit AnalisePalavra(AnaliseTexto* dono) : PalavraComposta(dono) {}
+    explicit AnalisePalavra(TextoItens* dono) : PalavraComposta(dono) {}
 
     // Classifies item i; 0 when i is out of range, else i.
     int DesambiguaPalavra(int i);

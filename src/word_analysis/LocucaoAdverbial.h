@@ -16,7 +16,7 @@ enum : uint32_t {
 
 class LocucaoAdverbial : public ElementoAnalise {
 public:
-    explicit LocucaoAdverbial(AnaliseTexto* dono) : ElementoAnalise(dono) {}
+    explicit LocucaoAdverbial(TextoItens* dono) : ElementoAnalise(dono) {}
 
     // 0 none, 1 a hand-written pattern, else the expression's mask A.
     uint32_t ReconheceLocAdverbial(int i);

@@ -10,7 +10,7 @@ namespace cotejo {
 
 class LocucaoConjuntiva : public ElementoAnalise {
 public:
-    explicit LocucaoConjuntiva(AnaliseTexto* dono) : ElementoAnalise(dono) {}
+    explicit LocucaoConjuntiva(TextoItens* dono) : ElementoAnalise(dono) {}
 
     // 1 when a conjunction unit whose masks meet the filters begins at the
     // item; the span then covers it.

@@ -6,7 +6,7 @@ namespace cotejo {
 
 class LocucaoMeio : public ElementoAnalise {
 public:
-    explicit LocucaoMeio(AnaliseTexto* dono) : ElementoAnalise(dono) {}
+    explicit LocucaoMeio(TextoItens* dono) : ElementoAnalise(dono) {}
     int ReconheceLocMeio(int primeiro);
 };
 

@@ -6,7 +6,7 @@ namespace cotejo {
 
 class LocucaoPrepositiva : public ElementoAnalise {
 public:
-    explicit LocucaoPrepositiva(AnaliseTexto* dono) : ElementoAnalise(dono) {}
+    explicit LocucaoPrepositiva(TextoItens* dono) : ElementoAnalise(dono) {}
     int ReconheceLocPrepositiva(int primeiro);
 };
 

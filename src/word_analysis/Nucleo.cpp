@@ -2,7 +2,7 @@
 // unit's fixed features and its readings. 0 leaves agreement free.
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 

@@ -6,7 +6,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {
@@ -60,10 +60,10 @@ const uint32_t kCategoriasLema[] = {Sub, Adj, Adv, Sig};
 }  // namespace
 
 // A buffer that cannot be allocated stays null; every reader tests it.
-PalavraComposta::PalavraComposta(AnaliseTexto* dono)
+PalavraComposta::PalavraComposta(TextoItens* dono)
     : ElementoAnalise(dono), Mensagem(BufferVazio(kTamMensagem)), Sugestao(BufferVazio(kTamSugestao)) {}
 
-PalavraComposta::PalavraComposta(uint32_t opcoes, AnaliseTexto* dono) : PalavraComposta(dono) {
+PalavraComposta::PalavraComposta(uint32_t opcoes, TextoItens* dono) : PalavraComposta(dono) {
     OpcoesVerificacao = opcoes;
     for (const char* e : kEntradasCaixa) ArvoreCaixa.InsereArvoreLetras(e);
     for (const char* e : kEntradasAbreviaturas) ArvoreAbreviaturas.InsereArvoreLetras(e);
@@ -101,7 +101,7 @@ int PalavraComposta::JuntaPalavraHifenizada(char* buffer, int max, int manterCai
     if (!primeiro || !buffer || max <= 0) return 1;
     uint32_t total = primeiro->Comprimento;
     if (total >= static_cast<uint32_t>(max)) return 1;
-    char texto[AnaliseTexto::kMaxTextoItem + 1];
+    char texto[TextoItens::kMaxTextoItem + 1];
     auto textoDe = [&](int k) {
         if (manterCaixa)
             Dono->TextoOriginalItem(texto, k);

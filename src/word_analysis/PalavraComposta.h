@@ -17,8 +17,8 @@ public:
     static constexpr int kTamSugestao = 200;
     static constexpr int kTamPalavraUnida = 70;
 
-    explicit PalavraComposta(AnaliseTexto* dono);
-    PalavraComposta(uint32_t opcoes, AnaliseTexto* dono);
+    explicit PalavraComposta(TextoItens* dono);
+    PalavraComposta(uint32_t opcoes, TextoItens* dono);
     ~PalavraComposta();
 
     void ReiniciaPalavraComposta();

@@ -4,7 +4,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/CriaDescritor.h"
 #include "base/Caracteres.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -93,7 +93,7 @@ int PalavraComposta::AnalisaVerboPronome() {
     const Item* final = Dono->PegaItem(i + 4);
     const char* e = (final && final->Texto) ? final->Texto : "";
     const char* v = item->Texto;
-    char escrito[AnaliseTexto::kMaxTextoItem + 1];
+    char escrito[TextoItens::kMaxTextoItem + 1];
     Dono->TextoOriginalItem(escrito, i);
     auto ajusta = [&]() { AjustaCaixa(escrito, PalavraUnida); };
     auto futuroOuCondicional = [&]() { return TemVerTempo(i, 5) || TemVerTempo(i, 6); };
@@ -107,7 +107,7 @@ int PalavraComposta::AnalisaVerboPronome() {
     };
     // The verb's last letter changed: "%s-%s" of the verb and the pronoun.
     auto comUltima = [&](char letra) {
-        char verbo[AnaliseTexto::kMaxTextoItem + 2];
+        char verbo[TextoItens::kMaxTextoItem + 2];
         std::snprintf(verbo, sizeof verbo, "%s", v);
         if (size_t n = std::strlen(verbo)) verbo[n - 1] = letra;
         Formata(PalavraUnida, "%s-%s", verbo, p);
@@ -124,7 +124,7 @@ int PalavraComposta::AnalisaVerboPronome() {
     };
     // Other pronouns in the place of one the verb cannot take.
     auto alternativasMesoclise = [&](const char* lema) {
-        char q[AnaliseTexto::kMaxTextoItem + 2];
+        char q[TextoItens::kMaxTextoItem + 2];
         std::snprintf(q, sizeof q, "-%s", p);
         if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && soTransDir()) {
             Formata(PalavraUnida, "%s-me-%s\t%s-se-%s\t%s-te-%s", lema, e, lema, e, lema, e);
@@ -224,7 +224,7 @@ int PalavraComposta::AnalisaVerboPronome() {
         }
         char lema[kTamPalavraUnida] = "";
         if (item->Leituras && item->Leituras->Forma) std::snprintf(lema, sizeof lema, "%s", item->Leituras->Forma);
-        char q[AnaliseTexto::kMaxTextoItem + 2];
+        char q[TextoItens::kMaxTextoItem + 2];
         std::snprintf(q, sizeof q, "-%s", p);
         if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && soTransDir()) {
             TipoErro = 5;

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ElementoAnalise.h"
 #include "word_analysis/AtributosLeitura.h"
 

@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "base/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
@@ -196,7 +196,7 @@ void AnalisePalavra::DesambiguaAdjetivo(const char* palavra) {
     }
 
     if (EhNom(i) == 2) {
-        char escrito[AnaliseTexto::kMaxTextoItem + 1];
+        char escrito[TextoItens::kMaxTextoItem + 1];
         Dono->TextoOriginalItem(escrito, i);
         if (EhMaiuscula(static_cast<unsigned char>(escrito[0]))) {
             mascara = NOMPRO;

@@ -1,6 +1,6 @@
 // Conjunctions: "entretanto" and "mas" as adverbs, "se" as a clitic
 // pronoun; every other conjunction is a conjunction.
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 

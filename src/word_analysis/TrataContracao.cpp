@@ -2,7 +2,7 @@
 // by hand lists; "na", "nas", "no" and "nos" may also be clitic pronouns.
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 

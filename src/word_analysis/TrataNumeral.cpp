@@ -1,7 +1,7 @@
 // Numerals: the noun "quarto", chains of cardinals joined by "e" and the
 // words for million and above, cardinals used as nouns, and the class
 // bits of the numeral types.
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 

@@ -1,6 +1,6 @@
 // Prepositions: five that are also other words get rules of their own;
 // every other preposition is a preposition.
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 

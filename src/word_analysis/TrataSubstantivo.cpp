@@ -1,6 +1,6 @@
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "base/Caracteres.h"
 #include "word_analysis/AnalisePalavra.h"
@@ -67,7 +67,7 @@ void AnalisePalavra::DesambiguaSubstantivo(const char* palavra) {
     } else if (v.E("quarta")) {
         mascara |= NUMCOL;
     } else if (palavra[0] == 's' && palavra[1] == 'a' && PalavraNaLista(palavra, "santo-santa")) {
-        char escrito[AnaliseTexto::kMaxTextoItem + 1], seguinte[AnaliseTexto::kMaxTextoItem + 1];
+        char escrito[TextoItens::kMaxTextoItem + 1], seguinte[TextoItens::kMaxTextoItem + 1];
         Dono->TextoOriginalItem(escrito, i);
         Dono->TextoOriginalItem(seguinte, i + 1);
         if (escrito[0] == 'S' && escrito[1] == 'a' && seguinte[0] >= 'A' && seguinte[0] <= 'Z' && EhNom(i + 1)) {
@@ -165,7 +165,7 @@ void AnalisePalavra::DesambiguaSubstantivo(const char* palavra) {
     }
 
     if (EhNom(i) == 2) {
-        char escrito[AnaliseTexto::kMaxTextoItem + 1];
+        char escrito[TextoItens::kMaxTextoItem + 1];
         Dono->TextoOriginalItem(escrito, i);
         const unsigned char c = static_cast<unsigned char>(escrito[0]);
         if (c && ConverteMinuscula(c) != c) {

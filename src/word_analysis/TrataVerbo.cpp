@@ -2,7 +2,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/CriaDescritor.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -121,8 +121,8 @@ void AnalisePalavra::DesambiguaVerbo(const char* w) {
             break;
         case 's':
             if (Igual(w, "s\xE3o")) {
-                char escrito[AnaliseTexto::kMaxTextoItem + 1];
-                char seguinte[AnaliseTexto::kMaxTextoItem + 1];
+                char escrito[TextoItens::kMaxTextoItem + 1];
+                char seguinte[TextoItens::kMaxTextoItem + 1];
                 Dono->TextoOriginalItem(escrito, i);
                 Dono->TextoOriginalItem(seguinte, i + 1);
                 if (escrito[0] == 'S' && escrito[1] == '\xE3' && seguinte[0] >= 'A' && seguinte[0] <= 'Z' &&

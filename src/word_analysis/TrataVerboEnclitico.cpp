@@ -2,7 +2,7 @@
 #include <string>
 
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 #include "word_analysis/LeiturasVerbo.h"

@@ -5,7 +5,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "base/Caracteres.h"
 #include "word_analysis/PalavraComposta.h"
 

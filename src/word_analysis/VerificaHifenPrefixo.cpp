@@ -5,7 +5,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "base/Caracteres.h"
 #include "word_analysis/AtributosLeitura.h"
 #include "word_analysis/PalavraComposta.h"
@@ -152,7 +152,7 @@ int PalavraComposta::VerificaHifenPrefixo(int comprimento, int regra) {
         else
             mensagem(w, nullptr);
         Dono->TextoOriginalItem(PalavraUnida, i);
-        char s[2 * AnaliseTexto::kMaxTextoItem + 2];
+        char s[2 * TextoItens::kMaxTextoItem + 2];
         std::snprintf(s, sizeof s, "%s%s", w, unida ? texto2 : "");
         if (semAcento && s[0] && s[1]) s[1] = SemAcento(s[1]);
         AjustaCaixa(PalavraUnida, s);

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -14,7 +14,7 @@ namespace cotejo {
 
 class Vizinhanca {
 public:
-    explicit Vizinhanca(AnaliseTexto* t) : t_(t) {}
+    explicit Vizinhanca(TextoItens* t) : t_(t) {}
 
     Item* Em(int k) const { return t_->PegaItem(k); }
     uint32_t Mascara(int k) const { const Item* x = Em(k); return x ? x->MascaraClasses : 0; }
@@ -47,7 +47,7 @@ public:
     int NumItens() const { return t_->NumItens; }
 
 private:
-    AnaliseTexto* t_;
+    TextoItens* t_;
 };
 
 // The word a handler decides (the first item of the object's span), and

@@ -4,7 +4,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/CriaDescritor.h"
 #include "items/ElementoAnalise.h"
 #include "word_analysis/AtributosLeitura.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 
@@ -44,7 +44,7 @@ bool PelaCitada(AnalisePalavra* a, const Item* item, char* buffer, int* r, F ped
 }  // namespace
 
 std::string AnalisePalavra::Escrito(int i) {
-    char t[AnaliseTexto::kMaxTextoItem + 1];
+    char t[TextoItens::kMaxTextoItem + 1];
     Dono->TextoOriginalItem(t, i);
     return t;
 }
@@ -100,7 +100,7 @@ int AnalisePalavra::FlexionaNucleo(char* buffer, uint32_t genero, uint32_t numer
         std::string unida;
         for (int m = f; m < FimItem; ++m) {
             std::string parte = Escrito(m);
-            if (unida.size() + parte.size() > AnaliseTexto::kMaxTextoItem) break;
+            if (unida.size() + parte.size() > TextoItens::kMaxTextoItem) break;
             unida += parte;
         }
         const uint32_t categoria = item->Leituras ? item->Leituras->Categoria : Ind;

@@ -7,7 +7,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "word_analysis/Vizinhanca.h"
 
@@ -18,7 +18,7 @@ namespace {
 constexpr int kMaxPalavras = 4;
 constexpr std::size_t kTamTraco = 140;
 // Review-wide, used only under TravaRevisao.
-char TextoExpressao[kMaxPalavras * (AnaliseTexto::kMaxTextoItem + 1) + 1];
+char TextoExpressao[kMaxPalavras * (TextoItens::kMaxTextoItem + 1) + 1];
 
 // An adverb record for a word the lexicon does not hold: four empty forms,
 // in the engine's own allocation so that its release frees it.

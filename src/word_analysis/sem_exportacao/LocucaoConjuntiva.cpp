@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "word_analysis/Vizinhanca.h"
 
@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kMaxPalavras = 6;
 // Review-wide, used only under TravaRevisao.
-char TextoConj[kMaxPalavras * (AnaliseTexto::kMaxTextoItem + 1) + 1];
+char TextoConj[kMaxPalavras * (TextoItens::kMaxTextoItem + 1) + 1];
 
 }  // namespace
 
@@ -91,7 +91,7 @@ int LocucaoConjuntiva::TextoLocucao(char* saida, std::size_t tamanho) {
     if (tamanho == 0) return PrimeiroItem;
     saida[0] = '\0';
     std::size_t n = 0;
-    char palavra[AnaliseTexto::kMaxTextoItem + 1];
+    char palavra[TextoItens::kMaxTextoItem + 1];
     for (int k = PrimeiroItem; k >= 0 && k < FimItem; ++k) {
         Dono->TextoOriginalItem(palavra, k);
         const std::size_t m = std::strlen(palavra);

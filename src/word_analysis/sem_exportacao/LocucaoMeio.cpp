@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/Vizinhanca.h"
 
 namespace cotejo {
@@ -11,7 +11,7 @@ namespace cotejo {
 namespace {
 
 constexpr int kMaxPalavras = 3;
-char TextoMeio[(kMaxPalavras + 1) * (AnaliseTexto::kMaxTextoItem + 1) + 1];  // only under TravaRevisao
+char TextoMeio[(kMaxPalavras + 1) * (TextoItens::kMaxTextoItem + 1) + 1];  // only under TravaRevisao
 
 }  // namespace
 

@@ -5,7 +5,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "word_analysis/Vizinhanca.h"
 
 namespace cotejo {
@@ -14,7 +14,7 @@ namespace {
 
 constexpr int kMaxPalavras = 3;
 // One word more than a locution has: the loop appends before it checks.
-char TextoPrep[(kMaxPalavras + 2) * (AnaliseTexto::kMaxTextoItem + 1) + 1];  // only under TravaRevisao
+char TextoPrep[(kMaxPalavras + 2) * (TextoItens::kMaxTextoItem + 1) + 1];  // only under TravaRevisao
 
 void Acrescenta(const char* palavra) {
     std::strcat(TextoPrep, " ");
@@ -84,7 +84,7 @@ int LocucaoPrepositiva::ReconheceLocPrepositiva(int primeiro) {
         ++FimItem;
         Item* inicio = v.Em(PrimeiroItem);
         if (b & 0xF) {
-            char w[2 * (AnaliseTexto::kMaxTextoItem + 1) + 2];
+            char w[2 * (TextoItens::kMaxTextoItem + 1) + 2];
             bool contracao = false;
             if (Preposicao(v.Em(FimItem), w, sizeof w, &contracao)) {
                 const bool a1 = (b & 0x2) && Comeca(w, "a");

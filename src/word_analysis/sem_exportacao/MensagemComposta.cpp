@@ -7,7 +7,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "base/Caracteres.h"
 #include "word_analysis/AtributosLeitura.h"
 #include "word_analysis/PalavraComposta.h"
@@ -50,7 +50,7 @@ char SemAcentoMente(unsigned char c) {
 void PalavraComposta::MontaFraseSubstituida(int primeiro, int ultimo, int substituido, const char* substituto) {
     if (!Sugestao) return;
     std::string frase;
-    char texto[AnaliseTexto::kMaxTextoItem + 1];
+    char texto[TextoItens::kMaxTextoItem + 1];
     for (int k = primeiro; k <= ultimo; ++k) {
         if (k == substituido) {
             frase += substituto;
@@ -91,7 +91,7 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
     const int i = ItemAtual;
     const int k = i + ItensUnidos;
     const int e = ItemErro;
-    char we[AnaliseTexto::kMaxTextoItem + 1], wi[AnaliseTexto::kMaxTextoItem + 1], wk[AnaliseTexto::kMaxTextoItem + 1];
+    char we[TextoItens::kMaxTextoItem + 1], wi[TextoItens::kMaxTextoItem + 1], wk[TextoItens::kMaxTextoItem + 1];
     Dono->TextoOriginalItem(we, e);
     Dono->TextoOriginalItem(wi, i);
     Dono->TextoOriginalItem(wk, k);
@@ -244,7 +244,7 @@ int PalavraComposta::GeraMensagemComposta() {
             std::snprintf(Mensagem, kTamMensagem, "Erro na \xEAnclise <%s>.", PalavraUnida);
             return uma(PalavraUnida);
         case 5: {
-            char escrito[AnaliseTexto::kMaxTextoItem + 1];
+            char escrito[TextoItens::kMaxTextoItem + 1];
             Dono->TextoOriginalItem(escrito, i);
             AjustaCaixa(escrito, PalavraUnida);
             std::snprintf(Mensagem, kTamMensagem, "Erro na \xEAnclise/mes\xF3" "clise <%s>.", PalavraUnida);
@@ -400,7 +400,7 @@ int PalavraComposta::MensagemNaoComposta() {
     GeraMensagemComposta();
     if (Sugestao[0] != 0) return 2;
     if (EhDesconhecida(i) && EhDesconhecida(i + 2)) return 2;
-    char primeiro[AnaliseTexto::kMaxTextoItem + 1];
+    char primeiro[TextoItens::kMaxTextoItem + 1];
     Dono->TextoOriginalItem(primeiro, i);
     const char* hifen = std::strchr(PalavraUnida, '-');
     char s[2 * kTamPalavraUnida];

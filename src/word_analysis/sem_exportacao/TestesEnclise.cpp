@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ElementoAnalise.h"
 #include "word_analysis/AtributosLeitura.h"
 
@@ -19,7 +19,7 @@ const AtributosVer* PrimeiroEmbutido(const Item* item, uint32_t categoria) {
     return nullptr;
 }
 
-bool EhHifen(AnaliseTexto* t, int i) {
+bool EhHifen(TextoItens* t, int i) {
     const Item* item = t->PegaItem(i);
     return item && item->TipoItem == ITEM_HIFEN;
 }
@@ -55,7 +55,7 @@ int ElementoAnalise::TemMesoclise(int k) {
         const char* t = Dono->PegaItem(m)->Texto;
         return t ? t : "";
     };
-    char forma[3 * (AnaliseTexto::kMaxTextoItem + 1)];
+    char forma[3 * (TextoItens::kMaxTextoItem + 1)];
     std::snprintf(forma, sizeof forma, "%s-%s-%s", texto(k), texto(k + 2), texto(k + 4));
     if (VerificadorGlobal.PalavraErrada(forma, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) == 0)
         return 1;

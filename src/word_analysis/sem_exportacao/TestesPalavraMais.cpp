@@ -2,7 +2,7 @@
 // governed lists, degrees and the object clitic of a subject pronoun.
 #include <cstring>
 
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "items/ElementoAnalise.h"
 #include "word_analysis/AtributosLeitura.h"
 

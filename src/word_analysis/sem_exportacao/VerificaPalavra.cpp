@@ -7,7 +7,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
-#include "review/AnaliseTexto.h"
+#include "items/TextoItens.h"
 #include "base/Caracteres.h"
 #include "word_analysis/AtributosLeitura.h"
 #include "word_analysis/PalavraComposta.h"
@@ -39,7 +39,7 @@ int PalavraComposta::VerificaPalavra(int i) {
     if (!item || !item->Texto || !Mensagem || !Sugestao) return 0;
     const int fatia = static_cast<int>(Dono->Fatia);
     auto errada = [&](const char* w) { return VerificadorGlobal.PalavraErrada(w, fatia, Dono->MascaraDicionarios); };
-    char escrito[AnaliseTexto::kMaxTextoItem + 1];
+    char escrito[TextoItens::kMaxTextoItem + 1];
     Dono->TextoOriginalItem(escrito, i);
     const char* texto = item->Texto;
     auto vao = [&] {
