@@ -17,7 +17,7 @@ constexpr uint32_t kPERIODO = 2, kOSS = 49, kOSSAPO = 51, kORI = 57, kORP = 58, 
 
 }  // namespace
 
-CatBasica::CatBasica(CatBasica* pai, TextoItens* dono) : ElementoAnalise(dono), Pai(pai) {}
+CatBasica::CatBasica(CatBasica* pai, TextoItens* dono) : ElementoPalavra(dono), Pai(pai) {}
 
 CatBasica::~CatBasica() {
     if (UltimoNoCasado == this) UltimoNoCasado = nullptr;

@@ -7,7 +7,7 @@
 
 #include "parser/DescricaoFolha.h"
 #include "items/TextoItens.h"
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 
 namespace cotejo {
 
@@ -15,7 +15,7 @@ namespace cotejo {
 // gerund or a participle (codes 12 to 15), whichever the word has.
 constexpr uint32_t kFormaNaoFinita = 16;
 
-class CatBasica : public ElementoAnalise {
+class CatBasica : public ElementoPalavra {
 public:
     CatBasica(CatBasica* pai, TextoItens* dono);
     ~CatBasica() override;

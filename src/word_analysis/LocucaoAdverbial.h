@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 
 namespace cotejo {
 
@@ -14,9 +14,9 @@ enum : uint32_t {
     LOC_COM = 0x40, LOC_AS = 0x80, LOC_AO = 0x100, LOC_POR = 0x200,
 };
 
-class LocucaoAdverbial : public ElementoAnalise {
+class LocucaoAdverbial : public ElementoPalavra {
 public:
-    explicit LocucaoAdverbial(TextoItens* dono) : ElementoAnalise(dono) {}
+    explicit LocucaoAdverbial(TextoItens* dono) : ElementoPalavra(dono) {}
 
     // 0 none, 1 a hand-written pattern, else the expression's mask A.
     uint32_t ReconheceLocAdverbial(int i);

@@ -4,13 +4,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 
 namespace cotejo {
 
-class LocucaoConjuntiva : public ElementoAnalise {
+class LocucaoConjuntiva : public ElementoPalavra {
 public:
-    explicit LocucaoConjuntiva(TextoItens* dono) : ElementoAnalise(dono) {}
+    explicit LocucaoConjuntiva(TextoItens* dono) : ElementoPalavra(dono) {}
 
     // 1 when a conjunction unit whose masks meet the filters begins at the
     // item; the span then covers it.

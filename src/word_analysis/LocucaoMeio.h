@@ -1,12 +1,12 @@
 // Locution of means ("a diesel").
 #pragma once
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 
 namespace cotejo {
 
-class LocucaoMeio : public ElementoAnalise {
+class LocucaoMeio : public ElementoPalavra {
 public:
-    explicit LocucaoMeio(TextoItens* dono) : ElementoAnalise(dono) {}
+    explicit LocucaoMeio(TextoItens* dono) : ElementoPalavra(dono) {}
     int ReconheceLocMeio(int primeiro);
 };
 

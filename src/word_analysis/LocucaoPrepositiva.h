@@ -1,12 +1,12 @@
 // Prepositional locution completed by its preposition ("em frente de").
 #pragma once
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 
 namespace cotejo {
 
-class LocucaoPrepositiva : public ElementoAnalise {
+class LocucaoPrepositiva : public ElementoPalavra {
 public:
-    explicit LocucaoPrepositiva(TextoItens* dono) : ElementoAnalise(dono) {}
+    explicit LocucaoPrepositiva(TextoItens* dono) : ElementoPalavra(dono) {}
     int ReconheceLocPrepositiva(int primeiro);
 };
 

@@ -61,7 +61,7 @@ const uint32_t kCategoriasLema[] = {Sub, Adj, Adv, Sig};
 
 // A buffer that cannot be allocated stays null; every reader tests it.
 PalavraComposta::PalavraComposta(TextoItens* dono)
-    : ElementoAnalise(dono), Mensagem(BufferVazio(kTamMensagem)), Sugestao(BufferVazio(kTamSugestao)) {}
+    : ElementoPalavra(dono), Mensagem(BufferVazio(kTamMensagem)), Sugestao(BufferVazio(kTamSugestao)) {}
 
 PalavraComposta::PalavraComposta(uint32_t opcoes, TextoItens* dono) : PalavraComposta(dono) {
     OpcoesVerificacao = opcoes;

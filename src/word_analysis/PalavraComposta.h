@@ -6,12 +6,12 @@
 #include <cstdint>
 #include <string>
 
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/ArvoreLetras.h"
 
 namespace cotejo {
 
-class PalavraComposta : public ElementoAnalise {
+class PalavraComposta : public ElementoPalavra {
 public:
     static constexpr int kTamMensagem = 400;
     static constexpr int kTamSugestao = 200;

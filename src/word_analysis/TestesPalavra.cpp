@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "items/TextoItens.h"
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {
@@ -25,14 +25,14 @@ uint32_t CategoriaComValor(const Item* item, bool genero, uint32_t valor) {
 
 }  // namespace
 
-Item* ElementoAnalise::ItemPalavra(int i) {
+Item* ElementoPalavra::ItemPalavra(int i) {
     if (i < 0 || i >= Dono->NumItens) return nullptr;
     Item* item = Dono->PegaItem(i);
     return (item && item->TipoItem == ITEM_PALAVRA) ? item : nullptr;
 }
 
 #define POSTO(nome, cat) \
-    int ElementoAnalise::nome(int i) { \
+    int ElementoPalavra::nome(int i) { \
         Item* item = ItemPalavra(i); \
         return item ? Posto(item, cat) : 0; \
     }
@@ -51,14 +51,14 @@ POSTO(EhNum, Num)
 #undef POSTO
 
 // An abbreviation may stand as a word or as an abbreviation item.
-int ElementoAnalise::EhAbrev(int i) {
+int ElementoPalavra::EhAbrev(int i) {
     if (i < 0 || i >= Dono->NumItens) return 0;
     Item* item = Dono->PegaItem(i);
     if (!item || (item->TipoItem != ITEM_PALAVRA && item->TipoItem != ITEM_ABREV)) return 0;
     return Posto(item, Abrev);
 }
 
-int ElementoAnalise::TemVerTempo(int i, uint32_t forma) {
+int ElementoPalavra::TemVerTempo(int i, uint32_t forma) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [&](const AtributosVer* v) {
@@ -66,7 +66,7 @@ int ElementoAnalise::TemVerTempo(int i, uint32_t forma) {
     });
 }
 
-int ElementoAnalise::TemVerIndicativo(int i) {
+int ElementoPalavra::TemVerIndicativo(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
@@ -77,30 +77,30 @@ int ElementoAnalise::TemVerIndicativo(int i) {
     });
 }
 
-int ElementoAnalise::TemVerTipo(int i, uint32_t tipo) {
+int ElementoPalavra::TemVerTipo(int i, uint32_t tipo) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [&](const AtributosVer* v) { return TemTipoVerbo(v, tipo); });
 }
 
-int ElementoAnalise::EhSig13(int i) {
+int ElementoPalavra::EhSig13(int i) {
     Item* item = ItemPalavra(i);
     return item ? Existe(item, [](const Descritor* d) { return d->Categoria == Sig; }) : 0;
 }
 
-int ElementoAnalise::SoAdj(int i) {
+int ElementoPalavra::SoAdj(int i) {
     Item* item = ItemPalavra(i);
     if (!item || !item->Leituras) return 0;
     return Existe(item, [](const Descritor* d) { return d->Categoria != Adj; }) ? 0 : 1;
 }
 
-int ElementoAnalise::TemLema(int i, const char* lema) {
+int ElementoPalavra::TemLema(int i, const char* lema) {
     Item* item = ItemPalavra(i);
     if (!item || !lema) return 0;
     return Existe(item, [&](const Descritor* d) { return Igual(d->Lema, lema); });
 }
 
-int ElementoAnalise::TemArtTipo(int i, uint32_t tipo) {
+int ElementoPalavra::TemArtTipo(int i, uint32_t tipo) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -109,24 +109,24 @@ int ElementoAnalise::TemArtTipo(int i, uint32_t tipo) {
     });
 }
 
-int ElementoAnalise::EhParticipio2(int i) {
+int ElementoPalavra::EhParticipio2(int i) {
     Item* item = ItemPalavra(i);
     return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == 15; }) ? 1 : 0;
 }
 
-int ElementoAnalise::TemVerSubjuntivo(int i) {
+int ElementoPalavra::TemVerSubjuntivo(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma >= 7 && v->TempoForma <= 9; }) ? 1
                                                                                                               : 0;
 }
 
-int ElementoAnalise::TemVerPessoa(int i, uint32_t pessoa) {
+int ElementoPalavra::TemVerPessoa(int i, uint32_t pessoa) {
     Item* item = ItemPalavra(i);
     return item && PosicaoVerbo(item, [&](const AtributosVer* v) { return v->Pessoa == pessoa; }) ? 1 : 0;
 }
 
-int ElementoAnalise::TemVerTempoPessoaNumero(int i, uint32_t forma, uint32_t pessoa, uint32_t numero) {
+int ElementoPalavra::TemVerTempoPessoaNumero(int i, uint32_t forma, uint32_t pessoa, uint32_t numero) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [&](const AtributosVer* v) {
@@ -134,7 +134,7 @@ int ElementoAnalise::TemVerTempoPessoaNumero(int i, uint32_t forma, uint32_t pes
     }) ? 1 : 0;
 }
 
-int ElementoAnalise::TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, uint32_t* numero) {
+int ElementoPalavra::TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, uint32_t* numero) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
@@ -149,7 +149,7 @@ int ElementoAnalise::TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, u
     return 0;
 }
 
-int ElementoAnalise::TemParticipio(int i, uint32_t genero, uint32_t numero) {
+int ElementoPalavra::TemParticipio(int i, uint32_t genero, uint32_t numero) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [&](const AtributosVer* v) {
@@ -158,7 +158,7 @@ int ElementoAnalise::TemParticipio(int i, uint32_t genero, uint32_t numero) {
     }) ? 1 : 0;
 }
 
-int ElementoAnalise::TemProClasse(int i, uint32_t classe) {
+int ElementoPalavra::TemProClasse(int i, uint32_t classe) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -172,7 +172,7 @@ int ElementoAnalise::TemProClasse(int i, uint32_t classe) {
     });
 }
 
-int ElementoAnalise::TemConTipo(int i, uint32_t codigo) {
+int ElementoPalavra::TemConTipo(int i, uint32_t codigo) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -186,7 +186,7 @@ int ElementoAnalise::TemConTipo(int i, uint32_t codigo) {
     });
 }
 
-int ElementoAnalise::EhConSubordinativa(int i) {
+int ElementoPalavra::EhConSubordinativa(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [](const Descritor* d) {
@@ -200,7 +200,7 @@ int ElementoAnalise::EhConSubordinativa(int i) {
     });
 }
 
-int ElementoAnalise::TemNumTipo(int i, uint32_t tipo) {
+int ElementoPalavra::TemNumTipo(int i, uint32_t tipo) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -209,7 +209,7 @@ int ElementoAnalise::TemNumTipo(int i, uint32_t tipo) {
     });
 }
 
-int ElementoAnalise::TemCtrComponente(int i, uint32_t categoria) {
+int ElementoPalavra::TemCtrComponente(int i, uint32_t categoria) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -221,7 +221,7 @@ int ElementoAnalise::TemCtrComponente(int i, uint32_t categoria) {
     });
 }
 
-int ElementoAnalise::TemCatGenero(int i, uint32_t categoria, uint32_t genero) {
+int ElementoPalavra::TemCatGenero(int i, uint32_t categoria, uint32_t genero) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -230,7 +230,7 @@ int ElementoAnalise::TemCatGenero(int i, uint32_t categoria, uint32_t genero) {
     });
 }
 
-int ElementoAnalise::TemCatNumero(int i, uint32_t categoria, uint32_t numero) {
+int ElementoPalavra::TemCatNumero(int i, uint32_t categoria, uint32_t numero) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -239,28 +239,28 @@ int ElementoAnalise::TemCatNumero(int i, uint32_t categoria, uint32_t numero) {
     });
 }
 
-int ElementoAnalise::TempoVer(int i) {
+int ElementoPalavra::TempoVer(int i) {
     Item* item = ItemPalavra(i);
     const Descritor* d = item ? Primeira(item, Ver) : nullptr;
     const AtributosVer* v = d ? AtributosVerbo(d) : nullptr;
     return v ? static_cast<int>(v->TempoForma) : 0;
 }
 
-int ElementoAnalise::NumeroVer(int i) {
+int ElementoPalavra::NumeroVer(int i) {
     Item* item = ItemPalavra(i);
     const Descritor* d = item ? Primeira(item, Ver) : nullptr;
     const AtributosVer* v = d ? AtributosVerbo(d) : nullptr;
     return v ? static_cast<int>(v->Numero) : 0;
 }
 
-int ElementoAnalise::PessoaVer(int i) {
+int ElementoPalavra::PessoaVer(int i) {
     Item* item = ItemPalavra(i);
     const Descritor* d = item ? Primeira(item, Ver) : nullptr;
     const AtributosVer* v = d ? AtributosVerbo(d) : nullptr;
     return v ? static_cast<int>(v->Pessoa) : 3;
 }
 
-int ElementoAnalise::TipoConCoordenativa(int i) {
+int ElementoPalavra::TipoConCoordenativa(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
@@ -291,7 +291,7 @@ void CopiaLemaLeitura(const Descritor* d, char* buffer) {
 
 }  // namespace
 
-int ElementoAnalise::CopiaLema(int i, uint32_t categoria, char* buffer) {
+int ElementoPalavra::CopiaLema(int i, uint32_t categoria, char* buffer) {
     Item* item = ItemPalavra(i);
     const Descritor* d = item ? Primeira(item, categoria) : nullptr;
     if (!d) return 0;
@@ -299,7 +299,7 @@ int ElementoAnalise::CopiaLema(int i, uint32_t categoria, char* buffer) {
     return 1;
 }
 
-int ElementoAnalise::CopiaLemaN(int i, uint32_t categoria, char* buffer, int n) {
+int ElementoPalavra::CopiaLemaN(int i, uint32_t categoria, char* buffer, int n) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     int vistas = 0;
@@ -311,27 +311,27 @@ int ElementoAnalise::CopiaLemaN(int i, uint32_t categoria, char* buffer, int n) 
     return (n > 0 && vistas == n) ? 1 : 0;
 }
 
-int ElementoAnalise::TemMasculino(int i) {
+int ElementoPalavra::TemMasculino(int i) {
     Item* item = ItemPalavra(i);
     return item ? static_cast<int>(CategoriaComValor(item, true, 1)) : 0;
 }
 
-int ElementoAnalise::TemFeminino(int i) {
+int ElementoPalavra::TemFeminino(int i) {
     Item* item = ItemPalavra(i);
     return item ? static_cast<int>(CategoriaComValor(item, true, 2)) : 0;
 }
 
-int ElementoAnalise::TemSingular(int i) {
+int ElementoPalavra::TemSingular(int i) {
     Item* item = ItemPalavra(i);
     return item ? static_cast<int>(CategoriaComValor(item, false, 1)) : 0;
 }
 
-int ElementoAnalise::TemPlural(int i) {
+int ElementoPalavra::TemPlural(int i) {
     Item* item = ItemPalavra(i);
     return item ? static_cast<int>(CategoriaComValor(item, false, 2)) : 0;
 }
 
-int ElementoAnalise::TemSubRegencia(int i, const char* preposicao) {
+int ElementoPalavra::TemSubRegencia(int i, const char* preposicao) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
@@ -342,7 +342,7 @@ int ElementoAnalise::TemSubRegencia(int i, const char* preposicao) {
     return 0;
 }
 
-int ElementoAnalise::TemAdjRegencia(int i, const char* preposicao) {
+int ElementoPalavra::TemAdjRegencia(int i, const char* preposicao) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
@@ -353,7 +353,7 @@ int ElementoAnalise::TemAdjRegencia(int i, const char* preposicao) {
     return 0;
 }
 
-int ElementoAnalise::TemVerRegencia(int i, const char* preposicao, const char* lema) {
+int ElementoPalavra::TemVerRegencia(int i, const char* preposicao, const char* lema) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
@@ -365,17 +365,17 @@ int ElementoAnalise::TemVerRegencia(int i, const char* preposicao, const char* l
     return 0;
 }
 
-int ElementoAnalise::EhConhecida(int i) {
+int ElementoPalavra::EhConhecida(int i) {
     Item* item = ItemPalavra(i);
     return (item && item->Leituras && item->Leituras->Categoria != Ind) ? 1 : 0;
 }
 
-int ElementoAnalise::EhDesconhecida(int i) {
+int ElementoPalavra::EhDesconhecida(int i) {
     Item* item = ItemPalavra(i);
     return (item && item->Leituras && item->Leituras->Categoria == Ind) ? 1 : 0;
 }
 
-int ElementoAnalise::EhFronteira(int i) {
+int ElementoPalavra::EhFronteira(int i) {
     if (i < 0 || i > Dono->NumItens) return 1;
     Item* item = Dono->PegaItem(i);
     if (!item) return 1;
@@ -388,7 +388,7 @@ int ElementoAnalise::EhFronteira(int i) {
     }
 }
 
-int ElementoAnalise::PodeSerNucleoNominal(int i) {
+int ElementoPalavra::PodeSerNucleoNominal(int i) {
     Item* item = ItemPalavra(i);
     if (!item || !item->Leituras) return 0;
     switch (item->Leituras->Categoria) {
@@ -403,7 +403,7 @@ int ElementoAnalise::PodeSerNucleoNominal(int i) {
     }
 }
 
-int ElementoAnalise::EhUnidadeTempo(int i) {
+int ElementoPalavra::EhUnidadeTempo(int i) {
     Item* item = ItemPalavra(i);
     if (!item || !item->Texto) return 0;
     const char* t = item->Texto;
@@ -425,7 +425,7 @@ int ElementoAnalise::EhUnidadeTempo(int i) {
     }
 }
 
-int ElementoAnalise::EhPronomeReto(int i) {
+int ElementoPalavra::EhPronomeReto(int i) {
     if (!EhPro(i)) return 0;
     const char* t = Dono->PegaItem(i)->Texto;
     if (!t) return 0;
@@ -438,7 +438,7 @@ int ElementoAnalise::EhPronomeReto(int i) {
     }
 }
 
-int ElementoAnalise::EhPronomeObliquo(int i) {
+int ElementoPalavra::EhPronomeObliquo(int i) {
     Item* item = ItemPalavra(i);
     if (!item || !item->Texto) return 0;
     const char* t = item->Texto;
@@ -473,7 +473,7 @@ bool EhNomeTratamento(const char* texto, const char* lema) {
 
 }  // namespace
 
-int ElementoAnalise::EhPronomeTratamento(int i) {
+int ElementoPalavra::EhPronomeTratamento(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {

@@ -96,7 +96,7 @@ TEST_F(Derivadas, DiminutivesGetTheReadingsOfTheirBase) {
 TEST_F(Derivadas, ReplacementNeedsTheWantedFeaturesAndDegreesAreRead) {
     Montagem m("coisa");
     m.Le(0, {{Sub, "coisa", {2, 1, 2}}, {Adj, "", {1, 1, 4}}});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     // "flor" is feminine: a masculine replacement leaves the readings.
     EXPECT_EQ(e.SubstituiAnalise(0, "flor", Sub, 1, 1, 1), 0);
     EXPECT_STREQ(m.I(0)->Leituras->Forma, "coisa");

@@ -42,7 +42,7 @@ TEST_F(Testes, RanksCountCategoryChangesAndPositionsCountReadings) {
              Verbo("casar", Presente, 3, Singular, 0, {TransitivoDireto})});
     // Adj, Sub, Adj.
     m.Le(1, {{Adj}, {Sub}, {Adj}});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.EhSub(0), 1);
     EXPECT_EQ(e.EhAdj(0), 2);
     EXPECT_EQ(e.EhVer(0), 3);
@@ -69,7 +69,7 @@ TEST_F(Testes, VerbTestsReadTenseTypesPersonAndNumber) {
     m.Le(0, {Nome(Sub, Masculino, Singular),
              Verbo("ver", Participio2, 0, Plural, Feminino, {TransitivoDireto, 0, Ligacao}),
              Verbo("ver", ImperfeitoSubjuntivo, 1, Singular, 0, {Intransitivo})});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.TemVerTempo(0, Participio), 2);
     EXPECT_EQ(e.TemVerTempo(0, Participio2), 2);
     EXPECT_EQ(e.EhParticipio2(0), 1);
@@ -106,7 +106,7 @@ TEST_F(Testes, NonFiniteReadingGivesItsOwnFormPersonAndNumber) {
              Verbo("pagar", InfinitivoPessoal, 3, Plural, 0, {TransitivoDireto})});
     m.Le(1, {Verbo("pagar", Presente, 3, Singular, 0, {TransitivoDireto}),
              Verbo("pagar", ImperativoAfirmativo, 2, Singular, 0, {TransitivoDireto})});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     struct Caso {
         int i;
         uint32_t pessoa, numero;  // asked
@@ -131,7 +131,7 @@ TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
              {Ctr, "", {}, {{Pre, "de"}, {Art, "o", {1, 1, 1}}}},
              {Sub, "gosto", {Masculino, Singular, 3}, {}, {"de", "por"}},
              {Ver, "gostar", {Presente, 1, Singular, 0, TransitivoIndireto}, {}, {"de"}}});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.TipoConCoordenativa(0), 3);
     EXPECT_EQ(e.EhConSubordinativa(0), 1);
     EXPECT_EQ(e.TemConTipo(0, 12), 1);
@@ -171,7 +171,7 @@ TEST_F(Testes, KnownUnknownBoundaryAndNominalHead) {
     m.Le(4, {{Pro}, {Con}});
     m.Le(5, {{Pro}});
     m.Le(6, {{Int}});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.EhDesconhecida(0), 1);
     EXPECT_EQ(e.EhConhecida(0), 0);
     EXPECT_EQ(e.EhConhecida(2), 1);
@@ -203,7 +203,7 @@ TEST_F(Testes, HandListsOfTimeUnitsAndObliquePronouns) {
     std::string texto;
     for (const auto& c : casos) texto += std::string(c.palavra) + " ";
     Montagem m(texto);
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     for (int i = 0; i < static_cast<int>(std::size(casos)); ++i) {
         EXPECT_EQ(e.EhUnidadeTempo(i), casos[i].tempo) << casos[i].palavra;
         EXPECT_EQ(e.EhPronomeObliquo(i), casos[i].obliquo) << casos[i].palavra;
@@ -214,7 +214,7 @@ TEST_F(Testes, SubjectPronounsNeedAPronounReading) {
     Montagem m("ele n\xF3s voc\xEAs ele tu");
     for (int i : {0, 1, 2, 4}) m.Le(i, {{Pro}});
     m.Le(3, {{Sub}});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.EhPronomeReto(0), 1);
     EXPECT_EQ(e.EhPronomeReto(1), 1);
     EXPECT_EQ(e.EhPronomeReto(2), 1);
@@ -229,7 +229,7 @@ TEST_F(Testes, FormsOfAddress) {
     m.Le(2, {{Pro, "seu"}});
     m.Le(3, {{Sub, "casa"}});
     m.Le(4, {{Pro, "voc\xEA", {0, Singular, 3, 0, 1}}});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.EhPronomeTratamento(0), 1);
     EXPECT_EQ(e.EhPronomeTratamento(2), 0);
     EXPECT_EQ(e.EhPronomeTratamento(4), 1);  // class code 1
@@ -255,7 +255,7 @@ TEST_F(Testes, EncliticAndMesocliticReadings) {
     m.Le(0, {{Enc, "", {}, {dei, {Pro, "lhe"}}}});
     m.Le(3, {Verbo("fazer", FuturoPresente, 1, Singular)});
     m.Le(7, {{Sub}});
-    ElementoAnalise& e = *m.A(0);
+    ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.TemEnclise(0), 1);
     EXPECT_EQ(e.TemEncTipo(0, TransitivoDireto), 1);
     EXPECT_EQ(e.TemEncTipo(0, 7), 0);  // pronominal

@@ -5,7 +5,7 @@
 #include "grammar/CatFRASE.h"
 #include "checker/Verificador.h"
 #include "review/AnaliseTexto.h"
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/LocucaoAdverbial.h"
 #include "word_analysis/LocucaoConjuntiva.h"
@@ -106,7 +106,7 @@ int AnaliseTexto::MarcaLocucoesExplicativas(int i) {
 }
 
 int AnaliseTexto::MarcaOracoes(int i) {
-    ElementoAnalise e(this);
+    ElementoPalavra e(this);
     const Vizinhanca v(this);
     Item* item = PegaItem(i);
     if (!item) return 0;
@@ -257,7 +257,7 @@ int AnaliseTexto::MarcaOracoes(int i) {
 }
 
 int AnaliseTexto::MarcaConjuncao(int i) {
-    ElementoAnalise e(this);
+    ElementoPalavra e(this);
     const Vizinhanca v(this);
     Item* item = PegaItem(i);
     if (!item) return 0;

@@ -6,7 +6,7 @@
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "items/CriaDescritor.h"
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {
@@ -42,7 +42,7 @@ bool RestauraForma(const std::string& palavra, uint32_t fatia, std::string& rest
 
 }  // namespace
 
-int ElementoAnalise::SubstituiAnalise(int i, const char* palavra, uint32_t categoria, uint32_t genero,
+int ElementoPalavra::SubstituiAnalise(int i, const char* palavra, uint32_t categoria, uint32_t genero,
                                       uint32_t numero, uint32_t grau) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
@@ -60,7 +60,7 @@ int ElementoAnalise::SubstituiAnalise(int i, const char* palavra, uint32_t categ
     return 0;
 }
 
-int ElementoAnalise::TrataAdverbioMente(int i) {
+int ElementoPalavra::TrataAdverbioMente(int i) {
     Item* item = ItemPalavra(i);
     if (!item || !item->Texto) return 0;
     const std::string texto = item->Texto;
@@ -86,7 +86,7 @@ int ElementoAnalise::TrataAdverbioMente(int i) {
     return 2;
 }
 
-uint32_t ElementoAnalise::TrataDiminutivo(int i) {
+uint32_t ElementoPalavra::TrataDiminutivo(int i) {
     Item* item = ItemPalavra(i);
     if (!item || !item->Texto) return 0;
     const std::string texto = item->Texto;
@@ -150,11 +150,11 @@ uint32_t CategoriaDoGrau(Item* item, uint32_t grau) {
 
 }  // namespace
 
-uint32_t ElementoAnalise::CategoriaAumentativo(int i) { return CategoriaDoGrau(ItemPalavra(i), 2); }
-uint32_t ElementoAnalise::CategoriaSuperlativo(int i) { return CategoriaDoGrau(ItemPalavra(i), 4); }
-uint32_t ElementoAnalise::CategoriaGrauNulo(int i) { return CategoriaDoGrau(ItemPalavra(i), 1); }
+uint32_t ElementoPalavra::CategoriaAumentativo(int i) { return CategoriaDoGrau(ItemPalavra(i), 2); }
+uint32_t ElementoPalavra::CategoriaSuperlativo(int i) { return CategoriaDoGrau(ItemPalavra(i), 4); }
+uint32_t ElementoPalavra::CategoriaGrauNulo(int i) { return CategoriaDoGrau(ItemPalavra(i), 1); }
 
-void ElementoAnalise::AlteraGrau(int i, uint32_t grau) {
+void ElementoPalavra::AlteraGrau(int i, uint32_t grau) {
     Item* item = ItemPalavra(i);
     if (!item) return;
     for (Descritor* d = item->Leituras; d; d = d->Proximo)

@@ -5,7 +5,7 @@
 
 #include "checker/Verificador.h"
 #include "items/TextoItens.h"
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {
@@ -26,7 +26,7 @@ bool EhHifen(TextoItens* t, int i) {
 
 }  // namespace
 
-int ElementoAnalise::TemEnclise(int k) {
+int ElementoPalavra::TemEnclise(int k) {
     Item* item = ItemPalavra(k);
     if (!item) return 0;
     if (Existe(item, [](const Descritor* d) { return d->Categoria == Enc; })) return 1;
@@ -46,7 +46,7 @@ int ElementoAnalise::TemEnclise(int k) {
     }
 }
 
-int ElementoAnalise::TemMesoclise(int k) {
+int ElementoPalavra::TemMesoclise(int k) {
     Item* item = ItemPalavra(k);
     if (!item) return 0;
     if (Existe(item, [](const Descritor* d) { return d->Categoria == Mes; })) return 1;
@@ -62,7 +62,7 @@ int ElementoAnalise::TemMesoclise(int k) {
     return EhPronomeObliquo(k + 2) ? 0 : 1;
 }
 
-int ElementoAnalise::TemEncTipo(int k, uint32_t tipo) {
+int ElementoPalavra::TemEncTipo(int k, uint32_t tipo) {
     Item* item = ItemPalavra(k);
     if (!item) return 0;
     return Posicao(item, [&](const Descritor* d) {
@@ -72,7 +72,7 @@ int ElementoAnalise::TemEncTipo(int k, uint32_t tipo) {
 }
 
 // Unlike the enclitic test, every slot is compared: a 0 does not end the list.
-int ElementoAnalise::TemMesTipo(int k, uint32_t tipo) {
+int ElementoPalavra::TemMesTipo(int k, uint32_t tipo) {
     Item* item = ItemPalavra(k);
     if (!item) return 0;
     return Posicao(item, [&](const Descritor* d) {
@@ -86,31 +86,31 @@ int ElementoAnalise::TemMesTipo(int k, uint32_t tipo) {
     });
 }
 
-int ElementoAnalise::TempoEnc(int k) {
+int ElementoPalavra::TempoEnc(int k) {
     Item* item = ItemPalavra(k);
     const AtributosVer* v = item ? PrimeiroEmbutido(item, Enc) : nullptr;
     return v ? static_cast<int>(v->TempoForma) : 0;
 }
 
-int ElementoAnalise::TempoMes(int k) {
+int ElementoPalavra::TempoMes(int k) {
     Item* item = ItemPalavra(k);
     const AtributosVer* v = item ? PrimeiroEmbutido(item, Mes) : nullptr;
     return v ? static_cast<int>(v->TempoForma) : 0;
 }
 
-int ElementoAnalise::NumeroEnc(int k) {
+int ElementoPalavra::NumeroEnc(int k) {
     Item* item = ItemPalavra(k);
     const AtributosVer* v = item ? PrimeiroEmbutido(item, Enc) : nullptr;
     return v ? static_cast<int>(v->Numero) : 0;
 }
 
-int ElementoAnalise::PessoaEnc(int k) {
+int ElementoPalavra::PessoaEnc(int k) {
     Item* item = ItemPalavra(k);
     const AtributosVer* v = item ? PrimeiroEmbutido(item, Enc) : nullptr;
     return v ? static_cast<int>(v->Pessoa) : 3;
 }
 
-int ElementoAnalise::TemEncTempoPessoaNumero(int k, uint32_t forma, uint32_t pessoa, uint32_t numero) {
+int ElementoPalavra::TemEncTempoPessoaNumero(int k, uint32_t forma, uint32_t pessoa, uint32_t numero) {
     Item* item = ItemPalavra(k);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {

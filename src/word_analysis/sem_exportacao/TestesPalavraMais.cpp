@@ -3,23 +3,23 @@
 #include <cstring>
 
 #include "items/TextoItens.h"
-#include "items/ElementoAnalise.h"
+#include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AtributosLeitura.h"
 
 namespace cotejo {
 
-int ElementoAnalise::SoNom(int i) {
+int ElementoPalavra::SoNom(int i) {
     Item* item = ItemPalavra(i);
     if (!item || !item->Leituras) return 0;
     return Existe(item, [](const Descritor* d) { return d->Categoria != Nom; }) ? 0 : 1;
 }
 
-int ElementoAnalise::EhParticipio1(int i) {
+int ElementoPalavra::EhParticipio1(int i) {
     Item* item = ItemPalavra(i);
     return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == 14; }) ? 1 : 0;
 }
 
-int ElementoAnalise::TemVerPassado(int i) {
+int ElementoPalavra::TemVerPassado(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
@@ -30,7 +30,7 @@ int ElementoAnalise::TemVerPassado(int i) {
     });
 }
 
-int ElementoAnalise::TemVerFuturo(int i) {
+int ElementoPalavra::TemVerFuturo(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
@@ -38,21 +38,21 @@ int ElementoAnalise::TemVerFuturo(int i) {
     });
 }
 
-int ElementoAnalise::NumeroPro(int i) {
+int ElementoPalavra::NumeroPro(int i) {
     Item* item = ItemPalavra(i);
     const Descritor* d = item ? Primeira(item, Pro) : nullptr;
     const auto* p = d ? static_cast<const AtributosPro*>(d->Atributos) : nullptr;
     return p ? static_cast<int>(p->Numero) : 0;
 }
 
-int ElementoAnalise::PessoaPro(int i) {
+int ElementoPalavra::PessoaPro(int i) {
     Item* item = ItemPalavra(i);
     const Descritor* d = item ? Primeira(item, Pro) : nullptr;
     const auto* p = d ? static_cast<const AtributosPro*>(d->Atributos) : nullptr;
     return p ? static_cast<int>(p->Pessoa) : 0;
 }
 
-int ElementoAnalise::TemProPessoa(int i, uint32_t pessoa) {
+int ElementoPalavra::TemProPessoa(int i, uint32_t pessoa) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -61,7 +61,7 @@ int ElementoAnalise::TemProPessoa(int i, uint32_t pessoa) {
     });
 }
 
-int ElementoAnalise::TemAdvClasse(int i, uint32_t classe) {
+int ElementoPalavra::TemAdvClasse(int i, uint32_t classe) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -75,7 +75,7 @@ int ElementoAnalise::TemAdvClasse(int i, uint32_t classe) {
     });
 }
 
-NoTexto* ElementoAnalise::RegenciaVer(int i, uint32_t tipo) {
+NoTexto* ElementoPalavra::RegenciaVer(int i, uint32_t tipo) {
     Item* item = ItemPalavra(i);
     if (!item) return nullptr;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
@@ -85,7 +85,7 @@ NoTexto* ElementoAnalise::RegenciaVer(int i, uint32_t tipo) {
     return nullptr;
 }
 
-int ElementoAnalise::TemCatGrau(int i, uint32_t categoria, uint32_t grau) {
+int ElementoPalavra::TemCatGrau(int i, uint32_t categoria, uint32_t grau) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return Existe(item, [&](const Descritor* d) {
@@ -98,7 +98,7 @@ int ElementoAnalise::TemCatGrau(int i, uint32_t categoria, uint32_t grau) {
     });
 }
 
-int ElementoAnalise::ObliquoDeReto(const char* palavra, char* buffer) {
+int ElementoPalavra::ObliquoDeReto(const char* palavra, char* buffer) {
     if (!palavra || !*palavra || !Dentro(palavra, "eu-tu-eles-elas-n\xF3s-v\xF3s")) return 0;
     const size_t n = std::strlen(palavra);
     const char* forma;
