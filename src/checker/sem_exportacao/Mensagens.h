@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // The message templates and the two explanation catalogues, with their
 // readers. Texts are Windows-1252.
 #pragma once

@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // The marked words with their option masks: first those selected by
 // mask A alone, then by mask B alone, then by both.
 #include "checker/PalavrasMarcadas.h"

@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // The message templates and the two explanation catalogues
 // (Windows-1252 bytes).
 #include "checker/sem_exportacao/Mensagens.h"

@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // Clause-delimiter and conjunction-unit marking. A positive mark counts the
 // items from this one to the delimiter's end; -1 is "no delimiter".
 #include <cstring>

@@ -1,5 +1,6 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // Accent-insensitive and wildcard searches over the lexicon, and the entry
-// points of the verb-form operations. Reached by no export.
+// points of the verb-form operations.
 #pragma once
 #include <cstdint>
 

@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 #include "spelling/sem_exportacao/Hifenizacao.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // Hyphenation: one pass of the word through a compiled automaton of
 // syllable-division patterns; each state spreads its values over the
 // positions just read, the larger value winning.

@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // The head word's degree, the head word rewritten in another gender,
 // number, degree, person or tense, and the head item under a class mask.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 #include "word_analysis/LocucaoPrepositiva.h"
 
 #include <cstdio>

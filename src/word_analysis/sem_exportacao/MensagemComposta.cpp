@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // The message and corrected forms of a fault that a compound check recorded.
 #include <algorithm>
 #include <cstdio>

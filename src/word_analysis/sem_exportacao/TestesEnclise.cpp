@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // Word tests on enclitic and mesoclitic readings and on verb forms written
 // with hyphenated pronouns.
 #include <cstdio>

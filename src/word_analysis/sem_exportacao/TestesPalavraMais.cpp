@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // The further word tests: tenses, pronoun person and number, adverb codes,
 // governed lists, degrees and the object clitic of a subject pronoun.
 #include <cstring>

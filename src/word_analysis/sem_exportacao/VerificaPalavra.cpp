@@ -1,3 +1,4 @@
+// Reached by no export: kept as a designed part of the system; the tests call it.
 // The spell-and-form check of one item as a checker would run it for the
 // user: by the item's type, against the word lists, the lexicon, the two
 // correction tries and the hyphenated-word checks.
