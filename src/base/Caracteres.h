@@ -8,6 +8,9 @@
 
 namespace cotejo {
 
+// The letters a Palavra holds.
+constexpr int kMaxLetras = 45;
+
 // Built by InicializaCaixa during the spelling side's start-up, read-only after.
 extern uint32_t ClasseCaixa[256];  // 0 lower-case letter, 3 upper-case letter, 4 other
 extern uint8_t ParaMinuscula[256];

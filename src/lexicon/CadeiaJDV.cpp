@@ -129,29 +129,6 @@ bool FimEntradaForma(const CadeiaJDV* s) {
     return primeiro == &s->Letras[s->Tamanho - 2];
 }
 
-bool ProcuraArco(const EstadoExpandido* expandido, char c, uint8_t* posicao) {
-    for (unsigned i = 0; i < expandido->Quantidade; ++i) {
-        if (expandido->Letras[i] == c) {
-            *posicao = uint8_t(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool AvancaLetraAutomato2(char c, EstadoAutomato* estado, CadeiaJDV* s, uint32_t* err) {
-    EstadoExpandido arcos = ArcosDoEstado(*estado);
-    uint8_t i;
-    if (!ProcuraArco(&arcos, c, &i)) return false;
-    if (s->Tamanho >= MaximoCadeiaJDV + 1) {
-        DefineErroJDV(err, ErroInterno, "jdvauxgt (AvancaLetraAutomato2): estouro da cadeia");
-        return false;
-    }
-    s->Letras[s->Tamanho++] = c;
-    *estado = arcos.Proximos[i];
-    return true;
-}
-
 void GuardaCadeia(void* lista, CadeiaJDV* s, uint32_t* err) {
     auto** cabeca = static_cast<NoCadeia**>(lista);
     auto* no = static_cast<NoCadeia*>(std::malloc(sizeof(NoCadeia)));
@@ -171,65 +148,6 @@ void LiberaListaCadeias(NoCadeia* lista) {
         std::free(lista);
         lista = proximo;
     }
-}
-
-unsigned ContaListaCadeias(const NoCadeia* lista) {
-    unsigned n = 0;
-    for (; lista; lista = lista->Proximo) ++n;
-    return n;
-}
-
-namespace {
-
-struct ContextoEntradas {
-    NoTexto* Cabeca;
-    NoTexto* Cauda;
-};
-
-void GuardaTexto(void* contexto, CadeiaJDV* s, uint32_t* err) {
-    auto* c = static_cast<ContextoEntradas*>(contexto);
-    auto* no = static_cast<NoTexto*>(std::malloc(sizeof(NoTexto)));
-    if (!no) {
-        *err = ErroMemoria;
-        EsvaziaErroJDV();
-        return;
-    }
-    no->Proximo = nullptr;
-    JDVCadeia2Texto(s, &no->Texto, err);
-    if (*err != ErroNenhum) {
-        std::free(no);
-        return;
-    }
-    (c->Cauda ? c->Cauda->Proximo : c->Cabeca) = no;
-    c->Cauda = no;
-}
-
-}  // namespace
-
-void ListaEntradas(const char* prefixo, NoTexto** lista, uint32_t* err) {
-    *lista = nullptr;
-    LimpaErroJDV(err);
-    if (*err != ErroNenhum) return;
-    if (!AnaliseIniciada || !LexicoAberto) {
-        *err = ErroNaoIniciado;
-        EsvaziaErroJDV();
-        return;
-    }
-    CadeiaJDV s;
-    s.Tamanho = 0;
-    for (const char* c = prefixo; *c; ++c) {
-        AcrescentaLetra(&s, *c, err);
-        if (*err != ErroNenhum) return;
-    }
-    EstadoAutomato estado;
-    if (!AvancaCadeiaAutomato(&s, EstadoInicial(), &estado)) return;
-    ContextoEntradas contexto{nullptr, nullptr};
-    EnumeraCadeias(estado, GuardaTexto, &contexto, FimCadeia, &s, err);
-    if (*err != ErroNenhum) {
-        LiberaTextos(contexto.Cabeca);
-        return;
-    }
-    *lista = contexto.Cabeca;
 }
 
 void LiberaTextos(NoTexto* lista) {

@@ -25,6 +25,7 @@ void LiberaFormasVerbais(FormasVerbaisTabela* tabela);
 // The category of a spelling-side letter ('n' stands for 0); found := 0 when none.
 uint32_t NumeroCategoria(char letra, uint8_t* achou);
 
+// Reached by no export from here on (sem_exportacao/FormasVerbaisConsultas.cpp).
 // The entry, whose last ':' is followed by a cut count and an ending, becomes
 // the base without its last cut letters followed by that ending.
 void ReconstroiPalavra(Palavra* entrada, const Palavra* base, uint32_t* err);

@@ -19,26 +19,6 @@ char* BufferVazio(int tamanho) {
     return b;
 }
 
-// Words whose capitals are fixed (unit symbols, storage units, acronyms of
-// institutions, names of programs, TV), and wrongly written abbreviations;
-// a key, '@', and the right form or forms separated by TAB.
-const char* const kEntradasCaixa[] = {
-    "db@dB",       "kv@kV",        "mv@mV",       "kw@kW",        "mw@MW\tmW",    "kwh@kWh",     "wh@Wh",
-    "va@VA",       "kva@kVA",      "hz@Hz",       "khz@kHz",      "mhz@MHz",      "ghz@GHz",     "ev@eV",
-    "kev@keV",     "mev@MeV",      "ma@mA",       "ka@kA",        "ci@Ci",        "kcal@kcal",
-    "cal@cal",     "km@km",        "cm@cm",       "mm@mm",        "kg@kg",        "mg@mg",       "min@min",
-    "ph@pH",       "phs@pHs",      "kb@KB\tkB",   "mb@MB",        "cnpq@CNPq",    "unb@UnB",     "tv@TV",
-    "tvs@TVs",     "javascript@JavaScript",       "postscript@PostScript",
-};
-const char* const kEntradasAbreviaturas[] = {
-    "sr@Sr.",        "sra@Sra.",        "srta@Srta.",      "dr@Dr.",          "dra@Dra.",
-    "prof@Prof.",    "profa@Profa.",    "exmo@Exmo.",      "exma@Exma.",      "v.exa@V.Exa.\tV. Exa.",
-    "a.c@a.C.",      "d.c@d.C.",        "a.d@A.D.",        "kms@km",          "km.@km",
-    "mts@m",         "cms@cm",          "mms@mm",          "kgs@kg",          "kg.@kg",
-    "grs@g",         "gr@g",            "lts@l",           "lt@l",            "mls@ml",
-    "hrs@h",         "hr@h",            "mins@min",
-};
-
 // Readings of the joined word for the compound's category, by one of its
 // first two attributes.
 int LexicoTemAtributo(uint32_t categoria, const char* palavra, bool genero, int valor) {
@@ -55,30 +35,15 @@ int LexicoTemAtributo(uint32_t categoria, const char* palavra, bool genero, int 
     return resposta;
 }
 
-const uint32_t kCategoriasLema[] = {Sub, Adj, Adv, Sig};
-
 }  // namespace
 
 // A buffer that cannot be allocated stays null; every reader tests it.
 PalavraComposta::PalavraComposta(TextoItens* dono)
     : ElementoPalavra(dono), Mensagem(BufferVazio(kTamMensagem)), Sugestao(BufferVazio(kTamSugestao)) {}
 
-PalavraComposta::PalavraComposta(uint32_t opcoes, TextoItens* dono) : PalavraComposta(dono) {
-    OpcoesVerificacao = opcoes;
-    for (const char* e : kEntradasCaixa) ArvoreCaixa.InsereArvoreLetras(e);
-    for (const char* e : kEntradasAbreviaturas) ArvoreAbreviaturas.InsereArvoreLetras(e);
-}
-
 PalavraComposta::~PalavraComposta() {
     delete[] Sugestao;
     delete[] Mensagem;
-}
-
-void PalavraComposta::ReiniciaPalavraComposta() {
-    if (Sugestao) Sugestao[0] = '\0';
-    if (Mensagem) Mensagem[0] = '\0';
-    InicioErro = 0;
-    FimErro = 0;
 }
 
 Item* PalavraComposta::ItemDoTexto(int i) const {
@@ -126,60 +91,6 @@ int PalavraComposta::JuntaPalavraHifenizada(char* buffer, int max, int manterCai
         n += 2;
     }
     return n + 1;
-}
-
-int PalavraComposta::JuntaPalavraHifenizadaEm(char* buffer, int max, int item) {
-    const int32_t salvo = ItemAtual;
-    ItemAtual = item;
-    const int n = JuntaPalavraHifenizada(buffer, max, 1);
-    ItemAtual = salvo;
-    return n;
-}
-
-// The buffer must hold maxComprimento plus one item text and the NUL: the
-// bound is tested before each append.
-void PalavraComposta::JuntaTokens(char* buffer, int maxComprimento, int maxQuantidade) {
-    const Item* primeiro = ItemDoTexto(ItemAtual);
-    if (!primeiro || !buffer) return;
-    uint32_t total = primeiro->Comprimento;
-    if (total >= static_cast<uint32_t>(maxComprimento)) return;
-    std::strcpy(buffer, primeiro->Texto ? primeiro->Texto : "");
-    for (int k = 1; k < maxQuantidade && total < static_cast<uint32_t>(maxComprimento); ++k) {
-        const Item* item = ItemDoTexto(ItemAtual + k);
-        if (!item) break;
-        total += item->Comprimento;
-        if (item->Texto) std::strcat(buffer, item->Texto);
-    }
-}
-
-int PalavraComposta::FormaCanonicaComposta(char* saida, size_t tamanho) {
-    if (!saida || tamanho == 0) return 0;
-    if (NoLexico != 0) {
-        char unida[kTamPalavraUnida];
-        unida[0] = '\0';
-        JuntaPalavraHifenizada(unida, kTamPalavraUnida, 0);
-        ListaDescr* lista = VerificadorGlobal.ConsultaCategoria(CategoriaComposta, unida);
-        if (!lista) return 0;
-        std::snprintf(saida, tamanho, "%s", lista->Lema ? lista->Lema : "");
-        VerificadorGlobal.LiberaCategoria(&lista);
-        return 1;
-    }
-    if (TipoComposta == 5 || ItensUnidos <= 0) return 0;
-    const int k = ItemAtual + ItensUnidos;
-    const Item* primeiro = ItemDoTexto(ItemAtual);
-    const Item* ultimo = ItemDoTexto(k);
-    if (!primeiro || !ultimo) return 0;
-    char lema[128];  // a lexicon entry holds at most 98 characters
-    auto lemaDe = [&](int i, const Item* item) -> const char* {
-        for (uint32_t c : kCategoriasLema)
-            if (CopiaLema(i, c, lema) != 0) return lema;
-        return item->Texto ? item->Texto : "";
-    };
-    if (TipoComposta == 2)
-        std::snprintf(saida, tamanho, "%s-%s", primeiro->Texto ? primeiro->Texto : "", lemaDe(k, ultimo));
-    else
-        std::snprintf(saida, tamanho, "%s-%s", lemaDe(ItemAtual, primeiro), ultimo->Texto ? ultimo->Texto : "");
-    return 1;
 }
 
 int PalavraComposta::CompostaTemAtributo(bool genero, int valor) {
