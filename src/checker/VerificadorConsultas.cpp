@@ -112,6 +112,7 @@ int Verificador::FlexionaVerbo(const char* palavra, uint32_t categoria, char* sa
     return TerminaFlexao(palavra, saida);
 }
 
+// Reached by no export: kept as a designed part of the system.
 int Verificador::FlexionaNome(const char* palavra, uint32_t categoria, char* saida, int tipo, int genero,
                               int numero) {
     saida[0] = '\0';
@@ -136,6 +137,7 @@ int Verificador::FlexionaNome(const char* palavra, uint32_t categoria, char* sai
     return TerminaFlexao(palavra, saida);
 }
 
+// Reached by no export: kept as a designed part of the system.
 int Verificador::Flexiona(const char* palavra, uint32_t categoria, char* saida, int a, int b, int c) {
     if (a == 0) a = 1;
     if (b == 0) b = 1;

@@ -40,6 +40,7 @@ const char* const PalavrasFixas[] = {
     "burgomestre", "burgomestres", "hum", "ludop\xE9" "dio", "ludop\xE9" "dios", "be\xE7" "a", "posteriori", "hein",
 };
 
+// Reached by no export: kept as a designed part of the system.
 void MinusculaNoLugar(Palavra* p) {
     const int n = p->length <= sizeof p->letters ? p->length : sizeof p->letters;
     for (int i = 0; i < n && p->letters[i]; ++i)
@@ -164,24 +165,28 @@ int Verificador::IgnoraPalavrasFixas(int fatia) {
     return 0;
 }
 
+// Reached by no export: kept as a designed part of the system.
 void Verificador::RemoveDicUsu(Palavra* palavra, uint32_t* err, int fatia, int dicionario) {
     SeguraTrava lex(TravaLexico);
     MinusculaNoLugar(palavra);
     ::cotejo::RemoveDicUsu(palavra, err, Indice(fatia), Indice(dicionario));
 }
 
+// Reached by no export: kept as a designed part of the system.
 void Verificador::RemoveDicRej(Palavra* palavra, uint32_t* err, int fatia) {
     SeguraTrava lex(TravaLexico);
     MinusculaNoLugar(palavra);
     ::cotejo::RemoveDicRej(palavra, err, Indice(fatia));
 }
 
+// Reached by no export: kept as a designed part of the system.
 void Verificador::RemoveIgnorar(Palavra* palavra, uint32_t* err, int fatia) {
     SeguraTrava lex(TravaLexico);
     MinusculaNoLugar(palavra);
     ::cotejo::RemoveIgnorar(palavra, err, Indice(fatia));
 }
 
+// Reached by no export: kept as a designed part of the system.
 uint32_t Verificador::LimpaIgnorar(int fatia) {
     SeguraTrava lex(TravaLexico);
     uint32_t err = 0;
@@ -189,6 +194,7 @@ uint32_t Verificador::LimpaIgnorar(int fatia) {
     return err;
 }
 
+// Reached by no export: kept as a designed part of the system.
 uint32_t Verificador::AcrescentaDicUsu(const char* caminho, const char* palavra, uint32_t fatia, uint32_t dicionario) {
     SeguraTrava lex(TravaLexico);
     uint32_t err = 0;
@@ -199,6 +205,7 @@ uint32_t Verificador::AcrescentaDicUsu(const char* caminho, const char* palavra,
     return err;
 }
 
+// Reached by no export: kept as a designed part of the system.
 int Verificador::TestaPalavrasFixas(int fatia) {
     SeguraTrava lex(TravaLexico);
     for (const char* fixa : PalavrasFixas) {

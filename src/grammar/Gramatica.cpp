@@ -297,6 +297,7 @@ int CategoriaPorNome(const std::string& nome) {
 }
 
 const ClasseGramatica& Classe(int categoria) { return A().classes[categoria - 1]; }
+// Reached by no export: for the tests.
 const std::string& ErroGramatica() { return A().erro; }
 
 }  // namespace cotejo

@@ -32,11 +32,13 @@ void MemoRegras::Escreve(uint32_t chave, int regra, uint8_t valor) {
     EscreveIndice(chave + static_cast<uint32_t>(regra) * kPorRegra, valor);
 }
 
+// Reached by no export: for the tests.
 uint8_t MemoRegras::Le(int cat, int regra, int gen, int num, int pes, int forma) const {
     uint32_t i;
     return Indice(cat, regra, gen, num, pes, forma, &i) ? LeIndice(i) : 2;
 }
 
+// Reached by no export: for the tests.
 void MemoRegras::Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor) {
     uint32_t i;
     if (Indice(cat, regra, gen, num, pes, forma, &i)) EscreveIndice(i, valor);

@@ -202,6 +202,7 @@ void LiberaAutomato() {
 
 EstadoAutomato EstadoInicial() { return EstadosEntrada[0]; }
 
+// Reached by no export: kept as a designed part of the system.
 EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice) { return Segue(pagina, indice); }
 
 namespace {
@@ -278,6 +279,7 @@ EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {
     return r;
 }
 
+// Reached by no export: kept as a designed part of the system.
 bool EhEstadoFinal(EstadoAutomato estado) {
     uint8_t indice;
     uint16_t w;

@@ -44,6 +44,7 @@ void DefineErroJDV(uint32_t* err, uint32_t codigo, const char* texto) {
 }
 
 void MarcaAnaliseIniciada() { AnaliseIniciada = 1; }
+// Reached by no export: kept as a designed part of the system.
 uint8_t AnaliseFoiIniciada() { return AnaliseIniciada; }
 
 void InicializaCorretor(uint32_t* err) {
@@ -78,6 +79,7 @@ void FechaJDV(uint32_t* err, uint32_t) {
     AnaliseIniciada = 0;
 }
 
+// Reached by no export: kept as a designed part of the system.
 void LiberaListaTextos(NoTexto* lista, uint32_t* err) {
     LimpaErroJDV(err);
     LiberaTextos(lista);

@@ -84,6 +84,7 @@ Reserva& A() {
 
 }  // namespace
 
+// Reached by no export: for the tests.
 std::size_t ArenaNos::BlocosReservados() {
     std::lock_guard<std::mutex> g(A().trava);
     return A().quantos;

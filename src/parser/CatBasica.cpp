@@ -96,10 +96,12 @@ int CatBasica::RecursaoContada() {
     return 0;
 }
 
+// Reached by no export: kept as a designed part of the system.
 void CatBasica::PercorreItens(int i) {
     for (int k = i; k <= Dono->NumItens; ++k) MarcaItem(k);
 }
 
+// Reached by no export: kept as a designed part of the system.
 CatBasica* CatBasica::ProcuraDescendente(uint32_t categoria) {
     for (int k = 0; k < NumPosicoes; ++k) {
         CatBasica* c = PegaFilho(k);

@@ -32,6 +32,7 @@ void DescricaoFolha::Copia(const char* texto, const char* rotulo) {
     Escreve(Escrita(), texto, rotulo);
 }
 
+// Reached by no export: kept as a designed part of the system.
 DescricaoFolha& DescricaoFolha::operator=(const std::string& s) {
     if (rotulo_) {
         std::string copia = s;

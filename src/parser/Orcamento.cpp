@@ -32,6 +32,7 @@ bool CabeMemoriaNos(uint64_t bytes) {
     return bytes <= maxMemoriaNos || EsgotaPorNos();
 }
 
+// Reached by no export: for the tests and benchmarks.
 void DefineOrcamentoBusca(uint64_t passos, uint64_t nos, uint64_t memoriaNos) {
     OrcamentoAtual = passos ? passos : kOrcamentoBusca;
     MaxNosAtual = nos ? nos : kMaxNosBusca;

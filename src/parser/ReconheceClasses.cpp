@@ -124,6 +124,7 @@ int ReconhecedorNucleo::ReconheceHifen(CatTerminal* f, int* pos) {
     return ReconheceTipo(f, pos, tipos, "hifen");
 }
 
+// Reached by no export: kept as a designed part of the system.
 // At the text's first item a delimiter is met without taking an item.
 int ReconhecedorNucleo::ReconheceDelimitador(CatTerminal* f, int* pos) {
     Item* item = Inicia(f, *pos);
@@ -133,6 +134,7 @@ int ReconhecedorNucleo::ReconheceDelimitador(CatTerminal* f, int* pos) {
     return Reconheceu(f, pos, item->Texto, "delimitador", 1);
 }
 
+// Reached by no export: kept as a designed part of the system.
 bool ReconhecedorNucleo::ItemValido(CatTerminal* f, int i) { return i >= 0 && i < f->Dono->NumItens; }
 
 }  // namespace cotejo

@@ -153,9 +153,11 @@ int ReconhecedorNucleo::ReconhecePreposicaoRegida(CatTerminal* f, int* pos, cons
 int ReconhecedorNucleo::ReconhecePap(CatTerminal* f, int* pos) {
     return ReconhecePreposicaoRegida(f, pos, "pap", kPrepPap, false, true);
 }
+// Reached by no export: kept as a designed part of the system.
 int ReconhecedorNucleo::ReconhecePoi(CatTerminal* f, int* pos) {
     return ReconhecePreposicaoRegida(f, pos, "poi", kPrepPoi, true, false);
 }
+// Reached by no export: kept as a designed part of the system.
 int ReconhecedorNucleo::ReconhecePcn(CatTerminal* f, int* pos) {
     return ReconhecePreposicaoRegida(f, pos, "pcn", kPrepPcn, true, false);
 }
@@ -191,10 +193,12 @@ int ReconhecedorNucleo::ReconheceConjuncaoIntegrante(CatTerminal* f, int* pos) {
         "conjuncao integrante");
 }
 
+// Reached by no export: kept as a designed part of the system.
 int ReconhecedorNucleo::ReconheceLemaOuPalavra(CatTerminal* f, int* pos, int lema, const char* texto) {
     return lema ? ReconheceCanonica(f, pos, texto, 0, 0, 0) : ReconheceLexico(f, pos, texto);
 }
 
+// Reached by no export: kept as a designed part of the system.
 const char* ReconhecedorNucleo::TextoCasamento(CatTerminal* f) {
     TextoItens* t = f->Dono;
     const int a = f->InicioCasamento, b = f->FimCasamento;
@@ -204,6 +208,7 @@ const char* ReconhecedorNucleo::TextoCasamento(CatTerminal* f) {
     return t->Trecho(static_cast<int>(primeiro->Inicio), static_cast<int>(ultimo->Inicio + ultimo->Comprimento));
 }
 
+// Reached by no export: kept as a designed part of the system.
 const char* ReconhecedorNucleo::TextoItem(CatTerminal* f, int i) {
     f->InicioCasamento = i;
     if (!ItemValido(f, i)) return nullptr;

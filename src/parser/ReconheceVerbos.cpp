@@ -111,6 +111,7 @@ const Perifrase kPerifrases[] = {
 
 }  // namespace
 
+// Reached by no export: kept as a designed part of the system.
 int ReconhecedorNucleo::ReconheceVerboAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
     const int i = *pos;
     Item* item = Inicia(f, i);

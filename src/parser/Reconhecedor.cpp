@@ -10,6 +10,7 @@ ReconhecedorNucleo nucleo;
 
 }  // namespace
 
+// Reached by no export: for the tests.
 Reconhecedor* ReconhecedorPadrao() { return &nucleo; }
 
 Reconhecedor* ReconhecedorAtual = &nucleo;

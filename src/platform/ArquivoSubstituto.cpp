@@ -168,6 +168,7 @@ uint32_t SubstituiArquivoComNome(const std::string& destino, const DonoArquivo& 
     return codigo;
 }
 
+// Reached by no export: for the tests.
 void ForcaTemporarioComNome(bool forca) { SoComNome = forca; }
 
 uint32_t SubstituiArquivo(const std::string& destino, const DonoArquivo& dono, const EscritorArquivo& escreve) {

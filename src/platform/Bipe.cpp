@@ -16,6 +16,7 @@ void Bipe(unsigned frequencia, unsigned duracaoMs) {
     ++contagem;
 }
 
+// Reached by no export, these three: for the tests.
 unsigned ContagemBipes() { return contagem; }
 unsigned UltimaFrequenciaBipe() { return frequenciaFinal; }
 unsigned UltimaDuracaoBipe() { return duracaoFinal; }

@@ -414,6 +414,7 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
     });
 }
 
+// Reached by no export: kept as a designed part of the system.
 void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* palavra) {
     if (!caminho || !*caminho) {
         *err = 4;

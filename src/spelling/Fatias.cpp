@@ -162,6 +162,7 @@ void AdicionaIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     if (*err && !jaAceita) RemoveAVL(&Aceitas[fatia], &chave, &outro);
 }
 
+// Reached by no export: kept as a designed part of the system.
 void AbreIgnorar(const char* caminho, uint32_t* err, uint32_t, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     LimpaArvore(&Ignoradas[fatia]);
@@ -169,6 +170,7 @@ void AbreIgnorar(const char* caminho, uint32_t* err, uint32_t, uint32_t fatia) {
     if (!*err) JuntaArvores(&DicUsuario[fatia][0], &Ignoradas[fatia], &Aceitas[fatia], err);
 }
 
+// Reached by no export: kept as a designed part of the system.
 void AcrescentaNoArquivo(const char* caminho, uint32_t* err, uint32_t, const char* palavra, uint32_t) {
     *err = 0;
     AcrescentaPalavraArquivo(caminho, err, palavra ? palavra : "");
@@ -183,6 +185,7 @@ void RemoveDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_
     RemoveAVL(&Aceitas[fatia], &chave, err);
 }
 
+// Reached by no export: kept as a designed part of the system.
 void RemoveDicRej(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     Palavra chave;
@@ -190,6 +193,7 @@ void RemoveDicRej(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     RemoveAVL(&Rejeitadas[fatia], &chave, err);
 }
 
+// Reached by no export: kept as a designed part of the system.
 void RemoveIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     Palavra chave;
@@ -201,18 +205,24 @@ void RemoveIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     RemoveAVL(&Aceitas[fatia], &chave, err);
 }
 
+// Reached by no export: kept as a designed part of the system.
 uint16_t ContaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario) {
     return Confere(err, fatia, dicionario) ? DicUsuario[fatia][dicionario].quantidade : 0;
 }
+// Reached by no export: kept as a designed part of the system.
 uint16_t ContaIgnorar(uint32_t* err, uint32_t fatia) { return Confere(err, fatia) ? Ignoradas[fatia].quantidade : 0; }
+// Reached by no export: kept as a designed part of the system.
 uint16_t ContaDicRej(uint32_t* err, uint32_t fatia) { return Confere(err, fatia) ? Rejeitadas[fatia].quantidade : 0; }
 
+// Reached by no export: kept as a designed part of the system.
 void ListaDicUsu(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia, uint32_t dicionario) {
     if (Confere(err, fatia, dicionario)) ChavesParaVetor(&DicUsuario[fatia][dicionario], vetor, quantidade, false);
 }
+// Reached by no export: kept as a designed part of the system.
 void ListaIgnorar(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia) {
     if (Confere(err, fatia)) ChavesParaVetor(&Ignoradas[fatia], vetor, quantidade, false);
 }
+// Reached by no export: kept as a designed part of the system.
 void ListaDicRej(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia) {
     if (Confere(err, fatia)) ChavesParaVetor(&Rejeitadas[fatia], vetor, quantidade, false);
 }
@@ -242,6 +252,7 @@ void EsvaziaPorRemocao(const ArvorePalavras& arvore, uint32_t* err, Lista lista,
 
 }  // namespace
 
+// Reached by no export: kept as a designed part of the system.
 void LimpaIgnorar(uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     EsvaziaPorRemocao(
@@ -249,6 +260,7 @@ void LimpaIgnorar(uint32_t* err, uint32_t fatia) {
         [&](const Palavra* p, uint32_t* e) { RemoveIgnorar(p, e, fatia); });
 }
 
+// Reached by no export: kept as a designed part of the system.
 void LimpaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario) {
     if (!Confere(err, fatia, dicionario)) return;
     EsvaziaPorRemocao(
@@ -258,10 +270,12 @@ void LimpaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario) {
     if (*err != 6) LimpaArvore(&DicUsuario[fatia][dicionario]);
 }
 
+// Reached by no export: kept as a designed part of the system.
 void LimpaDicRej(uint32_t* err, uint32_t fatia) {
     if (Confere(err, fatia)) LimpaArvore(&Rejeitadas[fatia]);
 }
 
+// Reached by no export: kept as a designed part of the system.
 void LimpaDicsUsuario(uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     LimpaArvore(&Aceitas[fatia]);

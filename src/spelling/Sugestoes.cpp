@@ -375,6 +375,7 @@ void GeraSugestoes(Palavra* chave, bool transpoe, bool apaga, bool troca, bool i
     }
 }
 
+// Reached by no export: kept as a designed part of the system.
 void EnumeraAutomato(EstadoAutomato inicio, AcaoEnumeracao acao, void* arg1, void* arg2, Palavra* palavra,
                      bool doisPontosTermina, void* arg3, uint32_t* err) {
     struct Pendente {

@@ -47,7 +47,7 @@ POSTO(EhPre, Pre)
 POSTO(EhCon, Con)
 POSTO(EhNom, Nom)
 POSTO(EhCtr, Ctr)
-POSTO(EhNum, Num)
+POSTO(EhNum, Num)  // reached by no export: kept as a designed part of the system
 #undef POSTO
 
 // An abbreviation may stand as a word or as an abbreviation item.
@@ -299,6 +299,7 @@ int ElementoPalavra::CopiaLema(int i, uint32_t categoria, char* buffer) {
     return 1;
 }
 
+// Reached by no export: kept as a designed part of the system.
 int ElementoPalavra::CopiaLemaN(int i, uint32_t categoria, char* buffer, int n) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
@@ -342,6 +343,7 @@ int ElementoPalavra::TemSubRegencia(int i, const char* preposicao) {
     return 0;
 }
 
+// Reached by no export: kept as a designed part of the system.
 int ElementoPalavra::TemAdjRegencia(int i, const char* preposicao) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
