@@ -112,16 +112,17 @@ uint32_t Verificador::SalvarDicRej(const char* caminho, int fatia) {
     return err;
 }
 
-bool Verificador::SalvarDicionarios() {
+uint32_t Verificador::SalvarDicionarios() {
     SeguraTrava lex(TravaLexico);
-    // Only a path last used for slot 1 (and dictionary 1) gets slot 1's words.
-    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return true;
+    // Only a path last used for slot 1 (and dictionary 1) gets slot 1's
+    // words; with no such path nothing is at stake.
+    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return 0;
     char caminho[kTamCaminho];
     std::memcpy(caminho, CaminhoDicUsu, sizeof caminho);
-    if (SalvarDicUsu(caminho, 0, 1, 1) != 0) return true;
-    if (FatiaDicRej != 1) return true;
+    if (const uint32_t err = SalvarDicUsu(caminho, 0, 1, 1)) return err;
+    if (FatiaDicRej != 1) return 0;
     std::memcpy(caminho, CaminhoDicRej, sizeof caminho);
-    return SalvarDicRej(caminho, 1) != 0;
+    return SalvarDicRej(caminho, 1);
 }
 
 uint32_t Verificador::AdicionarIgnorar(const char* palavra, int fatia) {

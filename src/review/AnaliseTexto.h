@@ -26,6 +26,9 @@ public:
     char* Trecho(int de, int ate);
     uint32_t TextoOriginalItem(char* saida, int item);
     uint32_t TextoItem(char* saida, int item);
+    // The number of complete parses, 0 to 4, or kSemMemoria when memory ran
+    // out during the run (the trace says so).
+    static constexpr int kSemMemoria = 100;
     int Analisa(int primeiro);
     void ImprimeItem(int i);
     // No export reaches it: rescans the text after the end item into the
