@@ -1,4 +1,7 @@
 // The checker's word-list wrappers and its suggestions with their filter.
+#include <sys/stat.h>
+
+#include <cerrno>
 #include <cstring>
 
 #include "interface/Verificador.h"
@@ -60,6 +63,13 @@ void DesfazAlvo(char (&campo)[N], const char (&antes)[N], int* fatia, int* numer
     *numero = numeroAntes;
 }
 
+// An open that found no file replaced no file's words: the path stays the
+// close's target, so that the close tells the words it cannot save.
+bool SemArquivo(const char* caminho) {
+    struct stat st;
+    return caminho[0] != '\0' && ::stat(caminho, &st) != 0 && errno == ENOENT;
+}
+
 }  // namespace
 
 uint32_t Verificador::AbrirDicRej(const char* caminho, int fatia) {
@@ -71,7 +81,7 @@ uint32_t Verificador::AbrirDicRej(const char* caminho, int fatia) {
     uint32_t err = 1;
     if (LembraCaminho(CaminhoDicRej, caminho)) AbreDicRej(CaminhoDicRej, &err, Indice(fatia));
     int semNumero = 0;
-    if (err) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0);
+    if (err && !SemArquivo(CaminhoDicRej)) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0);
     return err;
 }
 
@@ -85,7 +95,8 @@ uint32_t Verificador::AbrirDicUsu(const char* caminho, uint8_t junta, int fatia,
     uint32_t err = 1;
     if (LembraCaminho(CaminhoDicUsu, caminho))
         AbreDicUsu(CaminhoDicUsu, &err, junta != 0, Indice(fatia), Indice(dicionario));
-    if (err) DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes);
+    if (err && !SemArquivo(CaminhoDicUsu))
+        DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes);
     return err;
 }
 

@@ -60,7 +60,8 @@ int AnaliseTexto::Analisa(int primeiro) {
 void AnaliseTexto::Busca(int primeiro, int* contagem) {
     Item* inicio = PegaItem(primeiro);
     if (inicio && !inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
-    if (!inicio || !inicio->Raiz) return;
+    if (!inicio) return;
+    if (!inicio->Raiz) throw std::bad_alloc();
     CatFRASE* raiz = inicio->Raiz;
     raiz->CriaFilhos();
     UltimoNoCasado = nullptr;

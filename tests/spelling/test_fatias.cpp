@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 
 #include "ambiente.h"
 #include "spelling/Fatias.h"
 #include "spelling/Grafia.h"
+#include "support/Processo.h"
 
 namespace cotejo {
 namespace {
@@ -199,6 +202,51 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
     ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
     EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), 0);
     EXPECT_EQ(Le(u), "casa\nmesa\n");
+}
+
+// A close whose save fails says so, with the save's code, and still
+// releases the engine: a list nobody may write, a disk that is full, a
+// list that is not there.
+TEST_F(Fatias, CloseTellsTheSaveThatFailed) {
+    const std::string u = Arquivo("u.txt", "casa\n");
+    const auto abre = [&] {
+        ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+        ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 0);
+        ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    };
+    abre();
+    ASSERT_EQ(::chmod(u.c_str(), 0444), 0);
+    EXPECT_EQ(VorFechaJDV(), 1);
+    EXPECT_FALSE(Certa("mesa", 1, 1)) << "the engine was released";
+    ASSERT_EQ(::chmod(u.c_str(), 0644), 0);
+
+    // The disk full after a few bytes.
+    abre();
+    const int cheio = teste::RodaEmFilho([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{4, 4};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 100;
+        return VorFechaJDV();
+    });
+    EXPECT_NE(cheio, 0);
+    EXPECT_NE(cheio, 100);
+    EXPECT_EQ(Le(u), "casa\n");
+    EXPECT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(u), "casa\nmesa\n");
+
+    // A new user's list that the host did not create.
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    const std::string nova = Caminho("nova.txt");
+    ASSERT_EQ(VorAbrirDicUsu(nova.c_str(), 1, 1), 1);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    EXPECT_EQ(VorFechaJDV(), 1);
+    // Created before the close, it gets the words.
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    ASSERT_EQ(VorAbrirDicUsu(nova.c_str(), 1, 1), 1);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    teste::Escreve(nova, "");
+    EXPECT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(nova), "mesa\r\n");
 }
 
 }  // namespace
