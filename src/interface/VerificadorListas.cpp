@@ -1,7 +1,4 @@
 // The checker's word-list wrappers and its suggestions with their filter.
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cstring>
 
 #include "interface/Verificador.h"
@@ -49,25 +46,18 @@ void MinusculaNoLugar(Palavra* p) {
         p->letters[i] = static_cast<char>(ConverteMinuscula(static_cast<unsigned char>(p->letters[i])));
 }
 
-// A list that did not load whole is no target for the close. The target
-// from before stays, unless the failed open replaced that very store's
-// words: then there is none.
+// After a failed open the close must not write a store that lacks words
+// over a file, nor pass its words off as saved. A failed open of the
+// store the close saves (slot 1, dictionary 1) leaves it the close's
+// target: the close then refuses that save, or finds no file, and says
+// so. A failed open of another store leaves the target from before.
 template <std::size_t N>
-void DesfazAlvo(char (&campo)[N], const char (&antes)[N], int* fatia, int* numero, int fatiaAntes, int numeroAntes) {
-    if (*fatia == fatiaAntes && *numero == numeroAntes) {
-        *fatia = -1;
-        return;
-    }
+void DesfazAlvo(char (&campo)[N], const char (&antes)[N], int* fatia, int* numero, int fatiaAntes, int numeroAntes,
+                bool doFechamento) {
+    if (doFechamento) return;
     std::memcpy(campo, antes, N);
     *fatia = fatiaAntes;
     *numero = numeroAntes;
-}
-
-// An open that found no file replaced no file's words: the path stays the
-// close's target, so that the close tells the words it cannot save.
-bool SemArquivo(const char* caminho) {
-    struct stat st;
-    return caminho[0] != '\0' && ::stat(caminho, &st) != 0 && errno == ENOENT;
 }
 
 }  // namespace
@@ -81,7 +71,7 @@ uint32_t Verificador::AbrirDicRej(const char* caminho, int fatia) {
     uint32_t err = 1;
     if (LembraCaminho(CaminhoDicRej, caminho)) AbreDicRej(CaminhoDicRej, &err, Indice(fatia));
     int semNumero = 0;
-    if (err && !SemArquivo(CaminhoDicRej)) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0);
+    if (err) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0, fatia == 1);
     return err;
 }
 
@@ -95,8 +85,7 @@ uint32_t Verificador::AbrirDicUsu(const char* caminho, uint8_t junta, int fatia,
     uint32_t err = 1;
     if (LembraCaminho(CaminhoDicUsu, caminho))
         AbreDicUsu(CaminhoDicUsu, &err, junta != 0, Indice(fatia), Indice(dicionario));
-    if (err && !SemArquivo(CaminhoDicUsu))
-        DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes);
+    if (err) DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes, fatia == 1 && dicionario == 1);
     return err;
 }
 

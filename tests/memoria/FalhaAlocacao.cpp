@@ -19,10 +19,11 @@ long g_contadas = 0;
 long g_falha = -1;
 bool g_seguintes = false;
 bool g_falhou = false;
+bool g_suspenso = false;
 
 // Every thread's allocations count: a review on another thread fails too.
 SEM_SANITIZADOR bool DeveFalhar() {
-    if (g_falha < 0) return false;
+    if (g_falha < 0 || g_suspenso) return false;
     const long n = g_contadas++;
     if (n != g_falha && !(g_seguintes && n > g_falha)) return false;
     errno = ENOMEM;  // as the C library's allocator leaves it
@@ -122,6 +123,7 @@ void Arma(long falha, bool seguintes) {
 
 void Desarma() { g_falha = -1; }
 long Contadas() { return g_contadas; }
+void Suspende(bool suspenso) { g_suspenso = suspenso; }
 bool Falhou() { return g_falhou; }
 
 }  // namespace cotejo::teste

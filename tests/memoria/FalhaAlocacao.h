@@ -16,4 +16,12 @@ long Contadas();
 // Whether an allocation failed since the last Arma.
 bool Falhou();
 
+// The test's own work between two calls under test: its allocations are
+// neither counted nor failed.
+void Suspende(bool suspenso);
+struct SemFalhas {
+    SemFalhas() { Suspende(true); }
+    ~SemFalhas() { Suspende(false); }
+};
+
 }  // namespace cotejo::teste

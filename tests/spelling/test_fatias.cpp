@@ -162,7 +162,8 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
         const std::string u = Arquivo("u.txt", c.lista);
         EXPECT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), c.codigo);
         for (int k = 0; k < c.fechamentos; ++k) {
-            EXPECT_EQ(VorFechaJDV(), 0);
+            // The refused save is told; after a close nothing is at stake.
+            EXPECT_EQ(VorFechaJDV(), k == 0 && c.codigo ? 1 : 0);
             ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
         }
         const std::string agora = Le(u);
@@ -179,7 +180,8 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
     EXPECT_EQ(Salva(1, 1), "casa\r\nmesa\r\n");
     EXPECT_EQ(SalvaRejeitadas(1), "ruim\r\n");
     // A failed open of another store leaves the close its target; one that
-    // replaced the target's own words leaves it none.
+    // replaced the target's own words leaves a target whose save the close
+    // refuses, and says so.
     ASSERT_EQ(VorFechaJDV(), 0);
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
     const std::string a = Arquivo("a.txt", "casa\n");
@@ -191,7 +193,7 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
     ASSERT_EQ(VorAbrirDicUsu(a.c_str(), 1, 1), 0);
     ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 2);
-    ASSERT_EQ(VorFechaJDV(), 0);
+    ASSERT_EQ(VorFechaJDV(), 1);
     EXPECT_EQ(Le(a), "casa\nmesa\n");
     EXPECT_EQ(Le(u), cinco);
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
