@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 
@@ -170,6 +171,35 @@ TEST(FalhaMemoriaListas, IgnoringAWordTellsWhetherItWasAdded) {
             EXPECT_FALSE(aceita) << "allocation " << n;
         }
         if (!teste::Falhou()) break;
+    }
+    VorFechaJDV();
+}
+
+// An open whose memory runs out, the stream's own included, says so: 6
+// for a word list, 7 for the lexicon; never "cannot be opened".
+TEST(FalhaMemoriaListas, OpensThatRunOutOfMemoryGiveTheMemoryCode) {
+    teste::PastaTemporaria pasta;
+    const std::string lista = pasta.Caminho("lista.txt");
+    teste::EscreveArquivo(lista, "casa\nmesa\n");
+    const std::string lexico = std::string(COTEJO_FIXTURES_BIN) + "/exemplos.lex";
+    const std::string copia = pasta.Caminho("copia.lex");
+    teste::EscreveArquivo(copia, teste::LeArquivo(lexico));
+    ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
+    struct { const char* nome; std::function<int(long)> abre; int memoria; } casos[] = {
+        {"VorAbrirDicUsu", [&](long) { return VorAbrirDicUsu(lista.c_str(), 2, 3); }, 6},
+        {"VorAbrirDicRej", [&](long) { return VorAbrirDicRej(lista.c_str(), 2); }, 6},
+        // The same path twice opens nothing: the two copies take turns.
+        {"VorAbrirDicBas", [&](long n) { return VorAbrirDicBas((n % 2 ? copia : lexico).c_str(), 2); }, 7},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (long n = 0;; ++n) {
+            Arma(n, false);
+            const int r = c.abre(n);
+            Desarma();
+            EXPECT_TRUE(r == 0 || r == c.memoria) << "allocation " << n << ": " << r;
+            if (!teste::Falhou()) break;
+        }
     }
     VorFechaJDV();
 }
