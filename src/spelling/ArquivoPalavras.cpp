@@ -289,14 +289,10 @@ bool DaChave(Palavra linha) {
     return err == 0;
 }
 
-// A line's bytes without the carriage returns at its end: read again, it
-// is the same line whatever line end it is given.
-std::string SemCrNoFim(std::string bruta, Codificacao cod) {
-    if (cod == Codificacao::Utf16) {
-        while (bruta.size() >= 2 && bruta[bruta.size() - 2] == '\r' && bruta.back() == '\0') bruta.resize(bruta.size() - 2);
-        return bruta;
-    }
-    while (!bruta.empty() && bruta.back() == '\r') bruta.pop_back();
+// A UTF-16 line's units without the carriage returns at its end, which
+// the reading drops: read again, it is the same line whatever its end.
+std::string SemCrNoFim(std::string bruta) {
+    while (bruta.size() >= 2 && bruta[bruta.size() - 2] == '\r' && bruta.back() == '\0') bruta.resize(bruta.size() - 2);
     return bruta;
 }
 
@@ -319,7 +315,7 @@ std::vector<std::string> LinhasGuardadas(std::FILE* f, Codificacao cod) {
         } else if (!leitor.pulada && (linha.letters[0] == '#' || DaChave(linha))) {
             continue;
         }
-        linhas.push_back(SemCrNoFim(leitor.bruta, cod));
+        linhas.push_back(cod == Codificacao::Utf16 ? SemCrNoFim(leitor.bruta) : leitor.bruta);
     }
     return linhas;
 }
@@ -351,9 +347,25 @@ uint32_t MontaConteudo(const ArvorePalavras* arvore, const FormatoArquivo& forma
     uint32_t codigo = 0;
     Gravacao g{saida, formato};
     PercorreAVL(arvore->raiz, GravaNoArquivo, &g, nullptr, &codigo);
+    // In UTF-16 a line's carriage return counts among its 44 characters: a
+    // kept line that fills them ends in LF alone, after the others, so that
+    // the file's first line end, and so its form, stays what it was.
+    const auto cheia = [&](const std::string& linha) {
+        return cod == Codificacao::Utf16 && formato.crlf && linha.size() / 2 >= MaxCaracteresLinha;
+    };
+    // In an 8-bit or UTF-8 file a kept line may end in a carriage return
+    // that is part of it: only CR LF after it keeps it there.
+    FormatoArquivo comCr = formato;
+    comCr.crlf = true;
     for (const std::string& linha : guardadas) {
+        if (cheia(linha)) continue;
         saida->append(linha);
-        CodificaFimLinha(saida, formato);
+        CodificaFimLinha(saida, cod != Codificacao::Utf16 && !linha.empty() && linha.back() == '\r' ? comCr : formato);
+    }
+    for (const std::string& linha : guardadas) {
+        if (!cheia(linha)) continue;
+        saida->append(linha);
+        saida->append("\n\0", 2);
     }
     return codigo;
 }

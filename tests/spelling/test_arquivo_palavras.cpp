@@ -341,15 +341,20 @@ TEST_F(ArquivoPalavras, ASaveOfASavedListGivesItsBytesAgain) {
         // The comment line put before a word that looks like a byte-order
         // mark ends like the file's other lines.
         {"marca no come\xE7o, LF", "#\n\xFF\xFE" "a\n", "#LID 1046\n\xFF\xFE" "a\n"},
-        // A carriage return inside a kept line's end is no line end.
-        {"CR antes de CR LF", "a b\r\r\ncasa\r\n", "casa\r\na b\r\n"},
-        {"CR antes de LF", "casa\na b\r\r\n", "casa\na b\n"},
+        // A carriage return at a kept line's end is part of the line.
+        {"CR antes de CR LF", "a b\r\r\ncasa\r\n", "casa\r\na b\r\r\n"},
+        {"CR antes de LF", "casa\na b\r\r\n", "casa\na b\r\r\n"},
+        {"branco e CR no fim do arquivo", "casa\n \r", "casa\n \r\r\n"},
+        {"CR que guarda um branco", "\x03 \r", "\x03 \r\r\n"},
         // What only the dropped comment made 8-bit would read as UTF-8.
         {"parece UTF-8 sem o coment\xE1rio", "#\xFF\n\xE3\x80\x80\n", "\xC3\xA3\xE2\x82\xAC\xE2\x82\xAC\n"},
         // A kept line that would begin the file like a byte-order mark.
         {"linha guardada com a marca", "#\xFF\n\xFF\xFE" "a b\n", "#LID 1046\n\xFF\xFE" "a b\n"},
         {"UTF-16 com CR no meio", Utf16("a\rb c\r\ncasa\r\n"), Utf16("casa\r\na\rb c\r\n")},
         {"UTF-8 fora de Windows-1252", "casa\n\xE6\x97\xA5 x\r\n", "casa\n\xE6\x97\xA5 x\n"},
+        // In UTF-16 a carriage return would make a line of 44 one too long.
+        {"UTF-16, 44 sem fim de linha", Utf16("casa\r\na b" + std::string(41, 'x')),
+         Utf16("casa\r\na b" + std::string(41, 'x') + "\n")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);
