@@ -328,7 +328,7 @@ bool PareceUtf8(const std::string& bytes) {
     return v.valido && v.faltam == 0 && v.multibyte;
 }
 
-// An 8-bit file must not begin with the bytes of a byte-order mark.
+// A file without a mark must not begin with the bytes of one.
 bool ComecaComMarca(const std::string& bytes) {
     return bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
 }
@@ -371,16 +371,20 @@ uint32_t MontaConteudo(const ArvorePalavras* arvore, const FormatoArquivo& forma
 }
 
 // The contents in a form the reading takes back as it was written: an
-// 8-bit file that would begin like a byte-order mark gets the comment line
-// first, and one whose bytes would read as UTF-8 is written as UTF-8.
+// 8-bit file whose bytes would read as UTF-8 is written as UTF-8, and a
+// file without a byte-order mark that would begin like one gets the
+// comment line first.
 uint32_t ConteudoEstavel(const ArvorePalavras* arvore, FormatoArquivo* formato, bool cabecalho,
                          const std::vector<std::string>& guardadas, std::string* saida) {
     uint32_t codigo = MontaConteudo(arvore, *formato, cabecalho, guardadas, saida);
-    if (codigo || formato->codificacao != Codificacao::OitoBits) return codigo;
-    if (ComecaComMarca(*saida)) codigo = MontaConteudo(arvore, *formato, true, guardadas, saida);
-    if (codigo || !PareceUtf8(*saida)) return codigo;
-    formato->codificacao = Codificacao::Utf8;
-    return MontaConteudo(arvore, *formato, cabecalho, guardadas, saida);
+    if (!codigo && formato->codificacao == Codificacao::OitoBits && PareceUtf8(*saida)) {
+        formato->codificacao = Codificacao::Utf8;
+        codigo = MontaConteudo(arvore, *formato, cabecalho, guardadas, saida);
+    }
+    if (codigo || cabecalho || formato->codificacao == Codificacao::Utf16 || formato->marcaUtf8 ||
+        !ComecaComMarca(*saida))
+        return codigo;
+    return MontaConteudo(arvore, *formato, true, guardadas, saida);
 }
 
 // The real path of an existing file; empty when there is none.

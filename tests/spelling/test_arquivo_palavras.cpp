@@ -350,6 +350,7 @@ TEST_F(ArquivoPalavras, ASaveOfASavedListGivesItsBytesAgain) {
         {"parece UTF-8 sem o coment\xE1rio", "#\xFF\n\xE3\x80\x80\n", "\xC3\xA3\xE2\x82\xAC\xE2\x82\xAC\n"},
         // A kept line that would begin the file like a byte-order mark.
         {"linha guardada com a marca", "#\xFF\n\xFF\xFE" "a b\n", "#LID 1046\n\xFF\xFE" "a b\n"},
+        {"UTF-8 sem marca que come\xE7" "aria com ela", "\n\xEF\xBB\xBF\n", "#LID 1046\n\xEF\xBB\xBF\n"},
         {"UTF-16 com CR no meio", Utf16("a\rb c\r\ncasa\r\n"), Utf16("casa\r\na\rb c\r\n")},
         {"UTF-8 fora de Windows-1252", "casa\n\xE6\x97\xA5 x\r\n", "casa\n\xE6\x97\xA5 x\n"},
         // In UTF-16 a carriage return would make a line of 44 one too long.
