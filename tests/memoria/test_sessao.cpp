@@ -192,7 +192,10 @@ void RevisaEmFiosNovos(Revisa revisa, int normal) {
         }).join();
         ASSERT_TRUE(r == 100 || r == normal) << "allocation " << n << ": " << r;
         falhas += r == 100;
-        if (!falhou) break;
+        if (!falhou) {
+            std::printf("%ld injection points, %d reviews gave 100\n", n + 1, falhas);
+            break;
+        }
     }
     EXPECT_GT(falhas, 0);
 }
