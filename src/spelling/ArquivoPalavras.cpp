@@ -347,25 +347,26 @@ uint32_t MontaConteudo(const ArvorePalavras* arvore, const FormatoArquivo& forma
     uint32_t codigo = 0;
     Gravacao g{saida, formato};
     PercorreAVL(arvore->raiz, GravaNoArquivo, &g, nullptr, &codigo);
-    // In UTF-16 a line's carriage return counts among its 44 characters: a
-    // kept line that fills them ends in LF alone, after the others, so that
-    // the file's first line end, and so its form, stays what it was.
-    const auto cheia = [&](const std::string& linha) {
-        return cod == Codificacao::Utf16 && formato.crlf && linha.size() / 2 >= MaxCaracteresLinha;
-    };
-    // In an 8-bit or UTF-8 file a kept line may end in a carriage return
-    // that is part of it: only CR LF after it keeps it there.
+    // Kept lines whose end differs from the file's come last, so that the
+    // file's first line end, and so its form, stays what it was. In an
+    // 8-bit or UTF-8 file a kept line may end in a carriage return that is
+    // part of it: only CR LF after it keeps it there. In UTF-16 a line's
+    // carriage return counts among its 44 characters: a kept line that
+    // fills them ends in LF alone.
     FormatoArquivo comCr = formato;
     comCr.crlf = true;
-    for (const std::string& linha : guardadas) {
-        if (cheia(linha)) continue;
-        saida->append(linha);
-        CodificaFimLinha(saida, cod != Codificacao::Utf16 && !linha.empty() && linha.back() == '\r' ? comCr : formato);
-    }
-    for (const std::string& linha : guardadas) {
-        if (!cheia(linha)) continue;
-        saida->append(linha);
-        saida->append("\n\0", 2);
+    const auto fimProprio = [&](const std::string& linha) -> int {
+        if (cod == Codificacao::Utf16) return formato.crlf && linha.size() / 2 >= MaxCaracteresLinha ? 2 : 0;
+        return !linha.empty() && linha.back() == '\r' && !formato.crlf ? 1 : 0;
+    };
+    for (int vez = 0; vez <= 2; ++vez) {
+        for (const std::string& linha : guardadas) {
+            const int fim = fimProprio(linha);
+            if (fim != vez) continue;
+            saida->append(linha);
+            if (fim == 2) saida->append("\n\0", 2);
+            else CodificaFimLinha(saida, fim == 1 ? comCr : formato);
+        }
     }
     return codigo;
 }

@@ -346,6 +346,8 @@ TEST_F(ArquivoPalavras, ASaveOfASavedListGivesItsBytesAgain) {
         {"CR antes de LF", "casa\na b\r\r\n", "casa\na b\r\r\n"},
         {"branco e CR no fim do arquivo", "casa\n \r", "casa\n \r\r\n"},
         {"CR que guarda um branco", "\x03 \r", "\x03 \r\r\n"},
+        // ... and comes after the lines that end like the file's.
+        {"s\xF3 linhas guardadas, LF", "#\na b\r\r\nc d\n", "c d\na b\r\r\n"},
         // What only the dropped comment made 8-bit would read as UTF-8.
         {"parece UTF-8 sem o coment\xE1rio", "#\xFF\n\xE3\x80\x80\n", "\xC3\xA3\xE2\x82\xAC\xE2\x82\xAC\n"},
         // A kept line that would begin the file like a byte-order mark.
