@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <new>
 #include <string>
 #include <vector>
@@ -390,11 +391,9 @@ uint32_t ConteudoEstavel(const ArvorePalavras* arvore, FormatoArquivo* formato, 
 
 // The real path of an existing file; empty when there is none.
 std::string CaminhoReal(const char* caminho) {
-    char* real = ::realpath(caminho, nullptr);
-    if (!real) return {};
-    std::string r = real;
-    std::free(real);
-    return r;
+    // Freed also when the copy runs out of memory.
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(caminho, nullptr), &std::free);
+    return real ? std::string(real.get()) : std::string();
 }
 
 // A save that was killed may have left its temporary beside the list. A
