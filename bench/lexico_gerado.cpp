@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <random>
 #include <set>
 #include <string>
@@ -96,9 +97,16 @@ const std::string& Arquivo() {
         std::vector<uint8_t> imagem;
         std::string erro;
         if (!cotejo::CompilaCadeias(Lexico().cadeias, {}, &imagem, nullptr, &erro)) return std::string();
-        std::string c = "/tmp/cotejo-bench-lexico-" + std::to_string(getpid()) + ".lex";
-        std::FILE* f = std::fopen(c.c_str(), "wb");
-        if (!f) return std::string();
+        // A fresh name: another user's leftover file cannot be in the way.
+        const char* tmp = std::getenv("TMPDIR");
+        std::string c = std::string(tmp && *tmp ? tmp : "/tmp") + "/cotejo-bench-lexico-XXXXXX";
+        const int fd = ::mkstemp(c.data());
+        if (fd < 0) return std::string();
+        std::FILE* f = ::fdopen(fd, "wb");
+        if (!f) {
+            ::close(fd);
+            return std::string();
+        }
         std::fwrite(imagem.data(), 1, imagem.size(), f);
         std::fclose(f);
         return c;

@@ -1,12 +1,13 @@
 // cotejo adicionar [--fatia N] [--numero N] [--lexico PATH] ARQUIVO PALAVRA...: adds the
 // words to a user-dictionary file (created when missing) and saves it.
-#include <fstream>
+#include <cerrno>
+#include <cstring>
 #include <iostream>
-#include <sys/stat.h>
 
 #include "Comandos.h"
 #include "Conversao.h"
 #include "Sessao.h"
+#include "TravaLista.h"
 
 int ComandoAdicionar(const Opcoes& op) {
     if (op.argumentos.size() < 2) return Falha("uso: cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...");
@@ -22,11 +23,9 @@ int ComandoAdicionar(const Opcoes& op) {
         palavras.push_back(cp);
     }
     if (!RecusaSeNaoComum(arquivo, "o dicionário")) return 2;
-    struct stat st;
-    if (stat(arquivo.c_str(), &st) != 0) {
-        std::ofstream novo(arquivo, std::ios::binary);
-        if (!novo) return Falha("não foi possível criar " + arquivo);
-    }
+    // Held until the list is saved: another command adding to it waits.
+    TravaLista trava;
+    if (!trava.Trava(arquivo)) return Falha("não foi possível abrir " + arquivo + ": " + std::strerror(errno));
     Sessao sessao;
     if (!sessao.Inicia(op)) return 2;
     int r = VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);

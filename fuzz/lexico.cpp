@@ -51,14 +51,19 @@ void ConsultaCaminho(unsigned escolha) {
     Consulta(palavra.c_str());
 }
 
+
+void RemoveArquivo() { std::remove(Arquivo.c_str()); }
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char modelo[] = "/tmp/cotejo-fuzz-lexico-XXXXXX";
-    int fd = mkstemp(modelo);
+    const char* tmp = std::getenv("TMPDIR");
+    std::string modelo = std::string(tmp && *tmp ? tmp : "/tmp") + "/cotejo-fuzz-lexico-XXXXXX";
+    int fd = mkstemp(modelo.data());
     if (fd < 0) std::abort();
     close(fd);
     Arquivo = modelo;
+    std::atexit(RemoveArquivo);
     uint32_t err = 0;
     InicializaCorretor(&err);
     if (err) std::abort();

@@ -1,10 +1,13 @@
-// Arbitrary bytes as a word-list file: load, save, and the saved file must
-// load again into the same list (a second save gives the same bytes).
+// Arbitrary bytes as a word-list file: a list that loads is saved, and the
+// saved file must load again and save to the same bytes; a list that does
+// not load is never saved over its file. The scratch folder goes when the
+// run ends.
 #include <unistd.h>
 
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -26,12 +29,19 @@ std::string Le(const std::string& caminho) {
     return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
+void RemovePasta() {
+    std::error_code ec;
+    std::filesystem::remove_all(Pasta, ec);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    char modelo[] = "/tmp/cotejo-fuzz-listas-XXXXXX";
-    if (!::mkdtemp(modelo)) std::abort();
+    const char* tmp = std::getenv("TMPDIR");
+    std::string modelo = std::string(tmp && *tmp ? tmp : "/tmp") + "/cotejo-fuzz-listas-XXXXXX";
+    if (!::mkdtemp(modelo.data())) std::abort();
     Pasta = modelo;
+    std::atexit(RemovePasta);
     if (VorInic(0, (Pasta + "/traco.txt").c_str(), &Lista) != 0) std::abort();
     return 0;
 }
@@ -42,7 +52,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* dados, size_t n) {
     if (VorInic(0, (Pasta + "/traco.txt").c_str(), &Lista) != 0) std::abort();
     const std::string arquivo = Pasta + "/lista.txt";
     Escreve(arquivo, dados, n);
-    VorAbrirDicUsu(arquivo.c_str(), 0, 1);
+    if (VorAbrirDicUsu(arquivo.c_str(), 0, 1) != 0) {
+        const std::string antes = Le(arquivo);
+        if (VorSalvarDicUsu(arquivo.c_str(), 0, 1) == 0 || Le(arquivo) != antes) std::abort();
+        return 0;
+    }
     if (VorSalvarDicUsu(arquivo.c_str(), 0, 1) != 0) std::abort();
     const std::string primeira = Le(arquivo);
     if (VorAbrirDicUsu(arquivo.c_str(), 0, 2) != 0) std::abort();

@@ -1,7 +1,10 @@
 /*
  * cotejo: Brazilian Portuguese spelling and grammar checker.
  * The one public header: the 18 exported functions and the records the
- * host sees. All text is Windows-1252, NUL-terminated.
+ * host sees. All text is Windows-1252, NUL-terminated. The library cannot
+ * tell another encoding: UTF-8 text given by mistake gives wrong answers
+ * (its accented letters become two unknown characters) and no error, so a
+ * host converts its text before every call.
  *
  * Calling order
  *   VorInic comes first (and may come again: it rebuilds the checker).
@@ -22,6 +25,16 @@
  *   VorSemelhantes) is one buffer for the whole process: VorSemelhantes
  *   and every review may write into it, so a host that reads it while
  *   another thread may call either export must coordinate those threads.
+ *
+ * Sharing a word list with another process
+ *   The library serialises the threads of one process only. Two processes
+ *   that each load, add to and save one list lose the words of whichever
+ *   saves first. A host that shares a list holds an advisory lock (flock,
+ *   LOCK_EX) on the list file from before its VorAbrirDicUsu or
+ *   VorAbrirDicRej to after its save or VorFechaJDV. A save puts a new
+ *   file in the list's place by rename, so once the lock is held the host
+ *   checks that the path still names the file it locked (same device and
+ *   inode), and locks again when it does not. `cotejo adicionar` does so.
  *
  * Slots and user dictionaries
  *   Word lists live in 11 slots, 0 to 10; each slot holds user dictionaries
@@ -59,7 +72,8 @@
  *       a character that is not a letter, a word too long)
  *    3  a word could not be written
  *    4  empty path, or the file could not be closed
- *    6  out of memory
+ *    6  out of memory (also when the file could not be opened for want of
+ *       memory)
  *   10  word too long
  *   12  a character outside the alphabet
  *   99  internal error (also a slot or dictionary outside 0 to 10)
@@ -71,6 +85,17 @@
  *   save writes the file back in the encoding and line ends it was read in;
  *   a UTF-8 word that Windows-1252 cannot write is not used but is kept in
  *   the file. A file the library creates is Windows-1252 with CR LF.
+ *   A save drops only comments and empty lines: every line whose word the
+ *   reading skips (a blank inside it, as in "Rio de Janeiro", or before
+ *   it, or a character Windows-1252 cannot write) is kept as it stood,
+ *   after the words. Words are lower-cased when they are read and when
+ *   they are added, so "Brasil" is saved as "brasil" (it still accepts
+ *   "Brasil" and "BRASIL" in a text). A save of a file the library saved
+ *   gives the same bytes again; an 8-bit list whose new bytes would read
+ *   as UTF-8 is saved as UTF-8, so that it reads back the same. A save
+ *   needs an existing file: it never creates one (code 1). A host that
+ *   keeps a new user's words creates the file, empty, before its first
+ *   save or VorFechaJDV; a VorFechaJDV that finds no file returns 1.
  *
  * The trace
  *   VorInic names a trace file; every review appends to it (it is never
@@ -79,7 +104,10 @@
  *   (a line that cannot be written is dropped):
  *     "N) TEXT>>>>>>>>>> DELIMITADOR"   an end item or a delimiting comma
  *     "N) TEXT --> CLASSES"             any other item N, then its readings
- *     "// READINGS"                     e.g. " Sub(feminino, singular, grau nulo)"
+ *     "// READINGS"                     e.g. " Sub(feminino, singular, grau nulo)";
+ *                                       a word the lexicon does not hold
+ *                                       shows as " Ind()" (category 0),
+ *                                       whether or not a word list holds it
  *     lines of the disambiguation rules that fired
  *     "Número de itens: N"              N, the index of the end item
  *     for each complete parse counted: an empty line, "K) >>>>...<<<<"
@@ -88,7 +116,9 @@
  *     "Total de casamentos: K"          K, the value VorRevisar returns
  *   The parse headers, "Busca interrompida" and the total end in CR CR LF.
  *   A review that fails with 100 may leave some of its lines, never the
- *   total.
+ *   total; one whose parse ran out of memory ends with
+ *     "Busca interrompida: memória esgotada"
+ *   in place of the total.
  */
 #ifndef COTEJO_H
 #define COTEJO_H
@@ -124,7 +154,11 @@ typedef struct Palavra {
  * VorSemelhantes sets quantidade to 100 (the capacity) and gives the number
  * of valid records through its count argument. A review whose text writes
  * a prefix against the hyphen rule sets quantidade to 1 and writes the one
- * suggested spelling into palavras[0]. A record's letters are the word as
+ * suggested spelling into palavras[0]; a review that suggests nothing
+ * leaves the buffer as it was, so a host sets quantidade to 0 before each
+ * review and reads palavras[0] only when the review has set it to 1 (else
+ * it shows the previous review's, or a VorSemelhantes', correction). A
+ * record's letters are the word as
  * it is to be shown (the case of the host's word), length letters long and
  * followed by '#', not by a NUL. */
 typedef struct ListaSugestoes {
@@ -281,15 +315,23 @@ COTEJO_API int VorInic(uint32_t ignorado, const char* caminhoTraco, ListaSugesto
 COTEJO_API int VorMensagens(void);
 
 /* Writes user dictionary 1 of slot 1 back to its file (the path of the last
- * VorAbrirDicUsu that loaded the file whole, or of the last VorSalvarDicUsu,
- * when that call named slot 1 and dictionary 1) and, when that save
+ * VorAbrirDicUsu or VorSalvarDicUsu that named slot 1 and dictionary 1,
+ * unless a later open that loaded its file whole named another) and, when
+ * that save
  * succeeded, the rejected list of slot 1 to the path of the last
  * VorAbrirDicRej or VorSalvarDicRej for slot 1, on the same terms. A list
  * that did not load whole is never written over its file, and nothing is
  * saved by a second VorFechaJDV. No other list is saved: save them with
- * VorSalvarDicUsu and VorSalvarDicRej. Then releases the whole engine: the
- * lexicon is closed and every word list of every slot emptied; VorInic
- * starts the engine again. Returns 0. */
+ * VorSalvarDicUsu and VorSalvarDicRej. Then releases the whole engine,
+ * whatever the result: the lexicon is closed and every word list of every
+ * slot emptied; VorInic starts the engine again. Returns 0 when every save
+ * it had to make succeeded (or it had none), else the failing save's code,
+ * one of the word-list codes at the top: the words added since the last
+ * save are then lost, and the host may tell its user. For instance 1 when
+ * the file is missing, nobody may write it, its folder cannot take the new
+ * file, or its list did not load whole (a failed VorAbrirDicUsu of slot 1,
+ * dictionary 1 names the file the close would save, so that the close says
+ * it did not save it); 3 or 4 when the disk is full; 6 when memory ran out. */
 COTEJO_API int VorFechaJDV(void);
 
 /* Dictionaries and word lists: slots and dictionary numbers run 0 to 10.
@@ -312,16 +354,19 @@ COTEJO_API int VorAbrirDicBas(const char* caminho, int fatia);
 
 /* Loads the slot's rejected-word list from a word-list file, in place of
  * the list it held; a word in it is a spelling error in every review of the
- * slot. The path is remembered for VorFechaJDV when the file loaded whole;
- * the words read before a failure stay in the list, but no save writes them
- * over that file. */
+ * slot. The path is remembered for VorFechaJDV when the file loaded whole
+ * (for slot 1 also when it did not, as with VorAbrirDicUsu); the words read
+ * before a failure stay in the list, but no save writes them over that
+ * file. */
 COTEJO_API int VorAbrirDicRej(const char* caminho, int fatia);
 
 /* Loads user dictionary `dicionario` of the slot from a word-list file, in
  * place of what it held, and makes its words and the slot's ignore list
  * accepted words of the slot. The path is remembered for VorFechaJDV when
  * the file loaded whole; as with VorAbrirDicRej, the words read before a
- * failure are accepted, but the list is never saved over that file. */
+ * failure are accepted, but the list is never saved over that file. For
+ * slot 1 and dictionary 1 a failed open still names that file for
+ * VorFechaJDV, which then refuses the save and returns 1. */
 COTEJO_API int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to the slot's
@@ -357,8 +402,9 @@ COTEJO_API int VorSalvarDicRej(const char* caminho, int fatia);
  * the text whatever its number. The second argument is ignored.
  * Returns the number of complete parses of the first sentence, 0 to 4, or
  * 100 when the review could not be set up (out of memory, or a slot outside
- * 0 to 10). It may write one suggestion into the registered buffer (see
- * ListaSugestoes). */
+ * 0 to 10) or memory ran out during its parse or while its trace was
+ * gathered: 0 means no parse, never "could not parse". It may write one
+ * suggestion into the registered buffer (see ListaSugestoes). */
 COTEJO_API int VorRevisar(const char* texto, uint32_t ignorado, int fatia, uint32_t mascaraDicionarios);
 
 /* The second half of a review, run by VorRevisar itself; called by the

@@ -64,8 +64,9 @@ public:
     uint32_t AbrirDicUsu(const char* caminho, uint8_t junta, int fatia, int dicionario);
     uint32_t SalvarDicUsu(const char* caminho, uint8_t cabecalho, int fatia, int dicionario);
     uint32_t SalvarDicRej(const char* caminho, int fatia);
-    // VorFechaJDV's saves of slot 1; true when a code was met.
-    bool SalvarDicionarios();
+    // VorFechaJDV's saves of slot 1: the code of the save that failed, or
+    // 0 when every save that had a target succeeded.
+    uint32_t SalvarDicionarios();
     uint32_t AdicionarIgnorar(const char* palavra, int fatia);
     uint32_t AdicionarDicUsu(const char* palavra, int fatia, int dicionario);
     uint32_t AdicionarDicRej(char* palavra, int fatia);

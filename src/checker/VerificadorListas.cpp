@@ -47,15 +47,15 @@ void MinusculaNoLugar(Palavra* p) {
         p->letters[i] = static_cast<char>(ConverteMinuscula(static_cast<unsigned char>(p->letters[i])));
 }
 
-// A list that did not load whole is no target for the close. The target
-// from before stays, unless the failed open replaced that very store's
-// words: then there is none.
+// After a failed open the close must not write a store that lacks words
+// over a file, nor pass its words off as saved. A failed open of the
+// store the close saves (slot 1, dictionary 1) leaves it the close's
+// target: the close then refuses that save, or finds no file, and says
+// so. A failed open of another store leaves the target from before.
 template <std::size_t N>
-void DesfazAlvo(char (&campo)[N], const char (&antes)[N], int* fatia, int* numero, int fatiaAntes, int numeroAntes) {
-    if (*fatia == fatiaAntes && *numero == numeroAntes) {
-        *fatia = -1;
-        return;
-    }
+void DesfazAlvo(char (&campo)[N], const char (&antes)[N], int* fatia, int* numero, int fatiaAntes, int numeroAntes,
+                bool doFechamento) {
+    if (doFechamento) return;
     std::memcpy(campo, antes, N);
     *fatia = fatiaAntes;
     *numero = numeroAntes;
@@ -72,7 +72,7 @@ uint32_t Verificador::AbrirDicRej(const char* caminho, int fatia) {
     uint32_t err = 1;
     if (LembraCaminho(CaminhoDicRej, caminho)) AbreDicRej(CaminhoDicRej, &err, Indice(fatia));
     int semNumero = 0;
-    if (err) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0);
+    if (err) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0, fatia == 1);
     return err;
 }
 
@@ -86,7 +86,7 @@ uint32_t Verificador::AbrirDicUsu(const char* caminho, uint8_t junta, int fatia,
     uint32_t err = 1;
     if (LembraCaminho(CaminhoDicUsu, caminho))
         AbreDicUsu(CaminhoDicUsu, &err, junta != 0, Indice(fatia), Indice(dicionario));
-    if (err) DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes);
+    if (err) DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes, fatia == 1 && dicionario == 1);
     return err;
 }
 
@@ -113,16 +113,17 @@ uint32_t Verificador::SalvarDicRej(const char* caminho, int fatia) {
     return err;
 }
 
-bool Verificador::SalvarDicionarios() {
+uint32_t Verificador::SalvarDicionarios() {
     SeguraTrava lex(TravaLexico);
-    // Only a path last used for slot 1 (and dictionary 1) gets slot 1's words.
-    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return true;
+    // Only a path last used for slot 1 (and dictionary 1) gets slot 1's
+    // words; with no such path nothing is at stake.
+    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return 0;
     char caminho[kTamCaminho];
     std::memcpy(caminho, CaminhoDicUsu, sizeof caminho);
-    if (SalvarDicUsu(caminho, 0, 1, 1) != 0) return true;
-    if (FatiaDicRej != 1) return true;
+    if (const uint32_t err = SalvarDicUsu(caminho, 0, 1, 1)) return err;
+    if (FatiaDicRej != 1) return 0;
     std::memcpy(caminho, CaminhoDicRej, sizeof caminho);
-    return SalvarDicRej(caminho, 1) != 0;
+    return SalvarDicRej(caminho, 1);
 }
 
 uint32_t Verificador::AdicionarIgnorar(const char* palavra, int fatia) {

@@ -32,15 +32,17 @@ const char kErroMensagem[] = "ERRO DE MENSAGEM";
 // a clause above caused is not kept.
 int ProfundidadeRecusa = INT_MAX;
 
-// The node whose CriaFilhos is running on this thread: its children take
-// its arena without asking their parent's type, and their nearest
-// ancestor of each category from one walk up from it.
+// The node whose CriaFilhos is running: its children take its arena
+// without asking their parent's type, and their nearest ancestor of each
+// category from one walk up from it. Touched only under the review lock,
+// like the rest of a parse; no thread-local object, which a new thread
+// would have to allocate.
 struct Ancestrais {
     CatBasica* no[kNumCategorias + 1];
     int distancia[kNumCategorias + 1];
 };
-thread_local CatNaoTerminal* criador = nullptr;
-thread_local const Ancestrais* ancestraisCriador = nullptr;
+CatNaoTerminal* criador = nullptr;
+const Ancestrais* ancestraisCriador = nullptr;
 
 // Never destroyed, and made before any review: no guard at each call.
 Reconhecedor* const nenhum = new Reconhecedor;

@@ -31,6 +31,8 @@ void ApagaRevisaoPendente() {
 // out of memory, for the word-list exports). Locks are scoped, so they are
 // released before a handler runs.
 constexpr uint32_t kErroMemoria = 6;
+// A review that could not be set up or could not run for want of memory.
+constexpr int kFalhaRevisao = 100;
 
 }  // namespace
 
@@ -66,12 +68,20 @@ int VorMensagens(void) {
     return (r >= 1 && r <= 6) ? r + 4 : r;
 }
 
-int VorFechaJDV(void) try {
-    VerificadorGlobal.SalvarDicionarios();
-    VerificadorGlobal.Finaliza();
-    return 0;
-} catch (...) {
-    return 0;
+// A failed save is told, not passed off as success: the words added since
+// the last save are at stake. The engine is released all the same.
+int VorFechaJDV(void) {
+    uint32_t codigo = 0;
+    try {
+        codigo = VerificadorGlobal.SalvarDicionarios();
+    } catch (...) {
+        codigo = kErroMemoria;
+    }
+    try {
+        VerificadorGlobal.Finaliza();
+    } catch (...) {
+    }
+    return static_cast<int>(codigo);
 }
 
 int VorAbrirDicBas(const char* caminho, int fatia) try {
@@ -117,6 +127,8 @@ int VorSalvarDicRej(const char* caminho, int fatia) try {
     return int(kErroMemoria);
 }
 
+// A review whose trace lost a line for want of memory failed like one
+// that could not be set up: the trace is half of its answer.
 int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
     SeguraTrava rev(TravaRevisao);
     LoteTraco lote;
@@ -129,11 +141,12 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
         ApagaRevisaoPendente();
         return 100;
     }
-    return VorContinuar();
+    const int n = VorContinuar();
+    return lote.Descarrega() ? n : kFalhaRevisao;
 } catch (...) {
     SeguraTrava rev(TravaRevisao);
     ApagaRevisaoPendente();
-    return 100;
+    return kFalhaRevisao;
 }
 
 int VorContinuar(void) try {
@@ -142,11 +155,11 @@ int VorContinuar(void) try {
     if (!RevisaoPendente) return 0;
     int n = RevisaoPendente->Analisa(0);
     ApagaRevisaoPendente();
-    return n;
+    return lote.Descarrega() ? n : kFalhaRevisao;
 } catch (...) {
     SeguraTrava rev(TravaRevisao);
     ApagaRevisaoPendente();
-    return 0;
+    return kFalhaRevisao;
 }
 
 void VorSetarSemelhantes(int modo) { VerificadorGlobal.DefineModoSemelhantes(static_cast<uint32_t>(modo)); }

@@ -1,8 +1,12 @@
 #include "items/ArquivoTraco.h"
 
+#include <cerrno>
 #include <cstdarg>
 #include <cstdio>
-#include <string>
+#include <cstdlib>
+#include <cstring>
+#include <atomic>
+#include <thread>
 
 #include "checker/Verificador.h"
 #include "platform/ArquivoRegular.h"
@@ -15,53 +19,125 @@ namespace {
 // review holds no more than this of its trace.
 constexpr std::size_t kMaxLote = 256 * 1024;
 
-// Per thread: every line of a review is written by the thread that holds
-// the review lock, and a line written elsewhere meanwhile goes straight out.
-thread_local int profundidade = 0;
-thread_local std::string lote;
+// Trivially destructible: nothing of it runs at exit or at a thread's end.
+struct Lote {
+    char* dados;
+    std::size_t tamanho;
+    std::size_t capacidade;
+    int profundidade;
+    bool perdeuMemoria;  // a line of this lot lost for want of memory
+};
 
-void Acrescenta(const char* caminho, const std::string& saida) {
-    if (saida.empty() || caminho[0] == '\0') return;
+// The gathering thread; only it touches the lot.
+std::atomic<std::thread::id> Dono{};
+Lote Reunidas{};
+
+bool EhDono() { return Dono.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+
+// Appends bytes (already with CR LF) to the file; false when memory ran out.
+bool Acrescenta(const char* bytes, std::size_t n) {
+    if (n == 0 || CaminhoTraco[0] == '\0') return true;
     // Never waits on a FIFO or a device: only a regular file takes lines.
-    std::FILE* f = AbreArquivoRegular(caminho, ModoArquivo::AcrescimoOuCria);
-    if (!f) return;
-    std::fwrite(saida.data(), 1, saida.size(), f);
+    std::FILE* f = AbreArquivoRegular(CaminhoTraco, ModoArquivo::AcrescimoOuCria);
+    if (!f) return errno != ENOMEM;
+    std::fwrite(bytes, 1, n, f);
     std::fclose(f);
+    return true;
 }
 
-void ComCrLf(const char* texto, std::size_t tamanho, std::string* saida) {
-    saida->reserve(saida->size() + 2 * tamanho);
+// The line with each LF as CR LF, through a small buffer: no allocation.
+bool AcrescentaComCrLf(const char* texto, std::size_t tamanho) {
+    if (CaminhoTraco[0] == '\0') return true;
+    std::FILE* f = AbreArquivoRegular(CaminhoTraco, ModoArquivo::AcrescimoOuCria);
+    if (!f) return errno != ENOMEM;
+    char buf[1024];
+    std::size_t n = 0;
     for (std::size_t i = 0; i < tamanho; ++i) {
-        if (texto[i] == '\n') saida->push_back('\r');
-        saida->push_back(texto[i]);
+        if (n + 2 > sizeof buf) {
+            std::fwrite(buf, 1, n, f);
+            n = 0;
+        }
+        if (texto[i] == '\n') buf[n++] = '\r';
+        buf[n++] = texto[i];
     }
+    std::fwrite(buf, 1, n, f);
+    std::fclose(f);
+    return true;
+}
+
+bool Cabe(std::size_t mais) {
+    Lote& l = Reunidas;
+    if (l.tamanho + mais <= l.capacidade) return true;
+    std::size_t nova = l.capacidade ? l.capacidade : 4096;
+    while (nova < l.tamanho + mais) nova *= 2;
+    char* d = static_cast<char*>(std::realloc(l.dados, nova));
+    if (!d) return false;
+    l.dados = d;
+    l.capacidade = nova;
+    return true;
+}
+
+void Esvazia() {
+    Lote& l = Reunidas;
+    if (!Acrescenta(l.dados, l.tamanho)) l.perdeuMemoria = true;
+    l.tamanho = 0;
+}
+
+void Reune(const char* texto, std::size_t tamanho) {
+    Lote& l = Reunidas;
+    if (!Cabe(2 * tamanho)) {
+        // No room to gather: what was gathered goes first, then the line.
+        Esvazia();
+        if (!AcrescentaComCrLf(texto, tamanho)) l.perdeuMemoria = true;
+        return;
+    }
+    for (std::size_t i = 0; i < tamanho; ++i) {
+        if (texto[i] == '\n') l.dados[l.tamanho++] = '\r';
+        l.dados[l.tamanho++] = texto[i];
+    }
+    if (l.tamanho >= kMaxLote) Esvazia();
 }
 
 }  // namespace
 
-LoteTraco::LoteTraco() { ++profundidade; }
+LoteTraco::LoteTraco() : reune_(false) {
+    const std::thread::id eu = std::this_thread::get_id();
+    if (Dono.load() == eu) {
+        ++Reunidas.profundidade;
+        reune_ = true;
+        return;
+    }
+    std::thread::id ninguem;
+    if (!Dono.compare_exchange_strong(ninguem, eu)) return;
+    Reunidas.profundidade = 1;
+    Reunidas.perdeuMemoria = false;
+    reune_ = true;
+}
 
 LoteTraco::~LoteTraco() {
-    if (--profundidade == 0) DescarregaTraco();
+    if (!reune_ || --Reunidas.profundidade > 0) return;
+    Esvazia();
+    // The buffer is not kept between reviews.
+    std::free(Reunidas.dados);
+    Reunidas.dados = nullptr;
+    Reunidas.capacidade = 0;
+    Dono.store(std::thread::id());
+}
+
+bool LoteTraco::Descarrega() {
+    if (!reune_) return true;
+    Esvazia();
+    return !Reunidas.perdeuMemoria;
 }
 
 void DescarregaTraco() {
-    Acrescenta(CaminhoTraco, lote);
-    lote.clear();
-    // A long text's trace does not keep its buffer after the review.
-    if (lote.capacity() > kMaxLote) std::string().swap(lote);
+    if (EhDono()) Esvazia();
 }
 
 void EscreveLinhaTraco(const char* texto, std::size_t tamanho) {
     if (CaminhoTraco[0] == '\0') return;
-    if (profundidade == 0) {
-        std::string saida;
-        ComCrLf(texto, tamanho, &saida);
-        Acrescenta(CaminhoTraco, saida);
-        return;
-    }
-    ComCrLf(texto, tamanho, &lote);
-    if (lote.size() >= kMaxLote) DescarregaTraco();
+    if (EhDono()) Reune(texto, tamanho);
+    else AcrescentaComCrLf(texto, tamanho);
 }
 
 void EscreveTraco(const char* formato, ...) {
@@ -81,10 +157,16 @@ void EscreveTraco(const char* formato, ...) {
         EscreveLinhaTraco(pequeno, n);
         return;
     }
-    std::string grande(static_cast<std::size_t>(n) + 1, '\0');
-    std::vsnprintf(grande.data(), grande.size(), formato, copia);
+    char* grande = static_cast<char*>(std::malloc(static_cast<std::size_t>(n) + 1));
+    if (!grande) {
+        va_end(copia);
+        if (EhDono()) Reunidas.perdeuMemoria = true;
+        return;
+    }
+    std::vsnprintf(grande, static_cast<std::size_t>(n) + 1, formato, copia);
     va_end(copia);
-    EscreveLinhaTraco(grande.data(), n);
+    EscreveLinhaTraco(grande, n);
+    std::free(grande);
 }
 
 }  // namespace cotejo

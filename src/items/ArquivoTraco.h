@@ -16,14 +16,26 @@ inline void EscreveLinhaTraco(const std::string& texto) { EscreveLinhaTraco(text
 // printf-style; the line is formatted into a buffer as long as it needs.
 void EscreveTraco(const char* formato, ...) __attribute__((format(printf, 1, 2)));
 
-// Gathers the calling thread's trace lines while it lives (the outermost
-// one writes them out). Every export that reviews holds one.
+// Gathers the trace lines of the thread that made it while it lives (the
+// outermost one writes them out). Made only under the review lock, so one
+// thread gathers at a time; a line of any other thread goes straight out.
+// The gathered lines live in one process-wide buffer that nothing frees at
+// unload and no thread-local object holds: a new thread's first review
+// needs no memory of its own to trace.
 class LoteTraco {
 public:
     LoteTraco();
     ~LoteTraco();
     LoteTraco(const LoteTraco&) = delete;
     LoteTraco& operator=(const LoteTraco&) = delete;
+
+    // Writes out what was gathered so far; false when some line of this
+    // lot was lost because memory ran out (not because the file could not
+    // be opened, which drops lines by design).
+    bool Descarrega();
+
+private:
+    bool reune_;
 };
 
 // Appends the lines gathered so far to the file.

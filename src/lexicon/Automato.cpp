@@ -1,5 +1,6 @@
 #include "lexicon/Automato.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -142,9 +143,10 @@ uint16_t LeU16(const uint8_t* bytes) { return uint16_t(bytes[0] + 256u * bytes[1
 
 void CarregaAutomato(const char* caminho, uint32_t* err) {
     *err = ErroNenhum;
+    errno = 0;
     std::FILE* f = AbreArquivoRegular(caminho, ModoArquivo::Leitura);
     if (!f) {
-        *err = ErroAbertura;
+        *err = errno == ENOMEM ? ErroMemoria : ErroAbertura;
         return;
     }
     uint32_t codigo = ErroNenhum;

@@ -39,7 +39,12 @@ std::FILE* AbreArquivoRegular(const char* caminho, ModoArquivo modo) {
         return nullptr;
     }
     std::FILE* f = ::fdopen(fd, modo == ModoArquivo::Leitura ? "rb" : "ab");
-    if (!f) ::close(fd);
+    if (!f) {
+        // The stream's own memory: the caller tells ENOMEM from a bad path.
+        const int erro = errno;
+        ::close(fd);
+        errno = erro;
+    }
     return f;
 }
 

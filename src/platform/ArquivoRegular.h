@@ -12,7 +12,7 @@ enum class ModoArquivo {
 };
 
 // Null when the path names no regular file (a link to one counts) or the
-// file cannot be opened so.
+// file cannot be opened so; errno is then ENOMEM when memory ran out.
 std::FILE* AbreArquivoRegular(const char* caminho, ModoArquivo modo);
 
 }  // namespace cotejo

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <ctime>
+#include <memory>
 
 namespace cotejo {
 
@@ -128,7 +129,12 @@ uint32_t Publica(const std::string& nome, const std::string& destino, const Part
 
 void RemoveSobras(const std::string& destino) {
     const Partes p = Separa(destino);
-    DIR* d = ::opendir(p.pasta.c_str());
+    // Closed also when memory runs out on the way.
+    struct FechaPasta {
+        void operator()(DIR* d) const { ::closedir(d); }
+    };
+    const std::unique_ptr<DIR, FechaPasta> pasta(::opendir(p.pasta.c_str()));
+    DIR* d = pasta.get();
     if (!d) return;
     const int dfd = ::dirfd(d);
     while (const dirent* e = ::readdir(d)) {
@@ -145,7 +151,6 @@ void RemoveSobras(const std::string& destino) {
             ::unlinkat(dfd, e->d_name, 0);
         ::close(fd);
     }
-    ::closedir(d);
 }
 
 uint32_t SubstituiArquivoComNome(const std::string& destino, const DonoArquivo& dono, const EscritorArquivo& escreve) {
@@ -175,18 +180,19 @@ uint32_t SubstituiArquivo(const std::string& destino, const DonoArquivo& dono, c
     const Partes p = Separa(destino);
     const int fd = SoComNome ? -1 : ::open(p.pasta.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
     if (fd < 0) return SubstituiArquivoComNome(destino, dono, escreve);
-    RemoveSobras(destino);
-    std::FILE* f = Prepara(fd, dono);
+    // The stream, and its lock with it, is closed on every path, memory
+    // running out included; after the rename when there is one.
+    std::unique_ptr<std::FILE, decltype(&std::fclose)> f(Prepara(fd, dono), &std::fclose);
     if (!f) return 1;
-    uint32_t codigo = Escreve(f, escreve);
+    RemoveSobras(destino);
+    const uint32_t codigo = Escreve(f.get(), escreve);
+    if (codigo) return codigo;
     std::string nome;
-    if (!codigo && !DaNome(::fileno(f), p, &nome)) {
-        std::fclose(f);
+    if (!DaNome(::fileno(f.get()), p, &nome)) {
+        f.reset();
         return SubstituiArquivoComNome(destino, dono, escreve);
     }
-    if (!codigo) codigo = Publica(nome, destino, p);
-    std::fclose(f);
-    return codigo;
+    return Publica(nome, destino, p);
 }
 
 }  // namespace cotejo

@@ -7,6 +7,7 @@
 #include "parser/Orcamento.h"
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
+#include "base/FaltaMemoria.h"
 
 namespace cotejo {
 
@@ -29,7 +30,9 @@ int AnaliseTexto::Analisa(int primeiro) {
     int contagem = 0;
     IniciaOrcamento();
     FaltouMemoriaParse = false;
+    bool semMemoria = false;
     {
+        const ContaFaltasMemoria faltas;
         // The words' features are kept for this run only, however it ends.
         struct Tracos {
             explicit Tracos(int itens) { MemoTracosBusca.Inicia(itens); }
@@ -38,23 +41,27 @@ int AnaliseTexto::Analisa(int primeiro) {
         try {
             Busca(primeiro, &contagem);
         } catch (const std::bad_alloc&) {
-            // Out of memory while printing: the run ends with what it counted.
+            semMemoria = true;
         }
+        semMemoria = semMemoria || FaltouMemoriaParse || faltas.Houve();
     }
     UltimoNoCasado = nullptr;
-    try {
-        if (OrcamentoEsgotado()) EscreveTraco("Busca interrompida\r\n");
-        EscreveTraco("Total de casamentos: %d\r\n", contagem);
-    } catch (const std::bad_alloc&) {
-        // A line that cannot be written is dropped.
+    // A search that ran out of memory found an unknown part of the parses:
+    // its count is no answer, whether it is 0 or not.
+    if (semMemoria) {
+        EscreveTraco("Busca interrompida: mem\xF3ria esgotada\r\n");
+        return kSemMemoria;
     }
+    if (OrcamentoEsgotado()) EscreveTraco("Busca interrompida\r\n");
+    EscreveTraco("Total de casamentos: %d\r\n", contagem);
     return contagem;
 }
 
 void AnaliseTexto::Busca(int primeiro, int* contagem) {
     Item* inicio = PegaItem(primeiro);
     if (inicio && !inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
-    if (!inicio || !inicio->Raiz) return;
+    if (!inicio) return;
+    if (!inicio->Raiz) throw std::bad_alloc();
     CatFRASE* raiz = inicio->Raiz;
     raiz->CriaFilhos();
     UltimoNoCasado = nullptr;

@@ -38,9 +38,9 @@ AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, 
     // other set-up failure; the destructor frees what was made.
     // So does a step that ran out and carried on, such as a lookup that
     // left its word unknown: the review would pass for another text's.
-    const unsigned faltas = FaltasMemoria();
+    const ContaFaltasMemoria faltas;
     try {
-        if (!FazItens(texto) || !CriaObjetosItens() || FaltasMemoria() != faltas) {
+        if (!FazItens(texto) || !CriaObjetosItens() || faltas.Houve()) {
             ErroConstrucao = 1;
             return;
         }

@@ -17,6 +17,9 @@ public:
     AnaliseTexto(const AnaliseTexto&) = delete;
     AnaliseTexto& operator=(const AnaliseTexto&) = delete;
 
+    // The number of complete parses, 0 to 4, or kSemMemoria when memory ran
+    // out during the run (the trace says so).
+    static constexpr int kSemMemoria = 100;
     int Analisa(int primeiro);
     void ImprimeItem(int i);
     // No export reaches it: rescans the text after the end item into the

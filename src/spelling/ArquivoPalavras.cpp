@@ -5,13 +5,17 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
 #include "lexicon/Chaves.h"
+#include "lexicon/JDV.h"
 #include "platform/ArquivoRegular.h"
 #include "platform/ArquivoSubstituto.h"
 #include "base/Caracteres.h"
@@ -135,17 +139,45 @@ FormatoArquivo DescreveArquivo(std::FILE* f) {
 }
 
 // Opens an existing regular file for reading, learns its format and
-// leaves it at its first character.
+// leaves it at its first character. errno is ENOMEM when memory ran out.
 std::FILE* AbreParaLer(const char* caminho, FormatoArquivo* formato) {
+    errno = 0;
     std::FILE* f = AbreArquivoRegular(caminho, ModoArquivo::Leitura);
     if (!f) return nullptr;
     *formato = DescreveArquivo(f);
     const long inicio = formato->codificacao == Codificacao::Utf16 ? 2 : formato->marcaUtf8 ? 3 : 0;
     if (std::fseek(f, inicio, SEEK_SET) != 0) {
         std::fclose(f);
+        errno = 0;
         return nullptr;
     }
     return f;
+}
+
+// The code of an open that failed.
+uint32_t CodigoAbertura() { return errno == ENOMEM ? static_cast<uint32_t>(ErroMemoria) : 1u; }
+
+class FechaNoFim {
+public:
+    explicit FechaNoFim(std::FILE* f) : f_(f) {}
+    ~FechaNoFim() {
+        if (f_) std::fclose(f_);
+    }
+    // The close's own result, once.
+    bool Fecha() {
+        std::FILE* f = f_;
+        f_ = nullptr;
+        return std::fclose(f) == 0;
+    }
+    FechaNoFim(const FechaNoFim&) = delete;
+    FechaNoFim& operator=(const FechaNoFim&) = delete;
+
+private:
+    std::FILE* f_;
+};
+
+void Guarda(LeitorPalavras& l, int c) {
+    if (l.guardaBruta) l.bruta.push_back(static_cast<char>(c));
 }
 
 // The rest of a UTF-8 sequence after its first byte: the character's
@@ -160,7 +192,7 @@ int LeRestoUtf8(LeitorPalavras& l, int primeiro) {
             if (c != EOF) std::ungetc(c, l.arquivo);
             return SemByte;
         }
-        l.bruta.push_back(static_cast<char>(c));
+        Guarda(l, c);
         cp = (cp << 6) | (static_cast<uint32_t>(c) & 0x3F);
     }
     return ByteDoCaractere(cp);
@@ -176,6 +208,9 @@ int LeCaractere(LeitorPalavras& l, bool* crUtf16) {
         const int b1 = std::getc(l.arquivo);
         if (b1 == EOF) return Fim;
         const uint16_t u = static_cast<uint16_t>(b0 | (b1 << 8));
+        if (u == '\n') return '\n';
+        Guarda(l, b0);
+        Guarda(l, b1);
         if (u == '\r') *crUtf16 = true;
         return ByteDaUnidade(u);
     }
@@ -184,49 +219,50 @@ int LeCaractere(LeitorPalavras& l, bool* crUtf16) {
         l.acabou = true;
         return Fim;
     }
+    if (c == '\n') return c;
     if (c == '\r') {
         const int d = std::getc(l.arquivo);
         if (d == '\n') return '\n';
         if (d != EOF) std::ungetc(d, l.arquivo);
     }
-    if (l.codificacao != Codificacao::Utf8 || c == '\n') return c;
-    l.bruta.push_back(static_cast<char>(c));
+    Guarda(l, c);
+    if (l.codificacao != Codificacao::Utf8) return c;
     return c < 0x80 ? c : LeRestoUtf8(l, c);
 }
 
-// Windows-1252 text written in the file's encoding.
-bool EscreveUnidades(std::FILE* f, Codificacao cod, const char* bytes, std::size_t n) {
-    if (cod == Codificacao::OitoBits) return std::fwrite(bytes, 1, n, f) == n;
+// Windows-1252 text appended in the file's encoding.
+void Codifica(std::string* saida, Codificacao cod, const char* bytes, std::size_t n) {
+    if (cod == Codificacao::OitoBits) {
+        saida->append(bytes, n);
+        return;
+    }
     for (std::size_t i = 0; i < n; ++i) {
         const uint8_t b = static_cast<uint8_t>(bytes[i]);
-        unsigned char u[3] = {b, 0, 0};
-        std::size_t tam = 2;
-        if (cod == Codificacao::Utf8) {
-            const uint32_t cp = UnicodeDoByte(b);
-            if (cp < 0x80) {
-                tam = 1;
-            } else if (cp < 0x800) {
-                u[0] = static_cast<unsigned char>(0xC0 | (cp >> 6));
-                u[1] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            } else {
-                tam = 3;
-                u[0] = static_cast<unsigned char>(0xE0 | (cp >> 12));
-                u[1] = static_cast<unsigned char>(0x80 | ((cp >> 6) & 0x3F));
-                u[2] = static_cast<unsigned char>(0x80 | (cp & 0x3F));
-            }
+        if (cod == Codificacao::Utf16) {
+            saida->push_back(static_cast<char>(b));
+            saida->push_back('\0');
+            continue;
         }
-        if (std::fwrite(u, 1, tam, f) != tam) return false;
+        const uint32_t cp = UnicodeDoByte(b);
+        if (cp < 0x80) {
+            saida->push_back(static_cast<char>(cp));
+        } else if (cp < 0x800) {
+            saida->push_back(static_cast<char>(0xC0 | (cp >> 6)));
+            saida->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        } else {
+            saida->push_back(static_cast<char>(0xE0 | (cp >> 12)));
+            saida->push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+            saida->push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+        }
     }
-    return true;
 }
 
-bool EscreveFimLinha(std::FILE* f, const FormatoArquivo& formato) {
-    return formato.crlf ? EscreveUnidades(f, formato.codificacao, "\r\n", 2)
-                        : EscreveUnidades(f, formato.codificacao, "\n", 1);
+void CodificaFimLinha(std::string* saida, const FormatoArquivo& formato) {
+    Codifica(saida, formato.codificacao, formato.crlf ? "\r\n" : "\n", formato.crlf ? 2 : 1);
 }
 
 struct Gravacao {
-    std::FILE* arquivo;
+    std::string* saida;
     const FormatoArquivo& formato;
 };
 
@@ -235,44 +271,164 @@ void GravaNoArquivo(const Palavra* chave, void* arg, void*, uint32_t* err) {
     Palavra palavra{};
     Chave2Palavra(chave, &palavra);
     if (palavra.length) --palavra.length;
-    ImprimePalavra(g->arquivo, g->formato, &palavra, err);
+    if (palavra.length >= MaxCaracteresLinha) {
+        *err = 99;
+        MensagemErro = "ConsAux: ImprimePalavra";
+        return;
+    }
+    Codifica(g->saida, g->formato.codificacao, palavra.letters, palavra.length);
+    CodificaFimLinha(g->saida, g->formato);
 }
 
-// An 8-bit file must not begin with the bytes of a byte-order mark: a
-// list whose first word starts with them gets the comment line first.
-bool ComecaComMarca(const ArvorePalavras* arvore) {
-    const NoAVL* no = arvore->raiz;
-    while (no && no->esquerda) no = no->esquerda;
-    if (!no) return false;
-    const Palavra& p = no->palavra;
-    const auto letra = [&](int i) { return static_cast<uint8_t>(p.letters[i]); };
-    return (p.length >= 2 && letra(0) == 0xFF && letra(1) == 0xFE) ||
-           (p.length >= 3 && letra(0) == 0xEF && letra(1) == 0xBB && letra(2) == 0xBF);
+// Whether a line's word could be used: it becomes a key with its end mark.
+bool DaChave(Palavra linha) {
+    --linha.length;
+    Palavra chave{};
+    if (!Palavra2Chave(&linha, &chave, false)) return false;
+    uint32_t err = 0;
+    AcrescentaFim(&chave, &err);
+    return err == 0;
 }
 
-// The lines of a UTF-8 file whose word Windows-1252 cannot write, as the
-// file holds them; the reading stops at the first bad line.
-std::vector<std::string> LinhasSemWindows1252(std::FILE* f) {
+// A UTF-16 line's units without the carriage returns at its end, which
+// the reading drops: read again, it is the same line whatever its end.
+std::string SemCrNoFim(std::string bruta) {
+    while (bruta.size() >= 2 && bruta[bruta.size() - 2] == '\r' && bruta.back() == '\0') bruta.resize(bruta.size() - 2);
+    return bruta;
+}
+
+// The lines of the file that hold something other than a comment, an
+// empty line or a word the reading takes, as the file holds them.
+std::vector<std::string> LinhasGuardadas(std::FILE* f, Codificacao cod) {
     std::vector<std::string> linhas;
-    LeitorPalavras leitor{f, Codificacao::Utf8};
+    LeitorPalavras leitor{f, cod, true};
     for (;;) {
         Palavra linha{};
         uint32_t err = 0;
         bool fim = false;
         LePalavraArquivo(leitor, &linha, &err, &fim);
-        if (err || fim) break;
-        if (leitor.semWindows1252) linhas.push_back(leitor.bruta);
+        if (fim) break;
+        if (err) {
+            // A line too long to read: the rest of it is kept with it.
+            bool cr = false;
+            for (int c = LeCaractere(leitor, &cr); c != Fim && c != '\n'; c = LeCaractere(leitor, &cr)) {
+            }
+        } else if (!leitor.pulada && (linha.letters[0] == '#' || DaChave(linha))) {
+            continue;
+        }
+        linhas.push_back(cod == Codificacao::Utf16 ? SemCrNoFim(leitor.bruta) : leitor.bruta);
     }
     return linhas;
 }
 
+// Valid UTF-8 with at least one multi-byte sequence: what the reading
+// takes for UTF-8.
+bool PareceUtf8(const std::string& bytes) {
+    ValidadorUtf8 v;
+    for (char c : bytes) v.Le(static_cast<uint8_t>(c));
+    return v.valido && v.faltam == 0 && v.multibyte;
+}
+
+// A file without a mark must not begin with the bytes of one.
+bool ComecaComMarca(const std::string& bytes) {
+    return bytes.compare(0, 2, "\xFF\xFE") == 0 || bytes.compare(0, 3, "\xEF\xBB\xBF") == 0;
+}
+
+// The whole new contents of the file.
+uint32_t MontaConteudo(const ArvorePalavras* arvore, const FormatoArquivo& formato, bool cabecalho,
+                       const std::vector<std::string>& guardadas, std::string* saida) {
+    saida->clear();
+    const Codificacao cod = formato.codificacao;
+    if (cod == Codificacao::Utf16) saida->append("\xFF\xFE", 2);
+    if (formato.marcaUtf8) saida->append("\xEF\xBB\xBF", 3);
+    if (cabecalho) {
+        Codifica(saida, cod, "#LID 1046", 9);
+        CodificaFimLinha(saida, formato);
+    }
+    uint32_t codigo = 0;
+    Gravacao g{saida, formato};
+    PercorreAVL(arvore->raiz, GravaNoArquivo, &g, nullptr, &codigo);
+    // Kept lines whose end differs from the file's come last, so that the
+    // file's first line end, and so its form, stays what it was. In an
+    // 8-bit or UTF-8 file a kept line may end in a carriage return that is
+    // part of it: only CR LF after it keeps it there. In UTF-16 a line's
+    // carriage return counts among its 44 characters: a kept line that
+    // fills them ends in LF alone.
+    FormatoArquivo comCr = formato;
+    comCr.crlf = true;
+    const auto fimProprio = [&](const std::string& linha) -> int {
+        if (cod == Codificacao::Utf16) return formato.crlf && linha.size() / 2 >= MaxCaracteresLinha ? 2 : 0;
+        return !linha.empty() && linha.back() == '\r' && !formato.crlf ? 1 : 0;
+    };
+    for (int vez = 0; vez <= 2; ++vez) {
+        for (const std::string& linha : guardadas) {
+            const int fim = fimProprio(linha);
+            if (fim != vez) continue;
+            saida->append(linha);
+            if (fim == 2) saida->append("\n\0", 2);
+            else CodificaFimLinha(saida, fim == 1 ? comCr : formato);
+        }
+    }
+    return codigo;
+}
+
+// The contents in a form the reading takes back as it was written: an
+// 8-bit file whose bytes would read as UTF-8 is written as UTF-8, and a
+// file without a byte-order mark that would begin like one gets the
+// comment line first.
+uint32_t ConteudoEstavel(const ArvorePalavras* arvore, FormatoArquivo* formato, bool cabecalho,
+                         const std::vector<std::string>& guardadas, std::string* saida) {
+    uint32_t codigo = MontaConteudo(arvore, *formato, cabecalho, guardadas, saida);
+    if (!codigo && formato->codificacao == Codificacao::OitoBits && PareceUtf8(*saida)) {
+        formato->codificacao = Codificacao::Utf8;
+        codigo = MontaConteudo(arvore, *formato, cabecalho, guardadas, saida);
+    }
+    if (codigo || cabecalho || formato->codificacao == Codificacao::Utf16 || formato->marcaUtf8 ||
+        !ComecaComMarca(*saida))
+        return codigo;
+    return MontaConteudo(arvore, *formato, true, guardadas, saida);
+}
+
 // The real path of an existing file; empty when there is none.
 std::string CaminhoReal(const char* caminho) {
-    char* real = ::realpath(caminho, nullptr);
-    if (!real) return {};
-    std::string r = real;
-    std::free(real);
-    return r;
+    // Freed also when the copy runs out of memory.
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(caminho, nullptr), &std::free);
+    return real ? std::string(real.get()) : std::string();
+}
+
+// A save that was killed may have left its temporary beside the list. A
+// removal that cannot be made now is made by a later open or save.
+void RemoveSobrasDe(const char* caminho) {
+    try {
+        const std::string real = CaminhoReal(caminho);
+        if (!real.empty()) RemoveSobras(real);
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+void LeArvore(ArvorePalavras* arvore, LeitorPalavras& leitor, uint32_t* err, uint32_t numero) {
+    for (;;) {
+        Palavra linha{};
+        bool fim = false;
+        LePalavraArquivo(leitor, &linha, err, &fim);
+        if (*err || fim) return;
+        if (linha.letters[0] == '#') continue;
+        --linha.length;
+        Palavra chave{};
+        if (!Palavra2Chave(&linha, &chave, false)) {
+            *err = 2;
+            return;
+        }
+        AcrescentaFim(&chave, err);
+        if (*err) {
+            *err = 10;
+            return;
+        }
+        chave.number = numero;
+        chave.info = 0;
+        InsereAVL(arvore, &chave, err);
+        if (*err) return;
+    }
 }
 
 }  // namespace
@@ -280,7 +436,7 @@ std::string CaminhoReal(const char* caminho) {
 void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, bool* fim) {
     saida->length = 0;
     leitor.bruta.clear();
-    leitor.semWindows1252 = false;
+    leitor.pulada = false;
     int primeiraSemByte = -1;
     int lidos = 0;
     for (;;) {
@@ -310,24 +466,12 @@ void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, boo
     const void* barra = std::memchr(saida->letters, '|', n);
     if (barra) n = static_cast<int>(static_cast<const char*>(barra) - saida->letters);
     while (n > 0 && (saida->letters[n - 1] == ' ' || saida->letters[n - 1] == '\t')) --n;
-    if (primeiraSemByte >= 0 && primeiraSemByte < n) {
-        leitor.semWindows1252 = true;
+    if ((primeiraSemByte >= 0 && primeiraSemByte < n) || std::memchr(saida->letters, ' ', n)) {
+        leitor.pulada = saida->letters[0] != '#';  // a comment is no word that was skipped
         n = 0;
     }
-    if (std::memchr(saida->letters, ' ', n)) n = 0;
     saida->letters[n++] = '#';
     saida->length = static_cast<uint8_t>(n);
-}
-
-void ImprimePalavra(std::FILE* arquivo, const FormatoArquivo& formato, const Palavra* palavra, uint32_t* err) {
-    if (palavra->length >= MaxCaracteresLinha) {
-        *err = 99;
-        MensagemErro = "ConsAux: ImprimePalavra";
-        return;
-    }
-    if (!EscreveUnidades(arquivo, formato.codificacao, palavra->letters, palavra->length) ||
-        !EscreveFimLinha(arquivo, formato))
-        *err = 3;
 }
 
 void LeArquivoPalavras(ArvorePalavras* arvore, const char* caminho, uint32_t* err, uint32_t numero) {
@@ -335,36 +479,18 @@ void LeArquivoPalavras(ArvorePalavras* arvore, const char* caminho, uint32_t* er
     FormatoArquivo formato;
     std::FILE* f = caminho && *caminho ? AbreParaLer(caminho, &formato) : nullptr;
     if (!f) {
-        *err = 1;
+        *err = caminho && *caminho ? CodigoAbertura() : 1;
         return;
     }
-    // A save that was killed may have left its temporary beside the list.
-    const std::string real = CaminhoReal(caminho);
-    if (!real.empty()) RemoveSobras(real);
+    FechaNoFim arquivo(f);
+    RemoveSobrasDe(caminho);
     LeitorPalavras leitor{f, formato.codificacao};
-    for (;;) {
-        Palavra linha{};
-        bool fim = false;
-        LePalavraArquivo(leitor, &linha, err, &fim);
-        if (*err || fim) break;
-        if (linha.letters[0] == '#') continue;
-        --linha.length;
-        Palavra chave{};
-        if (!Palavra2Chave(&linha, &chave, false)) {
-            *err = 2;
-            break;
-        }
-        AcrescentaFim(&chave, err);
-        if (*err) {
-            *err = 10;
-            break;
-        }
-        chave.number = numero;
-        chave.info = 0;
-        InsereAVL(arvore, &chave, err);
-        if (*err) break;
+    try {
+        LeArvore(arvore, leitor, err, numero);
+    } catch (const std::bad_alloc&) {
+        *err = static_cast<uint32_t>(ErroMemoria);
     }
-    if (std::fclose(f) != 0 && *err == 0) *err = 4;
+    if (!arquivo.Fecha() && *err == 0) *err = 4;
 }
 
 void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uint32_t* err, bool cabecalho) {
@@ -380,8 +506,10 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
         return;
     }
     std::vector<std::string> guardadas;
-    if (formato.codificacao == Codificacao::Utf8) guardadas = LinhasSemWindows1252(antigo);
-    std::fclose(antigo);
+    {
+        FechaNoFim fecha(antigo);
+        guardadas = LinhasGuardadas(antigo, formato.codificacao);
+    }
 
     // The new contents replace the file a link names, whole. A file the
     // user may not write is left alone, whatever the folder allows, and so
@@ -393,24 +521,11 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
         *err = 1;
         return;
     }
-    if (formato.codificacao == Codificacao::OitoBits && ComecaComMarca(arvore)) cabecalho = true;
+    std::string conteudo;
+    if ((*err = ConteudoEstavel(arvore, &formato, cabecalho, guardadas, &conteudo))) return;
     const DonoArquivo dono{st.st_uid, st.st_gid, st.st_mode};
-    *err = SubstituiArquivo(destino, dono, [&](std::FILE* f) {
-        const Codificacao cod = formato.codificacao;
-        uint32_t codigo = 0;
-        if (cod == Codificacao::Utf16 && std::fwrite("\xFF\xFE", 1, 2, f) != 2) codigo = 3;
-        if (formato.marcaUtf8 && std::fwrite("\xEF\xBB\xBF", 1, 3, f) != 3) codigo = 3;
-        if (!codigo && cabecalho && !EscreveUnidades(f, cod, "#LID 1046\n", 10)) codigo = 3;
-        if (!codigo) {
-            Gravacao g{f, formato};
-            PercorreAVL(arvore->raiz, GravaNoArquivo, &g, nullptr, &codigo);
-        }
-        for (const std::string& linha : guardadas) {
-            if (codigo) break;
-            if (std::fwrite(linha.data(), 1, linha.size(), f) != linha.size() || !EscreveFimLinha(f, formato))
-                codigo = 3;
-        }
-        return codigo;
+    *err = SubstituiArquivo(destino, dono, [&](std::FILE* f) -> uint32_t {
+        return std::fwrite(conteudo.data(), 1, conteudo.size(), f) == conteudo.size() ? 0 : 3;
     });
 }
 
@@ -437,13 +552,16 @@ void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* pa
             precisaQuebra = !(u[0] == '\n' && u[1] == 0);
     }
     std::fclose(f);
+    std::string linha;
+    if (precisaQuebra) CodificaFimLinha(&linha, formato);
+    Codifica(&linha, cod, palavra, std::strlen(palavra));
+    CodificaFimLinha(&linha, formato);
     f = AbreArquivoRegular(caminho, ModoArquivo::Acrescimo);
     if (!f) {
         *err = 1;
         return;
     }
-    bool ok = !precisaQuebra || EscreveFimLinha(f, formato);
-    ok = ok && EscreveUnidades(f, cod, palavra, std::strlen(palavra)) && EscreveFimLinha(f, formato);
+    const bool ok = std::fwrite(linha.data(), 1, linha.size(), f) == linha.size();
     if (std::fclose(f) != 0 || !ok) *err = 3;
 }
 

@@ -24,28 +24,35 @@ struct FormatoArquivo {
 
 // Characters of an open word-list file, as a text-mode read sees them.
 struct LeitorPalavras {
-    LeitorPalavras(std::FILE* f, Codificacao cod) : arquivo(f), codificacao(cod) {}
+    LeitorPalavras(std::FILE* f, Codificacao cod, bool guarda = false)
+        : arquivo(f), codificacao(cod), guardaBruta(guarda) {}
     std::FILE* arquivo;
     Codificacao codificacao;
+    bool guardaBruta;     // keep each line's bytes in bruta (a save's reading)
     bool acabou = false;  // an 8-bit or UTF-8 file ends at its first 0x1A
-    // UTF-8 only: the last line's bytes as the file holds them, and whether
-    // its word has a character Windows-1252 cannot write (the line is then
-    // skipped, and a save writes it back as it stood).
+    // The last line's bytes as the file holds them, without its line end.
     std::string bruta;
-    bool semWindows1252 = false;
+    // The last line held a word that cannot be used: a blank inside it, or
+    // a character Windows-1252 cannot write. It reads as a line to skip,
+    // and a save writes it back as it stood.
+    bool pulada = false;
 };
 
 // Reads every word of the file into the tree as a key with that number.
+// Memory that runs out gives code 6, like any failed insertion; nothing
+// escapes and the file is closed on every path.
 void LeArquivoPalavras(ArvorePalavras* arvore, const char* caminho, uint32_t* err, uint32_t numero);
 // Rewrites an existing file from a tree of keys, in the file's own format
 // and with its owner, group and mode. The old file is replaced only once
-// the new one is whole on disk.
+// the new one is whole on disk. Only comments and empty lines are dropped:
+// a line the reading skips or cannot use is written back as it stood,
+// after the words. A save of a file this function wrote gives its bytes
+// again.
 void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uint32_t* err, bool cabecalho);
 // Appends one line holding the word as given.
 void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* palavra);
 
 // One line into out: the word with '#' appended, or "#" for a line to skip.
 void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, bool* fim);
-void ImprimePalavra(std::FILE* arquivo, const FormatoArquivo& formato, const Palavra* palavra, uint32_t* err);
 
 }  // namespace cotejo

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -49,7 +50,10 @@ bool ChaveComFim(const Palavra* palavra, Palavra* chave, uint32_t* err) {
 
 // The file that the last load into a store did not read whole. The store
 // then lacks some of its words, so no save writes the store over it until
-// a load into the store succeeds.
+// a load into the store succeeds. The mark is set before the load and
+// taken off only when the load returned 0, so that no path of a load that
+// failed, memory running out included, leaves the file unmarked; marking
+// allocates nothing.
 class ArquivoIncompleto {
 public:
     void Marca(const char* caminho) {
@@ -58,7 +62,7 @@ public:
         if (!marcado_) return;
         dev_ = st.st_dev;
         ino_ = st.st_ino;
-        real_ = Real(caminho);
+        if (!::realpath(caminho, real_)) real_[0] = '\0';
     }
     void Desmarca() { marcado_ = false; }
     // The same file by its identity, or by its real path should an editor
@@ -66,28 +70,23 @@ public:
     bool Eh(const char* caminho) const {
         struct stat st;
         if (!marcado_ || !caminho || ::stat(caminho, &st) != 0) return false;
-        return (st.st_dev == dev_ && st.st_ino == ino_) || (!real_.empty() && Real(caminho) == real_);
+        if (st.st_dev == dev_ && st.st_ino == ino_) return true;
+        char real[PATH_MAX];
+        return real_[0] != '\0' && ::realpath(caminho, real) && std::strcmp(real, real_) == 0;
     }
 
 private:
-    static std::string Real(const char* caminho) {
-        char* r = ::realpath(caminho, nullptr);
-        const std::string s = r ? r : "";
-        std::free(r);
-        return s;
-    }
     bool marcado_ = false;
     dev_t dev_ = 0;
     ino_t ino_ = 0;
-    std::string real_;
+    char real_[PATH_MAX] = {};
 };
 
 ArquivoIncompleto IncompletoDicUsu[NumFatias][NumDicionarios];
 ArquivoIncompleto IncompletoRej[NumFatias];
 
-void AnotaCarga(ArquivoIncompleto& incompleto, const char* caminho, uint32_t err) {
-    if (err) incompleto.Marca(caminho);
-    else incompleto.Desmarca();
+void AnotaCarga(ArquivoIncompleto& incompleto, uint32_t err) {
+    if (!err) incompleto.Desmarca();
 }
 
 // A save over the file a store did not load whole writes nothing: code 1.
@@ -102,22 +101,26 @@ bool RecusaIncompleto(const ArquivoIncompleto& incompleto, const char* caminho, 
 void AbreDicUsu(const char* caminho, uint32_t* err, bool junta, uint32_t fatia, uint32_t dicionario) {
     if (!Confere(err, fatia, dicionario)) return;
     ArvorePalavras& dic = DicUsuario[fatia][dicionario];
+    IncompletoDicUsu[fatia][dicionario].Marca(caminho);
     LimpaArvore(&dic);
     LeArquivoPalavras(&dic, caminho, err, dicionario);
-    AnotaCarga(IncompletoDicUsu[fatia][dicionario], caminho, *err);
-    if (!junta) return;
-    // The words read before a failure are accepted too; only the save over
-    // their file is refused. The load's own code is the one reported.
-    uint32_t juntou = 0;
-    JuntaArvores(&dic, &Ignoradas[fatia], &Aceitas[fatia], &juntou);
-    if (!*err) *err = juntou;
+    if (junta) {
+        // The words read before a failure are accepted too; only the save
+        // over their file is refused. The load's own code is the one
+        // reported.
+        uint32_t juntou = 0;
+        JuntaArvores(&dic, &Ignoradas[fatia], &Aceitas[fatia], &juntou);
+        if (!*err) *err = juntou;
+    }
+    AnotaCarga(IncompletoDicUsu[fatia][dicionario], *err);
 }
 
 void AbreDicRej(const char* caminho, uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
+    IncompletoRej[fatia].Marca(caminho);
     LimpaArvore(&Rejeitadas[fatia]);
     LeArquivoPalavras(&Rejeitadas[fatia], caminho, err, 0);
-    AnotaCarga(IncompletoRej[fatia], caminho, *err);
+    AnotaCarga(IncompletoRej[fatia], *err);
 }
 
 void SalvaDicUsu(const char* caminho, uint32_t* err, bool cabecalho, uint32_t fatia, uint32_t dicionario) {

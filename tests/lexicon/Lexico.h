@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,17 +29,22 @@ inline void IniciaMotor() {
     ASSERT_EQ(err, 0u);
 }
 
-// A file name of this test in the temporary folder; the file is removed when
-// the program ends.
+// A file name of this test in a fresh folder of the process's own under
+// the temporary folder (no name another user's leftovers could hold); the
+// folder goes when the program ends.
 inline std::string CaminhoTemporario(const std::string& nome) {
-    static std::vector<std::string> caminhos;
-    if (caminhos.empty())
+    static std::string pasta;
+    if (pasta.empty()) {
+        std::string modelo = ::testing::TempDir() + "cotejo-lexico-XXXXXX";
+        if (!::mkdtemp(modelo.data())) return ::testing::TempDir() + "cotejo-sem-pasta/" + nome;
+        pasta = modelo;
         std::atexit([] {
-            for (const std::string& c : caminhos) std::remove(c.c_str());
+            std::error_code ec;
+            std::filesystem::remove_all(pasta, ec);
         });
+    }
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    caminhos.push_back(::testing::TempDir() + "cotejo_" + std::to_string(getpid()) + "_" + info->name() + "_" + nome);
-    return caminhos.back();
+    return pasta + "/" + (info ? info->name() : "geral") + "_" + nome;
 }
 
 inline std::vector<uint8_t> Compila(const std::vector<std::string>& cadeias, const OpcoesCompilacao& opcoes = {}) {

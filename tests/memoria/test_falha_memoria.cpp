@@ -1,18 +1,14 @@
-// Exports whose memory runs out at every point in turn. This program
-// replaces malloc, calloc and realloc as well as the allocation operators,
-// so it is a suite of its own: the chosen allocation fails (or it and every
-// later one), the nothrow operators and the C functions with null, the
-// others with std::bad_alloc. Every other allocation goes to the allocator
-// the program would have used without this file.
-#include <dlfcn.h>
+// Exports whose memory runs out at every point in turn.
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <new>
 #include <string>
 
+#include "FalhaAlocacao.h"
 #include "cotejo.h"
 #include "checker/Verificador.h"
 #include "parser/ReconhecedorNucleo.h"
@@ -22,117 +18,11 @@
 #include "spelling/Fatias.h"
 #include "support/Traco.h"
 
-// A sanitizer's runtime calls malloc before it has set itself up: the
-// hooks must not be instrumented.
-#define SEM_SANITIZADOR __attribute__((no_sanitize("address", "undefined", "thread")))
-
-namespace {
-
-// Allocations counted since the hook was armed; the one numbered g_falha
-// fails, and with g_seguintes every one after it too. Negative: disarmed.
-long g_contadas = 0;
-long g_falha = -1;
-bool g_seguintes = false;
-bool g_falhou = false;
-
-SEM_SANITIZADOR bool DeveFalhar() {
-    if (g_falha < 0) return false;
-    const long n = g_contadas++;
-    if (n == g_falha || (g_seguintes && n > g_falha)) return g_falhou = true;
-    return false;
-}
-
-void Arma(long falha, bool seguintes) {
-    g_contadas = 0;
-    g_falhou = false;
-    g_seguintes = seguintes;
-    g_falha = falha;
-}
-
-void Desarma() { g_falha = -1; }
-
-// The allocator behind this file's: the C library's, or a sanitizer's.
-// Looking it up may itself allocate; those few blocks come from a static
-// arena that is never given back.
-alignas(16) unsigned char g_arena[4096];
-std::size_t g_usado = 0;
-bool g_procurando = false;
-
-SEM_SANITIZADOR void* DaArena(std::size_t n) {
-    n = (n + 15) & ~std::size_t(15);
-    if (g_usado + n > sizeof g_arena) return nullptr;
-    void* p = g_arena + g_usado;
-    g_usado += n;
-    return p;
-}
-
-using Malloc = void* (*)(std::size_t);
-using Calloc = void* (*)(std::size_t, std::size_t);
-using Realloc = void* (*)(void*, std::size_t);
-using Free = void (*)(void*);
-Malloc g_malloc = nullptr;
-Calloc g_calloc = nullptr;
-Realloc g_realloc = nullptr;
-Free g_free = nullptr;
-
-// All four at once: the lookup may itself allocate and free, and those
-// calls must find the lookup under way rather than start another.
-SEM_SANITIZADOR void ProcuraAlocador() {
-    if (g_free || g_procurando) return;
-    g_procurando = true;
-    g_malloc = reinterpret_cast<Malloc>(dlsym(RTLD_NEXT, "malloc"));
-    g_calloc = reinterpret_cast<Calloc>(dlsym(RTLD_NEXT, "calloc"));
-    g_realloc = reinterpret_cast<Realloc>(dlsym(RTLD_NEXT, "realloc"));
-    g_free = reinterpret_cast<Free>(dlsym(RTLD_NEXT, "free"));
-    g_procurando = false;
-}
-
-SEM_SANITIZADOR bool EhDaArena(const void* p) { return p >= g_arena && p < g_arena + sizeof g_arena; }
-
-void* AlocaOuLanca(std::size_t n) {
-    if (void* p = std::malloc(n ? n : 1)) return p;
-    throw std::bad_alloc();
-}
-
-}  // namespace
-
-extern "C" {
-SEM_SANITIZADOR void* malloc(std::size_t n) {
-    ProcuraAlocador();
-    if (g_procurando) return DaArena(n);
-    if (DeveFalhar()) return nullptr;
-    return g_malloc(n);
-}
-SEM_SANITIZADOR void* calloc(std::size_t n, std::size_t tamanho) {
-    ProcuraAlocador();
-    if (g_procurando) return DaArena(n * tamanho);  // the arena starts zeroed and is never reused
-    if (DeveFalhar()) return nullptr;
-    return g_calloc(n, tamanho);
-}
-SEM_SANITIZADOR void* realloc(void* p, std::size_t n) {
-    ProcuraAlocador();
-    if (g_procurando || DeveFalhar()) return nullptr;
-    return g_realloc(p, n);
-}
-SEM_SANITIZADOR void free(void* p) {
-    ProcuraAlocador();
-    // What is freed while the lookup runs is left: there is no free yet.
-    if (!p || g_procurando || EhDaArena(p)) return;
-    g_free(p);
-}
-}
-
-void* operator new(std::size_t n) { return AlocaOuLanca(n); }
-void* operator new[](std::size_t n) { return AlocaOuLanca(n); }
-void* operator new(std::size_t n, const std::nothrow_t&) noexcept { return std::malloc(n ? n : 1); }
-void* operator new[](std::size_t n, const std::nothrow_t&) noexcept { return std::malloc(n ? n : 1); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
 namespace cotejo {
 namespace {
+
+using teste::Arma;
+using teste::Desarma;
 
 struct Caso {
     const char* nome;
@@ -175,7 +65,7 @@ protected:
         LoteTraco lote;
         Arma(LONG_MAX, false);
         AnaliseTexto* t = new AnaliseTexto(texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0xFFFFFFFF);
-        const long n = g_contadas;
+        const long n = teste::Contadas();
         Desarma();
         delete t;
         return n;
@@ -202,27 +92,32 @@ TEST_P(FalhaMemoria, OneFailedAllocationOfTheSetUpGives100OrTheNormalAnswer) {
         Arma(n, false);
         const int r = Revisa();
         Desarma();
-        ASSERT_TRUE(g_falhou) << "allocation " << n;
+        ASSERT_TRUE(teste::Falhou()) << "allocation " << n;
         ASSERT_TRUE(r == 100 || r == normal) << "allocation " << n << " of " << montagem << ": " << r;
+        if (r == normal) {
+            EXPECT_EQ(traco.Conteudo(), tracoNormal) << "allocation " << n;
+        }
         ConfereSeguinte(n);
     }
 }
 
-// Every allocation from one point on fails: 100, or the parses counted
-// before the parse run ran out (a set-up that only lost trace lines goes on
-// into a parse run without memory).
-TEST_P(FalhaMemoria, MemoryThatRunsOutGives100OrTheParsesCountedSoFar) {
+// Every allocation from one point on fails: 100, or the normal answer with
+// its whole trace; never the parses counted before the run ran out.
+TEST_P(FalhaMemoria, MemoryThatRunsOutGives100OrTheNormalAnswer) {
     int falhas = 0;
     for (long n = 0;; n += n < 2000 ? 1 : n / 50) {
         traco.Esvazia();
         Arma(n, true);
         const int r = Revisa();
         Desarma();
-        if (!g_falhou) {
+        if (!teste::Falhou()) {
             EXPECT_EQ(r, normal);
             break;
         }
-        ASSERT_TRUE(r == 100 || (r >= 0 && r <= normal)) << "allocation " << n << ": " << r;
+        ASSERT_TRUE(r == 100 || r == normal) << "allocation " << n << ": " << r;
+        if (r == normal) {
+            EXPECT_EQ(traco.Conteudo(), tracoNormal) << "allocation " << n;
+        }
         falhas += r == 100;
         ConfereSeguinte(n);
     }
@@ -255,7 +150,7 @@ TEST(FalhaMemoriaListas, AddingAWordTellsWhetherItWasAdded) {
             EXPECT_EQ(r, 6) << "allocation " << n;
             EXPECT_FALSE(noDicionario || aceita) << "allocation " << n;
         }
-        if (!g_falhou) break;
+        if (!teste::Falhou()) break;
     }
     VorFechaJDV();
 }
@@ -275,7 +170,36 @@ TEST(FalhaMemoriaListas, IgnoringAWordTellsWhetherItWasAdded) {
             EXPECT_EQ(r, 6) << "allocation " << n;
             EXPECT_FALSE(aceita) << "allocation " << n;
         }
-        if (!g_falhou) break;
+        if (!teste::Falhou()) break;
+    }
+    VorFechaJDV();
+}
+
+// An open whose memory runs out, the stream's own included, says so: 6
+// for a word list, 7 for the lexicon; never "cannot be opened".
+TEST(FalhaMemoriaListas, OpensThatRunOutOfMemoryGiveTheMemoryCode) {
+    teste::PastaTemporaria pasta;
+    const std::string lista = pasta.Caminho("lista.txt");
+    teste::EscreveArquivo(lista, "casa\nmesa\n");
+    const std::string lexico = std::string(COTEJO_FIXTURES_BIN) + "/exemplos.lex";
+    const std::string copia = pasta.Caminho("copia.lex");
+    teste::EscreveArquivo(copia, teste::LeArquivo(lexico));
+    ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
+    struct { const char* nome; std::function<int(long)> abre; int memoria; } casos[] = {
+        {"VorAbrirDicUsu", [&](long) { return VorAbrirDicUsu(lista.c_str(), 2, 3); }, 6},
+        {"VorAbrirDicRej", [&](long) { return VorAbrirDicRej(lista.c_str(), 2); }, 6},
+        // The same path twice opens nothing: the two copies take turns.
+        {"VorAbrirDicBas", [&](long n) { return VorAbrirDicBas((n % 2 ? copia : lexico).c_str(), 2); }, 7},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        for (long n = 0;; ++n) {
+            Arma(n, false);
+            const int r = c.abre(n);
+            Desarma();
+            EXPECT_TRUE(r == 0 || r == c.memoria) << "allocation " << n << ": " << r;
+            if (!teste::Falhou()) break;
+        }
     }
     VorFechaJDV();
 }

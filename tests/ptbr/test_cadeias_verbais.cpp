@@ -13,6 +13,7 @@
 #include "grammar/Categorias.h"
 #include "ptbr/LexicoPtBr.h"
 #include "review/AnaliseTexto.h"
+#include "support/Traco.h"
 
 namespace cotejo::ptbr {
 namespace {
@@ -198,9 +199,9 @@ TEST_F(LexicoPtBr, TheSubjectAgreesWithTheFirstVerbOfTheChain) {
 class ArvoresPtBr : public LexicoPtBr {
 protected:
     void SetUp() override {
-        // A file of the test's own: the suites run side by side.
-        caminho_ = ::testing::TempDir() + "cadeias_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() +
-                   ".txt";
+        // A file of the test's own, made with a fresh name and removed with
+        // the test: the suites run side by side, and other users' runs too.
+        caminho_ = arquivo_.Caminho();
         traco_ = caminho_.c_str();
         LexicoPtBr::SetUp();
     }
@@ -236,6 +237,7 @@ protected:
         return false;
     }
 
+    teste::TracoTemporario arquivo_;
     std::string caminho_;
 };
 

@@ -82,7 +82,7 @@ TEST_F(ArquivoPalavras, CommentsBlanksAndCapitals) {
         {"comentario de 45", "casa\n#" + std::string(44, 'a') + "\nzebra\n", 2, "casa\r\n"},
         {"linha de 44", std::string(42, 'a') + "  \n", 0, std::string(42, 'a') + "\r\n"},
         {"43 letras: chave sem lugar", std::string(43, 'a') + "\n", 10, ""},
-        {"marca UTF-16 no come\xE7o", "#\n\xFF\xFE" "a\n", 0, "#LID 1046\n\xFF\xFE" "a\r\n"},
+        {"marca UTF-16 no come\xE7o", "#\n\xFF\xFE" "a\n", 0, "#LID 1046\r\n\xFF\xFE" "a\r\n"},
         {"BOM de UTF-8", "\xEF\xBB\xBF" "casa\n", 0, "casa\r\n"},
         {"capital sem par: ocupa a chave", "\x8A" "casa\n", 0, "\x8A" "casa\r\n"},
     };
@@ -150,7 +150,7 @@ TEST_F(ArquivoPalavras, HeaderLineAndAppend) {
     ASSERT_EQ(err, 0u);
     GravaArquivoPalavras(&a, f.c_str(), &err, true);
     EXPECT_EQ(err, 0u);
-    EXPECT_EQ(Le(f), "#LID 1046\nabc\r\nzebra\r\n");
+    EXPECT_EQ(Le(f), "#LID 1046\r\nabc\r\nzebra\r\n");
     LimpaArvore(&a);
 
     const std::string g = Arquivo("g.txt", "casa");
@@ -312,6 +312,66 @@ TEST_F(ArquivoPalavras, Utf8WordsAreReadAsWindows1252) {
         {"UTF-8 inv\xE1lido: Windows-1252", "pobr\xC3\xAAma\nch\xE1\n", 0, "ch\xE1\r\npobr\xE3\xAAma\r\n"},
     };
     ConfereRecargas(casos);
+}
+
+// Lines the reading skips hold words the user wrote: an add and a save
+// keep them, as the file held them, after the words.
+TEST_F(ArquivoPalavras, AnAddKeepsTheLinesTheReadingSkipped) {
+    struct { const char* nome; std::string antes; std::string depois; } casos[] = {
+        {"nomes com branco, UTF-8", "S\xC3\xA3o Paulo\nRio de Janeiro | cidade\n  mesa\ncasa\n",
+         "casa\nzebra\nS\xC3\xA3o Paulo\nRio de Janeiro | cidade\n  mesa\n"},
+        {"Windows-1252, CR LF", "S\xE3o Paulo\r\n  bola\r\ncasa\r\n", "casa\r\nzebra\r\nS\xE3o Paulo\r\n  bola\r\n"},
+        {"UTF-16", Utf16("S\xE3o Paulo\r\ncasa\r\n"), Utf16("casa\r\nzebra\r\nS\xE3o Paulo\r\n")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string dic = Arquivo("dic.txt", c.antes);
+        ASSERT_EQ(VorAbrirDicUsu(dic.c_str(), 2, 1), 0);
+        ASSERT_EQ(VorAdicionarDicUsu("zebra", 2, 1), 0);
+        ASSERT_EQ(VorSalvarDicUsu(dic.c_str(), 2, 1), 0);
+        EXPECT_EQ(Le(dic), c.depois);
+    }
+}
+
+// Loading and saving a list this library wrote gives its bytes again, and
+// the first save loses no line. Each case is a list whose second save
+// differed, or that lost a line.
+TEST_F(ArquivoPalavras, ASaveOfASavedListGivesItsBytesAgain) {
+    struct { const char* nome; std::string entrada; std::string primeira; } casos[] = {
+        // The comment line put before a word that looks like a byte-order
+        // mark ends like the file's other lines.
+        {"marca no come\xE7o, LF", "#\n\xFF\xFE" "a\n", "#LID 1046\n\xFF\xFE" "a\n"},
+        // A carriage return at a kept line's end is part of the line.
+        {"CR antes de CR LF", "a b\r\r\ncasa\r\n", "casa\r\na b\r\r\n"},
+        {"CR antes de LF", "casa\na b\r\r\n", "casa\na b\r\r\n"},
+        {"branco e CR no fim do arquivo", "casa\n \r", "casa\n \r\r\n"},
+        {"CR que guarda um branco", "\x03 \r", "\x03 \r\r\n"},
+        // ... and comes after the lines that end like the file's.
+        {"s\xF3 linhas guardadas, LF", "#\na b\r\r\nc d\n", "c d\na b\r\r\n"},
+        // What only the dropped comment made 8-bit would read as UTF-8.
+        {"parece UTF-8 sem o coment\xE1rio", "#\xFF\n\xE3\x80\x80\n", "\xC3\xA3\xE2\x82\xAC\xE2\x82\xAC\n"},
+        // A kept line that would begin the file like a byte-order mark.
+        {"linha guardada com a marca", "#\xFF\n\xFF\xFE" "a b\n", "#LID 1046\n\xFF\xFE" "a b\n"},
+        {"UTF-8 sem marca que come\xE7" "aria com ela", "\n\xEF\xBB\xBF\n", "#LID 1046\n\xEF\xBB\xBF\n"},
+        {"UTF-16 com CR no meio", Utf16("a\rb c\r\ncasa\r\n"), Utf16("casa\r\na\rb c\r\n")},
+        {"UTF-8 fora de Windows-1252", "casa\n\xE6\x97\xA5 x\r\n", "casa\n\xE6\x97\xA5 x\n"},
+        // In UTF-16 a carriage return would make a line of 44 one too long.
+        {"UTF-16, 44 sem fim de linha", Utf16("casa\r\na b" + std::string(41, 'x')),
+         Utf16("casa\r\na b" + std::string(41, 'x') + "\n")},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        const std::string dic = Arquivo("dic.txt", c.entrada);
+        ASSERT_EQ(VorAbrirDicUsu(dic.c_str(), 2, 1), 0);
+        ASSERT_EQ(VorSalvarDicUsu(dic.c_str(), 2, 1), 0);
+        const std::string primeira = Le(dic);
+        EXPECT_EQ(primeira, c.primeira);
+        for (int vez = 2; vez <= 3; ++vez) {
+            ASSERT_EQ(VorAbrirDicUsu(dic.c_str(), 2, 1), 0) << "load " << vez;
+            ASSERT_EQ(VorSalvarDicUsu(dic.c_str(), 2, 1), 0) << "save " << vez;
+            EXPECT_EQ(Le(dic), primeira) << "save " << vez;
+        }
+    }
 }
 
 // Root may write any file: the save still gives the new list the old one's

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <cstring>
 #include <string>
 
 #include "ambiente.h"
 #include "spelling/Fatias.h"
 #include "spelling/Grafia.h"
+#include "support/Processo.h"
 
 namespace cotejo {
 namespace {
@@ -159,7 +162,8 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
         const std::string u = Arquivo("u.txt", c.lista);
         EXPECT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), c.codigo);
         for (int k = 0; k < c.fechamentos; ++k) {
-            EXPECT_EQ(VorFechaJDV(), 0);
+            // The refused save is told; after a close nothing is at stake.
+            EXPECT_EQ(VorFechaJDV(), k == 0 && c.codigo ? 1 : 0);
             ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
         }
         const std::string agora = Le(u);
@@ -176,7 +180,8 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
     EXPECT_EQ(Salva(1, 1), "casa\r\nmesa\r\n");
     EXPECT_EQ(SalvaRejeitadas(1), "ruim\r\n");
     // A failed open of another store leaves the close its target; one that
-    // replaced the target's own words leaves it none.
+    // replaced the target's own words leaves a target whose save the close
+    // refuses, and says so.
     ASSERT_EQ(VorFechaJDV(), 0);
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
     const std::string a = Arquivo("a.txt", "casa\n");
@@ -188,7 +193,7 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
     ASSERT_EQ(VorAbrirDicUsu(a.c_str(), 1, 1), 0);
     ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 2);
-    ASSERT_EQ(VorFechaJDV(), 0);
+    ASSERT_EQ(VorFechaJDV(), 1);
     EXPECT_EQ(Le(a), "casa\nmesa\n");
     EXPECT_EQ(Le(u), cinco);
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
@@ -199,6 +204,51 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
     ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
     EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), 0);
     EXPECT_EQ(Le(u), "casa\nmesa\n");
+}
+
+// A close whose save fails says so, with the save's code, and still
+// releases the engine: a list nobody may write, a disk that is full, a
+// list that is not there.
+TEST_F(Fatias, CloseTellsTheSaveThatFailed) {
+    const std::string u = Arquivo("u.txt", "casa\n");
+    const auto abre = [&] {
+        ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+        ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 0);
+        ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    };
+    abre();
+    ASSERT_EQ(::chmod(u.c_str(), 0444), 0);
+    EXPECT_EQ(VorFechaJDV(), 1);
+    EXPECT_FALSE(Certa("mesa", 1, 1)) << "the engine was released";
+    ASSERT_EQ(::chmod(u.c_str(), 0644), 0);
+
+    // The disk full after a few bytes.
+    abre();
+    const int cheio = teste::RodaEmFilho([] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limite{4, 4};
+        if (::setrlimit(RLIMIT_FSIZE, &limite) != 0) return 100;
+        return VorFechaJDV();
+    });
+    EXPECT_NE(cheio, 0);
+    EXPECT_NE(cheio, 100);
+    EXPECT_EQ(Le(u), "casa\n");
+    EXPECT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(u), "casa\nmesa\n");
+
+    // A new user's list that the host did not create.
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    const std::string nova = Caminho("nova.txt");
+    ASSERT_EQ(VorAbrirDicUsu(nova.c_str(), 1, 1), 1);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    EXPECT_EQ(VorFechaJDV(), 1);
+    // Created before the close, it gets the words.
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    ASSERT_EQ(VorAbrirDicUsu(nova.c_str(), 1, 1), 1);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    teste::Escreve(nova, "");
+    EXPECT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(nova), "mesa\r\n");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "checker/Verificador.h"
+
 namespace cotejo::teste {
 
 PastaTemporaria::PastaTemporaria() {
@@ -30,7 +32,12 @@ TracoTemporario::TracoTemporario() {
     caminho_ = modelo;
 }
 
-TracoTemporario::~TracoTemporario() { std::remove(caminho_.c_str()); }
+// The library forgets the path too: a later review of the same program
+// would otherwise make the file again and leave it behind.
+TracoTemporario::~TracoTemporario() {
+    if (caminho_ == CaminhoTraco) CaminhoTraco[0] = '\0';
+    std::remove(caminho_.c_str());
+}
 
 std::string TracoTemporario::Conteudo() const { return LeArquivo(caminho_); }
 

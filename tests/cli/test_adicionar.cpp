@@ -1,0 +1,53 @@
+// cotejo adicionar: commands that add to one list at the same moment.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <thread>
+
+#include "cli/Comando.h"
+#include "support/Traco.h"
+
+namespace cotejo::teste {
+namespace {
+
+const std::string kFrases = COTEJO_FIXTURES_BIN "/frases.lex";
+
+bool TemPalavra(const std::string& lista, const std::string& palavra) {
+    for (const std::string& l : Linhas(lista))
+        if (l == palavra || l == palavra + "\r") return true;
+    return false;
+}
+
+// Each command reads, adds and saves under the list's lock: no word is
+// lost, whichever command saves last.
+TEST(Adicionar, TwoCommandsAtOnceKeepBothWords) {
+    PastaTemporaria pasta;
+    const std::string lista = pasta.Caminho("lista.txt");
+    for (int rodada = 0; rodada < 40; ++rodada) {
+        EscreveArquivo(lista, "casa\n");
+        const std::string a = "alfa" + std::to_string(rodada), b = "beta" + std::to_string(rodada);
+        Saida sa, sb;
+        std::thread ta([&] { sa = Executa({"adicionar", "--lexico", kFrases, lista, a}); });
+        std::thread tb([&] { sb = Executa({"adicionar", "--lexico", kFrases, lista, b}); });
+        ta.join();
+        tb.join();
+        ASSERT_EQ(sa.status, 0) << sa.texto;
+        ASSERT_EQ(sb.status, 0) << sb.texto;
+        const std::string agora = LeArquivo(lista);
+        EXPECT_TRUE(TemPalavra(agora, "casa") && TemPalavra(agora, a) && TemPalavra(agora, b))
+            << "round " << rodada << ": " << agora;
+    }
+}
+
+// A list that does not exist yet is made; one that exists is not emptied.
+TEST(Adicionar, MakesAMissingListAndKeepsWhatAListHolds) {
+    PastaTemporaria pasta;
+    const std::string lista = pasta.Caminho("nova.txt");
+    ASSERT_EQ(Executa({"adicionar", "--lexico", kFrases, lista, "casa"}).status, 0);
+    ASSERT_EQ(Executa({"adicionar", "--lexico", kFrases, lista, "mesa"}).status, 0);
+    const std::string agora = LeArquivo(lista);
+    EXPECT_TRUE(TemPalavra(agora, "casa") && TemPalavra(agora, "mesa")) << agora;
+}
+
+}  // namespace
+}  // namespace cotejo::teste
