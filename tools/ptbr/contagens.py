@@ -22,7 +22,7 @@ tools/ptbr/Makefile.inc contagens`):
 | compound readings dropped (a component that does not resolve) | {compostas_descartadas:,} |
 | nouns of `pt_PT.dic` added, and their plurals | {substantivos_europeus:,}, {plurais_europeus:,} |
 | nouns of `pt_PT.dic` without a spelling that hunspell pt_BR accepts | {europeus_sem_grafia:,} |
-| nouns of both genders of a later analyser given one gender | {substantivos_de_um_genero:,} |
+| noun forms of both genders of a later analyser made masculine | {substantivos_de_um_genero:,} |
 | forms whose names and acronyms hunspell pt_BR rejects in every case | {nomes_rejeitados:,} |
 | forms whose names and acronyms are an unaccented common word | {nomes_sem_acento:,} |
 | of these two, forms left with no reading | {nomes_sem_outra_leitura:,} |

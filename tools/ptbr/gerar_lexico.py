@@ -106,6 +106,7 @@ class Lexico:
         self.hunspell = set()  # forms that hunspell's dictionary makes: current spelling
         self.generos_corrigidos = set()  # (form, lemma, gender tag) of nouns given one gender
         self.comuns = {}  # the component readings, each held once
+        self.substantivos_europeus = set()  # forms given a noun by pt_PT.dic alone
 
     def acrescenta(self, forma, cat, codigo, lema, comps=None, fonte=2, escrita=None):
         if not valida(forma) or not valida(lema):
@@ -1232,6 +1233,12 @@ def ordena(lex, forma, leituras):
         # a name before the verbs that only the dictionary knows (Pedro: pedrar, Cuba: cubar)
         cats_a.remove(NOM)
         cats_a.insert(cats_a.index(VER), NOM)
+    if forma in lex.substantivos_europeus and SUB in cats_a and VER in cats_a and \
+            any(k[0] == VER and k[2] in lex.verbos_analisadores for k in abertas):
+        # a noun that only pt_PT.dic gives comes after a verb that an analyser knows (sobra,
+        # toca), before one that only the dictionary knows (neblina: neblinar)
+        cats_a.remove(SUB)
+        cats_a.insert(cats_a.index(VER) + 1, SUB)
     if VER in cats_a and any(k[0] == VER and k[2] in VERBOS_PRIMEIRO and k[1][0] not in 'fg'
                              for k in abertas):
         cats_a.remove(VER)
@@ -1476,7 +1483,8 @@ def main():
     etapa('conjugations')
     mapeadas, sem_grafia = atualiza_grafia(lex, grafia)
     nomes_fora = nomes.retira_nomes(lex, grafia.aceita_uma_vez)
-    europeus_novos = substantivos.acrescenta_substantivos(lex, europeus, grafia.aceita)
+    europeus_novos = substantivos.acrescenta_substantivos(lex, europeus, grafia.aceita,
+                                                          VERBOS_PRIMEIRO)
     lex.hunspell = lex.maiusculas = lex.comuns = None
     etapa('spelling')
     separadas, _ = ajustes.ajusta(lex, conjugacoes, verbos_analisadores, grafia.atual)

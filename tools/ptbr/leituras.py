@@ -329,14 +329,9 @@ def canaliza(entrada, comandos):
     return entrada
 
 
-# The present of the indicative and of the subjunctive, and the imperative: the verb forms that a
-# noun made from the verb is written like (aviso, destaque, suporte).
-TEMPOS_DO_DEVERBAL = ('aa', 'ba', 'ch')
-
-
 def substantivo_invisivel(lex, forma):
-    """True when the tagger's analyser offers the form only finite verb readings, all of the
-    present or the imperative and none a third person of the present, and the lexicon no
+    """True when the tagger's analyser offers the form only finite verb readings, no preterite of
+    the first or third person and none a third person of the present, and the lexicon no
     participle but a noun: the tagger never sees the noun (destaque, suporte, aviso: only
     destacar, suportar, avisar), so its counts do not order the form."""
     if lex.oferecidas.get(forma) != {VER}:
@@ -346,8 +341,9 @@ def substantivo_invisivel(lex, forma):
     if any(k[0] == VER and k[1].startswith('f') for k in chaves):
         return False
     finitas = {k[1] for k in chaves if k[0] == VER and k[1][:1] in 'abc'}
-    # a noun is no deverbal written like another tense: the tagger is right about li (ler)
-    if any(c[:2] not in TEMPOS_DO_DEVERBAL for c in finitas):
+    # a noun is hardly ever written like a preterite of the persons that running text writes: the
+    # tagger is right about li (ler), though not about the imperfect media (medir) or vinha (vir)
+    if any(c[:2] == 'ac' and c[-1] in '1346' for c in finitas):
         return False
     # the third persons of the present are the verb's commonest forms: there the count stands
     # (cria, procura)

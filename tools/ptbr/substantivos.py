@@ -83,9 +83,19 @@ def plurais_livres(lex, singular, aceita):
     return livres if len(todos) > 1 and livres else todos
 
 
-SUB, NOM = 'c', 'd'
-# A common or a proper noun: a name keeps its place first (Cuba, not the vat).
-NOMES = (SUB, NOM)
+ADJ, SUB, NOM, VER = 'b', 'c', 'd', 'e'
+# A common or a proper noun (a name keeps its place first: Cuba, not the vat), or an adjective,
+# which the word analysis takes as a noun where the context asks.
+NOMINAIS = (ADJ, SUB, NOM)
+
+
+def livre(lex, forma, verbos_frequentes):
+    """True when the form has no nominal reading and is no form of one of the most frequent verbs,
+    beside which such a noun is rare and would make the next word's tests see a noun (tinha,
+    deve, dizer)."""
+    leituras = lex.leituras.get(forma, {})
+    return not any(k[0] in NOMINAIS or (k[0] == VER and k[2] in verbos_frequentes)
+                   for k in leituras)
 
 
 def codigo(genero, numero):
@@ -93,7 +103,7 @@ def codigo(genero, numero):
     return str(1 + (genero - 1) * 2 + (numero - 1)) + 'n'
 
 
-def acrescenta_substantivos(lex, europeus, aceita):
+def acrescenta_substantivos(lex, europeus, aceita, verbos_frequentes=()):
     """A word that hunspell pt_BR accepts, that pt_PT.dic tags as a common noun and that the
     lexicon reads without a noun reading, common or proper, is a noun of that gender, with the
     plurals of the plural table that hunspell pt_BR accepts. The singular entries go first, so
@@ -105,10 +115,11 @@ def acrescenta_substantivos(lex, europeus, aceita):
         if forma is None:
             sem_grafia += 1
             continue
-        if any(k[0] in NOMES for k in lex.leituras.get(forma, {})):
+        if not livre(lex, forma, verbos_frequentes):
             continue
         novos += 1
         lex.hunspell.add(forma)
+        lex.substantivos_europeus.add(forma)
         for g in gens:
             for n in nums:
                 lex.acrescenta(forma, SUB, codigo(g, n), forma, fonte=3)
@@ -119,6 +130,7 @@ def acrescenta_substantivos(lex, europeus, aceita):
                 continue
             plurais_novos += 1
             lex.hunspell.add(plural)
+            lex.substantivos_europeus.add(plural)
             for g in gens:
                 lex.acrescenta(plural, SUB, codigo(g, 2), forma, fonte=3)
     return novos, plurais_novos, sem_grafia
