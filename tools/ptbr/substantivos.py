@@ -126,11 +126,14 @@ def acrescenta_substantivos(lex, europeus, aceita, verbos_frequentes=()):
         if nums != (1,):
             continue
         for plural in plurais_livres(lex, forma, aceita):
-            if any(k[0] == SUB and k[2] == forma for k in lex.leituras.get(plural, {})):
+            nomes = [k for k in lex.leituras.get(plural, {}) if k[0] == SUB]
+            if any(k[2] == forma for k in nomes):
                 continue
             plurais_novos += 1
             lex.hunspell.add(plural)
-            lex.substantivos_europeus.add(plural)
+            if not nomes:
+                # a plural that was a noun already (calças) keeps its place
+                lex.substantivos_europeus.add(plural)
             for g in gens:
                 lex.acrescenta(plural, SUB, codigo(g, 2), forma, fonte=3)
     return novos, plurais_novos, sem_grafia
