@@ -47,7 +47,7 @@ TEST_F(LexicoPtBr, ANounKeepsItsOneGender) {
     EXPECT_FALSE(TemSubstantivo(l, "pedreiro", 2, 1)) << Descreve(l);
     l = Le("pedreiros");
     EXPECT_FALSE(TemSubstantivo(l, "pedreiro", 2, 2)) << Descreve(l);
-    for (const char* ambos : {"estudante", "agente", "modelo"}) {
+    for (const char* ambos : {"estudante", "agente", "modelo", "cliente"}) {
         l = Le(ambos);
         EXPECT_TRUE(TemSubstantivo(l, ambos, 1, 1) && TemSubstantivo(l, ambos, 2, 1)) << ambos << "\n" << Descreve(l);
     }

@@ -260,8 +260,8 @@ FLAGS_FEMININO = set('DF')
 
 def genero_do_substantivo(lema, tags, masculinos):
     """The tags of a later analyser's noun of both genders (mf) with the masculine alone where
-    the lemma is masculine, its feminine a word of its own: hunspell's entry makes it with a
-    feminine class (pedreiro, pedreira). None otherwise (agente, modelo stay of both)."""
+    the lemma is masculine, its feminine a word of its own: hunspell's entry of a noun in -o makes
+    it with a feminine class (pedreiro, pedreira). None otherwise (agente, modelo stay of both)."""
     if lema not in masculinos:
         return None
     return [t for t in tags if t != 'mf'] + ['m']
@@ -1439,7 +1439,8 @@ def main():
     del wbr
     europeus = substantivos.le_substantivos()
     entradas = le_dicionario(HUNSPELL_DIC)
-    masculinos = {p for p, f in entradas if set(f) & FLAGS_FEMININO}
+    # in -o only: cliente/D makes clienta, but a cliente stays Portuguese
+    masculinos = {p for p, f in entradas if set(f) & FLAGS_FEMININO and p.endswith('o')}
     etapa('word list checked')
     lex = Lexico()
     carrega_fechadas(lex, os.path.join(AQUI, 'fechadas.tsv'))
