@@ -157,8 +157,12 @@ TEST(RevisarEntradas, ZerosSemFimCabemEmMemoriaLimitada) {
         FAIL() << "revisar did not end when its input closed";
     }
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
-    EXPECT_GT(escritos, size_t(10) << 20);  // it kept reading
     EXPECT_GT(pico, 0);
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+    // A sanitizer's shadow memory and pace say nothing of the command's own.
+    GTEST_SKIP() << "memory bound not measured under a sanitizer";
+#endif
+    EXPECT_GT(escritos, size_t(10) << 20);  // it kept reading
     EXPECT_LT(pico, 100 * 1024) << "kB";
 }
 
