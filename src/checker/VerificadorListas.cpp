@@ -117,11 +117,11 @@ uint32_t Verificador::SalvarDicionarios() {
     SeguraTrava lex(TravaLexico);
     // Only a path last used for slot 1 (and dictionary 1) gets slot 1's
     // words; with no such path nothing is at stake.
-    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return 0;
+    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return ErroNenhum;
     char caminho[kTamCaminho];
     std::memcpy(caminho, CaminhoDicUsu, sizeof caminho);
     if (const uint32_t err = SalvarDicUsu(caminho, 0, 1, 1)) return err;
-    if (FatiaDicRej != 1) return 0;
+    if (FatiaDicRej != 1) return ErroNenhum;
     std::memcpy(caminho, CaminhoDicRej, sizeof caminho);
     return SalvarDicRej(caminho, 1);
 }
