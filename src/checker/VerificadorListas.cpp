@@ -3,6 +3,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/JDV.h"
+#include "lexicon/TabelaCategorias.h"
 #include "base/FaltaMemoria.h"
 #include "base/Caracteres.h"
 #include "spelling/Fatias.h"
@@ -285,7 +286,7 @@ void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade)
         ListaDescr* leituras = MostraCategoria(copia);
         bool so = false;
         if (leituras)
-            so = (leituras->Categoria == 1 || leituras->Categoria == 14) && leituras->Proximo == nullptr;
+            so = (leituras->Categoria == Abrev || leituras->Categoria == Sig2) && leituras->Proximo == nullptr;
         LiberaCategoria(&leituras);
         if (so) {
             std::memmove(&r[i], &r[i + 1], (n - i - 1) * sizeof(Palavra));
