@@ -57,9 +57,9 @@ int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
         SugestoesRegistradas = sugestoes;
     }
     VerificadorGlobal.Reconstroi();
-    VerificadorGlobal.DefineOpcoes1(0xFFFFFFFF);
-    VerificadorGlobal.DefineOpcoes2(0xFFFFFFFF);
-    VerificadorGlobal.DefineOpcoesExtra(0xFFFFFFFF);
+    VerificadorGlobal.DefineMascaraGrupo1(0xFFFFFFFF);
+    VerificadorGlobal.DefineMascaraGrupo2(0xFFFFFFFF);
+    VerificadorGlobal.DefineMascaraExtra(0xFFFFFFFF);
     {
         SeguraTrava rev(TravaRevisao);
         RevisaoPendente = nullptr;
