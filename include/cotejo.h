@@ -14,8 +14,9 @@
  *   VorAbrirDicUsu and VorAbrirDicRej are optional.
  *   Then any work: VorRevisar, VorSemelhantes, VorMostraCategoria with
  *   VorLiberaCategoria, the adding and saving calls, VorSetarSemelhantes.
- *   VorFechaJDV last. VorRevisar runs VorContinuar itself; a host never
- *   needs to call VorContinuar.
+ *   VorFechaJDV last: it closes the lexicon engine (JDV) and its word
+ *   lists. VorRevisar runs VorContinuar itself; a host never needs to call
+ *   VorContinuar.
  *
  * Threads
  *   The library creates no thread. Any thread may call any export, except

@@ -1,5 +1,7 @@
-// The lexicon engine's shared state: error codes, the two internal-error
-// texts, start-up and release of both halves of the engine.
+// JDV is the lexicon engine: the basic lexicon and its lookups (the analysis
+// side), the slots' word lists, the spelling check and the suggestions (the
+// spelling side). Here: its shared state, the diagnostic text, and start-up
+// and release of both sides.
 #pragma once
 #include <cstdint>
 
@@ -15,7 +17,7 @@ extern char* TextoErroJDV;
 
 extern uint8_t AnaliseIniciada;
 
-// Allocates TextoErroJDV when missing (6 on failure), then empties it; err := 0.
+// Allocates TextoErroJDV when missing (ErroMemoria on failure), then empties it; err := 0.
 void LimpaErroJDV(uint32_t* err);
 // Sets err and leaves the text in TextoErroJDV (cut to fit).
 void DefineErroJDV(uint32_t* err, uint32_t codigo, const char* texto);
