@@ -6,6 +6,7 @@
 
 #include "checker/Verificador.h"
 #include "items/CriaDescritor.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
@@ -80,7 +81,7 @@ ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::strin
     Descritor* d = lista;
     switch (Em(f, 0)) {
         case 'c':
-            if (f == "cru") DefineGenero(d, 1);
+            if (f == "cru") DefineGenero(d, GeneroMasculino);
             break;
         case 'f':
             if (l == "ferido") PoeSegundo(lista, Nova("ferido", Sub, GeneroDe(d), NumeroDe(d)));
@@ -88,7 +89,7 @@ ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::strin
         case 'i':
             if (l == "iniciativa") PoePrimeiro(lista, Nova("iniciativa", Sub, GeneroDe(d), NumeroDe(d)));
             if (lista->Lema && std::strcmp(lista->Lema, "infeliz") == 0 && Em(f, 7) == 'e')
-                PoePrimeiro(lista, Nova("infeliz", Adj, 1, 2));
+                PoePrimeiro(lista, Nova("infeliz", Adj, GeneroMasculino, NumeroPlural));
             break;
         case 'o':
             // Dropping the only reading would leave the word with none.
@@ -99,7 +100,7 @@ ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::strin
             }
             break;
         case 'p':
-            if (l == "par") PoeSegundo(lista, Nova("par", Sub, 1, NumeroDe(d)));
+            if (l == "par") PoeSegundo(lista, Nova("par", Sub, GeneroMasculino, NumeroDe(d)));
             break;
         case 't':
             if (l == "turista") PoePrimeiro(lista, Nova("turista", Sub, GeneroDe(d), NumeroDe(d)));
@@ -113,16 +114,16 @@ ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::strin
 void CorrigeSub(ListaDescr* lista, const std::string& f) {
     switch (Em(f, 0)) {
         case 'a':
-            if (f == "atiradores") DefineNumero(PrimeiraDe(lista, Sub), 2);
+            if (f == "atiradores") DefineNumero(PrimeiraDe(lista, Sub), NumeroPlural);
             break;
         case 'd':
             if (f == "diesel") lista->Codigo = 8;
             break;
         case 'i':
-            if (f == "interconex\xF5" "es") DefineNumero(lista, 2);
+            if (f == "interconex\xF5" "es") DefineNumero(lista, NumeroPlural);
             break;
         case 'j':
-            if (f == "jogadora") DefineGenero(lista, 2);
+            if (f == "jogadora") DefineGenero(lista, GeneroFeminino);
             break;
         default:
             break;
@@ -155,25 +156,26 @@ ListaDescr* CorrigeVer(ListaDescr* lista, const std::string& f, const std::strin
     switch (Em(f, 0)) {
         case 'b':
             if (Em(f, 1) == 'e' && f.compare(0, 6, "bebida") == 0)
-                PoePrimeiro(lista, Nova("bebida", Sub, 2, Em(f, 6) == 's' ? 2 : 1));
+                PoePrimeiro(lista, Nova("bebida", Sub, GeneroFeminino, Em(f, 6) == 's' ? NumeroPlural : NumeroSingular));
             break;
         case 'd':
             if (Em(f, 1) == 'e' && f.compare(0, 11, "desengon\xE7" "ad") == 0)
-                PoePrimeiro(lista, Nova("desengon\xE7" "ado", Adj, Em(f, 11) == 'o' ? 1 : 2, Em(f, 12) == 's' ? 2 : 1));
+                PoePrimeiro(lista, Nova("desengon\xE7" "ado", Adj, Em(f, 11) == 'o' ? GeneroMasculino : GeneroFeminino,
+                                         Em(f, 12) == 's' ? NumeroPlural : NumeroSingular));
             break;
         case 'e':
             if (Em(f, 1) == 'n') {
-                if (f == "entrada") PoePrimeiro(lista, Nova("entrada", Sub, 2, 1));
-                else if (f == "entradas") PoePrimeiro(lista, Nova("entrada", Sub, 2, 2));
+                if (f == "entrada") PoePrimeiro(lista, Nova("entrada", Sub, GeneroFeminino, NumeroSingular));
+                else if (f == "entradas") PoePrimeiro(lista, Nova("entrada", Sub, GeneroFeminino, NumeroPlural));
             } else if (Em(f, 1) == 's' && l == "estar") {
                 AcrescentaPreposicao(lista, "de");
             }
             break;
         case 't':
-            if (f == "trocadas") DefineNumero(PrimeiraDe(lista, Adj), 2);
+            if (f == "trocadas") DefineNumero(PrimeiraDe(lista, Adj), NumeroPlural);
             break;
         case 'v':
-            if (f == "vista") DefineGenero(PrimeiraDe(lista, Sub), 2);
+            if (f == "vista") DefineGenero(PrimeiraDe(lista, Sub), GeneroFeminino);
             break;
         case '\xE9':
             if (f == "\xE9") LiberaSeguintes(lista);
@@ -189,7 +191,7 @@ ListaDescr* CorrigeAdv(ListaDescr* lista, const std::string& f) {
         if (Em(f, 1) == 'b' && f == "abaixo") lista->Codigo = 2;
         else if (Em(f, 1) == 'n' && f == "antes") lista->Codigo = 5;
     } else if (Em(f, 0) == 'd' && Em(f, 1) == 'e') {
-        if (f == "demais") DefineNumero(PrimeiraDe(lista, Pro), 2);
+        if (f == "demais") DefineNumero(PrimeiraDe(lista, Pro), NumeroPlural);
         else if (f == "depois") LiberaSeguintes(lista);
     }
     return lista;

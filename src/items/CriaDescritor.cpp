@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/FaltaMemoria.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
@@ -38,7 +39,7 @@ void* CriaAtributos(uint32_t categoria, bool* ok) {
         case Adv: {
             auto* a = static_cast<AtributosAdv*>(std::calloc(1, sizeof(AtributosAdv)));
             if (!a) break;
-            a->CodigosAdverbio[0] = 3;
+            a->CodigosAdverbio[0] = AdvIntensidade;
             return a;
         }
         case Ctr: case Enc: case Mes:

@@ -47,7 +47,7 @@ void Segmentador::ClassificaPalavra() {
     if (it->Comprimento == 1 && EhConsoante(static_cast<unsigned char>(texto_[0]))) {
         it->TipoItem = ITEM_CONSOANTE;
         texto_.resize(1);
-        FazLeitura(0);
+        FazLeitura(Ind);
         return;
     }
     if (TestaRomano()) return;
@@ -90,7 +90,7 @@ ListaDescr* Segmentador::ConsultaPalavra(std::string& palavra, bool adiante) {
         }
     }
     if (r) return CorrigeAnalises(r);
-    return CriaDescritor(palavra.c_str(), 0);
+    return CriaDescritor(palavra.c_str(), Ind);
 }
 
 }  // namespace cotejo

@@ -149,7 +149,7 @@ void Segmentador::LeHifenizada() {
         for (int n = 0; n < kMaxDigitosCodigo && Digito(Car(Posicao)); ++n)
             texto_.push_back(static_cast<char>(Car(Posicao++)));
         it->Comprimento = static_cast<uint32_t>(texto_.size());
-        FazLeitura(1);
+        FazLeitura(Abrev);
         return;
     }
     it->TipoItem = ITEM_PALAVRA;

@@ -7,6 +7,7 @@
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"
 #include "lexicon/TabelaCategorias.h"
+#include "lexicon/CodigosAtributos.h"
 
 namespace cotejo {
 
@@ -239,7 +240,7 @@ void Segmentador::RegraLetrasDigitos() {
     }
     if (Car(Posicao) != ')' && Car(Posicao) == '.' && TestaExtensao()) return;
     it->TipoItem = ITEM_LETRANUMERO;
-    FazLeitura(0);
+    FazLeitura(Ind);
 }
 
 void Segmentador::RegraBarra() {
@@ -263,7 +264,7 @@ void Segmentador::RegraSinal() {
     if (Car(Posicao) == '.') texto_.push_back(static_cast<char>(Car(Posicao++)));
     it->Comprimento = static_cast<uint32_t>(texto_.size());
     it->TipoItem = ITEM_ABREV;
-    FazLeitura(Abrev, 1, 1);
+    FazLeitura(Abrev, GeneroMasculino, NumeroSingular);
 }
 
 void Segmentador::RegraMoeda() {
@@ -276,7 +277,7 @@ void Segmentador::RegraMoeda() {
     ++Posicao;
     it->Comprimento = static_cast<uint32_t>(texto_.size());
     it->TipoItem = ITEM_ABREV;
-    FazLeitura(Abrev, 1, 1);
+    FazLeitura(Abrev, GeneroMasculino, NumeroSingular);
 }
 
 void Segmentador::RegraEcomercial() {
