@@ -15,6 +15,7 @@
 #include "spelling/ArquivoPalavras.h"
 #include "spelling/Fatias.h"
 #include "support/Processo.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -162,9 +163,9 @@ TEST_F(ArquivoPalavras, HeaderLineAndAppend) {
     AcrescentaPalavraArquivo(u.c_str(), &err, "mesa");
     EXPECT_EQ(Le(u), Utf16("casa\r\nmesa\r\n"));
     AcrescentaPalavraArquivo(Caminho("nada").c_str(), &err, "x");
-    EXPECT_EQ(err, 1u);
+    EXPECT_EQ(err, ErroAbertura);
     AcrescentaPalavraArquivo("", &err, "x");
-    EXPECT_EQ(err, 4u);
+    EXPECT_EQ(err, ErroCaminho);
 }
 
 // A save interrupted at any moment leaves the old file or the new one,

@@ -9,6 +9,7 @@
 #include "spelling/Fatias.h"
 #include "spelling/Grafia.h"
 #include "support/Processo.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -96,9 +97,9 @@ TEST_F(Fatias, BadWordsAndBadNumbersChangeNothing) {
     EXPECT_FALSE(Certa("casa", 0, 0xFFFFFFFF));
     uint32_t err = 0;
     EXPECT_FALSE(Certa("casa", 11, 1, &err));
-    EXPECT_EQ(err, 99u);
+    EXPECT_EQ(err, ErroInterno);
     EXPECT_FALSE(Certa("ca?a", 0, 1, &err));
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     // A long word is cut to 35 characters by the word record.
     EXPECT_EQ(VorAdicionarDicUsu(std::string(100, 'z').c_str(), 0, 1), 0);
     EXPECT_EQ(Salva(0, 1), std::string(35, 'z') + "\r\n");
@@ -286,7 +287,7 @@ TEST_F(FatiasSemExportacao, RemovalsKeepTheAcceptedWordsRight) {
     EXPECT_EQ(err, 0u);
     EXPECT_FALSE(Certa("pato", 0, 1));
     VerificadorGlobal.RemoveDicUsu(&rato, &err, 0, 1);
-    EXPECT_EQ(err, 9u);
+    EXPECT_EQ(err, ErroAusente);
     char w[] = "rato";
     ASSERT_EQ(VorAdicionarDicRej(w, 0), 0);
     VerificadorGlobal.RemoveDicRej(&rato, &err, 0);
@@ -321,7 +322,7 @@ TEST_F(FatiasSemExportacao, ListingsCountsAndEmptying) {
     EXPECT_TRUE(EstaNoDicUsu(&sara, &err, 3, 2));
     Palavra ruim = P("a?c");
     EXPECT_FALSE(EstaNoDicUsu(&ruim, &err, 3, 2));
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
 
     ASSERT_EQ(VorAdicionarIgnorar("solto", 3), 0);
     LimpaDicsUsuario(&err, 3);
