@@ -29,13 +29,13 @@ int ComandoAdicionar(const Opcoes& op) {
     Sessao sessao;
     if (!sessao.Inicia(op)) return 2;
     int r = VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
-    if (r != 0) return Falha("o dicionário " + arquivo + " não abriu (código " + std::to_string(r) + ")");
+    if (r != VOR_OK) return Falha("o dicionário " + arquivo + " não abriu (código " + std::to_string(r) + ")");
     for (const std::string& p : palavras) {
         r = VorAdicionarDicUsu(p.c_str(), op.fatia, op.numero);
-        if (r != 0) return Falha("a palavra " + ParaUtf8(p) + " não foi aceita (código " + std::to_string(r) + ")");
+        if (r != VOR_OK) return Falha("a palavra " + ParaUtf8(p) + " não foi aceita (código " + std::to_string(r) + ")");
     }
     r = VorSalvarDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
-    if (r != 0) return Falha("o dicionário " + arquivo + " não foi gravado (código " + std::to_string(r) + ")");
+    if (r != VOR_OK) return Falha("o dicionário " + arquivo + " não foi gravado (código " + std::to_string(r) + ")");
     std::cout << palavras.size() << (palavras.size() == 1 ? " palavra acrescentada a " : " palavras acrescentadas a ")
               << arquivo << "\n";
     return 0;

@@ -3,14 +3,15 @@
 #include <string>
 #include <vector>
 
+#include "Categorias.h"
 #include "Comandos.h"
 #include "Conversao.h"
 #include "Sessao.h"
 
 namespace {
 
-const char* const kNomesCategorias[] = {"Ind", "Abrev", "Adj", "Sub", "Nom", "Ver", "Adv", "Art", "Con",
-                                        "Int", "Num", "Pre", "Pro", "Sig", "Sig", "Ctr", "Enc", "Mes"};
+const char* const kNomesCategorias[kNumCategorias] = {"Ind", "Abrev", "Adj", "Sub", "Nom", "Ver", "Adv", "Art", "Con",
+                                                      "Int", "Num", "Pre", "Pro", "Sig", "Sig", "Ctr", "Enc", "Mes"};
 
 std::string Campo(const char* nome, uint32_t valor) {
     return valor ? std::string(" ") + nome + "=" + std::to_string(valor) : std::string();
@@ -36,61 +37,61 @@ const T* Registro(const Descritor* d) {
 std::string Atributos(const Descritor* d) {
     if (!d->Atributos) return "";
     switch (d->Categoria) {
-    case 1: {
+    case kAbrev: {
         auto* r = Registro<AtributosAbrev>(d);
         std::string s = Campo("genero", r->Genero) + Campo("numero", r->Numero);
         if (r->Expansao && *r->Expansao) s += " expansao=" + ParaUtf8(r->Expansao);
         return s;
     }
-    case 2: {
+    case kAdj: {
         auto* r = Registro<AtributosAdj>(d);
         return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("grau", r->Grau) +
                Preposicoes(r->Preposicoes);
     }
-    case 3: {
+    case kSub: {
         auto* r = Registro<AtributosSub>(d);
         return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("grau", r->Grau) +
                Preposicoes(r->Preposicoes);
     }
-    case 4: {
+    case kNom: {
         auto* r = Registro<AtributosNom>(d);
         return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("grau", r->Grau);
     }
-    case 5: {
+    case kVer: {
         auto* r = Registro<AtributosVer>(d);
         uint32_t tipos[7];
         for (int i = 0; i < 7; ++i) tipos[i] = r->TiposVerbo[i];
         return Campo("tempo", r->TempoForma) + Campo("pessoa", r->Pessoa) + Campo("numero", r->Numero) +
                Campo("genero", r->Genero) + Lista("tipos", tipos, 7) + Preposicoes(r->Preposicoes);
     }
-    case 6: {
+    case kAdv: {
         auto* r = Registro<AtributosAdv>(d);
         uint32_t codigos[5];
         for (int i = 0; i < 5; ++i) codigos[i] = r->CodigosAdverbio[i];
         return Campo("grau", r->Grau) + Lista("codigos", codigos, 5);
     }
-    case 7: {
+    case kArt: {
         auto* r = Registro<AtributosArt>(d);
         return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("tipo", r->TipoArtigo);
     }
-    case 8: {
+    case kCon: {
         auto* r = Registro<AtributosCon>(d);
         uint32_t codigos[10];
         for (int i = 0; i < 10; ++i) codigos[i] = r->CodigosConjuncao[i];
         return Lista("codigos", codigos, 10);
     }
-    case 10: {
+    case kNum: {
         auto* r = Registro<AtributosNum>(d);
         return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("tipo", r->TipoNumeral);
     }
-    case 12: {
+    case kPro: {
         auto* r = Registro<AtributosPro>(d);
         uint32_t codigos[5];
         for (int i = 0; i < 5; ++i) codigos[i] = r->CodigosPronome[i];
         return Campo("genero", r->Genero) + Campo("numero", r->Numero) + Campo("pessoa", r->Pessoa) +
                Campo("numeropessoa", r->NumeroPessoa) + Lista("codigos", codigos, 5);
     }
-    case 13: {
+    case kSig: {
         auto* r = Registro<AtributosSig>(d);
         return Campo("genero", r->Genero) + Campo("numero", r->Numero);
     }
@@ -102,12 +103,12 @@ std::string Atributos(const Descritor* d) {
 void Imprime(const Descritor* d, const std::string& margem) {
     for (; d; d = d->Proximo) {
         std::cout << margem << int(d->Ordem) << " "
-                  << (d->Categoria < 18 ? kNomesCategorias[d->Categoria] : "?") << " " << ParaUtf8(d->Lema)
+                  << (d->Categoria < kNumCategorias ? kNomesCategorias[d->Categoria] : "?") << " " << ParaUtf8(d->Lema)
                   << (margem.size() > 2 && d->Forma && std::string(d->Forma) != d->Lema ? " forma=" + ParaUtf8(d->Forma) : "")
                   << Atributos(d) << Campo("codigo", d->Codigo);
         if (d->Valor1 || d->Valor2) std::cout << " valores=" << int(d->Valor1) << "," << int(d->Valor2);
         std::cout << "\n";
-        if (d->Categoria >= 15 && d->Categoria <= 17 && d->Atributos)
+        if (d->Categoria >= kCtr && d->Categoria <= kMes && d->Atributos)
             Imprime(Registro<AtributosComposto>(d)->Componentes, margem + "    ");
     }
 }

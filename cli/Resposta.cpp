@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "cotejo.h"
 #include "Conversao.h"
 #include "CortaFrases.h"
 #include "ItensTraco.h"
@@ -64,7 +65,7 @@ std::string Plural(uint64_t n, const char* um, const char* varios) {
 }
 
 std::string Resultado(int r) {
-    if (r == 100) return "a revisão não pôde ser feita (100)";
+    if (r == VOR_REVISAO_FALHOU) return "a revisão não pôde ser feita (100)";
     if (r == 0) return "nenhuma análise completa";
     return Plural(static_cast<uint64_t>(r), "análise completa", "análises completas");
 }
@@ -105,7 +106,7 @@ std::string FormataJson(const Rotulo& f, const Analise& a) {
     std::string s = "{\"tipo\":\"frase\"," + JsonLugar(f, a.lugar) + ",\"resultado\":" + std::to_string(r.resultado) +
                     ",\"busca_interrompida\":" + (a.interrompida ? "true" : "false") +
                     ",\"cortada\":" + (a.cortada ? "true" : "false") + "}\n";
-    if (r.resultado == 0 || r.resultado == 100) s += JsonAchado(f, a.lugar, "frase_sem_analise", nullptr, {});
+    if (r.resultado == 0 || r.resultado == VOR_REVISAO_FALHOU) s += JsonAchado(f, a.lugar, "frase_sem_analise", nullptr, {});
     if (a.interrompida) s += JsonAchado(f, a.lugar, "busca_interrompida", nullptr, {});
     for (const Desconhecida& d : a.desconhecidas) {
         std::vector<std::string> sugestoes;
@@ -212,7 +213,7 @@ std::string Formata(const Analise& a, const Rotulo& r, const OpcoesResposta& op)
 Contas ContasDe(const Analise& a) {
     Contas c;
     c.frases = 1;
-    c.semAnalise = a.resultado == 0 || a.resultado == 100;
+    c.semAnalise = a.resultado == 0 || a.resultado == VOR_REVISAO_FALHOU;
     c.desconhecidas = a.desconhecidas.size();
     c.sugestoesRevisao = !a.sugestao.empty();
     c.interrompidas = a.interrompida;

@@ -108,7 +108,7 @@ bool AbreListas(const Opcoes& op) {
             if (!ParaWindows1252(c, &cp)) return Recusa(std::string("caminho inválido: ") + c);
             if (!RecusaSeNaoComum(c, l.nome)) return false;
             int r = l.usuario ? VorAbrirDicUsu(cp.c_str(), op.fatia, op.numero) : VorAbrirDicRej(cp.c_str(), op.fatia);
-            if (r != 0) return Recusa(std::string(l.nome) + " " + c + " não abriu (código " + std::to_string(r) + ")");
+            if (r != VOR_OK) return Recusa(std::string(l.nome) + " " + c + " não abriu (código " + std::to_string(r) + ")");
         }
     }
     return true;
@@ -197,7 +197,7 @@ bool Sessao::Inicia(const Opcoes& op) {
     int teste = open(caminho.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (teste < 0) return Recusa("o arquivo de traço não se abre por " + caminho + " (/proc montado?)");
     close(teste);
-    if (VorInic(0, caminho.c_str(), &sugestoes_) != 0) return Recusa("o motor léxico não pôde iniciar");
+    if (VorInic(0, caminho.c_str(), &sugestoes_) != VOR_OK) return Recusa("o motor léxico não pôde iniciar");
     iniciada_ = true;
     VorMensagens();
     VorSetarSemelhantes(op.modo);
@@ -221,7 +221,7 @@ bool Sessao::Inicia(const Opcoes& op) {
     std::string lexicoCp;
     if (!ParaWindows1252(lexico, &lexicoCp)) return Recusa("caminho do léxico inválido: " + lexico);
     int r = VorAbrirDicBas(lexicoCp.c_str(), op.fatia);
-    if (r != 0) return Recusa("o léxico " + lexico + " não abriu (código " + std::to_string(r) + ")");
+    if (r != VOR_OK) return Recusa("o léxico " + lexico + " não abriu (código " + std::to_string(r) + ")");
     return true;
 }
 

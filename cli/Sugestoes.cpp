@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Categorias.h"
+
 bool ListaContem(const std::vector<std::string>& sugestoes, const std::string& palavra);
 
 namespace {
@@ -89,7 +91,7 @@ std::string ComoModelo(std::string w, const std::string& modelo) {
 // or acronyms is no suggestion.
 bool TemLeituraDePalavra(const ListaDescr* leituras) {
     for (const Descritor* d = leituras; d; d = d->Proximo)
-        if (d->Categoria != 1 && d->Categoria != 13 && d->Categoria != 14) return true;
+        if (d->Categoria != kAbrev && d->Categoria != kSig && d->Categoria != kSig2) return true;
     return false;
 }
 

@@ -50,9 +50,9 @@ int main(int argc, char** argv) {
     uint16_t versao = 0;
     VorVersao(&versao);
     if (versao != COTEJO_VERSAO) return Falha("a biblioteca não é a do cabeçalho");
-    if (VorInic(0, traco, &sugestoes) != 0) return Falha("VorInic falhou");
+    if (VorInic(0, traco, &sugestoes) != VOR_OK) return Falha("VorInic falhou");
     VorMensagens();
-    if (VorAbrirDicBas(lexico, 0) != 0) return Falha("VorAbrirDicBas não abriu o léxico");
+    if (VorAbrirDicBas(lexico, 0) != VOR_OK) return Falha("VorAbrirDicBas não abriu o léxico");
     int r = VorRevisar("A casa \xE9 bela.", 0, 0, 0xFFFFFFFFu); /* Windows-1252 */
     VorFechaJDV();
 

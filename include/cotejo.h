@@ -14,8 +14,9 @@
  *   VorAbrirDicUsu and VorAbrirDicRej are optional.
  *   Then any work: VorRevisar, VorSemelhantes, VorMostraCategoria with
  *   VorLiberaCategoria, the adding and saving calls, VorSetarSemelhantes.
- *   VorFechaJDV last. VorRevisar runs VorContinuar itself; a host never
- *   needs to call VorContinuar.
+ *   VorFechaJDV last: it closes the lexicon engine (JDV) and its word
+ *   lists. VorRevisar runs VorContinuar itself; a host never needs to call
+ *   VorContinuar.
  *
  * Threads
  *   The library creates no thread. Any thread may call any export, except
@@ -41,9 +42,9 @@
  *   0 to 10, a rejected-word list and an ignore list. Readings come from the
  *   basic lexicon alone; the spelling check of a review also reads the
  *   word lists of its slot. A slot or dictionary number outside 0 to 10 is
- *   refused: code 99 from the word-list exports, 100 from VorRevisar, no
- *   suggestions from VorSemelhantes; VorAbrirDicBas opens the lexicon but
- *   adds its built-in words nowhere.
+ *   refused: VOR_ERRO_INTERNO from the word-list exports,
+ *   VOR_REVISAO_FALHOU from VorRevisar, no suggestions from VorSemelhantes;
+ *   VorAbrirDicBas opens the lexicon but adds its built-in words nowhere.
  *
  * Fixed limits
  *   dictionary and word-list paths   139 characters (a longer one is refused)
@@ -60,23 +61,10 @@
  *   slots, and user dictionaries per slot   11
  *   complete parses counted          4
  *
- * Codes of the word-list exports (VorAbrirDicUsu, VorAbrirDicRej,
- * VorAdicionarIgnorar, VorAdicionarDicUsu, VorAdicionarDicRej,
- * VorSalvarDicUsu, VorSalvarDicRej)
- *    0  success
- *    1  the file cannot be opened (also a path over 139 characters); on a
- *       save also: the list did not load whole from that file, the new file
- *       cannot be given the old one's owner, group and mode, or the list
- *       has no write permission (refused for every user, root included)
- *    2  read error, or a bad line in a word-list file (over 44 characters,
- *       a character that is not a letter, a word too long)
- *    3  a word could not be written
- *    4  empty path, or the file could not be closed
- *    6  out of memory (also when the file could not be opened for want of
- *       memory)
- *   10  word too long
- *   12  a character outside the alphabet
- *   99  internal error (also a slot or dictionary outside 0 to 10)
+ * Return codes
+ *   Every code an export returns has a name (VOR_...): the word-list
+ *   exports' under "Return codes" below, the others' at their export. The
+ *   values never change.
  *
  * Word-list files
  *   One word per line, LF or CR LF. Read as UTF-8 when the file starts with
@@ -93,9 +81,10 @@
  *   "Brasil" and "BRASIL" in a text). A save of a file the library saved
  *   gives the same bytes again; an 8-bit list whose new bytes would read
  *   as UTF-8 is saved as UTF-8, so that it reads back the same. A save
- *   needs an existing file: it never creates one (code 1). A host that
+ *   needs an existing file: it never creates one (VOR_ERRO_ABERTURA). A host that
  *   keeps a new user's words creates the file, empty, before its first
- *   save or VorFechaJDV; a VorFechaJDV that finds no file returns 1.
+ *   save or VorFechaJDV; a VorFechaJDV that finds no file returns
+ *   VOR_ERRO_ABERTURA.
  *
  * The trace
  *   VorInic names a trace file; every review appends to it (it is never
@@ -166,7 +155,7 @@ typedef struct ListaSugestoes {
     Palavra palavras[100];
 } ListaSugestoes;
 
-/* COTEJO-READINGS-BEGIN: the reading record and its attribute records. */
+/* The reading record and its attribute records. */
 
 /* A governed preposition, or any text of a list that a reading owns. */
 typedef struct NoTexto {
@@ -281,8 +270,6 @@ typedef struct AtributosComposto {
     ListaDescr* Componentes;
 } AtributosComposto;
 
-/* COTEJO-READINGS-END */
-
 #pragma pack(pop)
 
 #ifdef __cplusplus
@@ -292,6 +279,42 @@ static_assert(sizeof(ListaSugestoes) == 5402, "ListaSugestoes is 5402 bytes");
 _Static_assert(sizeof(Palavra) == 54, "Palavra is 54 bytes");
 _Static_assert(sizeof(ListaSugestoes) == 5402, "ListaSugestoes is 5402 bytes");
 #endif
+
+/* Return codes */
+
+/* The word-list exports (VorAbrirDicUsu, VorAbrirDicRej, VorAdicionarIgnorar,
+ * VorAdicionarDicUsu, VorAdicionarDicRej, VorSalvarDicUsu, VorSalvarDicRej)
+ * and VorFechaJDV return VOR_OK or one of these. */
+enum {
+    VOR_OK = 0,
+    /* The file cannot be opened (also a path over 139 characters); on a
+     * save also: the list did not load whole from that file, the new file
+     * cannot be given the old one's owner, group and mode, or the list has
+     * no write permission (refused for every user, root included). */
+    VOR_ERRO_ABERTURA = 1,
+    /* Read error, or a bad line in a word-list file (over 44 characters,
+     * a character that is not a letter, a word too long). */
+    VOR_ERRO_LEITURA = 2,
+    /* A word could not be written. */
+    VOR_ERRO_ESCRITA = 3,
+    /* Empty path, or the file could not be closed. */
+    VOR_ERRO_CAMINHO = 4,
+    /* Out of memory (also when the file could not be opened for want of
+     * memory). */
+    VOR_ERRO_MEMORIA = 6,
+    /* Word too long. */
+    VOR_ERRO_PALAVRA_LONGA = 10,
+    /* A character outside the alphabet. */
+    VOR_ERRO_LETRA_INVALIDA = 12,
+    /* Internal error (also a slot or dictionary outside 0 to 10). */
+    VOR_ERRO_INTERNO = 99,
+    /* The lexicon engine's other codes, which no word-list export returns:
+     * VorAbrirDicBas gives the first two shifted by one (below). */
+    VOR_ERRO_EXCESSO = 5,
+    VOR_ERRO_CABECALHO = 7,
+    VOR_ERRO_LISTA_CHEIA = 8,
+    VOR_ERRO_NAO_ENCONTRADO = 11
+};
 
 /* Initialisation and version */
 
@@ -304,14 +327,22 @@ COTEJO_API int VorVersao(uint16_t* versao);
  * again), forgets a pending review, stores the trace path (null, or longer
  * than 179 characters: no trace is written) and starts the lexicon engine.
  * The open lexicon, the word lists and the remembered dictionary paths stay.
- * Returns 0, or 3 when the engine cannot start. The first argument is
- * ignored. Must not run while another export runs. */
+ * Returns VOR_OK, or VOR_INIC_SEM_MOTOR when the engine cannot start. The
+ * first argument is ignored. Must not run while another export runs. */
+enum { VOR_INIC_SEM_MOTOR = 3 };
 COTEJO_API int VorInic(uint32_t ignorado, const char* caminhoTraco, ListaSugestoes* sugestoes);
 
 /* Builds the locution tables the review uses; call it once after each
- * VorInic. Returns 0; 6 when the conjunction-locution table is full (as on
- * a second call without VorInic between), 7 when the explanation table is
- * full, 10 for a table record of an unknown kind. Takes no lock. */
+ * VorInic. Returns VOR_OK or one of these. Takes no lock. */
+enum {
+    /* The conjunction-locution table is full (as on a second call without
+     * VorInic between). */
+    VOR_MENSAGENS_CONJUNCOES_CHEIA = 6,
+    /* The explanation table is full. */
+    VOR_MENSAGENS_EXPLICACOES_CHEIA = 7,
+    /* A table record of an unknown kind. */
+    VOR_MENSAGENS_TIPO_DESCONHECIDO = 10
+};
 COTEJO_API int VorMensagens(void);
 
 /* Writes user dictionary 1 of slot 1 back to its file (the path of the last
@@ -324,32 +355,46 @@ COTEJO_API int VorMensagens(void);
  * saved by a second VorFechaJDV. No other list is saved: save them with
  * VorSalvarDicUsu and VorSalvarDicRej. Then releases the whole engine,
  * whatever the result: the lexicon is closed and every word list of every
- * slot emptied; VorInic starts the engine again. Returns 0 when every save
- * it had to make succeeded (or it had none), else the failing save's code,
- * one of the word-list codes at the top: the words added since the last
- * save are then lost, and the host may tell its user. For instance 1 when
- * the file is missing, nobody may write it, its folder cannot take the new
- * file, or its list did not load whole (a failed VorAbrirDicUsu of slot 1,
- * dictionary 1 names the file the close would save, so that the close says
- * it did not save it); 3 or 4 when the disk is full; 6 when memory ran out. */
+ * slot emptied; VorInic starts the engine again. Returns VOR_OK when every
+ * save it had to make succeeded (or it had none), else the failing save's
+ * code, one of the word-list codes above: the words added since the last
+ * save are then lost, and the host may tell its user. For instance
+ * VOR_ERRO_ABERTURA when the file is missing, nobody may write it, its
+ * folder cannot take the new file, or its list did not load whole (a failed
+ * VorAbrirDicUsu of slot 1, dictionary 1 names the file the close would
+ * save, so that the close says it did not save it); VOR_ERRO_ESCRITA or
+ * VOR_ERRO_CAMINHO when the disk is full; VOR_ERRO_MEMORIA when memory ran
+ * out. */
 COTEJO_API int VorFechaJDV(void);
 
 /* Dictionaries and word lists: slots and dictionary numbers run 0 to 10.
- * The word-list exports return the codes listed at the top. */
+ * The word-list exports return the codes named under "Return codes". */
 
 /* Opens the basic lexicon at caminho and adds eight built-in words to the
  * slot's ignore list. When the lexicon at that same path is already open it
  * returns 0 at once and opens nothing; after VorFechaJDV the same path is
  * loaded again. A failed open leaves no lexicon open, the one open before
- * included. Returns 0 on success, or:
- *    2  the file cannot be opened (a missing or empty path, a path over 139
- *       characters, anything but a regular file)
- *    3  the file is shorter than its header or a block says
- *    6  data follow the last record: not a whole lexicon
- *    7  out of memory
- *    8  the format marks are wrong: not a lexicon file
- * The codes 4, 5, 13 and 14 are kept for the engine's codes 3, 4, 12 and 99,
- * which no open gives today. */
+ * included. Returns VOR_OK on success, or one of these, the engine's code
+ * plus one. */
+enum {
+    /* The file cannot be opened (a missing or empty path, a path over 139
+     * characters, anything but a regular file). */
+    VOR_DICBAS_ABERTURA = 2,
+    /* The file is shorter than its header or a block says. */
+    VOR_DICBAS_CURTO = 3,
+    /* Data follow the last record: not a whole lexicon. */
+    VOR_DICBAS_EXCESSO = 6,
+    /* Out of memory. */
+    VOR_DICBAS_MEMORIA = 7,
+    /* The format marks are wrong: not a lexicon file. */
+    VOR_DICBAS_FORMATO = 8,
+    /* Kept for the engine's codes 3, 4, 12 and 99, which no open gives
+     * today. */
+    VOR_DICBAS_NAO_INICIADO = 4,
+    VOR_DICBAS_CAMINHO = 5,
+    VOR_DICBAS_LETRA_INVALIDA = 13,
+    VOR_DICBAS_INTERNO = 14
+};
 COTEJO_API int VorAbrirDicBas(const char* caminho, int fatia);
 
 /* Loads the slot's rejected-word list from a word-list file, in place of
@@ -366,16 +411,17 @@ COTEJO_API int VorAbrirDicRej(const char* caminho, int fatia);
  * the file loaded whole; as with VorAbrirDicRej, the words read before a
  * failure are accepted, but the list is never saved over that file. For
  * slot 1 and dictionary 1 a failed open still names that file for
- * VorFechaJDV, which then refuses the save and returns 1. */
+ * VorFechaJDV, which then refuses the save and returns VOR_ERRO_ABERTURA. */
 COTEJO_API int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to the slot's
- * ignore list: accepted in every review of the slot; on 6 it is not. */
+ * ignore list: accepted in every review of the slot; on VOR_ERRO_MEMORIA it
+ * is not. */
 COTEJO_API int VorAdicionarIgnorar(const char* palavra, int fatia);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to a user
- * dictionary of the slot and to the slot's accepted words; on 6 it is in
- * neither. */
+ * dictionary of the slot and to the slot's accepted words; on
+ * VOR_ERRO_MEMORIA it is in neither. */
 COTEJO_API int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario);
 
 /* Adds a word to the slot's rejected list. Lower-cases the host's own
@@ -401,10 +447,11 @@ COTEJO_API int VorSalvarDicRej(const char* caminho, int fatia);
  * is tested, not bit n); a word stored in lower case counts for any case of
  * the text whatever its number. The second argument is ignored.
  * Returns the number of complete parses of the first sentence, 0 to 4, or
- * 100 when the review could not be set up (out of memory, or a slot outside
- * 0 to 10) or memory ran out during its parse or while its trace was
- * gathered: 0 means no parse, never "could not parse". It may write one
- * suggestion into the registered buffer (see ListaSugestoes). */
+ * VOR_REVISAO_FALHOU when the review could not be set up (out of memory, or
+ * a slot outside 0 to 10) or memory ran out during its parse or while its
+ * trace was gathered: 0 means no parse, never "could not parse". It may
+ * write one suggestion into the registered buffer (see ListaSugestoes). */
+enum { VOR_REVISAO_FALHOU = 100 };
 COTEJO_API int VorRevisar(const char* texto, uint32_t ignorado, int fatia, uint32_t mascaraDicionarios);
 
 /* The second half of a review, run by VorRevisar itself; called by the

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "base/MensagemErro.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -26,20 +27,15 @@ void DevolveNo(NoAVL* no) {
     ReservaLivre = no;
 }
 
-void ErroInterno(uint32_t* err, const char* texto) {
-    *err = 99;
-    MensagemErro = texto;
-}
-
 int Posto(char c) { return c == ':' ? -1 : static_cast<uint8_t>(c); }
 
 void InsereAVLmesmo(NoAVL*& p, const Palavra* w, bool& cresceu, ArvorePalavras& arvore, uint32_t* err) {
-    if (cresceu) return ErroInterno(err, "ArvAVL: InsereAVLmesmo");
+    if (cresceu) return DefineErroInterno(err, "ArvAVL: InsereAVLmesmo");
     if (!p) {
         // The counter is 16 bits wide: a full tree refuses the word.
         NoAVL* novo = arvore.quantidade == UINT16_MAX ? nullptr : TomaNo();
         if (!novo) {
-            *err = 6;
+            *err = ErroMemoria;
             return;
         }
         novo->balanco = 1;
@@ -113,7 +109,7 @@ void InsereAVLmesmo(NoAVL*& p, const Palavra* w, bool& cresceu, ArvorePalavras& 
 
 // After the left subtree of p shrank.
 void BalEsq(NoAVL*& p, bool& encolheu, uint32_t* err) {
-    if (!encolheu) return ErroInterno(err, "ArvAVL: BalEsq");
+    if (!encolheu) return DefineErroInterno(err, "ArvAVL: BalEsq");
     if (p->balanco == 0) {
         p->balanco = 1;
     } else if (p->balanco == 1) {
@@ -151,7 +147,7 @@ void BalEsq(NoAVL*& p, bool& encolheu, uint32_t* err) {
 
 // After the right subtree of p shrank.
 void BalDir(NoAVL*& p, bool& encolheu, uint32_t* err) {
-    if (!encolheu) return ErroInterno(err, "ArvAVL: BalDir");
+    if (!encolheu) return DefineErroInterno(err, "ArvAVL: BalDir");
     if (p->balanco == 2) {
         p->balanco = 1;
     } else if (p->balanco == 1) {
@@ -190,7 +186,7 @@ void BalDir(NoAVL*& p, bool& encolheu, uint32_t* err) {
 // Unlinks the rightmost node below r after moving its word into q;
 // q then names the unlinked node.
 void RemoveMesmo(NoAVL*& r, NoAVL*& q, bool& encolheu, uint32_t* err) {
-    if (encolheu) return ErroInterno(err, "ArvAVL: RemoveMesmo");
+    if (encolheu) return DefineErroInterno(err, "ArvAVL: RemoveMesmo");
     if (r->direita) {
         RemoveMesmo(r->direita, q, encolheu, err);
         if (!*err && encolheu) BalDir(r, encolheu, err);
@@ -203,9 +199,9 @@ void RemoveMesmo(NoAVL*& r, NoAVL*& q, bool& encolheu, uint32_t* err) {
 }
 
 void RemoveAVLaux(NoAVL*& p, const Palavra* w, bool& encolheu, ArvorePalavras& arvore, uint32_t* err) {
-    if (encolheu) return ErroInterno(err, "ArvAVL: RemoveAVLaux");
+    if (encolheu) return DefineErroInterno(err, "ArvAVL: RemoveAVLaux");
     if (!p) {
-        *err = 9;
+        *err = ErroAusente;
         return;
     }
     const int c = ComparaPalavras(w, &p->palavra, true);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "base/MensagemErro.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -47,7 +48,7 @@ void InicializaCaixa(uint32_t* err) {
         ParaMaiuscula[*lo] = *up;
     }
     if (*lo || *up) {
-        *err = 99;
+        *err = ErroInterno;
         MensagemErro = "consinic:InicializaCaixa";
     }
 }
@@ -156,7 +157,7 @@ void Cadeia2Palavra(Palavra* saida, const char* texto) {
 
 void AcrescentaLetraPalavra(Palavra* p, char c, uint32_t* err) {
     if (p->length >= kMaxLetras) {
-        *err = 10;
+        *err = ErroPalavraLonga;
         return;
     }
     p->letters[p->length++] = c;

@@ -28,9 +28,11 @@ public:
     int Inicializa();
     int Finaliza();
     uint32_t NumPalavrasMarcadas() const { return ContadorPalavrasMarcadas; }
-    void DefineOpcoes1(uint32_t v) { MascarasAtuais[0] = v; }
-    void DefineOpcoes2(uint32_t v) { MascarasAtuais[1] = v; }
-    void DefineOpcoesExtra(uint32_t v) { MascarasAtuais[4] = v; }
+    // The current option masks: group 1 selects the marked words by their
+    // mask A, group 2 by their mask B; nothing reads the extra one.
+    void DefineMascaraGrupo1(uint32_t v) { MascarasAtuais[0] = v; }
+    void DefineMascaraGrupo2(uint32_t v) { MascarasAtuais[1] = v; }
+    void DefineMascaraExtra(uint32_t v) { MascarasAtuais[4] = v; }
     void DefineModoSemelhantes(uint32_t modo) { ModoSemelhantes.store(modo); }
     uint32_t PegaModoSemelhantes() const { return ModoSemelhantes.load(); }
 

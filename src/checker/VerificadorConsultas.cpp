@@ -33,6 +33,23 @@ void CopiaPalavra(char* destino, const char* palavra, std::size_t maximo, bool m
     }
 }
 
+// VorAbrirDicBas gives the host the engine's code plus one. The open writes
+// none of the codes this leaves out.
+int CodigoAberturaDicBas(uint32_t codigo) {
+    switch (codigo) {
+    case ErroAbertura: return VOR_DICBAS_ABERTURA;
+    case ErroLeitura: return VOR_DICBAS_CURTO;
+    case ErroNaoIniciado: return VOR_DICBAS_NAO_INICIADO;
+    case ErroCaminho: return VOR_DICBAS_CAMINHO;
+    case ErroExcesso: return VOR_DICBAS_EXCESSO;
+    case ErroMemoria: return VOR_DICBAS_MEMORIA;
+    case ErroCabecalho: return VOR_DICBAS_FORMATO;
+    case ErroLetraInvalida: return VOR_DICBAS_LETRA_INVALIDA;
+    case ErroInterno: return VOR_DICBAS_INTERNO;
+    default: return VOR_OK;
+    }
+}
+
 void LiberaFeita(Descritor* d) {
     std::free(d->Forma);
     std::free(d->Lema);
@@ -237,7 +254,7 @@ int Verificador::AbrirDicBas(const char* caminho, int fatia) {
     // The quick return spares a host that opens the lexicon before every
     // document a reload; it holds only while that lexicon is still open
     // (VorFechaJDV closes it), and an empty path never names one.
-    if (caminho[0] && LexicoAberto && std::strcmp(caminho, CaminhoDicBas) == 0) return 0;
+    if (caminho[0] && LexicoAberto && std::strcmp(caminho, CaminhoDicBas) == 0) return VOR_OK;
     uint32_t codigo = ErroNenhum;
     // A path that does not fit is refused, not cut: a cut path names another
     // file. Like every failed open it leaves no lexicon open.
@@ -250,14 +267,8 @@ int Verificador::AbrirDicBas(const char* caminho, int fatia) {
         AbreDicBasico(CaminhoDicBas, &codigo);
     }
     IgnoraPalavrasFixas(fatia);
-    int resultado;
-    switch (codigo) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: resultado = int(codigo) + 1; break;
-    case 12: resultado = 13; break;
-    case 99: resultado = 14; break;
-    default: return 0;
-    }
-    CaminhoDicBas[0] = '\0';
+    const int resultado = CodigoAberturaDicBas(codigo);
+    if (resultado != VOR_OK) CaminhoDicBas[0] = '\0';
     return resultado;
 }
 
@@ -265,9 +276,9 @@ int Verificador::Inicializa() {
     SeguraTrava lex(TravaLexico);
     uint32_t codigo;
     InicializaCorretor(&codigo);
-    if (codigo != ErroNenhum) return 3;
+    if (codigo != ErroNenhum) return VOR_INIC_SEM_MOTOR;
     InicializaJDV(&codigo);
-    return codigo != ErroNenhum ? 3 : 0;
+    return codigo != ErroNenhum ? VOR_INIC_SEM_MOTOR : VOR_OK;
 }
 
 int Verificador::Finaliza() {

@@ -3,6 +3,7 @@
 
 #include "checker/Verificador.h"
 #include "lexicon/JDV.h"
+#include "lexicon/TabelaCategorias.h"
 #include "base/FaltaMemoria.h"
 #include "base/Caracteres.h"
 #include "spelling/Fatias.h"
@@ -69,7 +70,7 @@ uint32_t Verificador::AbrirDicRej(const char* caminho, int fatia) {
     std::memcpy(antes, CaminhoDicRej, sizeof antes);
     const int fatiaAntes = FatiaDicRej;
     FatiaDicRej = fatia;
-    uint32_t err = 1;
+    uint32_t err = ErroAbertura;
     if (LembraCaminho(CaminhoDicRej, caminho)) AbreDicRej(CaminhoDicRej, &err, Indice(fatia));
     int semNumero = 0;
     if (err) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0, fatia == 1);
@@ -83,7 +84,7 @@ uint32_t Verificador::AbrirDicUsu(const char* caminho, uint8_t junta, int fatia,
     const int fatiaAntes = FatiaDicUsu, numeroAntes = NumeroDicUsu;
     FatiaDicUsu = fatia;
     NumeroDicUsu = dicionario;
-    uint32_t err = 1;
+    uint32_t err = ErroAbertura;
     if (LembraCaminho(CaminhoDicUsu, caminho))
         AbreDicUsu(CaminhoDicUsu, &err, junta != 0, Indice(fatia), Indice(dicionario));
     if (err) DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes, fatia == 1 && dicionario == 1);
@@ -94,7 +95,7 @@ uint32_t Verificador::SalvarDicUsu(const char* caminho, uint8_t cabecalho, int f
     SeguraTrava lex(TravaLexico);
     if (!caminho) caminho = "";
     uint32_t err = 0;
-    if (std::strlen(caminho) >= static_cast<std::size_t>(kTamCaminho)) err = 1;
+    if (std::strlen(caminho) >= static_cast<std::size_t>(kTamCaminho)) err = ErroAbertura;
     else SalvaDicUsu(caminho, &err, cabecalho != 0, Indice(fatia), Indice(dicionario));
     LembraCaminho(CaminhoDicUsu, caminho);
     FatiaDicUsu = fatia;
@@ -106,7 +107,7 @@ uint32_t Verificador::SalvarDicRej(const char* caminho, int fatia) {
     SeguraTrava lex(TravaLexico);
     if (!caminho) caminho = "";
     uint32_t err = 0;
-    if (std::strlen(caminho) >= static_cast<std::size_t>(kTamCaminho)) err = 1;
+    if (std::strlen(caminho) >= static_cast<std::size_t>(kTamCaminho)) err = ErroAbertura;
     else SalvaDicRej(caminho, &err, Indice(fatia));
     LembraCaminho(CaminhoDicRej, caminho);
     FatiaDicRej = fatia;
@@ -117,11 +118,11 @@ uint32_t Verificador::SalvarDicionarios() {
     SeguraTrava lex(TravaLexico);
     // Only a path last used for slot 1 (and dictionary 1) gets slot 1's
     // words; with no such path nothing is at stake.
-    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return 0;
+    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return ErroNenhum;
     char caminho[kTamCaminho];
     std::memcpy(caminho, CaminhoDicUsu, sizeof caminho);
     if (const uint32_t err = SalvarDicUsu(caminho, 0, 1, 1)) return err;
-    if (FatiaDicRej != 1) return 0;
+    if (FatiaDicRej != 1) return ErroNenhum;
     std::memcpy(caminho, CaminhoDicRej, sizeof caminho);
     return SalvarDicRej(caminho, 1);
 }
@@ -141,7 +142,7 @@ uint32_t Verificador::AdicionarDicUsu(const char* palavra, int fatia, int dicion
     const bool estava = EstaNoDicUsu(&p, &outro, Indice(fatia), Indice(dicionario));
     AdicionaDicUsu(&p, &err, Indice(fatia), Indice(dicionario));
     // The dictionary took the word but the accepted words could not: it is
-    // taken out again, so that 6 means the word was not added.
+    // taken out again, so that ErroMemoria means the word was not added.
     if (err == ErroMemoria && !estava) ::cotejo::RemoveDicUsu(&p, &outro, Indice(fatia), Indice(dicionario));
     return err;
 }
@@ -240,8 +241,8 @@ void Verificador::Semelhantes(const char* palavra, ListaSugestoes* lista, uint32
     uint16_t n = 0;
     uint32_t err = 0;
     AconselhaPorSemelhancaImpl(&p, PegaModoSemelhantes(), registrada, &n, &err, Indice(fatia));
-    // A full list (8) still holds 100 good suggestions: they are handed on.
-    *quantidade = (err == 0 || err == 8) ? n : 0;
+    // A full list still holds 100 good suggestions: they are handed on.
+    *quantidade = (err == ErroNenhum || err == ErroListaCheia) ? n : 0;
     FiltraSemelhantes(registrada, quantidade);
 }
 
@@ -285,7 +286,7 @@ void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade)
         ListaDescr* leituras = MostraCategoria(copia);
         bool so = false;
         if (leituras)
-            so = (leituras->Categoria == 1 || leituras->Categoria == 14) && leituras->Proximo == nullptr;
+            so = (leituras->Categoria == Abrev || leituras->Categoria == Sig2) && leituras->Proximo == nullptr;
         LiberaCategoria(&leituras);
         if (so) {
             std::memmove(&r[i], &r[i + 1], (n - i - 1) * sizeof(Palavra));

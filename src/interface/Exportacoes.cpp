@@ -3,6 +3,7 @@
 #include <new>
 
 #include "cotejo.h"
+#include "checker/Locucoes.h"
 #include "checker/Verificador.h"
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
@@ -26,15 +27,22 @@ void ApagaRevisaoPendente() {
     RevisaoPendente = nullptr;
 }
 
-// No exception reaches the host: each export that can meet one ends in a
-// handler that gives the export's own failure result (the engine's code 6,
-// out of memory, for the word-list exports). Locks are scoped, so they are
-// released before a handler runs.
-constexpr uint32_t kErroMemoria = 6;
-// A review that could not be set up or could not run for want of memory.
-constexpr int kFalhaRevisao = 100;
+// The host's codes of VorMensagens for the checker's.
+int CodigoMensagens(int montagem) {
+    switch (montagem) {
+    case kLocucoesConjCheia: return VOR_MENSAGENS_CONJUNCOES_CHEIA;
+    case kLocucoesExplicCheia: return VOR_MENSAGENS_EXPLICACOES_CHEIA;
+    case kLocucaoDeTipoDesconhecido: return VOR_MENSAGENS_TIPO_DESCONHECIDO;
+    default: return VOR_OK;  // kLocucoesMontadas, its one other result
+    }
+}
 
 }  // namespace
+
+// No exception reaches the host: each export that can meet one ends in a
+// handler that gives the export's own failure result (out of memory, for
+// the word-list exports). Locks are scoped, so they are released before a
+// handler runs.
 
 extern "C" {
 
@@ -49,33 +57,32 @@ int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
         SugestoesRegistradas = sugestoes;
     }
     VerificadorGlobal.Reconstroi();
-    VerificadorGlobal.DefineOpcoes1(0xFFFFFFFF);
-    VerificadorGlobal.DefineOpcoes2(0xFFFFFFFF);
-    VerificadorGlobal.DefineOpcoesExtra(0xFFFFFFFF);
+    VerificadorGlobal.DefineMascaraGrupo1(0xFFFFFFFF);
+    VerificadorGlobal.DefineMascaraGrupo2(0xFFFFFFFF);
+    VerificadorGlobal.DefineMascaraExtra(0xFFFFFFFF);
     {
         SeguraTrava rev(TravaRevisao);
         RevisaoPendente = nullptr;
         DefineCaminhoTraco(caminhoTraco);
     }
-    if (VerificadorGlobal.NumPalavrasMarcadas() > 0) return 0;
+    if (VerificadorGlobal.NumPalavrasMarcadas() > 0) return VOR_OK;
     return VerificadorGlobal.Inicializa();
 } catch (...) {
-    return 3;
+    return VOR_INIC_SEM_MOTOR;
 }
 
 int VorMensagens(void) {
-    int r = VerificadorGlobal.MontaTabelasLocucoes();
-    return (r >= 1 && r <= 6) ? r + 4 : r;
+    return CodigoMensagens(VerificadorGlobal.MontaTabelasLocucoes());
 }
 
 // A failed save is told, not passed off as success: the words added since
 // the last save are at stake. The engine is released all the same.
 int VorFechaJDV(void) {
-    uint32_t codigo = 0;
+    uint32_t codigo = VOR_OK;
     try {
         codigo = VerificadorGlobal.SalvarDicionarios();
     } catch (...) {
-        codigo = kErroMemoria;
+        codigo = VOR_ERRO_MEMORIA;
     }
     try {
         VerificadorGlobal.Finaliza();
@@ -89,42 +96,42 @@ int VorAbrirDicBas(const char* caminho, int fatia) try {
 } catch (...) {
     SeguraTrava lex(TravaLexico);
     VerificadorGlobal.CaminhoDicBas[0] = '\0';  // as after every mapped failure
-    return int(kErroMemoria) + 1;
+    return VOR_DICBAS_MEMORIA;
 }
 int VorAbrirDicRej(const char* caminho, int fatia) try {
     return static_cast<int>(VerificadorGlobal.AbrirDicRej(caminho, fatia));
 } catch (...) {
-    return int(kErroMemoria);
+    return VOR_ERRO_MEMORIA;
 }
 int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario) try {
     return static_cast<int>(VerificadorGlobal.AbrirDicUsu(caminho, 1, fatia, dicionario));
 } catch (...) {
-    return int(kErroMemoria);
+    return VOR_ERRO_MEMORIA;
 }
 int VorAdicionarIgnorar(const char* palavra, int fatia) try {
     return static_cast<int>(VerificadorGlobal.AdicionarIgnorar(palavra, fatia));
 } catch (...) {
-    return int(kErroMemoria);
+    return VOR_ERRO_MEMORIA;
 }
 int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario) try {
     return static_cast<int>(VerificadorGlobal.AdicionarDicUsu(palavra, fatia, dicionario));
 } catch (...) {
-    return int(kErroMemoria);
+    return VOR_ERRO_MEMORIA;
 }
 int VorAdicionarDicRej(char* palavra, int fatia) try {
     return static_cast<int>(VerificadorGlobal.AdicionarDicRej(palavra, fatia));
 } catch (...) {
-    return int(kErroMemoria);
+    return VOR_ERRO_MEMORIA;
 }
 int VorSalvarDicUsu(const char* caminho, int fatia, int dicionario) try {
     return static_cast<int>(VerificadorGlobal.SalvarDicUsu(caminho, 0, fatia, dicionario));
 } catch (...) {
-    return int(kErroMemoria);
+    return VOR_ERRO_MEMORIA;
 }
 int VorSalvarDicRej(const char* caminho, int fatia) try {
     return static_cast<int>(VerificadorGlobal.SalvarDicRej(caminho, fatia));
 } catch (...) {
-    return int(kErroMemoria);
+    return VOR_ERRO_MEMORIA;
 }
 
 // A review whose trace lost a line for want of memory failed like one
@@ -133,20 +140,20 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
     SeguraTrava rev(TravaRevisao);
     LoteTraco lote;
     ApagaRevisaoPendente();
-    if (!FatiaValida(fatia)) return 100;
+    if (!FatiaValida(fatia)) return VOR_REVISAO_FALHOU;
     if (!texto) texto = "";
     RevisaoPendente = new (std::nothrow)
         AnaliseTexto(texto, static_cast<uint32_t>(std::strlen(texto)), static_cast<uint32_t>(fatia), mascara);
     if (!RevisaoPendente || RevisaoPendente->TemErro()) {
         ApagaRevisaoPendente();
-        return 100;
+        return VOR_REVISAO_FALHOU;
     }
     const int n = VorContinuar();
-    return lote.Descarrega() ? n : kFalhaRevisao;
+    return lote.Descarrega() ? n : VOR_REVISAO_FALHOU;
 } catch (...) {
     SeguraTrava rev(TravaRevisao);
     ApagaRevisaoPendente();
-    return kFalhaRevisao;
+    return VOR_REVISAO_FALHOU;
 }
 
 int VorContinuar(void) try {
@@ -155,11 +162,11 @@ int VorContinuar(void) try {
     if (!RevisaoPendente) return 0;
     int n = RevisaoPendente->Analisa(0);
     ApagaRevisaoPendente();
-    return lote.Descarrega() ? n : kFalhaRevisao;
+    return lote.Descarrega() ? n : VOR_REVISAO_FALHOU;
 } catch (...) {
     SeguraTrava rev(TravaRevisao);
     ApagaRevisaoPendente();
-    return kFalhaRevisao;
+    return VOR_REVISAO_FALHOU;
 }
 
 void VorSetarSemelhantes(int modo) { VerificadorGlobal.DefineModoSemelhantes(static_cast<uint32_t>(modo)); }

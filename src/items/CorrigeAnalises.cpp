@@ -6,12 +6,12 @@
 
 #include "checker/Verificador.h"
 #include "items/CriaDescritor.h"
+#include "lexicon/CodigosAtributos.h"
+#include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
 
 namespace {
-
-enum : uint32_t { kAdj = 2, kSub = 3, kNom = 4, kVer = 5, kAdv = 6, kCon = 8, kPro = 12 };
 
 // Gender and number lead the attribute records of these categories.
 struct GeneroNumero {
@@ -22,7 +22,7 @@ struct GeneroNumero {
 GeneroNumero* GN(Descritor* d) {
     if (!d || !d->Atributos) return nullptr;
     switch (d->Categoria) {
-        case 1: case 2: case 3: case 4: case 7: case 10: case 12: case 13:
+        case Abrev: case Adj: case Sub: case Nom: case Art: case Num: case Pro: case Sig:
             return static_cast<GeneroNumero*>(d->Atributos);
         default:
             return nullptr;
@@ -81,15 +81,15 @@ ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::strin
     Descritor* d = lista;
     switch (Em(f, 0)) {
         case 'c':
-            if (f == "cru") DefineGenero(d, 1);
+            if (f == "cru") DefineGenero(d, GeneroMasculino);
             break;
         case 'f':
-            if (l == "ferido") PoeSegundo(lista, Nova("ferido", kSub, GeneroDe(d), NumeroDe(d)));
+            if (l == "ferido") PoeSegundo(lista, Nova("ferido", Sub, GeneroDe(d), NumeroDe(d)));
             break;
         case 'i':
-            if (l == "iniciativa") PoePrimeiro(lista, Nova("iniciativa", kSub, GeneroDe(d), NumeroDe(d)));
+            if (l == "iniciativa") PoePrimeiro(lista, Nova("iniciativa", Sub, GeneroDe(d), NumeroDe(d)));
             if (lista->Lema && std::strcmp(lista->Lema, "infeliz") == 0 && Em(f, 7) == 'e')
-                PoePrimeiro(lista, Nova("infeliz", kAdj, 1, 2));
+                PoePrimeiro(lista, Nova("infeliz", Adj, GeneroMasculino, NumeroPlural));
             break;
         case 'o':
             // Dropping the only reading would leave the word with none.
@@ -100,10 +100,10 @@ ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::strin
             }
             break;
         case 'p':
-            if (l == "par") PoeSegundo(lista, Nova("par", kSub, 1, NumeroDe(d)));
+            if (l == "par") PoeSegundo(lista, Nova("par", Sub, GeneroMasculino, NumeroDe(d)));
             break;
         case 't':
-            if (l == "turista") PoePrimeiro(lista, Nova("turista", kSub, GeneroDe(d), NumeroDe(d)));
+            if (l == "turista") PoePrimeiro(lista, Nova("turista", Sub, GeneroDe(d), NumeroDe(d)));
             break;
         default:
             break;
@@ -114,16 +114,16 @@ ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::strin
 void CorrigeSub(ListaDescr* lista, const std::string& f) {
     switch (Em(f, 0)) {
         case 'a':
-            if (f == "atiradores") DefineNumero(PrimeiraDe(lista, kSub), 2);
+            if (f == "atiradores") DefineNumero(PrimeiraDe(lista, Sub), NumeroPlural);
             break;
         case 'd':
             if (f == "diesel") lista->Codigo = 8;
             break;
         case 'i':
-            if (f == "interconex\xF5" "es") DefineNumero(lista, 2);
+            if (f == "interconex\xF5" "es") DefineNumero(lista, NumeroPlural);
             break;
         case 'j':
-            if (f == "jogadora") DefineGenero(lista, 2);
+            if (f == "jogadora") DefineGenero(lista, GeneroFeminino);
             break;
         default:
             break;
@@ -156,25 +156,26 @@ ListaDescr* CorrigeVer(ListaDescr* lista, const std::string& f, const std::strin
     switch (Em(f, 0)) {
         case 'b':
             if (Em(f, 1) == 'e' && f.compare(0, 6, "bebida") == 0)
-                PoePrimeiro(lista, Nova("bebida", kSub, 2, Em(f, 6) == 's' ? 2 : 1));
+                PoePrimeiro(lista, Nova("bebida", Sub, GeneroFeminino, Em(f, 6) == 's' ? NumeroPlural : NumeroSingular));
             break;
         case 'd':
             if (Em(f, 1) == 'e' && f.compare(0, 11, "desengon\xE7" "ad") == 0)
-                PoePrimeiro(lista, Nova("desengon\xE7" "ado", kAdj, Em(f, 11) == 'o' ? 1 : 2, Em(f, 12) == 's' ? 2 : 1));
+                PoePrimeiro(lista, Nova("desengon\xE7" "ado", Adj, Em(f, 11) == 'o' ? GeneroMasculino : GeneroFeminino,
+                                         Em(f, 12) == 's' ? NumeroPlural : NumeroSingular));
             break;
         case 'e':
             if (Em(f, 1) == 'n') {
-                if (f == "entrada") PoePrimeiro(lista, Nova("entrada", kSub, 2, 1));
-                else if (f == "entradas") PoePrimeiro(lista, Nova("entrada", kSub, 2, 2));
+                if (f == "entrada") PoePrimeiro(lista, Nova("entrada", Sub, GeneroFeminino, NumeroSingular));
+                else if (f == "entradas") PoePrimeiro(lista, Nova("entrada", Sub, GeneroFeminino, NumeroPlural));
             } else if (Em(f, 1) == 's' && l == "estar") {
                 AcrescentaPreposicao(lista, "de");
             }
             break;
         case 't':
-            if (f == "trocadas") DefineNumero(PrimeiraDe(lista, kAdj), 2);
+            if (f == "trocadas") DefineNumero(PrimeiraDe(lista, Adj), NumeroPlural);
             break;
         case 'v':
-            if (f == "vista") DefineGenero(PrimeiraDe(lista, kSub), 2);
+            if (f == "vista") DefineGenero(PrimeiraDe(lista, Sub), GeneroFeminino);
             break;
         case '\xE9':
             if (f == "\xE9") LiberaSeguintes(lista);
@@ -190,7 +191,7 @@ ListaDescr* CorrigeAdv(ListaDescr* lista, const std::string& f) {
         if (Em(f, 1) == 'b' && f == "abaixo") lista->Codigo = 2;
         else if (Em(f, 1) == 'n' && f == "antes") lista->Codigo = 5;
     } else if (Em(f, 0) == 'd' && Em(f, 1) == 'e') {
-        if (f == "demais") DefineNumero(PrimeiraDe(lista, kPro), 2);
+        if (f == "demais") DefineNumero(PrimeiraDe(lista, Pro), NumeroPlural);
         else if (f == "depois") LiberaSeguintes(lista);
     }
     return lista;
@@ -203,12 +204,12 @@ ListaDescr* CorrigeAnalises(ListaDescr* lista) {
     const std::string f = lista->Forma ? lista->Forma : "";
     const std::string l = lista->Lema ? lista->Lema : "";
     switch (lista->Categoria) {
-        case kAdj:
+        case Adj:
             return CorrigeAdj(lista, f, l);
-        case kSub:
+        case Sub:
             CorrigeSub(lista, f);
             return lista;
-        case kNom:
+        case Nom:
             if (f == "evita" && lista->Proximo) {
                 Descritor* d = lista;
                 lista = d->Proximo;
@@ -218,13 +219,13 @@ ListaDescr* CorrigeAnalises(ListaDescr* lista) {
                 fim->Proximo = d;
             }
             return lista;
-        case kVer:
+        case Ver:
             return CorrigeVer(lista, f, l);
-        case kAdv:
+        case Adv:
             return CorrigeAdv(lista, f);
-        case kCon:
+        case Con:
             if (f == "apesar") {
-                if (Descritor* adv = CriaDescritor("apesar", kAdv)) {
+                if (Descritor* adv = CriaDescritor("apesar", Adv)) {
                     VerificadorGlobal.LiberaCategoria(&lista);
                     return adv;
                 }

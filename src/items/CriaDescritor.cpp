@@ -4,6 +4,8 @@
 #include <cstring>
 
 #include "base/FaltaMemoria.h"
+#include "lexicon/CodigosAtributos.h"
+#include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
 
@@ -18,9 +20,9 @@ constexpr std::size_t kTamExpansao = 35;
 void* CriaAtributos(uint32_t categoria, bool* ok) {
     *ok = true;
     switch (categoria) {
-        case 0: case 11: case 14:
+        case Ind: case Pre: case Sig2:
             return nullptr;
-        case 1: {
+        case Abrev: {
             auto* a = static_cast<AtributosAbrev*>(std::calloc(1, sizeof(AtributosAbrev)));
             char* expansao = static_cast<char*>(std::calloc(kTamExpansao, 1));
             if (!a || !expansao) {
@@ -31,16 +33,16 @@ void* CriaAtributos(uint32_t categoria, bool* ok) {
             a->Expansao = expansao;
             return a;
         }
-        case 2: if (void* a = std::calloc(1, sizeof(AtributosAdj))) return a; break;
-        case 3: if (void* a = std::calloc(1, sizeof(AtributosSub))) return a; break;
-        case 4: if (void* a = std::calloc(1, sizeof(AtributosNom))) return a; break;
-        case 6: {
+        case Adj: if (void* a = std::calloc(1, sizeof(AtributosAdj))) return a; break;
+        case Sub: if (void* a = std::calloc(1, sizeof(AtributosSub))) return a; break;
+        case Nom: if (void* a = std::calloc(1, sizeof(AtributosNom))) return a; break;
+        case Adv: {
             auto* a = static_cast<AtributosAdv*>(std::calloc(1, sizeof(AtributosAdv)));
             if (!a) break;
-            a->CodigosAdverbio[0] = 3;
+            a->CodigosAdverbio[0] = AdvIntensidade;
             return a;
         }
-        case 15: case 16: case 17:
+        case Ctr: case Enc: case Mes:
             if (void* a = std::calloc(1, sizeof(AtributosComposto))) return a;
             break;
         default:

@@ -8,11 +8,11 @@
 #include "items/Item.h"
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"
+#include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
 
 namespace {
-constexpr uint32_t kPre = 11, kCtr = 15;
 }  // namespace
 
 void Segmentador::Falha() {
@@ -35,7 +35,7 @@ void Segmentador::FazLeitura(uint32_t categoria, uint32_t genero, uint32_t numer
         Falha();
         return;
     }
-    if (categoria == 1) {
+    if (categoria == Abrev) {
         auto* a = static_cast<AtributosAbrev*>(it->Leituras->Atributos);
         a->Genero = genero;
         a->Numero = numero;
@@ -47,7 +47,7 @@ void Segmentador::ClassificaPalavra() {
     if (it->Comprimento == 1 && EhConsoante(static_cast<unsigned char>(texto_[0]))) {
         it->TipoItem = ITEM_CONSOANTE;
         texto_.resize(1);
-        FazLeitura(0);
+        FazLeitura(Ind);
         return;
     }
     if (TestaRomano()) return;
@@ -70,11 +70,11 @@ bool Segmentador::TestaRomano() {
 
 ListaDescr* Segmentador::ConsultaPalavra(std::string& palavra, bool adiante) {
     ListaDescr* r = VerificadorGlobal.MostraCategoria(palavra.c_str());
-    if (r && !r->Proximo && r->Categoria == kCtr && r->Atributos) {
+    if (r && !r->Proximo && r->Categoria == Ctr && r->Atributos) {
         Descritor* primeiro = static_cast<AtributosComposto*>(r->Atributos)->Componentes;
         Descritor* segundo = primeiro ? primeiro->Proximo : nullptr;
         // Without its second component the split would lose a half.
-        if (primeiro && segundo && primeiro->Categoria == kPre) {
+        if (primeiro && segundo && primeiro->Categoria == Pre) {
             const Item* ant = Anterior();
             uint32_t categoria;
             if (ant && ant->Inicio == Atual()->Inicio) {
@@ -82,7 +82,7 @@ ListaDescr* Segmentador::ConsultaPalavra(std::string& palavra, bool adiante) {
                 categoria = segundo->Categoria;
             } else {
                 palavra = primeiro->Forma ? primeiro->Forma : "";
-                categoria = kPre;
+                categoria = Pre;
                 if (!adiante) Posicao = Atual()->Inicio;
             }
             VerificadorGlobal.LiberaCategoria(&r);
@@ -90,7 +90,7 @@ ListaDescr* Segmentador::ConsultaPalavra(std::string& palavra, bool adiante) {
         }
     }
     if (r) return CorrigeAnalises(r);
-    return CriaDescritor(palavra.c_str(), 0);
+    return CriaDescritor(palavra.c_str(), Ind);
 }
 
 }  // namespace cotejo

@@ -9,12 +9,12 @@
 #include "items/Item.h"
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"
+#include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
 
 namespace {
 
-constexpr uint32_t kInd = 0, kVer = 5, kPro = 12, kSig = 13, kCtr = 15, kEnc = 16, kMes = 17;
 constexpr int kMaxDigitosCodigo = 33;
 
 Descritor* Ultimo(ListaDescr* l) {
@@ -26,7 +26,7 @@ ListaDescr* Componentes(const Descritor* d) { return static_cast<AtributosCompos
 void DefineComponentes(Descritor* d, ListaDescr* l) { static_cast<AtributosComposto*>(d->Atributos)->Componentes = l; }
 
 bool Composto(const Descritor* d) {
-    return d && d->Atributos && (d->Categoria == kCtr || d->Categoria == kEnc || d->Categoria == kMes);
+    return d && d->Atributos && (d->Categoria == Ctr || d->Categoria == Enc || d->Categoria == Mes);
 }
 
 // The first reading of a list, detached from the rest, which stays in l.
@@ -50,14 +50,14 @@ bool MesmoVerbo(const Descritor* a, const Descritor* b) {
 ListaDescr* VerbosEmbutidos(const ListaDescr* lista) {
     ListaDescr* saida = nullptr;
     for (const Descritor* d = lista; d; d = d->Proximo) {
-        if ((d->Categoria != kEnc && d->Categoria != kMes) || !d->Atributos) continue;
+        if ((d->Categoria != Enc && d->Categoria != Mes) || !d->Atributos) continue;
         const Descritor* v = Componentes(d);
-        if (!v || v->Categoria != kVer || !v->Forma || !v->Lema || !v->Atributos) continue;
+        if (!v || v->Categoria != Ver || !v->Forma || !v->Lema || !v->Atributos) continue;
         const uint32_t tempo = static_cast<const AtributosVer*>(v->Atributos)->TempoForma;
-        ListaDescr* achadas = VerificadorGlobal.ConsultaCategoria(kVer, v->Forma);
+        ListaDescr* achadas = VerificadorGlobal.ConsultaCategoria(Ver, v->Forma);
         while (achadas) {
             Descritor* x = Destaca(achadas);
-            bool fica = x->Categoria == kVer && x->Atributos && x->Lema && std::strcmp(x->Lema, v->Lema) == 0 &&
+            bool fica = x->Categoria == Ver && x->Atributos && x->Lema && std::strcmp(x->Lema, v->Lema) == 0 &&
                         static_cast<const AtributosVer*>(x->Atributos)->TempoForma == tempo;
             for (const Descritor* y = saida; y && fica; y = y->Proximo) fica = !MesmoVerbo(x, y);
             if (!fica) {
@@ -149,7 +149,7 @@ void Segmentador::LeHifenizada() {
         for (int n = 0; n < kMaxDigitosCodigo && Digito(Car(Posicao)); ++n)
             texto_.push_back(static_cast<char>(Car(Posicao++)));
         it->Comprimento = static_cast<uint32_t>(texto_.size());
-        FazLeitura(1);
+        FazLeitura(Abrev);
         return;
     }
     it->TipoItem = ITEM_PALAVRA;
@@ -164,8 +164,8 @@ void Segmentador::LeHifenizada() {
         // A clitic form that the chain goes on from is no beginning to cut at:
         // the word analysis reads stem, pronoun and ending apart (comprar-lhe-íamos).
         const bool cliticoSegue =
-            r && (r->Categoria == kEnc || r->Categoria == kMes) && Car(cadeia.fim) == '-';
-        if (r && r->Categoria != kInd && !cliticoSegue) {
+            r && (r->Categoria == Enc || r->Categoria == Mes) && Car(cadeia.fim) == '-';
+        if (r && r->Categoria != Ind && !cliticoSegue) {
             cadeia.TerminaParte();
             provisorio = cadeia.texto.size();
             Posicao = static_cast<uint32_t>(cadeia.fim);
@@ -183,12 +183,12 @@ void Segmentador::LeHifenizada() {
         return;
     }
     switch (it->Leituras->Categoria) {
-        case kInd: {
+        case Ind: {
             texto_.resize(provisorio);
             VerificadorGlobal.LiberaCategoria(&it->Leituras);
             if (!ConsultaAtual()) return;
             bool depoisHifen = it->Inicio > 0 && Car(it->Inicio - 1) == '-';
-            if (it->Leituras->Categoria != kInd || depoisHifen) return;
+            if (it->Leituras->Categoria != Ind || depoisHifen) return;
             // An acronym after the hyphen keeps the chain whole.
             std::string resto = cadeia.texto.substr(tamPalavra + 1);
             if (resto.empty()) return;
@@ -197,7 +197,7 @@ void Segmentador::LeHifenizada() {
                 Falha();
                 return;
             }
-            if (rr->Categoria == kSig) {
+            if (rr->Categoria == Sig) {
                 Posicao = static_cast<uint32_t>(cadeia.Fim());
                 texto_ = cadeia.texto;
                 it->Comprimento = cadeia.tamanho;
@@ -205,10 +205,10 @@ void Segmentador::LeHifenizada() {
             VerificadorGlobal.LiberaCategoria(&rr);
             return;
         }
-        case kEnc:
+        case Enc:
             LeituraEnclitica(cadeia.texto, provisorio);
             [[fallthrough]];
-        case kMes:
+        case Mes:
             VerbosNaFrente(it->Leituras);
             [[fallthrough]];
         default:
@@ -224,8 +224,8 @@ void Segmentador::LeituraEnclitica(const std::string& cadeia, std::size_t provis
     Item* it = Atual();
     std::string v = cadeia.substr(0, provisorio);
     ListaDescr* rv = ConsultaPalavra(v, true);
-    if (rv && rv->Categoria == kVer) {
-        if (Descritor* novo = CriaDescritor(cadeia.c_str(), kEnc)) {
+    if (rv && rv->Categoria == Ver) {
+        if (Descritor* novo = CriaDescritor(cadeia.c_str(), Enc)) {
             Descritor* anterior = Ultimo(it->Leituras);
             anterior->Proximo = novo;
             DefineComponentes(novo, Destaca(rv));
@@ -234,8 +234,8 @@ void Segmentador::LeituraEnclitica(const std::string& cadeia, std::size_t provis
             if (pronome && pronome->Forma) {
                 std::string p = pronome->Forma;
                 ListaDescr* rp = ConsultaPalavra(p, true);
-                if (rp && rp->Categoria != kInd) {
-                    while (rp && rp->Categoria != kPro) VerificadorGlobal.LiberaDescritor(Destaca(rp));
+                if (rp && rp->Categoria != Ind) {
+                    while (rp && rp->Categoria != Pro) VerificadorGlobal.LiberaDescritor(Destaca(rp));
                     if (rp) Componentes(novo)->Proximo = Destaca(rp);
                 }
                 VerificadorGlobal.LiberaCategoria(&rp);

@@ -6,6 +6,8 @@
 #include "items/Item.h"
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"
+#include "lexicon/CodigosAtributos.h"
+#include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
 
@@ -206,7 +208,7 @@ void Segmentador::OrdinalSinal() {
         return;
     }
     it->TipoItem = ITEM_ABREV;
-    FazLeitura(1, sinal == 0xBA ? 1 : 2, 1);
+    FazLeitura(Abrev, sinal == 0xBA ? GeneroMasculino : GeneroFeminino, NumeroSingular);
 }
 
 void Segmentador::LetrasENumeros() {
@@ -215,7 +217,7 @@ void Segmentador::LetrasENumeros() {
         texto_.push_back(static_cast<char>(ConverteMinuscula(c)));
     DevolveSimbolosFinais();
     it->TipoItem = ITEM_LETRANUMERO;
-    FazLeitura(0);
+    FazLeitura(Ind);
 }
 
 }  // namespace cotejo

@@ -6,12 +6,13 @@
 #include "items/Item.h"
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"
+#include "lexicon/TabelaCategorias.h"
+#include "lexicon/CodigosAtributos.h"
 
 namespace cotejo {
 
 namespace {
 
-constexpr uint32_t kAbrev = 1, kNom = 4, kVer = 5;
 
 bool EhBranco(unsigned char c) { return c >= 1 && c <= 32 && c != 7 && c != 10 && c != 11 && c != 17; }
 bool Palavral(unsigned char c) { return EhLetra(c); }
@@ -80,7 +81,7 @@ void Segmentador::RegraPonto() {
             texto_.push_back(static_cast<char>(depois));
             it->Comprimento = 3;
             Posicao += 2;
-            FazLeitura(kAbrev);
+            FazLeitura(Abrev);
             return;
         }
     } else if (texto_ == "www" && LeEndereco()) {
@@ -100,8 +101,8 @@ void Segmentador::RegraPonto() {
 bool Segmentador::PontoAbreviatura() {
     Item* it = Atual();
     bool depoisHifen = it->Inicio > 0 && Car(it->Inicio - 1) == '-';
-    bool abrev = TemCategoria(it->Leituras, kAbrev) || it->Comprimento == 1;
-    if (depoisHifen || !abrev || PrimeiraCategoria(it->Leituras) == kVer) return false;
+    bool abrev = TemCategoria(it->Leituras, Abrev) || it->Comprimento == 1;
+    if (depoisHifen || !abrev || PrimeiraCategoria(it->Leituras) == Ver) return false;
     it->TipoItem = ITEM_ABREV;
     if (Car(Posicao + 1) == 0xAA) {
         texto_ += ".\xAA";
@@ -162,7 +163,7 @@ void Segmentador::AbreviaturaGeral(std::string a) {
         for (unsigned char c = Car(k); c && EhLetra(c); c = Car(++k)) w.push_back(static_cast<char>(ConverteMinuscula(c)));
         ListaDescr* r = w.empty() ? nullptr : ConsultaPalavra(w, true);
         uint32_t primeira = w.empty() ? 0 : PrimeiraCategoria(r);
-        if (Car(k) == '.' && (TemCategoria(r, kAbrev) || w.size() == 1)) {
+        if (Car(k) == '.' && (TemCategoria(r, Abrev) || w.size() == 1)) {
             it->Comprimento = static_cast<uint32_t>(k - it->Inicio + 1);
             Posicao = static_cast<uint32_t>(k);
             a = w + ".";
@@ -171,7 +172,7 @@ void Segmentador::AbreviaturaGeral(std::string a) {
         }
         VerificadorGlobal.LiberaCategoria(&r);
         ++Posicao;
-        if (primeira == kNom || IndiceAtual() == 0 || (primeira == 0 && EhMaiuscula(f) == 1)) return;
+        if (primeira == Nom || IndiceAtual() == 0 || (primeira == 0 && EhMaiuscula(f) == 1)) return;
         uint64_t j = Posicao;
         while (EhBranco(Car(j))) ++j;
         if (EhMaiuscula(Car(j)) == 1) --Posicao;
@@ -239,7 +240,7 @@ void Segmentador::RegraLetrasDigitos() {
     }
     if (Car(Posicao) != ')' && Car(Posicao) == '.' && TestaExtensao()) return;
     it->TipoItem = ITEM_LETRANUMERO;
-    FazLeitura(0);
+    FazLeitura(Ind);
 }
 
 void Segmentador::RegraBarra() {
@@ -248,7 +249,7 @@ void Segmentador::RegraBarra() {
                                                                                                : ITEM_PALAVRA;
     uint32_t fimPalavra = Posicao;
     if (!ConsultaAtual()) return;
-    if (Posicao == fimPalavra && TemCategoria(it->Leituras, kAbrev) && EhLetraAscii(Car(Posicao + 1))) {
+    if (Posicao == fimPalavra && TemCategoria(it->Leituras, Abrev) && EhLetraAscii(Car(Posicao + 1))) {
         it->TipoItem = ITEM_ABREV;
         texto_.push_back('/');
         ++Posicao;
@@ -263,7 +264,7 @@ void Segmentador::RegraSinal() {
     if (Car(Posicao) == '.') texto_.push_back(static_cast<char>(Car(Posicao++)));
     it->Comprimento = static_cast<uint32_t>(texto_.size());
     it->TipoItem = ITEM_ABREV;
-    FazLeitura(kAbrev, 1, 1);
+    FazLeitura(Abrev, GeneroMasculino, NumeroSingular);
 }
 
 void Segmentador::RegraMoeda() {
@@ -276,7 +277,7 @@ void Segmentador::RegraMoeda() {
     ++Posicao;
     it->Comprimento = static_cast<uint32_t>(texto_.size());
     it->TipoItem = ITEM_ABREV;
-    FazLeitura(kAbrev, 1, 1);
+    FazLeitura(Abrev, GeneroMasculino, NumeroSingular);
 }
 
 void Segmentador::RegraEcomercial() {

@@ -29,7 +29,6 @@ public:
 
     char* Texto = nullptr;
     uint32_t Tamanho = 0;
-    uint32_t Campo8 = 0;
     uint32_t ErroConstrucao = 0;
     int32_t DelimitadorPendente = -1;
     int32_t UltimoDelimitador = -1;

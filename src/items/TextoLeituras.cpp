@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lexicon/TabelaCategorias.h"
+
 namespace cotejo {
 
 namespace {
@@ -38,7 +40,7 @@ uint32_t Campo(const Descritor* d, int n) {
 }
 
 const AtributosVer* RegistroVerbo(const Descritor* d) {
-    if (d->Categoria == 5) return static_cast<const AtributosVer*>(d->Atributos);
+    if (d->Categoria == Ver) return static_cast<const AtributosVer*>(d->Atributos);
     if (!d->Atributos) return nullptr;
     const Descritor* verbo = static_cast<const AtributosComposto*>(d->Atributos)->Componentes;
     return verbo ? static_cast<const AtributosVer*>(verbo->Atributos) : nullptr;
@@ -56,7 +58,7 @@ void Acrescenta(std::string& linha, const char* formato, const char* a = "", con
 bool AcrescentaVerbos(std::string& linha, const Item& item) {
     const char* ultimoLema = nullptr;
     for (const Descritor* d = item.Leituras; d; d = d->Proximo) {
-        if (d->Categoria != 5 && d->Categoria != 16 && d->Categoria != 17) continue;
+        if (d->Categoria != Ver && d->Categoria != Enc && d->Categoria != Mes) continue;
         const char* lema = d->Lema ? d->Lema : "";
         if (ultimoLema && std::strcmp(lema, ultimoLema) == 0) continue;
         linha += " VERBO[";
@@ -78,31 +80,31 @@ void AcrescentaLeituras(std::string& linha, const ListaDescr* leituras) {
         auto g = [&](int n) { return Nome(kGeneros, Campo(d, n)); };
         auto nu = [&](int n) { return Nome(kNumeros, Campo(d, n)); };
         switch (d->Categoria) {
-            case 0: linha += " Ind()"; break;
-            case 1: Acrescenta(linha, " Abrev(%s, %s)", g(0), nu(1)); break;
-            case 2: Acrescenta(linha, " Adj(%s, %s, grau %s)", g(0), nu(1), Nome(kGraus, Campo(d, 2))); break;
-            case 3: Acrescenta(linha, " Sub(%s, %s, grau %s)", g(0), nu(1), Nome(kGraus, Campo(d, 2))); break;
-            case 4: Acrescenta(linha, " Nom(%s, %s, grau %s)", g(0), nu(1), Nome(kGraus, Campo(d, 2))); break;
-            case 5:
+            case Ind: linha += " Ind()"; break;
+            case Abrev: Acrescenta(linha, " Abrev(%s, %s)", g(0), nu(1)); break;
+            case Adj: Acrescenta(linha, " Adj(%s, %s, grau %s)", g(0), nu(1), Nome(kGraus, Campo(d, 2))); break;
+            case Sub: Acrescenta(linha, " Sub(%s, %s, grau %s)", g(0), nu(1), Nome(kGraus, Campo(d, 2))); break;
+            case Nom: Acrescenta(linha, " Nom(%s, %s, grau %s)", g(0), nu(1), Nome(kGraus, Campo(d, 2))); break;
+            case Ver:
                 Acrescenta(linha, " Ver(%s, %s, %s, %s)", Nome(kTempos, Campo(d, 0)), Nome(kPessoas, Campo(d, 1)),
                            nu(2), g(3));
                 break;
-            case 6: Acrescenta(linha, " Adv(%s)", Nome(kGraus, Campo(d, 0))); break;
-            case 7: Acrescenta(linha, " Art(%s, %s, artigo %s)", g(0), nu(1), Nome(kArtigos, Campo(d, 2))); break;
-            case 8: linha += " Con()"; break;
-            case 9: linha += " Int()"; break;
-            case 10:
+            case Adv: Acrescenta(linha, " Adv(%s)", Nome(kGraus, Campo(d, 0))); break;
+            case Art: Acrescenta(linha, " Art(%s, %s, artigo %s)", g(0), nu(1), Nome(kArtigos, Campo(d, 2))); break;
+            case Con: linha += " Con()"; break;
+            case Int: linha += " Int()"; break;
+            case Num:
                 Acrescenta(linha, " Num(%s, %s, numeral %s)", g(0), nu(1), Nome(kNumerais, Campo(d, 2)));
                 break;
-            case 11: linha += " Pre()"; break;
-            case 12:
+            case Pre: linha += " Pre()"; break;
+            case Pro:
                 Acrescenta(linha, " Pro(%s, %s, [%s, %s])", g(0), nu(1), Nome(kPessoas, Campo(d, 2)), nu(3));
                 break;
-            case 13: Acrescenta(linha, " Sig(%s, %s)", g(0), nu(1)); break;
-            case 14: linha += " Sig()"; break;
-            case 15: linha += " Ctr()"; break;
-            case 16: linha += " Enc()"; break;
-            case 17: linha += " Mes()"; break;
+            case Sig: Acrescenta(linha, " Sig(%s, %s)", g(0), nu(1)); break;
+            case Sig2: linha += " Sig()"; break;
+            case Ctr: linha += " Ctr()"; break;
+            case Enc: linha += " Enc()"; break;
+            case Mes: linha += " Mes()"; break;
             default: break;
         }
     }

@@ -1,28 +1,14 @@
-// The lexicon engine's shared state: error codes, the two internal-error
-// texts, start-up and release of both halves of the engine.
+// JDV is the lexicon engine: the basic lexicon and its lookups (the analysis
+// side), the slots' word lists, the spelling check and the suggestions (the
+// spelling side). Here: its shared state, the diagnostic text, and start-up
+// and release of both sides.
 #pragma once
 #include <cstdint>
 
 #include "cotejo.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
-
-enum CodigoErroJDV : uint32_t {
-    ErroNenhum = 0,
-    ErroAbertura = 1,       // a file cannot be opened
-    ErroLeitura = 2,        // a file is short, or a word-list line is bad
-    ErroNaoIniciado = 3,    // no analysis side or no basic lexicon; word not written
-    ErroCaminho = 4,        // empty path, or a close failed
-    ErroExcesso = 5,        // the basic lexicon is longer than its header says
-    ErroMemoria = 6,
-    ErroCabecalho = 7,
-    ErroListaCheia = 8,
-    ErroAusente = 9,        // a word to remove is not in its list
-    ErroPalavraLonga = 10,
-    ErroNaoEncontrado = 11,
-    ErroLetraInvalida = 12,
-    ErroInterno = 99,
-};
 
 constexpr unsigned TamanhoTextoErroJDV = 100;
 
@@ -31,7 +17,7 @@ extern char* TextoErroJDV;
 
 extern uint8_t AnaliseIniciada;
 
-// Allocates TextoErroJDV when missing (6 on failure), then empties it; err := 0.
+// Allocates TextoErroJDV when missing (ErroMemoria on failure), then empties it; err := 0.
 void LimpaErroJDV(uint32_t* err);
 // Sets err and leaves the text in TextoErroJDV (cut to fit).
 void DefineErroJDV(uint32_t* err, uint32_t codigo, const char* texto);

@@ -50,11 +50,10 @@ AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, 
         ErroConstrucao = 1;
         return;
     }
-    Campo8 = 0;
 }
 
-// Steps 2 to 8 of the set-up: the text's copy and its items, ending with
-// NumItens as the end item's index.
+// The review's own copy of the text and the items cut from it; NumItens
+// ends as the end item's index.
 bool AnaliseTexto::FazItens(const char* texto) {
     Segmentador* seg = new (std::nothrow) Segmentador(texto, this);
     if (!seg) return false;

@@ -272,7 +272,7 @@ void GravaNoArquivo(const Palavra* chave, void* arg, void*, uint32_t* err) {
     Chave2Palavra(chave, &palavra);
     if (palavra.length) --palavra.length;
     if (palavra.length >= MaxCaracteresLinha) {
-        *err = 99;
+        *err = ErroInterno;
         MensagemErro = "ConsAux: ImprimePalavra";
         return;
     }
@@ -416,12 +416,12 @@ void LeArvore(ArvorePalavras* arvore, LeitorPalavras& leitor, uint32_t* err, uin
         --linha.length;
         Palavra chave{};
         if (!Palavra2Chave(&linha, &chave, false)) {
-            *err = 2;
+            *err = ErroLeitura;
             return;
         }
         AcrescentaFim(&chave, err);
         if (*err) {
-            *err = 10;
+            *err = ErroPalavraLonga;
             return;
         }
         chave.number = numero;
@@ -452,7 +452,7 @@ void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, boo
         ++lidos;
         if (c == '\n') break;
         if (saida->length >= MaxCaracteresLinha) {
-            *err = 2;
+            *err = ErroLeitura;
             return;
         }
         if (cr) continue;
@@ -490,19 +490,19 @@ void LeArquivoPalavras(ArvorePalavras* arvore, const char* caminho, uint32_t* er
     } catch (const std::bad_alloc&) {
         *err = static_cast<uint32_t>(ErroMemoria);
     }
-    if (!arquivo.Fecha() && *err == 0) *err = 4;
+    if (!arquivo.Fecha() && *err == 0) *err = ErroCaminho;
 }
 
 void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uint32_t* err, bool cabecalho) {
     *err = 0;
     if (!caminho || !*caminho) {
-        *err = 4;
+        *err = ErroCaminho;
         return;
     }
     FormatoArquivo formato;
     std::FILE* antigo = AbreParaLer(caminho, &formato);
     if (!antigo) {
-        *err = 1;
+        *err = ErroAbertura;
         return;
     }
     std::vector<std::string> guardadas;
@@ -518,7 +518,7 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
     struct stat st;
     if (destino.empty() || ::stat(destino.c_str(), &st) != 0 || (st.st_mode & 0222) == 0 ||
         ::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) {
-        *err = 1;
+        *err = ErroAbertura;
         return;
     }
     std::string conteudo;
@@ -532,13 +532,13 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
 // Reached by no export: kept as a designed part of the system.
 void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* palavra) {
     if (!caminho || !*caminho) {
-        *err = 4;
+        *err = ErroCaminho;
         return;
     }
     FormatoArquivo formato;
     std::FILE* f = AbreParaLer(caminho, &formato);
     if (!f) {
-        *err = 1;
+        *err = ErroAbertura;
         return;
     }
     // Does the file end in a line feed?
@@ -558,11 +558,11 @@ void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* pa
     CodificaFimLinha(&linha, formato);
     f = AbreArquivoRegular(caminho, ModoArquivo::Acrescimo);
     if (!f) {
-        *err = 1;
+        *err = ErroAbertura;
         return;
     }
     const bool ok = std::fwrite(linha.data(), 1, linha.size(), f) == linha.size();
-    if (std::fclose(f) != 0 || !ok) *err = 3;
+    if (std::fclose(f) != 0 || !ok) *err = ErroEscrita;
 }
 
 }  // namespace cotejo

@@ -11,6 +11,7 @@
 #include "lexicon/Chaves.h"
 #include "spelling/ArquivoPalavras.h"
 #include "base/MensagemErro.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -27,7 +28,7 @@ namespace {
 bool Confere(uint32_t* err, uint32_t fatia, uint32_t dicionario = 0) {
     *err = 0;
     if (FatiaExiste(fatia) && DicionarioExiste(dicionario)) return true;
-    *err = 99;
+    *err = ErroInterno;
     MensagemErro = "Fatias: fatia ou dicion\xE1rio fora de 0 a 10";
     return false;
 }
@@ -37,12 +38,12 @@ bool ChaveComFim(const Palavra* palavra, Palavra* chave, uint32_t* err) {
     Palavra copia = *palavra;
     *chave = Palavra{};
     if (!Palavra2Chave(&copia, chave, false)) {
-        *err = 12;
+        *err = ErroLetraInvalida;
         return false;
     }
     AcrescentaFim(chave, err);
     if (*err) {
-        *err = 10;
+        *err = ErroPalavraLonga;
         return false;
     }
     return true;
@@ -92,7 +93,7 @@ void AnotaCarga(ArquivoIncompleto& incompleto, uint32_t err) {
 // A save over the file a store did not load whole writes nothing: code 1.
 bool RecusaIncompleto(const ArquivoIncompleto& incompleto, const char* caminho, uint32_t* err) {
     if (!incompleto.Eh(caminho)) return false;
-    *err = 1;
+    *err = ErroAbertura;
     return true;
 }
 
@@ -241,7 +242,7 @@ void EsvaziaPorRemocao(const ArvorePalavras& arvore, uint32_t* err, Lista lista,
         const uint16_t lote = static_cast<uint16_t>(n < 100 ? n : 100);
         void* vetor = std::malloc(sizeof(uint16_t) + lote * sizeof(Palavra));
         if (!vetor) {
-            *err = 6;
+            *err = ErroMemoria;
             return;
         }
         std::memcpy(vetor, &lote, sizeof lote);
@@ -270,7 +271,7 @@ void LimpaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario) {
         DicUsuario[fatia][dicionario], err,
         [&](void* v, uint16_t* q, uint32_t* e) { ListaDicUsu(v, q, e, fatia, dicionario); },
         [&](const Palavra* p, uint32_t* e) { RemoveDicUsu(p, e, fatia, dicionario); });
-    if (*err != 6) LimpaArvore(&DicUsuario[fatia][dicionario]);
+    if (*err != ErroMemoria) LimpaArvore(&DicUsuario[fatia][dicionario]);
 }
 
 // Reached by no export: kept as a designed part of the system.
@@ -290,7 +291,7 @@ bool EstaNoDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_
     if (!Confere(err, fatia, dicionario)) return false;
     Palavra chave;
     if (!ChaveComFim(palavra, &chave, err)) {
-        *err = 12;
+        *err = ErroLetraInvalida;
         return false;
     }
     return BuscaAVLCaixa(DicUsuario[fatia][dicionario].raiz, &chave, false, dicionario);

@@ -5,6 +5,7 @@
 
 #include "lexicon/LetrasValidas.h"
 #include "base/MensagemErro.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -246,7 +247,7 @@ void Fonetiza(const Palavra* palavra, Palavra* padrao, uint32_t* err) {
             case 11: if (prev != cur) emite(cur); break;
             case 12: if (prev != cur) { emite('V'); emite(cur); } break;
             case 13: case 14: case 15:
-                *err = 99;
+                *err = ErroInterno;
                 MensagemErro = "Consel: Fonetiza - 13,14,15";
                 return;
             case 16: if (emitidos == 0) emite('W'); emite(Vogal(cur)); break;
@@ -291,7 +292,7 @@ void Fonetiza(const Palavra* palavra, Palavra* padrao, uint32_t* err) {
             case 55: emite('L'); emite(cur); break;
             case 56: emite('L'); break;
             default:
-                *err = 99;
+                *err = ErroInterno;
                 MensagemErro = "Consel: Fonetiza - default";
                 return;
         }

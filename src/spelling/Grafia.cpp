@@ -3,6 +3,7 @@
 #include "lexicon/Chaves.h"
 #include "spelling/Fatias.h"
 #include "base/MensagemErro.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -17,14 +18,14 @@ bool EstaNoDicBasico(const Palavra* palavra) {
 
 bool VerificaGrafia(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t mascara) {
     if (!FatiaExiste(fatia)) {
-        *err = 99;
+        *err = ErroInterno;
         MensagemErro = "Grafia: fatia fora de 0 a 10";
         return false;
     }
     Palavra copia = *palavra, minuscula{};
     uint32_t caixa = 0;
     if (!CodigoCaixa(&copia, &minuscula, &caixa, false)) {
-        *err = 12;
+        *err = ErroLetraInvalida;
         return false;
     }
     *err = 0;
@@ -32,7 +33,7 @@ bool VerificaGrafia(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint3
 
     Palavra chave{};
     if (!Palavra2Chave(&copia, &chave, false)) {
-        *err = 12;
+        *err = ErroLetraInvalida;
         return false;
     }
     AcrescentaFim(&chave, err);

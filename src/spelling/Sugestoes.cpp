@@ -11,6 +11,7 @@
 #include "spelling/Fonetica.h"
 #include "spelling/Grafia.h"
 #include "base/MensagemErro.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -53,11 +54,6 @@ const char* AlfabetoCuringa(int* n) {
 }
 
 bool Falhou(const BuscaSugestoes& b) { return *b.err != 0; }
-
-void ErroInterno(uint32_t* err, const char* texto) {
-    *err = 99;
-    MensagemErro = texto;
-}
 
 void InsereLetraCopia(Palavra* p, int pos, char c) {
     std::memmove(p->letters + pos + 1, p->letters + pos, p->length - pos);
@@ -137,7 +133,7 @@ void AcrescentaSugestao(Palavra* construida, uint32_t caixaConsulta, BuscaSugest
     achado.number = 0;
     if (!AjustaCaixaCodigo(&achado, caixaConsulta) && !busca.mantem) return;
     if (busca.arvore->quantidade >= busca.capacidade) {
-        *busca.err = 8;
+        *busca.err = ErroListaCheia;
         return;
     }
     if (SugestoesPuladas.quantidade < busca.pula) InsereAVL(&SugestoesPuladas, &achado, busca.err);
@@ -162,7 +158,7 @@ void AcrescentaSugestaoChave(const Palavra* chaveGuardada, BuscaSugestoes& busca
     const bool cabe = CompatibilizaCaixa(&achado, busca.consulta);
     if (!cabe && !busca.mantem) return;
     if (busca.arvore->quantidade >= busca.capacidade) {
-        *busca.err = 8;
+        *busca.err = ErroListaCheia;
         return;
     }
     achado.number = 0;
@@ -178,7 +174,7 @@ void ColheChavesIguais(const NoAVL* no, BuscaSugestoes& busca) {
 
 void TentaAutomato(Palavra* padrao, uint8_t p, EstadoAutomato estado, Palavra* construida, BuscaSugestoes& busca) {
     const uint8_t guardado = construida->length;
-    if (p >= padrao->length) return ErroInterno(busca.err, "Consel: TentaAutomato - in\xED" "cio");
+    if (p >= padrao->length) return DefineErroInterno(busca.err, "Consel: TentaAutomato - in\xED" "cio");
     const char c = padrao->letters[p];
 
     if (c == '#') {
@@ -239,7 +235,7 @@ void TentaAutomato(Palavra* padrao, uint8_t p, EstadoAutomato estado, Palavra* c
         InsereLetraCopia(padrao, p, '*');
         if (Falhou(busca)) return;
         if (padrao->length >= sizeof padrao->letters) {
-            *busca.err = 10;
+            *busca.err = ErroPalavraLonga;
             return;
         }
         InsereLetraCopia(padrao, p, '?');
@@ -248,12 +244,12 @@ void TentaAutomato(Palavra* padrao, uint8_t p, EstadoAutomato estado, Palavra* c
         RemoveLetraCopia(padrao, p);
         return;
     }
-    ErroInterno(busca.err, "TentaAutomato (2)");
+    DefineErroInterno(busca.err, "TentaAutomato (2)");
 }
 
 void TentaDicAVL(Palavra* padrao, uint8_t p, CursorAVL cursor, Palavra* construida, BuscaSugestoes& busca) {
     const uint8_t guardado = construida->length;
-    if (p >= padrao->length) return ErroInterno(busca.err, "Consel: TentaDicAVL - in\xED" "cio");
+    if (p >= padrao->length) return DefineErroInterno(busca.err, "Consel: TentaDicAVL - in\xED" "cio");
     const char c = padrao->letters[p];
 
     if (c == '#') {
@@ -308,7 +304,7 @@ void TentaDicAVL(Palavra* padrao, uint8_t p, CursorAVL cursor, Palavra* construi
         construida->length = guardado;
         return;
     }
-    ErroInterno(busca.err, "Consel: TentaDicAVL - fim");
+    DefineErroInterno(busca.err, "Consel: TentaDicAVL - fim");
 }
 
 void TentaCandidato(Palavra* padrao, BuscaSugestoes& busca) {
@@ -365,7 +361,7 @@ void GeraSugestoes(Palavra* chave, bool transpoe, bool apaga, bool troca, bool i
             for (const char* l = alfabeto; *l && !Falhou(busca); ++l) {
                 Palavra e = w;
                 if (e.length >= sizeof e.letters) {
-                    *busca.err = 10;
+                    *busca.err = ErroPalavraLonga;
                     break;
                 }
                 InsereLetraCopia(&e, i, *l);
@@ -405,7 +401,7 @@ void EnumeraAutomato(EstadoAutomato inicio, AcaoEnumeracao acao, void* arg1, voi
             mais = false;
             continue;
         }
-        if (arco >= arcos.Quantidade) return ErroInterno(err, "Consel: EnumeraAutomato -- transi\xE7\xE3o imposs\xEDvel");
+        if (arco >= arcos.Quantidade) return DefineErroInterno(err, "Consel: EnumeraAutomato -- transi\xE7\xE3o imposs\xEDvel");
         const char letra = arcos.Letras[arco];
         const EstadoAutomato proximo = arcos.Proximos[arco];
         ++arco;
@@ -419,7 +415,7 @@ void EnumeraAutomato(EstadoAutomato inicio, AcaoEnumeracao acao, void* arg1, voi
             continue;
         }
         if (mais) {
-            if (topo == MaxPendentes) return ErroInterno(err, "Consel: EnumeraAutomato -- estouro da pilha");
+            if (topo == MaxPendentes) return DefineErroInterno(err, "Consel: EnumeraAutomato -- estouro da pilha");
             pilha[topo++] = Pendente{atual, arco, palavra->length};
         }
         AcrescentaLetraPalavra(palavra, letra, err);
@@ -433,19 +429,19 @@ void EnumeraAutomato(EstadoAutomato inicio, AcaoEnumeracao acao, void* arg1, voi
 void AconselhaPorSemelhancaImpl(const Palavra* palavra, uint32_t modo, void* vetor, uint16_t* quantidade,
                                 uint32_t* err, uint32_t fatia) {
     const uint16_t capacidade = CapacidadeVetor(vetor);
-    if (!FatiaExiste(fatia)) return ErroInterno(err, "Consel: fatia fora de 0 a 10");
+    if (!FatiaExiste(fatia)) return DefineErroInterno(err, "Consel: fatia fora de 0 a 10");
     Palavra copia = *palavra, chave{};
     if (!Palavra2Chave(&copia, &chave, false)) {
-        *err = 12;
+        *err = ErroLetraInvalida;
         return;
     }
     *err = 0;
     AcrescentaFim(&chave, err);
     if (*err) {
-        *err = 10;
+        *err = ErroPalavraLonga;
         return;
     }
-    if (modo > 2) return ErroInterno(err, "JDV_int: AconselhaPorSemelhancaImpl");
+    if (modo > 2) return DefineErroInterno(err, "JDV_int: AconselhaPorSemelhancaImpl");
 
     LimpaArvore(&ArvoreSugestoes);
     BuscaSugestoes busca{&ArvoreSugestoes, capacidade, &chave, true, 0, err, fatia};

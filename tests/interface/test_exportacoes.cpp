@@ -81,8 +81,8 @@ TEST_F(Exportacoes, LongTextIsCutAfterItsLastSentenceEnd) {
 }
 
 TEST_F(Exportacoes, ReviewsRefuseSlotsOutsideTheRange) {
-    EXPECT_EQ(VorRevisar("", 0, 11, 0), 100);
-    EXPECT_EQ(VorRevisar("", 0, -1, 0), 100);
+    EXPECT_EQ(VorRevisar("", 0, 11, 0), VOR_REVISAO_FALHOU);
+    EXPECT_EQ(VorRevisar("", 0, -1, 0), VOR_REVISAO_FALHOU);
     EXPECT_EQ(traco.Conteudo(), "");
 }
 

@@ -49,13 +49,13 @@ TEST_F(Abertura, ResultCodesOfTheLoader) {
         std::string caminho;
         int esperado;
     } casos[] = {
-        {"missing", teste::CaminhoTemporario("nenhum.lex"), 2},
-        {"directory", ::testing::TempDir(), 2},
-        {"shorter than the header", Grava("curto.lex", std::vector<uint8_t>(bom.begin(), bom.begin() + 100)), 3},
-        {"short last block", Grava("bloco.lex", std::vector<uint8_t>(bom.begin(), bom.end() - 1)), 3},
-        {"wrong marks", Grava("marca.lex", marca), 8},
-        {"one byte too many", Grava("longo.lex", longo), 6},
-        {"path of 140 characters", std::string(140, 'x'), 2},
+        {"missing", teste::CaminhoTemporario("nenhum.lex"), VOR_DICBAS_ABERTURA},
+        {"directory", ::testing::TempDir(), VOR_DICBAS_ABERTURA},
+        {"shorter than the header", Grava("curto.lex", std::vector<uint8_t>(bom.begin(), bom.begin() + 100)), VOR_DICBAS_CURTO},
+        {"short last block", Grava("bloco.lex", std::vector<uint8_t>(bom.begin(), bom.end() - 1)), VOR_DICBAS_CURTO},
+        {"wrong marks", Grava("marca.lex", marca), VOR_DICBAS_FORMATO},
+        {"one byte too many", Grava("longo.lex", longo), VOR_DICBAS_EXCESSO},
+        {"path of 140 characters", std::string(140, 'x'), VOR_DICBAS_ABERTURA},
     };
     for (const Caso& c : casos) {
         EXPECT_EQ(VorAbrirDicBas(c.caminho.c_str(), 0), c.esperado) << c.nome;
@@ -81,8 +81,8 @@ TEST_F(Abertura, FifoIsRefusedWithoutWaiting) {
                                                  }
                                              });
     EXPECT_TRUE(aTempo);
-    EXPECT_EQ(r, 2);
-    EXPECT_EQ(VorAbrirDicBas("/dev/zero", 0), 2);
+    EXPECT_EQ(r, VOR_DICBAS_ABERTURA);
+    EXPECT_EQ(VorAbrirDicBas("/dev/zero", 0), VOR_DICBAS_ABERTURA);
 }
 
 TEST_F(Abertura, SamePathAgainDoesNotReopen) {
@@ -92,11 +92,11 @@ TEST_F(Abertura, SamePathAgainDoesNotReopen) {
     EXPECT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 0);
     EXPECT_EQ(Leituras("casas"), 1);
     // Another path closes the first lexicon even when it fails.
-    EXPECT_EQ(VorAbrirDicBas(teste::CaminhoTemporario("nenhum.lex").c_str(), 0), 2);
+    EXPECT_EQ(VorAbrirDicBas(teste::CaminhoTemporario("nenhum.lex").c_str(), 0), VOR_DICBAS_ABERTURA);
     EXPECT_EQ(Leituras("casas"), -1);
-    ASSERT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 3);  // the damaged file now: tried again
+    ASSERT_EQ(VorAbrirDicBas(caminho.c_str(), 0), VOR_DICBAS_CURTO);  // the damaged file now: tried again
     ASSERT_EQ(VorAbrirDicBas(Grava("l2.lex", Compila(kCadeias)).c_str(), 0), 0);
-    EXPECT_EQ(VorAbrirDicBas(std::string(140, 'x').c_str(), 0), 2);
+    EXPECT_EQ(VorAbrirDicBas(std::string(140, 'x').c_str(), 0), VOR_DICBAS_ABERTURA);
     EXPECT_EQ(Leituras("casas"), -1);
 }
 
@@ -126,10 +126,10 @@ TEST_F(Abertura, LayoutsTheEngineMustRead) {
 // lexicon that was open, as every other failed open does.
 TEST_F(Abertura, EmptyPathIsRefused) {
     EXPECT_EQ(Leituras("casa"), -1);
-    EXPECT_EQ(VorAbrirDicBas("", 0), 2);
+    EXPECT_EQ(VorAbrirDicBas("", 0), VOR_DICBAS_ABERTURA);
     EXPECT_EQ(Leituras("casa"), -1);
     ASSERT_EQ(VorAbrirDicBas(Grava("l.lex", Compila(kCadeias)).c_str(), 0), 0);
-    EXPECT_EQ(VorAbrirDicBas("", 0), 2);
+    EXPECT_EQ(VorAbrirDicBas("", 0), VOR_DICBAS_ABERTURA);
     EXPECT_EQ(Leituras("casa"), -1);
 }
 
@@ -148,7 +148,7 @@ TEST_F(Abertura, SamePathAfterCloseAndInicOpensAgain) {
     VorFechaJDV();
     ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
     Grava("l.lex", {1, 2, 3});
-    EXPECT_EQ(VorAbrirDicBas(caminho.c_str(), 0), 3);
+    EXPECT_EQ(VorAbrirDicBas(caminho.c_str(), 0), VOR_DICBAS_CURTO);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "lexicon/Automato.h"
 #include "lexicon/CadeiaJDV.h"
 #include "lexicon/Consulta.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -130,7 +131,7 @@ TEST_F(Automato, FailedSecondOpenLeavesNoLexicon) {
     EXPECT_EQ(LexicoAberto, 0);
     uint32_t err;
     EXPECT_EQ(DeterminaListaDescr("casa", 0, &err), nullptr);
-    EXPECT_EQ(err, 3u);
+    EXPECT_EQ(err, ErroNaoIniciado);
 }
 
 // Damage that the loader does not look for: the walk refuses it.
@@ -204,7 +205,7 @@ TEST_F(Automato, MalformedEntriesGiveInternalErrorAndNoReadings) {
         uint32_t err;
         LimpaErroJDV(&err);
         EXPECT_EQ(DeterminaListaDescr(c.palavra, 0, &err), nullptr) << c.palavra;
-        EXPECT_EQ(err, 99u) << c.palavra;
+        EXPECT_EQ(err, ErroInterno) << c.palavra;
         if (c.texto) {
             EXPECT_STREQ(TextoErroJDV, c.texto) << c.palavra;
         }

@@ -8,6 +8,7 @@
 #include "Lexico.h"
 #include "lexicon/Automato.h"
 #include "lexicon/FormasVerbais.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -90,7 +91,7 @@ TEST_F(FormasVerbais, FormOfALemmaInTheQuerysCase) {
     EXPECT_EQ(S(saida), "Gostais");
     Palavra sem = P("eg1");
     FormaDoLema(TabelaFormasVerbais, &lema, &sem, &saida, 0, &err);
-    EXPECT_EQ(err, 11u);
+    EXPECT_EQ(err, ErroNaoEncontrado);
 }
 
 TEST_F(FormasVerbais, LemmasOfAForm) {
@@ -104,7 +105,7 @@ TEST_F(FormasVerbais, LemmasOfAForm) {
     EXPECT_EQ(S(l.palavras[0]), "gostar");
     Palavra nome = P("casa");
     LemasDaForma(TabelaFormasVerbais, &nome, &l, &n, 0, &err);
-    EXPECT_EQ(err, 11u);
+    EXPECT_EQ(err, ErroNaoEncontrado);
     EXPECT_EQ(n, 0);
 }
 
@@ -122,12 +123,12 @@ TEST_F(FormasVerbais, AllFormsOfALemma) {
     EXPECT_EQ(S(l.palavras[66]), "gostando");
     Lista curta{10, {}};
     FormasDoLema(TabelaFormasVerbais, &lema, &curta, &n, 0, &err);
-    EXPECT_EQ(err, 8u);
+    EXPECT_EQ(err, ErroListaCheia);
     EXPECT_EQ(n, 10);
     err = 0;
     Palavra nome = P("casa");
     FormasDoLema(TabelaFormasVerbais, &nome, &l, &n, 0, &err);
-    EXPECT_EQ(err, 11u);
+    EXPECT_EQ(err, ErroNaoEncontrado);
     EXPECT_EQ(n, 0);
 }
 

@@ -10,6 +10,7 @@
 #include "checker/Verificador.h"
 #include "lexicon/Consulta.h"
 #include "lexicon/TabelaCategorias.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -287,9 +288,9 @@ TEST_F(Leituras, WordsWithoutReadings) {
     EXPECT_EQ(Le("CASINHAS").size(), 1u);
     uint32_t err;
     EXPECT_EQ(DeterminaListaDescr("Casa", 0, &err), nullptr);
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     EXPECT_EQ(DeterminaListaDescr(std::string(98, 'a').c_str(), 0, &err), nullptr);
-    EXPECT_EQ(err, 99u);
+    EXPECT_EQ(err, ErroInterno);
 }
 
 TEST_F(Leituras, LongWordIsLookedUpByItsFirstSixtyNineCharacters) {
@@ -371,7 +372,7 @@ TEST_F(Leituras, BeforeAnyLexiconAndAfterRelease) {
     VorFechaJDV();
     uint32_t err;
     EXPECT_EQ(DeterminaListaDescr("casa", 0, &err), nullptr);
-    EXPECT_EQ(err, 3u);
+    EXPECT_EQ(err, ErroNaoIniciado);
     EXPECT_EQ(TextoErroJDV, nullptr);
     VorFechaJDV();  // twice is harmless
     ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);

@@ -147,7 +147,7 @@ TEST(FalhaMemoriaListas, AddingAWordTellsWhetherItWasAdded) {
         if (r == 0) {
             EXPECT_TRUE(noDicionario && aceita) << "allocation " << n;
         } else {
-            EXPECT_EQ(r, 6) << "allocation " << n;
+            EXPECT_EQ(r, VOR_ERRO_MEMORIA) << "allocation " << n;
             EXPECT_FALSE(noDicionario || aceita) << "allocation " << n;
         }
         if (!teste::Falhou()) break;
@@ -167,7 +167,7 @@ TEST(FalhaMemoriaListas, IgnoringAWordTellsWhetherItWasAdded) {
         if (r == 0) {
             EXPECT_TRUE(aceita) << "allocation " << n;
         } else {
-            EXPECT_EQ(r, 6) << "allocation " << n;
+            EXPECT_EQ(r, VOR_ERRO_MEMORIA) << "allocation " << n;
             EXPECT_FALSE(aceita) << "allocation " << n;
         }
         if (!teste::Falhou()) break;

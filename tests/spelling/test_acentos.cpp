@@ -12,6 +12,7 @@
 #include "lexicon/Automato.h"
 #include "lexicon/FormasVerbais.h"
 #include "spelling/sem_exportacao/Acentos.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -74,7 +75,7 @@ TEST_F(Acentos, RestoresTheSingleAccentedWordInTheWordsCapitals) {
     uint8_t achou = 77;
     uint32_t err = 0;
     RestauraAcentos(&p, &saida, &achou, &err, 1);
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     EXPECT_EQ(achou, 77);
 }
 
@@ -86,17 +87,17 @@ TEST_F(Acentos, AKeyThatCannotBeBuiltIsCode12) {
     uint32_t err = 0;
     Palavra saida{};
     RestauraAcentos(&longa, &saida, &achou, &err, 1);
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     EXPECT_EQ(achou, 77);
     ListaSugestoes l{};
     l.quantidade = 100;
     uint16_t n = 0;
     err = 0;
     ListaSemAcentos(&longa, &l, &n, &err, 1);
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     err = 0;
     BuscaCuringa(&longa, &l, &n, 0, &err, 1);
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
 }
 
 TEST_F(Acentos, AcceptedWordsOfTheSlotCountToo) {
@@ -155,9 +156,9 @@ TEST_F(Acentos, WildcardsWithPagesInAutomatonOrder) {
     EXPECT_EQ(busca("ca*a", 6, &err), Lista{});
 
     busca("ca*a", 0, &err, 3);
-    EXPECT_EQ(err, 8u);
+    EXPECT_EQ(err, ErroListaCheia);
     busca("c@*", 0, &err);
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
 }
 
 using EntradasVerbais = ComLexico;
@@ -180,7 +181,7 @@ TEST_F(EntradasVerbais, ResultsInTheWordsCapitals) {
     EXPECT_EQ(S(l.palavras[4]), "Gostais");
     Palavra casa = P("casa");
     FormasVerbais(&casa, &l, &err);
-    EXPECT_EQ(err, 11u);
+    EXPECT_EQ(err, ErroNaoEncontrado);
 
     Palavra etiqueta = P("eaa5"), saida{};
     Palavra minusculo = P("gostar");
@@ -190,9 +191,9 @@ TEST_F(EntradasVerbais, ResultsInTheWordsCapitals) {
     Palavra ruim = P("gost@r");
     err = 0;
     FormaVerbalLema(&ruim, &etiqueta, &saida, &err);
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     LemasVerbais(&ruim, &l, &n, &err);
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "spelling/ArquivoPalavras.h"
 #include "spelling/Fatias.h"
 #include "support/Processo.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -121,10 +122,10 @@ TEST_F(ArquivoPalavras, SaveKeepsTheFilesEncodingAndNeedsTheFile) {
     EXPECT_EQ(Le(dezesseis), Utf16("brasil\r\nmesa\r\n"));
 
     const std::string falta = Caminho("falta.txt");
-    EXPECT_EQ(VorSalvarDicUsu(falta.c_str(), 2, 3), 1);
+    EXPECT_EQ(VorSalvarDicUsu(falta.c_str(), 2, 3), VOR_ERRO_ABERTURA);
     EXPECT_FALSE(Existe(falta));
-    EXPECT_EQ(VorSalvarDicUsu("", 2, 3), 4);
-    EXPECT_EQ(VorSalvarDicUsu(pasta_.c_str(), 2, 3), 1);
+    EXPECT_EQ(VorSalvarDicUsu("", 2, 3), VOR_ERRO_CAMINHO);
+    EXPECT_EQ(VorSalvarDicUsu(pasta_.c_str(), 2, 3), VOR_ERRO_ABERTURA);
 
     // Reading the saved file gives the same words back.
     ASSERT_EQ(VorAbrirDicUsu(dezesseis.c_str(), 4, 1), 0);
@@ -134,12 +135,12 @@ TEST_F(ArquivoPalavras, SaveKeepsTheFilesEncodingAndNeedsTheFile) {
 }
 
 TEST_F(ArquivoPalavras, OpenErrors) {
-    EXPECT_EQ(VorAbrirDicUsu("", 0, 1), 1);
-    EXPECT_EQ(VorAbrirDicUsu(Caminho("nada.txt").c_str(), 0, 1), 1);
-    EXPECT_EQ(VorAbrirDicUsu(pasta_.c_str(), 0, 1), 1);
-    EXPECT_EQ(VorAbrirDicRej(Caminho("nada.txt").c_str(), 0), 1);
+    EXPECT_EQ(VorAbrirDicUsu("", 0, 1), VOR_ERRO_ABERTURA);
+    EXPECT_EQ(VorAbrirDicUsu(Caminho("nada.txt").c_str(), 0, 1), VOR_ERRO_ABERTURA);
+    EXPECT_EQ(VorAbrirDicUsu(pasta_.c_str(), 0, 1), VOR_ERRO_ABERTURA);
+    EXPECT_EQ(VorAbrirDicRej(Caminho("nada.txt").c_str(), 0), VOR_ERRO_ABERTURA);
     const std::string longo = "/" + std::string(150, 'x');
-    EXPECT_EQ(VorAbrirDicUsu(longo.c_str(), 0, 1), 1);
+    EXPECT_EQ(VorAbrirDicUsu(longo.c_str(), 0, 1), VOR_ERRO_ABERTURA);
 }
 
 TEST_F(ArquivoPalavras, HeaderLineAndAppend) {
@@ -162,9 +163,9 @@ TEST_F(ArquivoPalavras, HeaderLineAndAppend) {
     AcrescentaPalavraArquivo(u.c_str(), &err, "mesa");
     EXPECT_EQ(Le(u), Utf16("casa\r\nmesa\r\n"));
     AcrescentaPalavraArquivo(Caminho("nada").c_str(), &err, "x");
-    EXPECT_EQ(err, 1u);
+    EXPECT_EQ(err, ErroAbertura);
     AcrescentaPalavraArquivo("", &err, "x");
-    EXPECT_EQ(err, 4u);
+    EXPECT_EQ(err, ErroCaminho);
 }
 
 // A save interrupted at any moment leaves the old file or the new one,
@@ -393,7 +394,7 @@ TEST_F(ArquivoPalavras, SaveAsRootKeepsOwnerAndModeAndRefusesReadOnly) {
 
     const std::string fixa = Arquivo("fixa.txt", "casa\r\n");
     ASSERT_EQ(::chmod(fixa.c_str(), 0444), 0);
-    EXPECT_EQ(VorSalvarDicUsu(fixa.c_str(), 2, 3), 1);
+    EXPECT_EQ(VorSalvarDicUsu(fixa.c_str(), 2, 3), VOR_ERRO_ABERTURA);
     EXPECT_EQ(Le(fixa), "casa\r\n");
     EXPECT_EQ(Nomes(), (std::set<std::string>{"alheia.txt", "fixa.txt"}));
 }

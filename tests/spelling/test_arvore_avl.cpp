@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/ArvoreAVL.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -132,11 +133,11 @@ TEST(ArvoreAVL, RemoveFromEmptyOrMissingGivesNine) {
     Palavra p = P("casa#"), q = P("mesa#");
     uint32_t err = 0;
     RemoveAVL(&a, &p, &err);
-    EXPECT_EQ(err, 9u);
+    EXPECT_EQ(err, ErroAusente);
     err = 0;
     InsereAVL(&a, &q, &err);
     RemoveAVL(&a, &p, &err);
-    EXPECT_EQ(err, 9u);
+    EXPECT_EQ(err, ErroAusente);
     EXPECT_EQ(uint16_t{a.quantidade}, 1);
     LimpaArvore(&a);
 }
@@ -154,7 +155,7 @@ TEST(ArvoreAVL, FullCounterRefusesInsteadOfWrapping) {
     InsereAVL(&a, &velha, &err);  // already there: no error
     EXPECT_EQ(err, 0u);
     InsereAVL(&a, &nova, &err);
-    EXPECT_EQ(err, 6u);
+    EXPECT_EQ(err, ErroMemoria);
     EXPECT_EQ(uint16_t{a.quantidade}, UINT16_MAX);
     EXPECT_FALSE(BuscaAVL(a.raiz, &nova, true));
     LimpaArvore(&a);

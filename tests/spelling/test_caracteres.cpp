@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/Caracteres.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -80,7 +81,7 @@ TEST(Caracteres, PalavraEditsRespectTheLimit) {
     EXPECT_EQ(err, 0u);
     EXPECT_EQ(p.length, 45);
     AcrescentaLetraPalavra(&p, 'c', &err);
-    EXPECT_EQ(err, 10u);
+    EXPECT_EQ(err, ErroPalavraLonga);
     EXPECT_EQ(p.length, 45);
     InsereLetra(&p, 0, 'x', &err);
     EXPECT_EQ(p.length, 45);
@@ -93,7 +94,7 @@ TEST(Caracteres, PalavraEditsRespectTheLimit) {
     RemoveLetra(&q, 0, &err);
     EXPECT_EQ(std::string(q.letters, q.length), "xasa");
     RemoveLetra(&q, 9, &err);
-    EXPECT_EQ(err, 99u);
+    EXPECT_EQ(err, ErroInterno);
     EXPECT_EQ(q.length, 4);
 }
 

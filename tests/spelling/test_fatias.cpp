@@ -9,6 +9,7 @@
 #include "spelling/Fatias.h"
 #include "spelling/Grafia.h"
 #include "support/Processo.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -82,23 +83,23 @@ TEST_F(Fatias, FirstStoredEntryKeepsItsNumber) {
 }
 
 TEST_F(Fatias, BadWordsAndBadNumbersChangeNothing) {
-    EXPECT_EQ(VorAdicionarDicUsu("ca?a", 0, 1), 12);
-    EXPECT_EQ(VorAdicionarIgnorar("ca sa", 0), 12);
-    EXPECT_EQ(VorAdicionarDicUsu("casa", 11, 1), 99);
-    EXPECT_EQ(VorAdicionarDicUsu("casa", -1, 1), 99);
-    EXPECT_EQ(VorAdicionarDicUsu("casa", 0, 11), 99);
-    EXPECT_EQ(VorAdicionarIgnorar("casa", 11), 99);
+    EXPECT_EQ(VorAdicionarDicUsu("ca?a", 0, 1), VOR_ERRO_LETRA_INVALIDA);
+    EXPECT_EQ(VorAdicionarIgnorar("ca sa", 0), VOR_ERRO_LETRA_INVALIDA);
+    EXPECT_EQ(VorAdicionarDicUsu("casa", 11, 1), VOR_ERRO_INTERNO);
+    EXPECT_EQ(VorAdicionarDicUsu("casa", -1, 1), VOR_ERRO_INTERNO);
+    EXPECT_EQ(VorAdicionarDicUsu("casa", 0, 11), VOR_ERRO_INTERNO);
+    EXPECT_EQ(VorAdicionarIgnorar("casa", 11), VOR_ERRO_INTERNO);
     char w[] = "casa";
-    EXPECT_EQ(VorAdicionarDicRej(w, 12), 99);
-    EXPECT_EQ(VorAbrirDicUsu(Arquivo("x.txt", "casa\n").c_str(), 0, -3), 99);
-    EXPECT_EQ(VorAbrirDicRej(Arquivo("y.txt", "casa\n").c_str(), 11), 99);
+    EXPECT_EQ(VorAdicionarDicRej(w, 12), VOR_ERRO_INTERNO);
+    EXPECT_EQ(VorAbrirDicUsu(Arquivo("x.txt", "casa\n").c_str(), 0, -3), VOR_ERRO_INTERNO);
+    EXPECT_EQ(VorAbrirDicRej(Arquivo("y.txt", "casa\n").c_str(), 11), VOR_ERRO_INTERNO);
     EXPECT_EQ(Salva(0, 1), "");
     EXPECT_FALSE(Certa("casa", 0, 0xFFFFFFFF));
     uint32_t err = 0;
     EXPECT_FALSE(Certa("casa", 11, 1, &err));
-    EXPECT_EQ(err, 99u);
+    EXPECT_EQ(err, ErroInterno);
     EXPECT_FALSE(Certa("ca?a", 0, 1, &err));
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     // A long word is cut to 35 characters by the word record.
     EXPECT_EQ(VorAdicionarDicUsu(std::string(100, 'z').c_str(), 0, 1), 0);
     EXPECT_EQ(Salva(0, 1), std::string(35, 'z') + "\r\n");
@@ -172,10 +173,10 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
 
     const std::string u = Arquivo("u.txt", cinco);
     const std::string r = Arquivo("r.txt", "ruim\n" + std::string(50, 'r') + "\n");
-    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 2);
-    ASSERT_EQ(VorAbrirDicRej(r.c_str(), 1), 2);
-    EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), 1);
-    EXPECT_EQ(VorSalvarDicRej(r.c_str(), 1), 1);
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), VOR_ERRO_LEITURA);
+    ASSERT_EQ(VorAbrirDicRej(r.c_str(), 1), VOR_ERRO_LEITURA);
+    EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), VOR_ERRO_ABERTURA);
+    EXPECT_EQ(VorSalvarDicRej(r.c_str(), 1), VOR_ERRO_ABERTURA);
     EXPECT_EQ(Le(u), cinco);
     EXPECT_EQ(Salva(1, 1), "casa\r\nmesa\r\n");
     EXPECT_EQ(SalvaRejeitadas(1), "ruim\r\n");
@@ -187,13 +188,13 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
     const std::string a = Arquivo("a.txt", "casa\n");
     ASSERT_EQ(VorAbrirDicUsu(a.c_str(), 1, 1), 0);
     ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
-    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 2, 1), 2);
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 2, 1), VOR_ERRO_LEITURA);
     ASSERT_EQ(VorFechaJDV(), 0);
     EXPECT_EQ(Le(a), "casa\nmesa\n");
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
     ASSERT_EQ(VorAbrirDicUsu(a.c_str(), 1, 1), 0);
-    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 2);
-    ASSERT_EQ(VorFechaJDV(), 1);
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), VOR_ERRO_LEITURA);
+    ASSERT_EQ(VorFechaJDV(), VOR_ERRO_ABERTURA);
     EXPECT_EQ(Le(a), "casa\nmesa\n");
     EXPECT_EQ(Le(u), cinco);
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
@@ -218,7 +219,7 @@ TEST_F(Fatias, CloseTellsTheSaveThatFailed) {
     };
     abre();
     ASSERT_EQ(::chmod(u.c_str(), 0444), 0);
-    EXPECT_EQ(VorFechaJDV(), 1);
+    EXPECT_EQ(VorFechaJDV(), VOR_ERRO_ABERTURA);
     EXPECT_FALSE(Certa("mesa", 1, 1)) << "the engine was released";
     ASSERT_EQ(::chmod(u.c_str(), 0644), 0);
 
@@ -239,12 +240,12 @@ TEST_F(Fatias, CloseTellsTheSaveThatFailed) {
     // A new user's list that the host did not create.
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
     const std::string nova = Caminho("nova.txt");
-    ASSERT_EQ(VorAbrirDicUsu(nova.c_str(), 1, 1), 1);
+    ASSERT_EQ(VorAbrirDicUsu(nova.c_str(), 1, 1), VOR_ERRO_ABERTURA);
     ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
-    EXPECT_EQ(VorFechaJDV(), 1);
+    EXPECT_EQ(VorFechaJDV(), VOR_ERRO_ABERTURA);
     // Created before the close, it gets the words.
     ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
-    ASSERT_EQ(VorAbrirDicUsu(nova.c_str(), 1, 1), 1);
+    ASSERT_EQ(VorAbrirDicUsu(nova.c_str(), 1, 1), VOR_ERRO_ABERTURA);
     ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
     teste::Escreve(nova, "");
     EXPECT_EQ(VorFechaJDV(), 0);
@@ -286,7 +287,7 @@ TEST_F(FatiasSemExportacao, RemovalsKeepTheAcceptedWordsRight) {
     EXPECT_EQ(err, 0u);
     EXPECT_FALSE(Certa("pato", 0, 1));
     VerificadorGlobal.RemoveDicUsu(&rato, &err, 0, 1);
-    EXPECT_EQ(err, 9u);
+    EXPECT_EQ(err, ErroAusente);
     char w[] = "rato";
     ASSERT_EQ(VorAdicionarDicRej(w, 0), 0);
     VerificadorGlobal.RemoveDicRej(&rato, &err, 0);
@@ -321,7 +322,7 @@ TEST_F(FatiasSemExportacao, ListingsCountsAndEmptying) {
     EXPECT_TRUE(EstaNoDicUsu(&sara, &err, 3, 2));
     Palavra ruim = P("a?c");
     EXPECT_FALSE(EstaNoDicUsu(&ruim, &err, 3, 2));
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
 
     ASSERT_EQ(VorAdicionarIgnorar("solto", 3), 0);
     LimpaDicsUsuario(&err, 3);
@@ -336,7 +337,7 @@ TEST_F(FatiasSemExportacao, ListingsCountsAndEmptying) {
 }
 
 TEST_F(FatiasSemExportacao, BuiltInWordsOnLexiconOpenEvenWhenItFails) {
-    EXPECT_EQ(VorAbrirDicBas(Caminho("nenhum.lex").c_str(), 3), 2);
+    EXPECT_EQ(VorAbrirDicBas(Caminho("nenhum.lex").c_str(), 3), VOR_DICBAS_ABERTURA);
     EXPECT_TRUE(Certa("ludop\xE9" "dio", 3, 0));
     EXPECT_TRUE(Certa("Hein", 3, 0));
     EXPECT_FALSE(Certa("hein", 4, 0));
@@ -356,7 +357,7 @@ TEST_F(FatiasSemExportacao, AppendingToADictionaryFileRemembersItsPath) {
 // after it are not.
 TEST_F(Fatias, WordsReadBeforeAFailedOpenAreAccepted) {
     const std::string u = Arquivo("u.txt", "zqxa\nzqxb\n" + std::string(50, 'a') + "\nzqxc\n");
-    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 3, 1), 2);
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 3, 1), VOR_ERRO_LEITURA);
     EXPECT_EQ(VerificadorGlobal.PalavraErrada("zqxa", 3, 0xFFFFFFFF), 0);
     EXPECT_EQ(VerificadorGlobal.PalavraErrada("zqxb", 3, 0xFFFFFFFF), 0);
     EXPECT_NE(VerificadorGlobal.PalavraErrada("zqxc", 3, 0xFFFFFFFF), 0);

@@ -5,6 +5,7 @@
 
 #include "ambiente.h"
 #include "spelling/Grafia.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -44,9 +45,9 @@ TEST_F(Grafia, AcceptedAndRejectedWords) {
 TEST_F(Grafia, BadCharactersAreWrongWithCode12) {
     uint32_t err = 0;
     EXPECT_FALSE(Certa("ca?a", 0, 1, &err));
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     EXPECT_FALSE(Certa("ca\x01" "sa", 0, 1, &err));
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
 }
 
 TEST_F(Grafia, WithoutALexiconOnlyTheWordStoresCount) {

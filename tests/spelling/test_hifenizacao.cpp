@@ -14,6 +14,7 @@
 #include "ambiente.h"
 #include "checker/Verificador.h"
 #include "spelling/sem_exportacao/Hifenizacao.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -303,7 +304,7 @@ TEST_F(Hifenizacao, OddCharactersGiveCode12AndNoMarks) {
         Palavra p = P(ruim), marcas{};
         marcas.length = 99;
         Hifeniza(&p, &marcas, &err);
-        EXPECT_EQ(err, 12u) << ruim;
+        EXPECT_EQ(err, ErroLetraInvalida) << ruim;
         EXPECT_EQ(marcas.length, 99) << ruim;
     }
 }

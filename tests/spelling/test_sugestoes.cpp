@@ -8,6 +8,7 @@
 #include "ambiente.h"
 #include "base/Caracteres.h"
 #include "spelling/Sugestoes.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(Sugestoes, ModesAddEditsAsWrittenOrAsTheySound) {
     EXPECT_EQ(n, 0u);
     uint32_t err = 0;
     EXPECT_EQ(Motor("caas", 3, 2, &err), Lista{"<intocado>"});
-    EXPECT_EQ(err, 99u);
+    EXPECT_EQ(err, ErroInterno);
 }
 
 TEST_F(Sugestoes, ShortWordsGetOnlyPhoneticCandidates) {
@@ -106,7 +107,7 @@ TEST_F(Sugestoes, MoreThanAHundredFindsGiveAHundredAndCodeEight) {
 
     uint32_t err = 0;
     const Lista motor = Motor("caza", 0, 8, &err);
-    EXPECT_EQ(err, 8u);
+    EXPECT_EQ(err, ErroListaCheia);
     ASSERT_EQ(motor.size(), 100u);
     EXPECT_TRUE(std::is_sorted(motor.begin(), motor.end(), [](const std::string& a, const std::string& b) {
         return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -121,17 +122,17 @@ TEST_F(Sugestoes, MoreThanAHundredFindsGiveAHundredAndCodeEight) {
     EXPECT_EQ(Sugere("caza", 0, 8), motor);
     // A smaller capacity stops earlier.
     EXPECT_EQ(Motor("caza", 0, 8, &err, 3).size(), 3u);
-    EXPECT_EQ(err, 8u);
+    EXPECT_EQ(err, ErroListaCheia);
 }
 
 TEST_F(Sugestoes, BadQueriesGiveCodesAndNoSuggestions) {
     uint32_t err = 0;
     EXPECT_EQ(Motor("ca?a", 0, 0, &err), Lista{"<intocado>"});
-    EXPECT_EQ(err, 12u);
+    EXPECT_EQ(err, ErroLetraInvalida);
     EXPECT_EQ(Motor(std::string(43, 'a').c_str(), 0, 0, &err), Lista{"<intocado>"});
-    EXPECT_EQ(err, 10u);
+    EXPECT_EQ(err, ErroPalavraLonga);
     EXPECT_EQ(Motor("casa", 0, 11, &err), Lista{"<intocado>"});
-    EXPECT_EQ(err, 99u);
+    EXPECT_EQ(err, ErroInterno);
     uint32_t n = 9;
     VorSemelhantes("ca?a", nullptr, &n, 0);
     EXPECT_EQ(n, 0u);

@@ -25,8 +25,8 @@ class PalavrasMarcadasVerificador : public ::testing::Test {
 protected:
     void SetUp() override {
         v.ContadorPalavrasMarcadas = 0;
-        v.DefineOpcoes1(0xFF03FFFF);
-        v.DefineOpcoes2(0x7FF);
+        v.DefineMascaraGrupo1(0xFF03FFFF);
+        v.DefineMascaraGrupo2(0x7FF);
     }
     void TearDown() override {
         v.ContadorPalavrasMarcadas = 0;
@@ -62,8 +62,8 @@ TEST_F(PalavrasMarcadasVerificador, CurrentMasksSelectAndCut) {
     // One group's mask at 0: only the words the other group picks stay,
     // and of their masks only the other group's.
     for (bool semGrupo1 : {true, false}) {
-        v.DefineOpcoes1(semGrupo1 ? 0 : 0xFF03FFFF);
-        v.DefineOpcoes2(semGrupo1 ? 0x7FF : 0);
+        v.DefineMascaraGrupo1(semGrupo1 ? 0 : 0xFF03FFFF);
+        v.DefineMascaraGrupo2(semGrupo1 ? 0x7FF : 0);
         ASSERT_EQ(v.MontaTabelaPalavras(), 0);
         uint32_t esperados = 0, ficam = 0;
         for (int i = 0; i < kNumPalavrasMarcadas; ++i) {
@@ -83,8 +83,8 @@ TEST_F(PalavrasMarcadasVerificador, CurrentMasksSelectAndCut) {
         }
         v.ContadorPalavrasMarcadas = 0;
     }
-    v.DefineOpcoes1(0);
-    v.DefineOpcoes2(0);
+    v.DefineMascaraGrupo1(0);
+    v.DefineMascaraGrupo2(0);
     ASSERT_EQ(v.MontaTabelaPalavras(), 0);
     EXPECT_EQ(v.ContadorPalavrasMarcadas, 0u);
     v.OrdenaTabelaPalavras();

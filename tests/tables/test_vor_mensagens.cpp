@@ -18,9 +18,9 @@ TEST(VorMensagens, BuildsOncePerVorInic) {
     EXPECT_EQ(LocucoesGlobais.ContadorExplic, 36u);
     EXPECT_EQ(VerificadorGlobal.BuscaLocucao(0, "a contrario sensu", &a, &b), 1);
 
-    EXPECT_EQ(VorMensagens(), 6);
+    EXPECT_EQ(VorMensagens(), VOR_MENSAGENS_CONJUNCOES_CHEIA);
     EXPECT_EQ(LocucoesGlobais.ContadorConj, 200u);
-    EXPECT_EQ(VorMensagens(), 6);
+    EXPECT_EQ(VorMensagens(), VOR_MENSAGENS_CONJUNCOES_CHEIA);
     EXPECT_EQ(LocucoesGlobais.ContadorConj, 200u);
 
     VorInic(0, traco, nullptr);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "base/MensagemErro.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -18,7 +19,7 @@ void Palavra2Cadeia(char* saida, const Palavra* p, int comNulo) {
 void CopiaCadeiaPalavra(const char* texto, Palavra* saida, uint32_t* err) {
     size_t n = std::strlen(texto);
     if (n >= 44) {
-        *err = 10;
+        *err = ErroPalavraLonga;
         return;
     }
     std::memcpy(saida->letters, texto, n);
@@ -27,7 +28,7 @@ void CopiaCadeiaPalavra(const char* texto, Palavra* saida, uint32_t* err) {
 
 void RemoveLetra(Palavra* p, uint8_t posicao, uint32_t* err) {
     if (posicao > p->length || p->length == 0 || p->length > kMaxLetras) {
-        *err = 99;
+        *err = ErroInterno;
         MensagemErro = "Consel: RemoveLetra";
         return;
     }
@@ -41,7 +42,7 @@ void RemoveLetra(Palavra* p, uint8_t posicao, uint32_t* err) {
 
 void InsereLetra(Palavra* p, uint8_t posicao, char c, uint32_t* err) {
     if (p->length >= kMaxLetras) {
-        *err = 10;
+        *err = ErroPalavraLonga;
         return;
     }
     if (posicao > p->length) posicao = p->length;

@@ -10,6 +10,7 @@
 #include "base/Caracteres.h"
 #include "spelling/Fonetica.h"
 #include "spelling/Sugestoes.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -22,7 +23,7 @@ constexpr uint16_t kCapacidadeRestauracao = 100;
 // only the end mark's own failure keeps its code.
 bool ChaveComFim(const Palavra* palavra, Palavra* chave, bool curinga, uint32_t* err) {
     if (!Palavra2Chave(palavra, chave, curinga)) {
-        *err = 12;
+        *err = ErroLetraInvalida;
         return false;
     }
     *err = 0;
@@ -41,11 +42,11 @@ void* NovoVetor(uint16_t capacidade) {
 // for a letter outside the valid ones.
 bool EntradaVerbal(const Palavra* palavra, Palavra* minuscula, uint32_t* caixa, uint32_t* err) {
     if (!CodigoCaixa(palavra, minuscula, caixa, false)) {
-        *err = 12;
+        *err = ErroLetraInvalida;
         return false;
     }
     if (!TabelaFormasVerbais) {
-        *err = 3;
+        *err = ErroNaoIniciado;
         return false;
     }
     *err = 0;
@@ -82,13 +83,13 @@ void ListaSemAcentos(const Palavra* palavra, void* vetor, uint16_t* quantidade, 
 void RestauraAcentos(const Palavra* palavra, Palavra* saida, uint8_t* achou, uint32_t* err, uint32_t fatia) {
     Palavra chave{};
     if (!ChaveComFim(palavra, &chave, false, err)) {
-        if (*err != 12) *achou = 0;
+        if (*err != ErroLetraInvalida) *achou = 0;
         return;
     }
     const uint32_t q = CodigoChave(&chave);
     ArvorePalavras arvore{};
     BuscaSemAcentos(&chave, &arvore, kCapacidadeRestauracao, &chave, err, fatia);
-    if (*err != 0 && *err != 8) {
+    if (*err != 0 && *err != ErroListaCheia) {
         LimpaArvore(&arvore);
         *achou = 0;
         return;
@@ -97,7 +98,7 @@ void RestauraAcentos(const Palavra* palavra, Palavra* saida, uint8_t* achou, uin
     void* vetor = NovoVetor(n);
     if (!vetor) {
         LimpaArvore(&arvore);
-        *err = 6;
+        *err = ErroMemoria;
         *achou = 0;
         return;
     }
@@ -181,7 +182,7 @@ void FormasVerbais(const Palavra* lema, void* vetor, uint32_t* err) {
     std::memcpy(vetor, &capacidade, sizeof capacidade);
     uint16_t n = 0;
     FormasDoLema(TabelaFormasVerbais, &minuscula, vetor, &n, caixa, err);
-    if (n < NumEtiquetasVerbais) *err = 11;
+    if (n < NumEtiquetasVerbais) *err = ErroNaoEncontrado;
 }
 
 void FormaVerbalLema(const Palavra* lema, const Palavra* etiqueta, Palavra* saida, uint32_t* err) {

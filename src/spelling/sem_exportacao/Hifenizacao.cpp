@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "lexicon/Chaves.h"
+#include "base/CodigosErro.h"
 
 namespace cotejo {
 
@@ -16,7 +17,7 @@ void AplicaPadraoHifen(uint16_t estado, uint8_t posicao, uint8_t valores[]) {
 }
 
 void SeparaSilabas(const Palavra* palavra, Palavra* marcas, uint32_t* err) {
-    *err = 12;
+    *err = ErroLetraInvalida;
     const int l = std::min<int>(palavra->length, sizeof palavra->letters);
     const int n = l + 2;
     const AutomatoHifenizacaoTabela& a = AutomatoHifenizacao;
@@ -44,7 +45,7 @@ void Hifeniza(const Palavra* palavra, Palavra* marcas, uint32_t* err) {
     Palavra minuscula{};
     uint32_t caixa = 0;
     if (!CodigoCaixa(palavra, &minuscula, &caixa, false)) {
-        *err = 12;
+        *err = ErroLetraInvalida;
         return;
     }
     SeparaSilabas(&minuscula, marcas, err);
