@@ -278,7 +278,8 @@ int Verificador::Inicializa() {
     InicializaCorretor(&codigo);
     if (codigo != ErroNenhum) return VOR_INIC_SEM_MOTOR;
     InicializaJDV(&codigo);
-    return codigo != ErroNenhum ? VOR_INIC_SEM_MOTOR : VOR_OK;
+    if (codigo != ErroNenhum) return VOR_INIC_SEM_MOTOR;
+    return VOR_OK;
 }
 
 int Verificador::Finaliza() {
