@@ -9,6 +9,8 @@
 
 namespace cotejo {
 
+class Decisao;
+
 class AnalisePalavra : public PalavraComposta {
 public:
     explicit AnalisePalavra(AnaliseTexto* dono) : PalavraComposta(dono) {}
@@ -82,6 +84,27 @@ protected:
     uint32_t ClasseNo(const char* palavra);
     // Drops the first reading of item i.
     void DescartaPrimeira(int i);
+
+private:
+    // The steps of the verb handler; each true when it has decided the word.
+    bool DecideVerboPelaPalavra(Decisao& v, const char* w);
+    bool DecideFeitoOuIr(Decisao& v, const char* w);
+    bool DecideParecerOuPoder(Decisao& v, const char* w);
+    bool DecideSaoSerSido(Decisao& v, const char* w);
+    void DecideVistaOuVia(Decisao& v, const char* w);
+    bool IrAuxiliar(Decisao& v, bool excetoA);
+    bool DecideParticipio(Decisao& v, int participio);
+    bool ParticipioAdjetivoOuAdverbio(Decisao& v, int participio);
+    bool ParticipioDeTempoComposto(Decisao& v);
+    void ZeraParticipio(Decisao& v);
+    bool DecideVerboNominal(Decisao& v, const char* w, int participio);
+    bool NominalPelaPalavraAnterior(Decisao& v, const char* w);
+    bool NominalAposContracao(Decisao& v, const char* w);
+    void AdjetivoAposOutraClasse(Decisao& v);
+    bool NominalAposVirgula(Decisao& v, int participio);
+    bool NominalAntesDePreposicao(Decisao& v);
+    bool ArtigoConcorda(int k);
+    bool DecideVerboHifenizado(Decisao& v);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.
