@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "interface/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "review/AnaliseTexto.h"
 #include "review/CriaDescritor.h"
@@ -14,7 +15,8 @@ namespace cotejo {
 
 namespace {
 
-constexpr uint32_t kTransDir = 2, kTransInd = 3, kBitrans = 4, kLig = 5, kPron = 7;
+// A step that has not decided: the next one goes on.
+constexpr int kSegue = -1;
 constexpr int kTamReconstrucao = 40;
 
 // Letter k places from the end (1 = last); 0 before the start.
@@ -51,9 +53,9 @@ const char* TerminacaoMesoclise(uint32_t tempo, uint32_t pessoa, uint32_t numero
     static const char* const futuro[3][2] = {{"ei", "emos"}, {"\xE1s", "eis"}, {"\xE1", "\xE3o"}};
     static const char* const condicional[3][2] = {{"ia", "\xED" "amos"}, {"ias", "\xED" "eis"}, {"ia", "iam"}};
     if (pessoa < 1 || pessoa > 3) return nullptr;
-    const int plural = numero == 1 ? 0 : 1;
-    if (tempo == 5) return futuro[pessoa - 1][plural];
-    if (tempo == 6) return condicional[pessoa - 1][plural];
+    const int plural = numero == NumeroSingular ? 0 : 1;
+    if (tempo == TempoFuturoPresente) return futuro[pessoa - 1][plural];
+    if (tempo == TempoFuturoPreterito) return condicional[pessoa - 1][plural];
     return nullptr;
 }
 
@@ -85,260 +87,300 @@ int PalavraComposta::ReconheceVerboPronome(int i) {
     return AnalisaVerboPronome() ? 0 : ItensUnidos;
 }
 
+// What the steps read: the verb (item i), the pronoun (i+2) and, in a
+// mesoclisis, the ending (i+4).
+struct PartesVerboPronome {
+    int i;
+    Item* item;
+    const char* v;
+    const char* p;
+    const char* e;
+    char escrito[AnaliseTexto::kMaxTextoItem + 1];
+};
+
 int PalavraComposta::AnalisaVerboPronome() {
     const int i = ItemAtual;
     Item* item = Dono->PegaItem(i);
     if (!item || !item->Texto || !EhPronomeObliquo(i + 2)) return 20;
-    const char* p = Dono->PegaItem(i + 2)->Texto;
+    PartesVerboPronome c{i, item, item->Texto, Dono->PegaItem(i + 2)->Texto, "", {}};
     const Item* final = Dono->PegaItem(i + 4);
-    const char* e = (final && final->Texto) ? final->Texto : "";
-    const char* v = item->Texto;
-    char escrito[AnaliseTexto::kMaxTextoItem + 1];
-    Dono->TextoOriginalItem(escrito, i);
-    auto ajusta = [&]() { AjustaCaixa(escrito, PalavraUnida); };
-    auto futuroOuCondicional = [&]() { return TemVerTempo(i, 5) || TemVerTempo(i, 6); };
-    auto soTransDir = [&]() {
-        return TemVerTipo(i, kTransDir) == 1 && !TemVerTipo(i, kTransInd) && !TemVerTipo(i, kBitrans) &&
-               !TemVerTipo(i, kPron) && !TemVerTipo(i, kLig);
-    };
-    auto soTransInd = [&]() {
-        return TemVerTipo(i, kTransInd) == 1 && !TemVerTipo(i, kTransDir) && !TemVerTipo(i, kBitrans) &&
-               !TemVerTipo(i, kPron) && !TemVerTipo(i, kLig);
-    };
-    // The verb's last letter changed: "%s-%s" of the verb and the pronoun.
-    auto comUltima = [&](char letra) {
-        char verbo[AnaliseTexto::kMaxTextoItem + 2];
-        std::snprintf(verbo, sizeof verbo, "%s", v);
-        if (size_t n = std::strlen(verbo)) verbo[n - 1] = letra;
-        Formata(PalavraUnida, "%s-%s", verbo, p);
-        ajusta();
-        TipoErro = 9;
-        return 21;
-    };
-    // Item i+4 keeps only the ending, as a word of its own.
-    auto terminacaoAvulsa = [&]() {
-        Item* fim = Dono->PegaItem(i + 4);
-        if (!fim || !fim->Leituras || fim->Leituras->Categoria == Ind) return;
-        VerificadorGlobal.LiberaCategoria(&fim->Leituras);
-        fim->Leituras = CriaDescritor(e, Ind);
-    };
-    // Other pronouns in the place of one the verb cannot take.
-    auto alternativasMesoclise = [&](const char* lema) {
-        char q[AnaliseTexto::kMaxTextoItem + 2];
-        std::snprintf(q, sizeof q, "-%s", p);
-        if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && soTransDir()) {
-            Formata(PalavraUnida, "%s-me-%s\t%s-se-%s\t%s-te-%s", lema, e, lema, e, lema, e);
-        } else if (Dentro(q, "-los-las-no-nas") && soTransInd()) {
-            Formata(PalavraUnida, "%s-lhe-%s\t%s-me-%s\t%s-se-%s\t%s-te-%s\t%s-vos-%s", lema, e, lema, e, lema, e,
-                    lema, e, lema, e);
-        } else {
-            CategoriaComposta = Mes;
-            return 0;
-        }
-        ajusta();
-        TipoErro = 9;
-        return 22;
-    };
+    if (final && final->Texto) c.e = final->Texto;
+    Dono->TextoOriginalItem(c.escrito, i);
+    if (ItensUnidos == 3) return AnalisaEnclise(c);
+    if (ItensUnidos != 5) return 0;
+    return AnalisaMesoclise(c);
+}
 
-    if (ItensUnidos == 3) {
-        if (EhVer(i)) {
-            if (futuroOuCondicional() && FormaMesoclitica(v, p, PalavraUnida) == 1) {
-                TipoErro = 5;
-                return 21;
-            }
-            switch (p[0]) {
-                case 'a': case 'o':
-                    if (!Dentro(p, "os-as")) break;
-                    if (TerminaNasal(v)) {
-                        Formata(PalavraUnida, "%s-n%s", v, p);
-                        ajusta();
-                        TipoErro = 9;
-                        return 21;
-                    }
-                    if (!TemVerTempo(i, 12)) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                case 'l':
-                    if (Dentro(p, "los-las")) {
-                        const char u = DoFim(v, 1), a = DoFim(v, 2), b = DoFim(v, 3);
-                        if (u == 'i' && (a == 'a' || (a == 'u' && b != 'g' && b != 'q'))) return comUltima('\xED');
-                        if (u == 'm' || (u == 'o' && a == '\xE3')) {
-                            Formata(PalavraUnida, "%s-n%s", v, p + 1);
-                            ajusta();
-                            TipoErro = 9;
-                            return 21;
-                        }
-                        if (u == '\xED' && ((a == 'u' && (b == 'g' || b == 'q')) || (a != 'u' && a != 'a')))
-                            return comUltima('i');
-                    }
-                    if (Dentro(p, "lhes-lhos-lhas")) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                case 'm': case 's': case 't':
-                    if (Dentro(p, "se-me-te")) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                case 'n':
-                    if (Igual(p, "nos")) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    if (Dentro(p, "no-nas")) {
-                        if (!TerminaNasal(v)) {
-                            Formata(PalavraUnida, "%s-%s", v, p + 1);
-                            ajusta();
-                            TipoErro = 9;
-                            return 21;
-                        }
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                case 'v':
-                    if (Dentro(p, "vos")) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                default:
-                    break;
-            }
-        }
-        const int r = ReconstroiInfinitivo();
-        if (r == 0) {
-            if (ReconstroiInfinitivo()) {
-                // The first call corrected the accent of the verb's last letter.
-                Formata(PalavraUnida, "%s-%s", item->Texto, p);
-                ajusta();
-                TipoErro = 5;
-            } else {
-                TipoErro = 7;
-            }
-            return 21;
-        }
-        char lema[kTamPalavraUnida] = "";
-        if (item->Leituras && item->Leituras->Forma) std::snprintf(lema, sizeof lema, "%s", item->Leituras->Forma);
-        char q[AnaliseTexto::kMaxTextoItem + 2];
-        std::snprintf(q, sizeof q, "-%s", p);
-        if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && soTransDir()) {
-            TipoErro = 5;
-            if (FormaEnclitica(lema, p + 1, PalavraUnida) == 1) return 21;
-            Formata(PalavraUnida, "%s-me\t%s-se\t%s-te", lema, lema, lema);
-            ajusta();
-            TipoErro = 9;
-            return 21;
-        }
-        if (Dentro(q, "-los-las-no-nas") && soTransInd()) {
-            Formata(PalavraUnida, "%s-lh%s", lema, p + 1);
-            TipoErro = 5;
-            return 21;
-        }
-        if (futuroOuCondicional()) {
-            TipoErro = FormaMesoclitica(lema, p, PalavraUnida) == 1 ? 5 : 3;
-            return 21;
-        }
-        if (FormaEnclitica(lema, p, PalavraUnida) == 1) {
-            TipoErro = 5;
-            return 21;
-        }
-        CategoriaComposta = Enc;
+bool PalavraComposta::FuturoOuCondicional(int i) {
+    return TemVerTempo(i, TempoFuturoPresente) || TemVerTempo(i, TempoFuturoPreterito);
+}
+
+// The first reading is of type tipo, and no reading has another type that takes a pronoun.
+bool PalavraComposta::SoTipoVerbo(int i, uint32_t tipo) {
+    if (TemVerTipo(i, tipo) != 1) return false;
+    for (uint32_t outro : {VerboTransDir, VerboTransInd, VerboBitrans, VerboPron, VerboLig})
+        if (outro != tipo && TemVerTipo(i, outro)) return false;
+    return true;
+}
+
+// The suggestion already in PalavraUnida, in the writer's case.
+int PalavraComposta::SugereAjustado(PartesVerboPronome& c, uint32_t tipoErro, int codigo) {
+    AjustaCaixa(c.escrito, PalavraUnida);
+    TipoErro = tipoErro;
+    return codigo;
+}
+
+// The verb's last letter changed: "%s-%s" of the verb and the pronoun.
+int PalavraComposta::SugereComUltima(PartesVerboPronome& c, char letra) {
+    char verbo[AnaliseTexto::kMaxTextoItem + 2];
+    std::snprintf(verbo, sizeof verbo, "%s", c.v);
+    if (size_t n = std::strlen(verbo)) verbo[n - 1] = letra;
+    Formata(PalavraUnida, "%s-%s", verbo, c.p);
+    return SugereAjustado(c, 9, 21);
+}
+
+// Item i+4 keeps only the ending, as a word of its own.
+void PalavraComposta::TerminacaoAvulsa(PartesVerboPronome& c) {
+    Item* fim = Dono->PegaItem(c.i + 4);
+    if (!fim || !fim->Leituras || fim->Leituras->Categoria == Ind) return;
+    VerificadorGlobal.LiberaCategoria(&fim->Leituras);
+    fim->Leituras = CriaDescritor(c.e, Ind);
+}
+
+// Other pronouns in the place of one the verb cannot take.
+int PalavraComposta::AlternativasMesoclise(PartesVerboPronome& c, const char* lema) {
+    const char* e = c.e;
+    char q[AnaliseTexto::kMaxTextoItem + 2];
+    std::snprintf(q, sizeof q, "-%s", c.p);
+    if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && SoTipoVerbo(c.i, VerboTransDir)) {
+        Formata(PalavraUnida, "%s-me-%s\t%s-se-%s\t%s-te-%s", lema, e, lema, e, lema, e);
+    } else if (Dentro(q, "-los-las-no-nas") && SoTipoVerbo(c.i, VerboTransInd)) {
+        Formata(PalavraUnida, "%s-lhe-%s\t%s-me-%s\t%s-se-%s\t%s-te-%s\t%s-vos-%s", lema, e, lema, e, lema, e, lema, e,
+                lema, e);
+    } else {
+        CategoriaComposta = Mes;
         return 0;
     }
+    return SugereAjustado(c, 9, 22);
+}
 
-    if (ItensUnidos != 5) return 0;
-    switch (EhPronomeObliquo(i + 2)) {
+// Verb, hyphen, pronoun.
+int PalavraComposta::AnalisaEnclise(PartesVerboPronome& c) {
+    if (EhVer(c.i)) {
+        const int r = EncliseDoVerbo(c);
+        if (r != kSegue) return r;
+    }
+    const int r = ReconstroiInfinitivo();
+    if (r == 0) {
+        if (ReconstroiInfinitivo()) {
+            // The first call corrected the accent of the verb's last letter.
+            Formata(PalavraUnida, "%s-%s", c.item->Texto, c.p);
+            return SugereAjustado(c, 5, 21);
+        }
+        TipoErro = 7;
+        return 21;
+    }
+    return EncliseDoInfinitivo(c);
+}
+
+// The verb as written: its ending and the pronoun must fit each other.
+int PalavraComposta::EncliseDoVerbo(PartesVerboPronome& c) {
+    const char* v = c.v;
+    const char* p = c.p;
+    if (FuturoOuCondicional(c.i) && FormaMesoclitica(v, p, PalavraUnida) == 1) {
+        TipoErro = 5;
+        return 21;
+    }
+    switch (p[0]) {
+        case 'a': case 'o':
+            if (!Dentro(p, "os-as")) return kSegue;
+            if (TerminaNasal(v)) {
+                Formata(PalavraUnida, "%s-n%s", v, p);
+                return SugereAjustado(c, 9, 21);
+            }
+            if (!TemVerTempo(c.i, TempoInfinitivoPessoal)) {
+                CategoriaComposta = Enc;
+                return 0;
+            }
+            return kSegue;
+        case 'l':
+            return EncliseLosLas(c);
+        case 'm': case 's': case 't':
+            if (!Dentro(p, "se-me-te")) return kSegue;
+            CategoriaComposta = Enc;
+            return 0;
+        case 'n':
+            if (Igual(p, "nos")) {
+                CategoriaComposta = Enc;
+                return 0;
+            }
+            if (!Dentro(p, "no-nas")) return kSegue;
+            if (!TerminaNasal(v)) {
+                Formata(PalavraUnida, "%s-%s", v, p + 1);
+                return SugereAjustado(c, 9, 21);
+            }
+            CategoriaComposta = Enc;
+            return 0;
+        case 'v':
+            if (!Dentro(p, "vos")) return kSegue;
+            CategoriaComposta = Enc;
+            return 0;
+        default:
+            return kSegue;
+    }
+}
+
+int PalavraComposta::EncliseLosLas(PartesVerboPronome& c) {
+    const char* v = c.v;
+    const char* p = c.p;
+    if (Dentro(p, "los-las")) {
+        const char u = DoFim(v, 1), a = DoFim(v, 2), b = DoFim(v, 3);
+        if (u == 'i' && (a == 'a' || (a == 'u' && b != 'g' && b != 'q'))) return SugereComUltima(c, '\xED');
+        if (u == 'm' || (u == 'o' && a == '\xE3')) {
+            Formata(PalavraUnida, "%s-n%s", v, p + 1);
+            return SugereAjustado(c, 9, 21);
+        }
+        if (u == '\xED' && ((a == 'u' && (b == 'g' || b == 'q')) || (a != 'u' && a != 'a')))
+            return SugereComUltima(c, 'i');
+    }
+    if (!Dentro(p, "lhes-lhos-lhas")) return kSegue;
+    CategoriaComposta = Enc;
+    return 0;
+}
+
+// The verb rebuilt as its infinitive: the pronoun its types take.
+int PalavraComposta::EncliseDoInfinitivo(PartesVerboPronome& c) {
+    const char* p = c.p;
+    char lema[kTamPalavraUnida] = "";
+    if (c.item->Leituras && c.item->Leituras->Forma)
+        std::snprintf(lema, sizeof lema, "%s", c.item->Leituras->Forma);
+    char q[AnaliseTexto::kMaxTextoItem + 2];
+    std::snprintf(q, sizeof q, "-%s", p);
+    if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && SoTipoVerbo(c.i, VerboTransDir)) {
+        TipoErro = 5;
+        if (FormaEnclitica(lema, p + 1, PalavraUnida) == 1) return 21;
+        Formata(PalavraUnida, "%s-me\t%s-se\t%s-te", lema, lema, lema);
+        return SugereAjustado(c, 9, 21);
+    }
+    if (Dentro(q, "-los-las-no-nas") && SoTipoVerbo(c.i, VerboTransInd)) {
+        Formata(PalavraUnida, "%s-lh%s", lema, p + 1);
+        TipoErro = 5;
+        return 21;
+    }
+    if (FuturoOuCondicional(c.i)) {
+        TipoErro = FormaMesoclitica(lema, p, PalavraUnida) == 1 ? 5 : 3;
+        return 21;
+    }
+    if (FormaEnclitica(lema, p, PalavraUnida) == 1) {
+        TipoErro = 5;
+        return 21;
+    }
+    CategoriaComposta = Enc;
+    return 0;
+}
+
+// Verb, hyphen, pronoun, hyphen, ending.
+int PalavraComposta::AnalisaMesoclise(PartesVerboPronome& c) {
+    switch (EhPronomeObliquo(c.i + 2)) {
         case 2: {
-            if (TemVerTempo(i, 12) && Igual(p, "se") && Igual(e, "lhe") && TemVerTipo(i, kPron)) return 0;
-            Formata(PalavraUnida, "%s%s", v, e);
+            if (TemVerTempo(c.i, TempoInfinitivoPessoal) && Igual(c.p, "se") && Igual(c.e, "lhe") &&
+                TemVerTipo(c.i, VerboPron))
+                return 0;
+            Formata(PalavraUnida, "%s%s", c.v, c.e);
             ListaDescr* lista = VerificadorGlobal.MostraCategoria(PalavraUnida);
-            if (!lista) {
-                uint32_t tempo = 5, pessoa = 1, numero = 1;
-                if (Dentro(e, "eis-\xE1s-emos-\xE3o")) {
-                    if (e[0] == '\xE1') {
-                        pessoa = 3;
-                        if (e[1] == 's') pessoa = 2, numero = 1;
-                    } else if (e[0] == '\xE3') {
-                        pessoa = 3, numero = 2;
-                    } else if (e[0] == 'e') {
-                        if (e[1] == 'i' && e[2] == 's') pessoa = 2, numero = 2;
-                        if (e[1] == 'm') numero = 2;
-                    }
-                } else if (Dentro(e, "ias-\xED" "amos-\xED" "eis-iam")) {
-                    tempo = 6;
-                    if (e[0] == '\xED') {
-                        if (e[1] == 'a') numero = 2;
-                        if (e[1] == 'e') pessoa = 2, numero = 2;
-                    } else if (e[0] == 'i' && e[1] == 'a') {
-                        if (e[2] == 's') pessoa = 2;
-                        if (e[2] == 'm') pessoa = 3, numero = 2;
-                    }
-                }
-                char forma[128];
-                if (*e && VerificadorGlobal.FlexionaVerbo(v, Ver, forma, static_cast<int>(tempo),
-                                                          static_cast<int>(numero), static_cast<int>(pessoa))) {
-                    if (char* corte = std::strstr(forma, e)) {
-                        *corte = '\0';
-                        Formata(PalavraUnida, "%s-%s-%s", forma, p, e);
-                        TipoErro = 5;
-                    }
-                }
-                return 22;
-            }
-            char lema[kTamPalavraUnida] = "";
-            CopiaLema(i, Ver, lema);
-            VerificadorGlobal.LiberaCategoria(&item->Leituras);
-            item->Leituras = lista;
-            terminacaoAvulsa();
-            if (Igual(p, "se") && !TemVerPessoa(i, 3)) {
-                Formata(PalavraUnida, "%s-se-ia\t%s-se-iam", lema, lema);
-                ajusta();
-                TipoErro = 9;
-                return 22;
-            }
-            if (futuroOuCondicional()) return alternativasMesoclise(lema);
-            if (e[0] == 'a') {
-                // The ending lost its accent: "a" for "á", "ao" for "ão".
-                Item* fim = Dono->PegaItem(i + 4);
-                fim->Texto[0] = e[1] == 'o' ? '\xE3' : '\xE1';
-                char sugestao[kTamPalavraUnida];
-                Formata(sugestao, "%s%s", v, e);
-                if (Sugestao) std::snprintf(Sugestao, kTamSugestao, "%s", sugestao);
-                if (ListaDescr* outra = VerificadorGlobal.MostraCategoria(sugestao)) {
-                    VerificadorGlobal.LiberaCategoria(&item->Leituras);
-                    item->Leituras = outra;
-                    if (futuroOuCondicional()) {
-                        CategoriaComposta = Mes;
-                        if (FormaMesoclitica(sugestao, p, PalavraUnida) == 1) TipoErro = 5;
-                    }
-                }
-            }
-            return 22;
+            return lista ? MesocliseConhecida(c, lista) : MesocliseDesconhecida(c);
         }
-        case 3: {
-            const int r = ReconstroiInfinitivo();
-            if (r == 0) {
-                if (ReconstroiInfinitivo()) {
-                    Formata(PalavraUnida, "%s-%s-%s", item->Texto, p, e);
-                    ajusta();
-                    TipoErro = 9;
-                }
-                return 22;
-            }
-            terminacaoAvulsa();
-            if (!futuroOuCondicional()) return 22;
-            char lema[kTamPalavraUnida] = "";
-            CopiaLema(i, Ver, lema);
-            return alternativasMesoclise(lema);
-        }
+        case 3:
+            return MesocliseReconstruida(c);
         default:
             return 22;
     }
+}
+
+// Verb and ending make no known word: the future or conditional form the
+// ending names, with the pronoun put inside it.
+int PalavraComposta::MesocliseDesconhecida(PartesVerboPronome& c) {
+    const char* e = c.e;
+    uint32_t tempo = TempoFuturoPresente, pessoa = PrimeiraPessoa, numero = NumeroSingular;
+    if (Dentro(e, "eis-\xE1s-emos-\xE3o")) {
+        if (e[0] == '\xE1') {
+            pessoa = TerceiraPessoa;
+            if (e[1] == 's') pessoa = SegundaPessoa, numero = NumeroSingular;
+        } else if (e[0] == '\xE3') {
+            pessoa = TerceiraPessoa, numero = NumeroPlural;
+        } else if (e[0] == 'e') {
+            if (e[1] == 'i' && e[2] == 's') pessoa = SegundaPessoa, numero = NumeroPlural;
+            if (e[1] == 'm') numero = NumeroPlural;
+        }
+    } else if (Dentro(e, "ias-\xED" "amos-\xED" "eis-iam")) {
+        tempo = TempoFuturoPreterito;
+        if (e[0] == '\xED') {
+            if (e[1] == 'a') numero = NumeroPlural;
+            if (e[1] == 'e') pessoa = SegundaPessoa, numero = NumeroPlural;
+        } else if (e[0] == 'i' && e[1] == 'a') {
+            if (e[2] == 's') pessoa = SegundaPessoa;
+            if (e[2] == 'm') pessoa = TerceiraPessoa, numero = NumeroPlural;
+        }
+    }
+    char forma[128];
+    if (*e && VerificadorGlobal.FlexionaVerbo(c.v, Ver, forma, static_cast<int>(tempo), static_cast<int>(numero),
+                                              static_cast<int>(pessoa))) {
+        if (char* corte = std::strstr(forma, e)) {
+            *corte = '\0';
+            Formata(PalavraUnida, "%s-%s-%s", forma, c.p, e);
+            TipoErro = 5;
+        }
+    }
+    return 22;
+}
+
+// Verb and ending make a known word, which becomes the verb's readings.
+int PalavraComposta::MesocliseConhecida(PartesVerboPronome& c, ListaDescr* lista) {
+    const int i = c.i;
+    const char* e = c.e;
+    char lema[kTamPalavraUnida] = "";
+    CopiaLema(i, Ver, lema);
+    VerificadorGlobal.LiberaCategoria(&c.item->Leituras);
+    c.item->Leituras = lista;
+    TerminacaoAvulsa(c);
+    if (Igual(c.p, "se") && !TemVerPessoa(i, TerceiraPessoa)) {
+        Formata(PalavraUnida, "%s-se-ia\t%s-se-iam", lema, lema);
+        return SugereAjustado(c, 9, 22);
+    }
+    if (FuturoOuCondicional(i)) return AlternativasMesoclise(c, lema);
+    if (e[0] != 'a') return 22;
+    // The ending lost its accent: "a" for "á", "ao" for "ão".
+    Item* fim = Dono->PegaItem(i + 4);
+    fim->Texto[0] = e[1] == 'o' ? '\xE3' : '\xE1';
+    char sugestao[kTamPalavraUnida];
+    Formata(sugestao, "%s%s", c.v, e);
+    if (Sugestao) std::snprintf(Sugestao, kTamSugestao, "%s", sugestao);
+    if (ListaDescr* outra = VerificadorGlobal.MostraCategoria(sugestao)) {
+        VerificadorGlobal.LiberaCategoria(&c.item->Leituras);
+        c.item->Leituras = outra;
+        if (FuturoOuCondicional(i)) {
+            CategoriaComposta = Mes;
+            if (FormaMesoclitica(sugestao, c.p, PalavraUnida) == 1) TipoErro = 5;
+        }
+    }
+    return 22;
+}
+
+// A pronoun of the third kind: the verb part rebuilt as its infinitive.
+int PalavraComposta::MesocliseReconstruida(PartesVerboPronome& c) {
+    const int r = ReconstroiInfinitivo();
+    if (r == 0) {
+        if (ReconstroiInfinitivo()) {
+            Formata(PalavraUnida, "%s-%s-%s", c.item->Texto, c.p, c.e);
+            SugereAjustado(c, 9, 22);
+        }
+        return 22;
+    }
+    TerminacaoAvulsa(c);
+    if (!FuturoOuCondicional(c.i)) return 22;
+    char lema[kTamPalavraUnida] = "";
+    CopiaLema(c.i, Ver, lema);
+    return AlternativasMesoclise(c, lema);
 }
 
 int PalavraComposta::ReconstroiInfinitivo() {
@@ -369,10 +411,10 @@ int PalavraComposta::ReconstroiInfinitivo() {
             acrescenta(a == 'e' ? 's' : 'r');
             break;
         case 'o':
-            if (TemVerTempo(i, 13)) return 1;
+            if (TemVerTempo(i, TempoGerundio)) return 1;
             [[fallthrough]];
         case 'a':
-            if (TemVerTempo(i, 14)) return 1;
+            if (TemVerTempo(i, TempoParticipio)) return 1;
             [[fallthrough]];
         case 'e':
             acrescenta('s');
