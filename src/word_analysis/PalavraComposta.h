@@ -11,8 +11,6 @@
 
 namespace cotejo {
 
-struct PartesVerboPronome;
-
 class PalavraComposta : public ElementoAnalise {
 public:
     static constexpr int kTamMensagem = 400;
@@ -102,22 +100,6 @@ private:
     // Sugestao := texto, cut to the buffer.
     void PoeSugestao(const std::string& texto);
     int CompostaTemAtributo(bool genero, int valor);
-
-    // The steps of AnalisaVerboPronome; each gives its result code.
-    int AnalisaEnclise(PartesVerboPronome& c);
-    int EncliseDoVerbo(PartesVerboPronome& c);
-    int EncliseLosLas(PartesVerboPronome& c);
-    int EncliseDoInfinitivo(PartesVerboPronome& c);
-    int AnalisaMesoclise(PartesVerboPronome& c);
-    int MesocliseDesconhecida(PartesVerboPronome& c);
-    int MesocliseConhecida(PartesVerboPronome& c, ListaDescr* lista);
-    int MesocliseReconstruida(PartesVerboPronome& c);
-    int AlternativasMesoclise(PartesVerboPronome& c, const char* lema);
-    int SugereComUltima(PartesVerboPronome& c, char letra);
-    int SugereAjustado(PartesVerboPronome& c, uint32_t tipoErro, int codigo);
-    void TerminacaoAvulsa(PartesVerboPronome& c);
-    bool FuturoOuCondicional(int i);
-    bool SoTipoVerbo(int i, uint32_t tipo);
 };
 
 }  // namespace cotejo

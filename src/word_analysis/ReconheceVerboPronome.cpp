@@ -87,211 +87,231 @@ int PalavraComposta::ReconheceVerboPronome(int i) {
     return AnalisaVerboPronome() ? 0 : ItensUnidos;
 }
 
-// What the steps read: the verb (item i), the pronoun (i+2) and, in a
-// mesoclisis, the ending (i+4).
-struct PartesVerboPronome {
-    int i;
-    Item* item;
-    const char* v;
-    const char* p;
-    const char* e;
+namespace {
+
+// A verb joined by hyphens to a pronoun (and, in a mesoclisis, to the
+// ending after it), judged step by step; each step gives the result code.
+class VerboComPronome {
+public:
+    VerboComPronome(PalavraComposta& a, Item* item)
+        : a_(a), i(a.ItemAtual), item(item), v(item->Texto), p(a.Dono->PegaItem(i + 2)->Texto) {
+        const Item* final = a.Dono->PegaItem(i + 4);
+        if (final && final->Texto) e = final->Texto;
+        a.Dono->TextoOriginalItem(escrito, i);
+    }
+
+    int AnalisaEnclise();
+    int AnalisaMesoclise();
+
+private:
+    int EncliseDoVerbo();
+    int EncliseLosLas();
+    int EncliseDoInfinitivo();
+    int MesocliseDesconhecida();
+    int MesocliseConhecida(ListaDescr* lista);
+    int MesocliseReconstruida();
+    int AlternativasMesoclise(const char* lema);
+    int SugereAjustado(uint32_t tipoErro, int codigo);
+    int SugereComUltima(char letra);
+    void TerminacaoAvulsa();
+    bool FuturoOuCondicional();
+    bool SoTipoVerbo(uint32_t tipo);
+
+    PalavraComposta& a_;
+    const int i;
+    Item* const item;
+    const char* const v;  // the verb, item i
+    const char* const p;  // the pronoun, item i+2
+    const char* e = "";   // the ending, item i+4
     char escrito[AnaliseTexto::kMaxTextoItem + 1];
 };
 
+}  // namespace
+
 int PalavraComposta::AnalisaVerboPronome() {
-    const int i = ItemAtual;
-    Item* item = Dono->PegaItem(i);
-    if (!item || !item->Texto || !EhPronomeObliquo(i + 2)) return 20;
-    PartesVerboPronome c{i, item, item->Texto, Dono->PegaItem(i + 2)->Texto, "", {}};
-    const Item* final = Dono->PegaItem(i + 4);
-    if (final && final->Texto) c.e = final->Texto;
-    Dono->TextoOriginalItem(c.escrito, i);
-    if (ItensUnidos == 3) return AnalisaEnclise(c);
+    Item* item = Dono->PegaItem(ItemAtual);
+    if (!item || !item->Texto || !EhPronomeObliquo(ItemAtual + 2)) return 20;
+    VerboComPronome c(*this, item);
+    if (ItensUnidos == 3) return c.AnalisaEnclise();
     if (ItensUnidos != 5) return 0;
-    return AnalisaMesoclise(c);
+    return c.AnalisaMesoclise();
 }
 
-bool PalavraComposta::FuturoOuCondicional(int i) {
-    return TemVerTempo(i, TempoFuturoPresente) || TemVerTempo(i, TempoFuturoPreterito);
+bool VerboComPronome::FuturoOuCondicional() {
+    return a_.TemVerTempo(i, TempoFuturoPresente) || a_.TemVerTempo(i, TempoFuturoPreterito);
 }
 
 // The first reading is of type tipo, and no reading has another type that takes a pronoun.
-bool PalavraComposta::SoTipoVerbo(int i, uint32_t tipo) {
-    if (TemVerTipo(i, tipo) != 1) return false;
+bool VerboComPronome::SoTipoVerbo(uint32_t tipo) {
+    if (a_.TemVerTipo(i, tipo) != 1) return false;
     for (uint32_t outro : {VerboTransDir, VerboTransInd, VerboBitrans, VerboPron, VerboLig})
-        if (outro != tipo && TemVerTipo(i, outro)) return false;
+        if (outro != tipo && a_.TemVerTipo(i, outro)) return false;
     return true;
 }
 
 // The suggestion already in PalavraUnida, in the writer's case.
-int PalavraComposta::SugereAjustado(PartesVerboPronome& c, uint32_t tipoErro, int codigo) {
-    AjustaCaixa(c.escrito, PalavraUnida);
-    TipoErro = tipoErro;
+int VerboComPronome::SugereAjustado(uint32_t tipoErro, int codigo) {
+    AjustaCaixa(escrito, a_.PalavraUnida);
+    a_.TipoErro = tipoErro;
     return codigo;
 }
 
 // The verb's last letter changed: "%s-%s" of the verb and the pronoun.
-int PalavraComposta::SugereComUltima(PartesVerboPronome& c, char letra) {
+int VerboComPronome::SugereComUltima(char letra) {
     char verbo[AnaliseTexto::kMaxTextoItem + 2];
-    std::snprintf(verbo, sizeof verbo, "%s", c.v);
+    std::snprintf(verbo, sizeof verbo, "%s", v);
     if (size_t n = std::strlen(verbo)) verbo[n - 1] = letra;
-    Formata(PalavraUnida, "%s-%s", verbo, c.p);
-    return SugereAjustado(c, 9, 21);
+    Formata(a_.PalavraUnida, "%s-%s", verbo, p);
+    return SugereAjustado(9, 21);
 }
 
 // Item i+4 keeps only the ending, as a word of its own.
-void PalavraComposta::TerminacaoAvulsa(PartesVerboPronome& c) {
-    Item* fim = Dono->PegaItem(c.i + 4);
+void VerboComPronome::TerminacaoAvulsa() {
+    Item* fim = a_.Dono->PegaItem(i + 4);
     if (!fim || !fim->Leituras || fim->Leituras->Categoria == Ind) return;
     VerificadorGlobal.LiberaCategoria(&fim->Leituras);
-    fim->Leituras = CriaDescritor(c.e, Ind);
+    fim->Leituras = CriaDescritor(e, Ind);
 }
 
 // Other pronouns in the place of one the verb cannot take.
-int PalavraComposta::AlternativasMesoclise(PartesVerboPronome& c, const char* lema) {
-    const char* e = c.e;
+int VerboComPronome::AlternativasMesoclise(const char* lema) {
     char q[AnaliseTexto::kMaxTextoItem + 2];
-    std::snprintf(q, sizeof q, "-%s", c.p);
-    if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && SoTipoVerbo(c.i, VerboTransDir)) {
-        Formata(PalavraUnida, "%s-me-%s\t%s-se-%s\t%s-te-%s", lema, e, lema, e, lema, e);
-    } else if (Dentro(q, "-los-las-no-nas") && SoTipoVerbo(c.i, VerboTransInd)) {
-        Formata(PalavraUnida, "%s-lhe-%s\t%s-me-%s\t%s-se-%s\t%s-te-%s\t%s-vos-%s", lema, e, lema, e, lema, e, lema, e,
+    std::snprintf(q, sizeof q, "-%s", p);
+    if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && SoTipoVerbo(VerboTransDir)) {
+        Formata(a_.PalavraUnida, "%s-me-%s\t%s-se-%s\t%s-te-%s", lema, e, lema, e, lema, e);
+    } else if (Dentro(q, "-los-las-no-nas") && SoTipoVerbo(VerboTransInd)) {
+        Formata(a_.PalavraUnida, "%s-lhe-%s\t%s-me-%s\t%s-se-%s\t%s-te-%s\t%s-vos-%s", lema, e, lema, e, lema, e, lema, e,
                 lema, e);
     } else {
-        CategoriaComposta = Mes;
+        a_.CategoriaComposta = Mes;
         return 0;
     }
-    return SugereAjustado(c, 9, 22);
+    return SugereAjustado(9, 22);
 }
 
 // Verb, hyphen, pronoun.
-int PalavraComposta::AnalisaEnclise(PartesVerboPronome& c) {
-    if (EhVer(c.i)) {
-        const int r = EncliseDoVerbo(c);
+int VerboComPronome::AnalisaEnclise() {
+    if (a_.EhVer(i)) {
+        const int r = EncliseDoVerbo();
         if (r != kSegue) return r;
     }
-    const int r = ReconstroiInfinitivo();
+    const int r = a_.ReconstroiInfinitivo();
     if (r == 0) {
-        if (ReconstroiInfinitivo()) {
+        if (a_.ReconstroiInfinitivo()) {
             // The first call corrected the accent of the verb's last letter.
-            Formata(PalavraUnida, "%s-%s", c.item->Texto, c.p);
-            return SugereAjustado(c, 5, 21);
+            Formata(a_.PalavraUnida, "%s-%s", item->Texto, p);
+            return SugereAjustado(5, 21);
         }
-        TipoErro = 7;
+        a_.TipoErro = 7;
         return 21;
     }
-    return EncliseDoInfinitivo(c);
+    return EncliseDoInfinitivo();
 }
 
 // The verb as written: its ending and the pronoun must fit each other.
-int PalavraComposta::EncliseDoVerbo(PartesVerboPronome& c) {
-    const char* v = c.v;
-    const char* p = c.p;
-    if (FuturoOuCondicional(c.i) && FormaMesoclitica(v, p, PalavraUnida) == 1) {
-        TipoErro = 5;
+int VerboComPronome::EncliseDoVerbo() {
+    if (FuturoOuCondicional() && a_.FormaMesoclitica(v, p, a_.PalavraUnida) == 1) {
+        a_.TipoErro = 5;
         return 21;
     }
     switch (p[0]) {
         case 'a': case 'o':
             if (!Dentro(p, "os-as")) return kSegue;
             if (TerminaNasal(v)) {
-                Formata(PalavraUnida, "%s-n%s", v, p);
-                return SugereAjustado(c, 9, 21);
+                Formata(a_.PalavraUnida, "%s-n%s", v, p);
+                return SugereAjustado(9, 21);
             }
-            if (!TemVerTempo(c.i, TempoInfinitivoPessoal)) {
-                CategoriaComposta = Enc;
+            if (!a_.TemVerTempo(i, TempoInfinitivoPessoal)) {
+                a_.CategoriaComposta = Enc;
                 return 0;
             }
             return kSegue;
         case 'l':
-            return EncliseLosLas(c);
+            return EncliseLosLas();
         case 'm': case 's': case 't':
             if (!Dentro(p, "se-me-te")) return kSegue;
-            CategoriaComposta = Enc;
+            a_.CategoriaComposta = Enc;
             return 0;
         case 'n':
             if (Igual(p, "nos")) {
-                CategoriaComposta = Enc;
+                a_.CategoriaComposta = Enc;
                 return 0;
             }
             if (!Dentro(p, "no-nas")) return kSegue;
             if (!TerminaNasal(v)) {
-                Formata(PalavraUnida, "%s-%s", v, p + 1);
-                return SugereAjustado(c, 9, 21);
+                Formata(a_.PalavraUnida, "%s-%s", v, p + 1);
+                return SugereAjustado(9, 21);
             }
-            CategoriaComposta = Enc;
+            a_.CategoriaComposta = Enc;
             return 0;
         case 'v':
             if (!Dentro(p, "vos")) return kSegue;
-            CategoriaComposta = Enc;
+            a_.CategoriaComposta = Enc;
             return 0;
         default:
             return kSegue;
     }
 }
 
-int PalavraComposta::EncliseLosLas(PartesVerboPronome& c) {
-    const char* v = c.v;
-    const char* p = c.p;
+int VerboComPronome::EncliseLosLas() {
     if (Dentro(p, "los-las")) {
         const char u = DoFim(v, 1), a = DoFim(v, 2), b = DoFim(v, 3);
-        if (u == 'i' && (a == 'a' || (a == 'u' && b != 'g' && b != 'q'))) return SugereComUltima(c, '\xED');
+        if (u == 'i' && (a == 'a' || (a == 'u' && b != 'g' && b != 'q'))) return SugereComUltima('\xED');
         if (u == 'm' || (u == 'o' && a == '\xE3')) {
-            Formata(PalavraUnida, "%s-n%s", v, p + 1);
-            return SugereAjustado(c, 9, 21);
+            Formata(a_.PalavraUnida, "%s-n%s", v, p + 1);
+            return SugereAjustado(9, 21);
         }
         if (u == '\xED' && ((a == 'u' && (b == 'g' || b == 'q')) || (a != 'u' && a != 'a')))
-            return SugereComUltima(c, 'i');
+            return SugereComUltima('i');
     }
     if (!Dentro(p, "lhes-lhos-lhas")) return kSegue;
-    CategoriaComposta = Enc;
+    a_.CategoriaComposta = Enc;
     return 0;
 }
 
 // The verb rebuilt as its infinitive: the pronoun its types take.
-int PalavraComposta::EncliseDoInfinitivo(PartesVerboPronome& c) {
-    const char* p = c.p;
-    char lema[kTamPalavraUnida] = "";
-    if (c.item->Leituras && c.item->Leituras->Forma)
-        std::snprintf(lema, sizeof lema, "%s", c.item->Leituras->Forma);
+int VerboComPronome::EncliseDoInfinitivo() {
+    char lema[PalavraComposta::kTamPalavraUnida] = "";
+    if (item->Leituras && item->Leituras->Forma)
+        std::snprintf(lema, sizeof lema, "%s", item->Leituras->Forma);
     char q[AnaliseTexto::kMaxTextoItem + 2];
     std::snprintf(q, sizeof q, "-%s", p);
-    if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && SoTipoVerbo(c.i, VerboTransDir)) {
-        TipoErro = 5;
-        if (FormaEnclitica(lema, p + 1, PalavraUnida) == 1) return 21;
-        Formata(PalavraUnida, "%s-me\t%s-se\t%s-te", lema, lema, lema);
-        return SugereAjustado(c, 9, 21);
+    if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && SoTipoVerbo(VerboTransDir)) {
+        a_.TipoErro = 5;
+        if (a_.FormaEnclitica(lema, p + 1, a_.PalavraUnida) == 1) return 21;
+        Formata(a_.PalavraUnida, "%s-me\t%s-se\t%s-te", lema, lema, lema);
+        return SugereAjustado(9, 21);
     }
-    if (Dentro(q, "-los-las-no-nas") && SoTipoVerbo(c.i, VerboTransInd)) {
-        Formata(PalavraUnida, "%s-lh%s", lema, p + 1);
-        TipoErro = 5;
+    if (Dentro(q, "-los-las-no-nas") && SoTipoVerbo(VerboTransInd)) {
+        Formata(a_.PalavraUnida, "%s-lh%s", lema, p + 1);
+        a_.TipoErro = 5;
         return 21;
     }
-    if (FuturoOuCondicional(c.i)) {
-        TipoErro = FormaMesoclitica(lema, p, PalavraUnida) == 1 ? 5 : 3;
+    if (FuturoOuCondicional()) {
+        a_.TipoErro = a_.FormaMesoclitica(lema, p, a_.PalavraUnida) == 1 ? 5 : 3;
         return 21;
     }
-    if (FormaEnclitica(lema, p, PalavraUnida) == 1) {
-        TipoErro = 5;
+    if (a_.FormaEnclitica(lema, p, a_.PalavraUnida) == 1) {
+        a_.TipoErro = 5;
         return 21;
     }
-    CategoriaComposta = Enc;
+    a_.CategoriaComposta = Enc;
     return 0;
 }
 
 // Verb, hyphen, pronoun, hyphen, ending.
-int PalavraComposta::AnalisaMesoclise(PartesVerboPronome& c) {
-    switch (EhPronomeObliquo(c.i + 2)) {
+int VerboComPronome::AnalisaMesoclise() {
+    switch (a_.EhPronomeObliquo(i + 2)) {
         case 2: {
-            if (TemVerTempo(c.i, TempoInfinitivoPessoal) && Igual(c.p, "se") && Igual(c.e, "lhe") &&
-                TemVerTipo(c.i, VerboPron))
+            if (a_.TemVerTempo(i, TempoInfinitivoPessoal) && Igual(p, "se") && Igual(e, "lhe") &&
+                a_.TemVerTipo(i, VerboPron))
                 return 0;
-            Formata(PalavraUnida, "%s%s", c.v, c.e);
-            ListaDescr* lista = VerificadorGlobal.MostraCategoria(PalavraUnida);
-            return lista ? MesocliseConhecida(c, lista) : MesocliseDesconhecida(c);
+            Formata(a_.PalavraUnida, "%s%s", v, e);
+            ListaDescr* lista = VerificadorGlobal.MostraCategoria(a_.PalavraUnida);
+            return lista ? MesocliseConhecida(lista) : MesocliseDesconhecida();
         }
         case 3:
-            return MesocliseReconstruida(c);
+            return MesocliseReconstruida();
         default:
             return 22;
     }
@@ -299,8 +319,7 @@ int PalavraComposta::AnalisaMesoclise(PartesVerboPronome& c) {
 
 // Verb and ending make no known word: the future or conditional form the
 // ending names, with the pronoun put inside it.
-int PalavraComposta::MesocliseDesconhecida(PartesVerboPronome& c) {
-    const char* e = c.e;
+int VerboComPronome::MesocliseDesconhecida() {
     uint32_t tempo = TempoFuturoPresente, pessoa = PrimeiraPessoa, numero = NumeroSingular;
     if (Dentro(e, "eis-\xE1s-emos-\xE3o")) {
         if (e[0] == '\xE1') {
@@ -323,64 +342,62 @@ int PalavraComposta::MesocliseDesconhecida(PartesVerboPronome& c) {
         }
     }
     char forma[128];
-    if (*e && VerificadorGlobal.FlexionaVerbo(c.v, Ver, forma, static_cast<int>(tempo), static_cast<int>(numero),
+    if (*e && VerificadorGlobal.FlexionaVerbo(v, Ver, forma, static_cast<int>(tempo), static_cast<int>(numero),
                                               static_cast<int>(pessoa))) {
         if (char* corte = std::strstr(forma, e)) {
             *corte = '\0';
-            Formata(PalavraUnida, "%s-%s-%s", forma, c.p, e);
-            TipoErro = 5;
+            Formata(a_.PalavraUnida, "%s-%s-%s", forma, p, e);
+            a_.TipoErro = 5;
         }
     }
     return 22;
 }
 
 // Verb and ending make a known word, which becomes the verb's readings.
-int PalavraComposta::MesocliseConhecida(PartesVerboPronome& c, ListaDescr* lista) {
-    const int i = c.i;
-    const char* e = c.e;
-    char lema[kTamPalavraUnida] = "";
-    CopiaLema(i, Ver, lema);
-    VerificadorGlobal.LiberaCategoria(&c.item->Leituras);
-    c.item->Leituras = lista;
-    TerminacaoAvulsa(c);
-    if (Igual(c.p, "se") && !TemVerPessoa(i, TerceiraPessoa)) {
-        Formata(PalavraUnida, "%s-se-ia\t%s-se-iam", lema, lema);
-        return SugereAjustado(c, 9, 22);
+int VerboComPronome::MesocliseConhecida(ListaDescr* lista) {
+    char lema[PalavraComposta::kTamPalavraUnida] = "";
+    a_.CopiaLema(i, Ver, lema);
+    VerificadorGlobal.LiberaCategoria(&item->Leituras);
+    item->Leituras = lista;
+    TerminacaoAvulsa();
+    if (Igual(p, "se") && !a_.TemVerPessoa(i, TerceiraPessoa)) {
+        Formata(a_.PalavraUnida, "%s-se-ia\t%s-se-iam", lema, lema);
+        return SugereAjustado(9, 22);
     }
-    if (FuturoOuCondicional(i)) return AlternativasMesoclise(c, lema);
+    if (FuturoOuCondicional()) return AlternativasMesoclise(lema);
     if (e[0] != 'a') return 22;
     // The ending lost its accent: "a" for "á", "ao" for "ão".
-    Item* fim = Dono->PegaItem(i + 4);
+    Item* fim = a_.Dono->PegaItem(i + 4);
     fim->Texto[0] = e[1] == 'o' ? '\xE3' : '\xE1';
-    char sugestao[kTamPalavraUnida];
-    Formata(sugestao, "%s%s", c.v, e);
-    if (Sugestao) std::snprintf(Sugestao, kTamSugestao, "%s", sugestao);
+    char sugestao[PalavraComposta::kTamPalavraUnida];
+    Formata(sugestao, "%s%s", v, e);
+    if (a_.Sugestao) std::snprintf(a_.Sugestao, PalavraComposta::kTamSugestao, "%s", sugestao);
     if (ListaDescr* outra = VerificadorGlobal.MostraCategoria(sugestao)) {
-        VerificadorGlobal.LiberaCategoria(&c.item->Leituras);
-        c.item->Leituras = outra;
-        if (FuturoOuCondicional(i)) {
-            CategoriaComposta = Mes;
-            if (FormaMesoclitica(sugestao, c.p, PalavraUnida) == 1) TipoErro = 5;
+        VerificadorGlobal.LiberaCategoria(&item->Leituras);
+        item->Leituras = outra;
+        if (FuturoOuCondicional()) {
+            a_.CategoriaComposta = Mes;
+            if (a_.FormaMesoclitica(sugestao, p, a_.PalavraUnida) == 1) a_.TipoErro = 5;
         }
     }
     return 22;
 }
 
 // A pronoun of the third kind: the verb part rebuilt as its infinitive.
-int PalavraComposta::MesocliseReconstruida(PartesVerboPronome& c) {
-    const int r = ReconstroiInfinitivo();
+int VerboComPronome::MesocliseReconstruida() {
+    const int r = a_.ReconstroiInfinitivo();
     if (r == 0) {
-        if (ReconstroiInfinitivo()) {
-            Formata(PalavraUnida, "%s-%s-%s", c.item->Texto, c.p, c.e);
-            SugereAjustado(c, 9, 22);
+        if (a_.ReconstroiInfinitivo()) {
+            Formata(a_.PalavraUnida, "%s-%s-%s", item->Texto, p, e);
+            SugereAjustado(9, 22);
         }
         return 22;
     }
-    TerminacaoAvulsa(c);
-    if (!FuturoOuCondicional(c.i)) return 22;
-    char lema[kTamPalavraUnida] = "";
-    CopiaLema(c.i, Ver, lema);
-    return AlternativasMesoclise(c, lema);
+    TerminacaoAvulsa();
+    if (!FuturoOuCondicional()) return 22;
+    char lema[PalavraComposta::kTamPalavraUnida] = "";
+    a_.CopiaLema(i, Ver, lema);
+    return AlternativasMesoclise(lema);
 }
 
 int PalavraComposta::ReconstroiInfinitivo() {
