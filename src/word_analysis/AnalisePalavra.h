@@ -105,6 +105,22 @@ private:
     bool NominalAntesDePreposicao(Decisao& v);
     bool ArtigoConcorda(int k);
     bool DecideVerboHifenizado(Decisao& v);
+
+    // The steps of the adjective handler; each true when it has decided the word.
+    bool AdjetivoPelaPalavra(Decisao& v, const char* palavra);
+    bool RegulamentarComAuxiliar(Decisao& v);
+    bool AdjetivoSemOutraLeitura(Decisao& v, const char* palavra);
+    // By the reading that comes second.
+    bool AdjetivoOuVerbo(Decisao& v);
+    bool AdjetivoConcordaCom(int k, bool comZeros);
+    bool AdjetivoOuAdverbio(Decisao& v);
+    bool NomeProprioMaiusculo(Decisao& v);
+    // By the words around it.
+    bool AdjetivoAntesDeAdjetivo(Decisao& v);
+    bool AdjetivoPelasAnteriores(Decisao& v);
+    bool AdjetivoComoAdverbio(Decisao& v);
+    void TomaComoVerbo(Decisao& v);
+    void TomaComoAdverbio(Decisao& v);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.
