@@ -121,6 +121,17 @@ private:
     bool AdjetivoComoAdverbio(Decisao& v);
     void TomaComoVerbo(Decisao& v);
     void TomaComoAdverbio(Decisao& v);
+
+    // The steps of the adverb handler; each true when it has decided the word.
+    bool AdverbioPelaPalavra(Decisao& v, const char* palavra);
+    bool CedoComoVerbo(Decisao& v);
+    void DecideComo(Decisao& v, const char* palavra);
+    bool DecideLonge(Decisao& v);
+    void DecideMais(Decisao& v);
+    void DecideMeio(Decisao& v);
+    void DecidePouco(Decisao& v);
+    void AdverbioComoVerbo(Decisao& v);
+    void AdverbioOuAdjetivo(Decisao& v);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.
