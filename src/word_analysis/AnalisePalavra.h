@@ -119,7 +119,8 @@ private:
     bool AdjetivoAntesDeAdjetivo(Decisao& v);
     bool AdjetivoPelasAnteriores(Decisao& v);
     bool AdjetivoComoAdverbio(Decisao& v);
-    void TomaComoVerbo(Decisao& v);
+    // The word is a verb; true, for the step that decides so to return.
+    bool TomaComoVerbo(Decisao& v);
     void TomaComoAdverbio(Decisao& v);
 
     // The steps of the adverb handler; each true when it has decided the word.
@@ -132,6 +133,15 @@ private:
     void DecidePouco(Decisao& v);
     void AdverbioComoVerbo(Decisao& v);
     void AdverbioOuAdjetivo(Decisao& v);
+
+    // The steps of the noun handler; each true when it has decided the word.
+    bool SubstantivoPelaPalavra(Decisao& v, const char* palavra);
+    bool SubstantivoOuVerboPeloSeguinte(Decisao& v, const char* palavra);
+    bool SubstantivoOuVerboPeloAnterior(Decisao& v);
+    bool NomeProprioEscrito(Decisao& v);
+    bool SubstantivoComoAdjetivo(Decisao& v);
+    bool SubstantivoComoVerbo(Decisao& v);  // true, as TomaComoVerbo
+    bool VerboRege(const char* preposicao);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.

@@ -47,10 +47,11 @@ void AnalisePalavra::DesambiguaAdjetivo(const char* palavra) {
     v.item->MascaraClasses |= ADJ;
 }
 
-void AnalisePalavra::TomaComoVerbo(Decisao& v) {
+bool AnalisePalavra::TomaComoVerbo(Decisao& v) {
     MantemDesde(v.i, Ver);
     v.item->MarcasVerbo |= VERBO_USO;
     TrataVerboEnclitico(v.i);
+    return true;
 }
 
 void AnalisePalavra::TomaComoAdverbio(Decisao& v) {
@@ -63,26 +64,22 @@ bool AnalisePalavra::AdjetivoPelaPalavra(Decisao& v, const char* palavra) {
     const int i = v.i;
     uint32_t& mascara = v.item->MascaraClasses;
     const char c0 = palavra[0], c1 = c0 ? palavra[1] : '\0';
-    auto verbo = [&] {
-        TomaComoVerbo(v);
-        return true;
-    };
     if (v.E("caras")) {
         if (i > 0 && v.Tem(i - 1, ART)) v.Substantivo();
     } else if (v.E("claro")) {
         if (i > 0 && TemLema(i - 1, "ser")) mascara |= ADV;
     } else if (v.E("circular")) {
-        if (i > 0 && EhVer(i - 1) == 1) return verbo();
+        if (i > 0 && EhVer(i - 1) == 1) return TomaComoVerbo(v);
     } else if (v.E("direitos")) {
         if (v.TextoE(i + 1, "constitucionais") || (v.Comeca(i + 1, 'h') && v.NaLista(i + 1, "humanos"))) v.Substantivo();
     } else if (v.E("distante")) {
         if (i > 0 && v.Comeca(i + 1, 'd') && v.NaLista(i + 1, "de-dos-das") && UnidadeAntes(v, i - 1)) mascara |= ADV;
     } else if (v.E("leve")) {
-        if (TemProClasse(i + 1, ProIndefinido)) return verbo();
+        if (TemProClasse(i + 1, ProIndefinido)) return TomaComoVerbo(v);
     } else if (v.E("objetiva")) {
-        if (i < v.NumItens() - 1 && v.Tipo(i + 1) == ITEM_HIFEN && v.TextoE(i + 2, "se")) return verbo();
+        if (i < v.NumItens() - 1 && v.Tipo(i + 1) == ITEM_HIFEN && v.TextoE(i + 2, "se")) return TomaComoVerbo(v);
     } else if (v.E("parasita")) {
-        if (i > 0 && v.TextoE(i - 1, "que") && EhSub(i + 1)) return verbo();
+        if (i > 0 && v.TextoE(i - 1, "que") && EhSub(i + 1)) return TomaComoVerbo(v);
     } else if (c0 == 'p' && c1 == 'e' && PalavraNaLista(palavra, "perspectivas")) {
         mascara |= SUBST;
     } else if (c0 == 'p' && c1 == 'o' &&
@@ -193,27 +190,23 @@ bool AnalisePalavra::AdjetivoConcordaCom(int k, bool comZeros) {
 bool AnalisePalavra::AdjetivoOuVerbo(Decisao& v) {
     const int i = v.i;
     uint32_t& mascara = v.item->MascaraClasses;
-    auto verbo = [&] {
-        TomaComoVerbo(v);
-        return true;
-    };
     if (i > 0) {
         // A compound tense with a clitic between auxiliary and participle.
         if (i > 1 && v.Tem(i - 1, PPOA | PPODA) && TemVerTempo(i, TempoParticipio) &&
             (TemLema(i - 2, "ter") || TemLema(i - 2, "haver")))
-            return verbo();
-        if (v.Tem(i - 1, PPR) || (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, PPR))) return verbo();
+            return TomaComoVerbo(v);
+        if (v.Tem(i - 1, PPR) || (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, PPR))) return TomaComoVerbo(v);
         if ((v.Tem(i - 1, CONJUNCAO) && EhConSubordinativa(i - 1)) ||
             (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, CONJUNCAO) && EhConSubordinativa(i - 2)))
-            return verbo();
+            return TomaComoVerbo(v);
         if (v.Tem(i - 1, SUBST)) {
             if (i > 2 && v.Tem(i - 2, ART) && v.Tem(i - 3, CONJUNCAO) && TemAdjNumero(i, NumeroPlural)) {
                 mascara |= ADJ;
                 return true;
             }
-            if (!AdjetivoConcordaCom(i - 1, false)) return verbo();
+            if (!AdjetivoConcordaCom(i - 1, false)) return TomaComoVerbo(v);
         }
-        if (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, SUBST) && !AdjetivoConcordaCom(i - 2, true)) return verbo();
+        if (i > 1 && v.Tem(i - 1, ADV) && v.Tem(i - 2, SUBST) && !AdjetivoConcordaCom(i - 2, true)) return TomaComoVerbo(v);
         if (EhVer(i - 1)) {
             if (TemVerTipo(i - 1, VerboLig) || TemVerIndicativo(i)) {
                 mascara |= ADJ;
@@ -221,14 +214,14 @@ bool AnalisePalavra::AdjetivoOuVerbo(Decisao& v) {
             }
             if (TemVerTempo(i, TempoParticipio) && TemVerGenero(i, GeneroMasculino) &&
                 TemVerboComNumero(i, NumeroSingular) && (TemLema(i - 1, "ter") || TemLema(i - 1, "haver")))
-                return verbo();
-            if (TemVerTipo(i - 1, VerboAux) && TemVerTempo(i, TempoInfinitivoPessoal)) return verbo();
+                return TomaComoVerbo(v);
+            if (TemVerTipo(i - 1, VerboAux) && TemVerTempo(i, TempoInfinitivoPessoal)) return TomaComoVerbo(v);
         }
         if (TemConTipo(i - 1, ConAditiva) && TemVerTempo(i, TempoInfinitivoPessoal) &&
             TemVerTempo(i - 2, TempoInfinitivoPessoal))
-            return verbo();
+            return TomaComoVerbo(v);
     }
-    if (EhFronteira(i - 1) && EhArt(i + 1) && (EhSub(i + 2) || EhAdj(i + 2) || EhNom(i + 2))) return verbo();
+    if (EhFronteira(i - 1) && EhArt(i + 1) && (EhSub(i + 2) || EhAdj(i + 2) || EhNom(i + 2))) return TomaComoVerbo(v);
     return false;
 }
 
