@@ -142,6 +142,12 @@ private:
     bool SubstantivoComoAdjetivo(Decisao& v);
     bool SubstantivoComoVerbo(Decisao& v);  // true, as TomaComoVerbo
     bool VerboRege(const char* preposicao);
+
+    // The steps of the pronoun handler.
+    void PronomeIndefinidoPorPalavra(Decisao& v, const char* palavra);
+    void PronomeDemonstrativoOuPessoalPorPalavra(Decisao& v, const char* palavra);
+    void PronomeRelativoPorPalavra(Decisao& v, const char* palavra);
+    void PronomePelasClasses(Decisao& v);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.
