@@ -148,6 +148,16 @@ private:
     void PronomeDemonstrativoOuPessoalPorPalavra(Decisao& v, const char* palavra);
     void PronomeRelativoPorPalavra(Decisao& v, const char* palavra);
     void PronomePelasClasses(Decisao& v);
+
+    // The steps of the article handler, by the word; "a" may be a
+    // preposition or a pronoun, "o" and "as" a pronoun, "um" a noun.
+    bool DecideA(Decisao& v);
+    bool APelaPalavraAnterior(Decisao& v, int n);
+    void AAntesDePronome(Decisao& v, int n);
+    void APelaConcordancia(Decisao& v, int n);
+    void DecideAsOuOs(Decisao& v);
+    void DecideO(Decisao& v);
+    void DecideUm(Decisao& v, const char* palavra);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.
