@@ -86,6 +86,13 @@ protected:
     void DescartaPrimeira(int i);
 
 private:
+    // The steps of DesambiguaPalavra: an item that is no word, the
+    // abbreviation before a name or number, the handler of the first reading.
+    void ClassificaNaoPalavra(Item* item, const char* palavra);
+    bool ClassificaAbreviatura(Item* item, const char* palavra);
+    bool ClassificaPelaCategoria(Item* item, const char* palavra, uint32_t categoria);
+    bool ClassificaDesconhecida(Item* item);
+
     // The steps of the verb handler; each true when it has decided the word.
     bool DecideVerboPelaPalavra(Decisao& v, const char* w);
     bool DecideFeitoOuIr(Decisao& v, const char* w);
