@@ -10,6 +10,7 @@
 namespace cotejo {
 
 class Decisao;
+class Vizinhanca;
 
 class AnalisePalavra : public PalavraComposta {
 public:
@@ -165,6 +166,12 @@ private:
     void DecideAsOuOs(Decisao& v);
     void DecideO(Decisao& v);
     void DecideUm(Decisao& v, const char* palavra);
+
+    // The steps of VerificaAdjSubstantivado: 0 or 1 when decided, else -1.
+    int SubstantivadoAposDeterminante(const Vizinhanca& v);
+    int SubstantivadoPelaAnterior(const Vizinhanca& v);
+    int SubstantivadoAposConjuncaoOuVerbo(const Vizinhanca& v, int j);
+    int SubstantivadoNoInicio(const Vizinhanca& v);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.
