@@ -1,3 +1,4 @@
+#include "lexicon/CodigosAtributos.h"
 #include "word_analysis/LocucaoAdverbial.h"
 
 #include <cstdio>
@@ -78,13 +79,13 @@ uint32_t LocucaoAdverbial::ReconheceLocAdverbial(int i) {
     if (PulaIntercalacao(&f)) return 0;
     PrimeiroItem = FimItem = f;
     if (f >= Dono->NumItens - 1) return 0;
-    auto numero = [&](int k) { return TemNumTipo(k, 5) || v.Tipo(k) == ITEM_NUMERO; };
+    auto numero = [&](int k) { return TemNumTipo(k, NumeralCardinal) || v.Tipo(k) == ITEM_NUMERO; };
 
     if (v.Tipo(f) != ITEM_PALAVRA) {
         if (v.Tipo(f) != ITEM_NUMERO && v.Tipo(f) != ITEM_REAL) return 0;
         if (!PrecedeHora(f)) {
             if (EhUnidadeTempo(f + 1)) {
-                if (EhVer(f - 1) == 1 || TemVerTipo(f + 2, 5)) return 0;
+                if (EhVer(f - 1) == 1 || TemVerTipo(f + 2, VerboLig)) return 0;
                 return Padrao(f, 2);
             }
             if (TemLema(f + 1, "vez")) return Padrao(f, 2);
@@ -103,13 +104,13 @@ uint32_t LocucaoAdverbial::ReconheceLocAdverbial(int i) {
         v.Comeca(f + 2, 'o') && v.NaLista(f + 2, "outras-outros"))
         return Padrao(f, 3);
     if (!PrecedeHora(f)) {
-        if (TemNumTipo(f, 5) && EhUnidadeTempo(f + 1)) {
+        if (TemNumTipo(f, NumeralCardinal) && EhUnidadeTempo(f + 1)) {
             if (EhVer(f - 1) == 1) return 0;
             if (f > 1 && v.TextoE(f - 1, "e") && EhUnidadeTempo(f - 2)) return 0;
-            if (TemVerTipo(f + 2, 5)) return 0;
+            if (TemVerTipo(f + 2, VerboLig)) return 0;
             return Padrao(f, 2);
         }
-        if (TemNumTipo(f, 5) && TemLema(f + 1, "vez")) return Padrao(f, 2);
+        if (TemNumTipo(f, NumeralCardinal) && TemLema(f + 1, "vez")) return Padrao(f, 2);
         if (v.TextoE(f, "segundo") && EhFronteira(f - 1)) return 0;
         if (EhUnidadeTempo(f) && !(f > 0 && v.NaLista(f - 1, "das-dos-sem-nas-nos-por")) && EhVer(f - 1) == 0)
             return Padrao(f, 1);
@@ -243,7 +244,7 @@ uint32_t LocucaoAdverbial::ReconheceLocucao(uint32_t flags) {
                 const int p = PrimeiroItem + 2;
                 const bool fimFrase = EhDelimitador(PrimeiroItem - 1);
                 if (fimFrase && EhVer(p) == 1 && EhAdj(p)) return 0;
-                if (!fimFrase && TemVerTipo(PrimeiroItem - 1, 2)) return 0;
+                if (!fimFrase && TemVerTipo(PrimeiroItem - 1, VerboTransDir)) return 0;
                 flags |= (flags & LOC_A) ? LOC_A_CRASE : LOC_AS_CRASE;
                 Item* inicio = v.Em(PrimeiroItem);
                 if (a & 0x1) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "interface/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "review/AnaliseTexto.h"
 #include "spelling/Caracteres.h"
@@ -112,7 +113,9 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
         case 1: {
             std::snprintf(Mensagem, kTamMensagem, "<%s> precisa estar no singular.", we);
             const int g = TemFeminino(e) ? 2 : 1;
-            const int d = TemSubGrau(e, 3) ? 3 : TemSubGrau(e, 2) ? 2 : 1;
+            const int d = TemSubGrau(e, GrauDiminutivo)    ? GrauDiminutivo
+                          : TemSubGrau(e, GrauAumentativo) ? GrauAumentativo
+                                                           : GrauNulo;
             if (VerificadorGlobal.Flexiona(we, Sub, s1, g, 1, d)) {
                 MontaFraseSubstituida(i, k, e, s1);
                 acrescenta(Sugestao);
@@ -168,13 +171,13 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
         case 6:
             std::snprintf(Mensagem, kTamMensagem, "Integrantes da palavra devem estar todas no singular.");
             if (!VerificadorGlobal.Flexiona(we, Adj, s1, TemMasculino(e) ? 1 : 2, 1, 1) ||
-                !VerificadorGlobal.Flexiona(wk, Sub, s2, TemSubGenero(k, 1) ? 1 : 2, 1, 1))
+                !VerificadorGlobal.Flexiona(wk, Sub, s2, TemSubGenero(k, GeneroMasculino) ? 1 : 2, 1, 1))
                 return 0;
             PoeSugestao(std::string(s1) + "-" + s2);
             return uma();
         case 7: {
             const bool sub = EhSub(e) != 0;
-            const int g = (sub ? TemSubGenero(e, 2) : TemAdjGenero(e, 2)) ? 2 : 1;
+            const int g = (sub ? TemSubGenero(e, GeneroFeminino) : TemAdjGenero(e, GeneroFeminino)) ? 2 : 1;
             std::snprintf(Mensagem, kTamMensagem, "Coloque o segundo termo no plural.");
             if (!VerificadorGlobal.Flexiona(we, sub ? Sub : Adj, s1, g, 2, 1)) return 0;
             PoeSugestao(std::string(wi) + "-" + s1);

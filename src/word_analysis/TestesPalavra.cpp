@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "review/AnaliseTexto.h"
 #include "review/ElementoAnalise.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -62,7 +63,7 @@ int ElementoAnalise::TemVerTempo(int i, uint32_t forma) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [&](const AtributosVer* v) {
-        return v->TempoForma == forma || (forma == 14 && v->TempoForma == 15);
+        return v->TempoForma == forma || (forma == TempoParticipio && v->TempoForma == TempoParticipio2);
     });
 }
 
@@ -71,7 +72,9 @@ int ElementoAnalise::TemVerIndicativo(int i) {
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
         switch (v->TempoForma) {
-            case 1: case 2: case 3: case 5: case 6: return true;
+            case TempoPresente: case TempoPretImperfeito: case TempoPretPerfeito: case TempoFuturoPresente:
+            case TempoFuturoPreterito:
+                return true;
             default: return false;
         }
     });
@@ -111,14 +114,15 @@ int ElementoAnalise::TemArtTipo(int i, uint32_t tipo) {
 
 int ElementoAnalise::EhParticipio2(int i) {
     Item* item = ItemPalavra(i);
-    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == 15; }) ? 1 : 0;
+    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == TempoParticipio2; }) ? 1 : 0;
 }
 
 int ElementoAnalise::TemVerSubjuntivo(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
-    return PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma >= 7 && v->TempoForma <= 9; }) ? 1
-                                                                                                              : 0;
+    return PosicaoVerbo(item, [](const AtributosVer* v) {
+               return v->TempoForma >= TempoPresenteSubj && v->TempoForma <= TempoFuturoSubj;
+           }) ? 1 : 0;
 }
 
 int ElementoAnalise::TemVerPessoa(int i, uint32_t pessoa) {
@@ -139,7 +143,7 @@ int ElementoAnalise::TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, u
     if (!item) return 0;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
         const AtributosVer* v = AtributosVerbo(d);
-        if (!v || v->TempoForma < 12 || v->TempoForma > 15) continue;
+        if (!v || v->TempoForma < TempoInfinitivoPessoal || v->TempoForma > TempoParticipio2) continue;
         if ((*pessoa && v->Pessoa != *pessoa) || (*numero && v->Numero != *numero)) continue;
         *forma = v->TempoForma;
         *pessoa = v->Pessoa;
@@ -153,7 +157,7 @@ int ElementoAnalise::TemParticipio(int i, uint32_t genero, uint32_t numero) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [&](const AtributosVer* v) {
-        return (v->TempoForma == 14 || v->TempoForma == 15) && (!genero || !v->Genero || v->Genero == genero) &&
+        return (v->TempoForma == TempoParticipio || v->TempoForma == TempoParticipio2) && (!genero || !v->Genero || v->Genero == genero) &&
                (!numero || !v->Numero || v->Numero == numero);
     }) ? 1 : 0;
 }
@@ -313,22 +317,22 @@ int ElementoAnalise::CopiaLemaN(int i, uint32_t categoria, char* buffer, int n) 
 
 int ElementoAnalise::TemMasculino(int i) {
     Item* item = ItemPalavra(i);
-    return item ? static_cast<int>(CategoriaComValor(item, true, 1)) : 0;
+    return item ? static_cast<int>(CategoriaComValor(item, true, GeneroMasculino)) : 0;
 }
 
 int ElementoAnalise::TemFeminino(int i) {
     Item* item = ItemPalavra(i);
-    return item ? static_cast<int>(CategoriaComValor(item, true, 2)) : 0;
+    return item ? static_cast<int>(CategoriaComValor(item, true, GeneroFeminino)) : 0;
 }
 
 int ElementoAnalise::TemSingular(int i) {
     Item* item = ItemPalavra(i);
-    return item ? static_cast<int>(CategoriaComValor(item, false, 1)) : 0;
+    return item ? static_cast<int>(CategoriaComValor(item, false, NumeroSingular)) : 0;
 }
 
 int ElementoAnalise::TemPlural(int i) {
     Item* item = ItemPalavra(i);
-    return item ? static_cast<int>(CategoriaComValor(item, false, 2)) : 0;
+    return item ? static_cast<int>(CategoriaComValor(item, false, NumeroPlural)) : 0;
 }
 
 int ElementoAnalise::TemSubRegencia(int i, const char* preposicao) {
@@ -395,7 +399,7 @@ int ElementoAnalise::PodeSerNucleoNominal(int i) {
         case Ind: case Abrev: case Adj: case Sub: case Nom: case Art: case Pre: case Ctr:
             return 1;
         case Ver:
-            return TemVerTempo(i, 14) ? 1 : 0;
+            return TemVerTempo(i, TempoParticipio) ? 1 : 0;
         case Pro:
             return EhCon(i) ? 0 : 1;
         default:

@@ -2,6 +2,7 @@
 // governed lists, degrees and the object clitic of a subject pronoun.
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "review/AnaliseTexto.h"
 #include "review/ElementoAnalise.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -16,7 +17,7 @@ int ElementoAnalise::SoNom(int i) {
 
 int ElementoAnalise::EhParticipio1(int i) {
     Item* item = ItemPalavra(i);
-    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == 14; }) ? 1 : 0;
+    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == TempoParticipio; }) ? 1 : 0;
 }
 
 int ElementoAnalise::TemVerPassado(int i) {
@@ -24,7 +25,9 @@ int ElementoAnalise::TemVerPassado(int i) {
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
         switch (v->TempoForma) {
-            case 2: case 3: case 4: case 8: return true;
+            case TempoPretImperfeito: case TempoPretPerfeito: case TempoPretMaisQuePerfeito:
+            case TempoImperfeitoSubj:
+                return true;
             default: return false;
         }
     });
@@ -34,7 +37,8 @@ int ElementoAnalise::TemVerFuturo(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
-        return v->TempoForma == 5 || v->TempoForma == 6 || v->TempoForma == 9;
+        return v->TempoForma == TempoFuturoPresente || v->TempoForma == TempoFuturoPreterito ||
+               v->TempoForma == TempoFuturoSubj;
     });
 }
 
