@@ -135,6 +135,7 @@ private:
     bool AdverbioPelaPalavra(Decisao& v, const char* palavra);
     bool CedoComoVerbo(Decisao& v);
     void DecideComo(Decisao& v, const char* palavra);
+    void DecideDemaisOuDireito(Decisao& v, char c1);
     bool DecideLonge(Decisao& v);
     void DecideMais(Decisao& v);
     void DecideMeio(Decisao& v);

@@ -82,20 +82,7 @@ bool AnalisePalavra::AdverbioPelaPalavra(Decisao& v, const char* palavra) {
             }
             return false;
         case 'd':
-            if (c1 == 'e' && v.E("demais")) {
-                const uint8_t t1 = v.Tipo(i + 1);
-                const int k = (t1 == ITEM_ABREASPAS || t1 == ITEM_ASPAS) ? i + 2 : i + 1;
-                if (EhSub(k) || v.Tipo(k) == ITEM_NUMERO)
-                    mascara = ADV;
-                else if (i > 0 && v.Tem(i - 1, ART | PREPOSICAO))
-                    mascara = PROINDINV;
-            } else if (c1 == 'i' && v.E("direito") && i > 0) {
-                if (v.Tem(i - 1, ART) || ((v.Marcas(i - 1) & VERBO_USO) && v.Comeca(i + 1, 'd') &&
-                                          TemLema(i - 1, "ser") && v.NaLista(i + 1, "de-das-dos"))) {
-                    v.Substantivo();
-                    if (TemDuas(item)) DescartaPrimeira(i);
-                }
-            }
+            DecideDemaisOuDireito(v, c1);
             return false;
         case 'f':
             if (c1 == 'o' && v.E("fora") && i > 1 && v.Tem(i - 1, PROREL) && v.Tem(i - 2, ART) &&
@@ -188,6 +175,25 @@ void AnalisePalavra::DecideComo(Decisao& v, const char* palavra) {
         v.Traco("*\"como\"* + PPR --> PREP (%s)\n");
         AntepoePreposicao(item, palavra);
         mascara = PREPOSICAO;
+    }
+}
+
+void AnalisePalavra::DecideDemaisOuDireito(Decisao& v, char c1) {
+    const int i = v.i;
+    uint32_t& mascara = v.item->MascaraClasses;
+    if (c1 == 'e' && v.E("demais")) {
+        const uint8_t t1 = v.Tipo(i + 1);
+        const int k = (t1 == ITEM_ABREASPAS || t1 == ITEM_ASPAS) ? i + 2 : i + 1;
+        if (EhSub(k) || v.Tipo(k) == ITEM_NUMERO)
+            mascara = ADV;
+        else if (i > 0 && v.Tem(i - 1, ART | PREPOSICAO))
+            mascara = PROINDINV;
+    } else if (c1 == 'i' && v.E("direito") && i > 0) {
+        if (v.Tem(i - 1, ART) || ((v.Marcas(i - 1) & VERBO_USO) && v.Comeca(i + 1, 'd') && TemLema(i - 1, "ser") &&
+                                  v.NaLista(i + 1, "de-das-dos"))) {
+            v.Substantivo();
+            if (TemDuas(v.item)) DescartaPrimeira(i);
+        }
     }
 }
 
