@@ -1,10 +1,10 @@
-#include "lexicon/CodigosAtributos.h"
 #include "word_analysis/LocucaoPrepositiva.h"
 
 #include <cstdio>
 #include <cstring>
 
 #include "interface/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "review/AnaliseTexto.h"
 #include "word_analysis/Vizinhanca.h"
