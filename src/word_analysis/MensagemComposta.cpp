@@ -30,6 +30,13 @@ void DefineQuantidade(int n) {
     if (ListaSugestoes* lista = SugestoesRegistradas) lista->quantidade = static_cast<uint16_t>(n);
 }
 
+// The suggestion becomes the next one of the list.
+void Acrescenta(const char* texto, int* n) {
+    EscreveSugestao(*n, texto);
+    ++*n;
+    DefineQuantidade(*n);
+}
+
 char SemAcentoMente(unsigned char c) {
     switch (c) {
         case 0xE1: case 0xE2: return 'a';
@@ -84,6 +91,44 @@ int PalavraComposta::PessoaTerminacaoMesoclise(const char* terminacao) {
     return 0;
 }
 
+// The element in error (a noun) in the singular; then also the first
+// element with the opposite number.
+void PalavraComposta::SugereSingular(const char* we, const char* wi, int* n) {
+    const int i = ItemAtual, k = i + ItensUnidos, e = ItemErro;
+    char s1[kTamForma], s2[kTamForma];
+    const int g = TemFeminino(e) ? 2 : 1;
+    const int d = TemSubGrau(e, GrauDiminutivo)    ? GrauDiminutivo
+                  : TemSubGrau(e, GrauAumentativo) ? GrauAumentativo
+                                                   : GrauNulo;
+    if (!VerificadorGlobal.Flexiona(we, Sub, s1, g, 1, d)) return;
+    MontaFraseSubstituida(i, k, e, s1);
+    Acrescenta(Sugestao, n);
+    if (VerificadorGlobal.Flexiona(wi, Sub, s2, TemMasculino(i) ? 1 : 2, TemSingular(i) ? 2 : 1, 1) &&
+        std::strcmp(s2, wi) != 0) {
+        PoeSugestao(std::string(s2) + "-" + s1);
+        Acrescenta(Sugestao, n);
+    }
+}
+
+// The element in error (an adjective) in the masculine singular, with the
+// second element in each of its other three forms.
+void PalavraComposta::SugereMasculinoSingular(const char* we, const char* wk, int* n) {
+    const int i = ItemAtual, k = i + ItensUnidos, e = ItemErro;
+    char s1[kTamForma], s2[kTamForma];
+    if (!VerificadorGlobal.Flexiona(we, Adj, s1, 1, 1, 1)) return;
+    MontaFraseSubstituida(i, k, e, s1);
+    Acrescenta(Sugestao, n);
+    const int g = TemMasculino(k) ? 1 : 2, nk = TemSingular(k) ? 1 : 2;
+    const int formas[3][2] = {{g, 3 - nk}, {3 - g, nk}, {3 - g, 3 - nk}};
+    for (const auto& f : formas) {
+        if (!VerificadorGlobal.Flexiona(wk, Adj, s2, f[0], f[1], 1)) continue;
+        char* ultimo = std::strrchr(Sugestao, '-');
+        const size_t base = ultimo ? static_cast<size_t>(ultimo - Sugestao) + 1 : 0;
+        PoeSugestao(std::string(Sugestao, base) + s2);
+        Acrescenta(Sugestao, n);
+    }
+}
+
 int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
     // The host's buffer is read and written all along: no suggestion search
     // of another thread may come between.
@@ -98,11 +143,6 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
     Dono->TextoOriginalItem(wk, k);
     char s1[kTamForma], s2[kTamForma];
     int n = 0;
-    auto acrescenta = [&](const char* texto) {
-        EscreveSugestao(n, texto);
-        ++n;
-        DefineQuantidade(n);
-    };
     auto uma = [&]() {
         EscreveSugestao(0, Sugestao);
         DefineQuantidade(1);
@@ -110,40 +150,14 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
         return 2;
     };
     switch (subcodigo) {
-        case 1: {
+        case 1:
             std::snprintf(Mensagem, kTamMensagem, "<%s> precisa estar no singular.", we);
-            const int g = TemFeminino(e) ? 2 : 1;
-            const int d = TemSubGrau(e, GrauDiminutivo)    ? GrauDiminutivo
-                          : TemSubGrau(e, GrauAumentativo) ? GrauAumentativo
-                                                           : GrauNulo;
-            if (VerificadorGlobal.Flexiona(we, Sub, s1, g, 1, d)) {
-                MontaFraseSubstituida(i, k, e, s1);
-                acrescenta(Sugestao);
-                if (VerificadorGlobal.Flexiona(wi, Sub, s2, TemMasculino(i) ? 1 : 2, TemSingular(i) ? 2 : 1, 1) &&
-                    std::strcmp(s2, wi) != 0) {
-                    PoeSugestao(std::string(s2) + "-" + s1);
-                    acrescenta(Sugestao);
-                }
-            }
+            SugereSingular(we, wi, &n);
             break;
-        }
-        case 2: {
+        case 2:
             std::snprintf(Mensagem, kTamMensagem, "<%s> precisa estar no masculino singular.", we);
-            if (VerificadorGlobal.Flexiona(we, Adj, s1, 1, 1, 1)) {
-                MontaFraseSubstituida(i, k, e, s1);
-                acrescenta(Sugestao);
-                const int g = TemMasculino(k) ? 1 : 2, nk = TemSingular(k) ? 1 : 2;
-                const int formas[3][2] = {{g, 3 - nk}, {3 - g, nk}, {3 - g, 3 - nk}};
-                for (const auto& f : formas) {
-                    if (!VerificadorGlobal.Flexiona(wk, Adj, s2, f[0], f[1], 1)) continue;
-                    char* ultimo = std::strrchr(Sugestao, '-');
-                    const size_t base = ultimo ? static_cast<size_t>(ultimo - Sugestao) + 1 : 0;
-                    PoeSugestao(std::string(Sugestao, base) + s2);
-                    acrescenta(Sugestao);
-                }
-            }
+            SugereMasculinoSingular(we, wk, &n);
             break;
-        }
         case 3:
             std::snprintf(Mensagem, kTamMensagem, "<%s> precisa estar na 3\xAA pessoa do singular.", we);
             if (!VerificadorGlobal.FlexionaVerbo(we, Ver, s1, 1, 1, 3)) return 0;
@@ -156,11 +170,11 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
             const uint32_t outra = c == Sub ? Adj : Sub;
             if (VerificadorGlobal.Flexiona(we, c, s1, TemMasculino(k) ? 1 : 2, TemPlural(k) ? 2 : 1, 1)) {
                 MontaFraseSubstituida(i, k, e, s1);
-                acrescenta(Sugestao);
+                Acrescenta(Sugestao, &n);
             }
             if (VerificadorGlobal.Flexiona(wk, outra, s2, TemMasculino(e) ? 1 : 2, TemPlural(e) ? 2 : 1, 1)) {
                 MontaFraseSubstituida(i, k, k, s2);
-                acrescenta(Sugestao);
+                Acrescenta(Sugestao, &n);
             }
             break;
         }

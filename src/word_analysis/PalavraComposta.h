@@ -100,6 +100,9 @@ private:
     // Sugestao := texto, cut to the buffer.
     void PoeSugestao(const std::string& texto);
     int CompostaTemAtributo(bool genero, int valor);
+    // The suggestions of MensagemConcordanciaComposta's first two cases.
+    void SugereSingular(const char* we, const char* wi, int* n);
+    void SugereMasculinoSingular(const char* we, const char* wk, int* n);
 
     // The steps of VerificaFlexaoComposta: by the first element's class,
     // each gives its result, or -1 when its rules do not apply.
