@@ -100,6 +100,11 @@ private:
     // Sugestao := texto, cut to the buffer.
     void PoeSugestao(const std::string& texto);
     int CompostaTemAtributo(bool genero, int valor);
+    // The messages of GeraMensagemComposta by kind of fault: 2 when produced.
+    int MensagemNaoExiste();
+    int MensagemAdverbioEmMente();
+    int MensagemAlternativas();
+    int MensagemPrefixoSeparado();
     // The suggestions of MensagemConcordanciaComposta's first two cases.
     void SugereSingular(const char* we, const char* wi, int* n);
     void SugereMasculinoSingular(const char* we, const char* wk, int* n);
