@@ -5,6 +5,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "items/CriaDescritor.h"
@@ -117,120 +118,141 @@ int AnalisePalavra::DesambiguaPalavra(int i) {
     std::strncpy(PalavraDesambiguada, item->Texto ? item->Texto : "", sizeof PalavraDesambiguada - 1);
     PalavraDesambiguada[sizeof PalavraDesambiguada - 1] = '\0';
     const char* palavra = PalavraDesambiguada;
+    if (item->TipoItem != ITEM_PALAVRA) {
+        ClassificaNaoPalavra(item, palavra);
+        return i;
+    }
+    const uint32_t primeira = item->Leituras ? item->Leituras->Categoria : NumCategorias;
+    if (ClassificaPelaCategoria(item, palavra, primeira)) return i;
+    if (item->MascaraClasses || primeira == Sig2) AgrupaPalavraComposta();
+    return i;
+}
 
+// Numbers, abbreviations, letters, dates, numerals and fractions: their
+// class comes from the item's type.
+void AnalisePalavra::ClassificaNaoPalavra(Item* item, const char* palavra) {
     switch (item->TipoItem) {
-        case ITEM_PALAVRA:
-            break;
         case ITEM_NUMERO: case ITEM_REAL:
             item->MascaraClasses = NUMCARD | NUMMULT | NUMCOL | NUMARAB;
             FimItem = JuntaNumeros(Dono, FimItem, 0, &FlexaoFixa);
             if (FlexaoFixa) GeneroUnidade = NumeroUnidade = 0;
-            return i;
+            return;
         case ITEM_ENUMERACAO:
             item->MascaraClasses = NOMPRO;
-            return i;
-        case ITEM_ABREV: {
-            Item* prox = ItemEm(i + 1);
-            const size_t n = std::strlen(palavra);
-            if (EhNom(i + 1)) {
-                item->MascaraClasses = NOMPRO;
-                prox->MascaraClasses = NOMPRO;
-                FimItem = i + 2;
-                FlexaoFixa = 1;
-                GeneroUnidade = NumeroUnidade = 0;
-                return i;
-            }
-            if (palavra[0] >= '0' && palavra[0] <= '9') {
-                item->MascaraClasses |= NUMORD;
-                return i;
-            }
-            if (n && palavra[n - 1] == '$' && i < Dono->NumItens && EhNumero(prox)) {
-                item->MascaraClasses = NUMCARD;
-                FimItem = i + 2;
-                FlexaoFixa = 1;
-                GeneroUnidade = 1;
-                double v = LeDecimal(prox->Texto);
-                NumeroUnidade = (v == 0 || v == 1) ? 1 : 2;
-                return i;
-            }
-        }
+            return;
+        case ITEM_ABREV:
+            if (ClassificaAbreviatura(item, palavra)) return;
             [[fallthrough]];
         case ITEM_LETRANUMERO:
             item->MascaraClasses |= NOMPRO | ABREV;
             FimItem = JuntaNumeros(Dono, FimItem, ITEM_ABREV, &FlexaoFixa);
             if (FlexaoFixa) GeneroUnidade = NumeroUnidade = 0;
-            return i;
+            return;
         case ITEM_CONSOANTE: case ITEM_DATA:
             item->MascaraClasses |= ABREV;
-            return i;
+            return;
         case ITEM_ROMANO:
             item->MascaraClasses = NUMCARD | NUMORD | NUMCOL | NUMARAB;
-            return i;
+            return;
         case ITEM_FRACAO:
             item->MascaraClasses = NUMFRA;
-            return i;
+            return;
         default:
-            return i;
+            return;
     }
+}
 
-    const uint32_t primeira = item->Leituras ? item->Leituras->Categoria : NumCategorias;
-    switch (primeira) {
-        case Ind: {
-            if (item->MascaraClasses || item->MarcasVerbo) break;
-            item->MascaraClasses |= NOMPRO;
-            char escrito[TextoItens::kMaxTextoItem + 1];
-            Dono->TextoOriginalItem(escrito, i);
-            if (escrito[0] >= 'A' && escrito[0] <= 'Z') {
-                if (EhNom(i + 1) && AgrupaNomeProprio(i + 1, 1)) return i;
-                char seguinte[TextoItens::kMaxTextoItem + 1];
-                Dono->TextoOriginalItem(seguinte, i + 1);
-                if (seguinte[0] >= 'A' && seguinte[0] <= 'Z') FimItem += 1;
-            }
-            break;
-        }
+// An abbreviation before a proper name, an ordinal ("1o"), or a currency
+// before an amount; false for any other.
+bool AnalisePalavra::ClassificaAbreviatura(Item* item, const char* palavra) {
+    const int i = PrimeiroItem;
+    Item* prox = ItemEm(i + 1);
+    const size_t n = std::strlen(palavra);
+    if (EhNom(i + 1)) {
+        item->MascaraClasses = NOMPRO;
+        prox->MascaraClasses = NOMPRO;
+        FimItem = i + 2;
+        FlexaoFixa = 1;
+        GeneroUnidade = NumeroUnidade = 0;
+        return true;
+    }
+    if (palavra[0] >= '0' && palavra[0] <= '9') {
+        item->MascaraClasses |= NUMORD;
+        return true;
+    }
+    if (!n || palavra[n - 1] != '$' || i >= Dono->NumItens || !EhNumero(prox)) return false;
+    item->MascaraClasses = NUMCARD;
+    FimItem = i + 2;
+    FlexaoFixa = 1;
+    GeneroUnidade = GeneroMasculino;
+    const double v = LeDecimal(prox->Texto);
+    NumeroUnidade = (v == 0 || v == 1) ? NumeroSingular : NumeroPlural;
+    return true;
+}
+
+// The handler of the word's first reading; true when a proper name was
+// joined, which ends the analysis of the item.
+bool AnalisePalavra::ClassificaPelaCategoria(Item* item, const char* palavra, uint32_t categoria) {
+    const int i = PrimeiroItem;
+    switch (categoria) {
+        case Ind:
+            return ClassificaDesconhecida(item);
         case Abrev:
             PluralUnidades(i);
             item->MascaraClasses |= ABREV;
             UsoSubstantivo = 1;
             DesambiguaSubstantivo(palavra);
-            break;
-        case Adj: DesambiguaAdjetivo(palavra); break;
-        case Sub: DesambiguaSubstantivo(palavra); break;
+            return false;
+        case Adj: DesambiguaAdjetivo(palavra); return false;
+        case Sub: DesambiguaSubstantivo(palavra); return false;
         case Nom:
             if (Igual(palavra, "\xEDndico")) item->MascaraClasses |= ADJ;
             if (!item->MascaraClasses) item->MascaraClasses = NOMPRO;
-            if (AgrupaNomeProprio(i, 1)) return i;
-            break;
-        case Ver: DesambiguaVerbo(palavra); break;
-        case Adv: DesambiguaAdverbio(palavra); break;
-        case Art: DesambiguaArtigo(palavra); break;
-        case Con: DesambiguaConjuncao(palavra); break;
-        case Num: DesambiguaNumeral(palavra); break;
-        case Pre: DesambiguaPreposicao(palavra); break;
-        case Pro: DesambiguaPronome(palavra); break;
+            return AgrupaNomeProprio(i, 1) != 0;
+        case Ver: DesambiguaVerbo(palavra); return false;
+        case Adv: DesambiguaAdverbio(palavra); return false;
+        case Art: DesambiguaArtigo(palavra); return false;
+        case Con: DesambiguaConjuncao(palavra); return false;
+        case Num: DesambiguaNumeral(palavra); return false;
+        case Pre: DesambiguaPreposicao(palavra); return false;
+        case Pro: DesambiguaPronome(palavra); return false;
         case Sig:
             UsoSubstantivo = 1;
             DesambiguaSubstantivo(palavra);
-            break;
+            return false;
         case Sig2: {
             const Item* prox = ItemEm(i + 1);
             if (!prox || prox->TipoItem != ITEM_HIFEN) item->MascaraClasses = SIGLA;
-            break;
+            return false;
         }
-        case Ctr: DesambiguaContracao(palavra); break;
+        case Ctr: DesambiguaContracao(palavra); return false;
         case Enc:
             item->MascaraClasses = 0;
             item->MarcasVerbo = ENCLISE | CLITICO_ABERTO;
-            break;
+            return false;
         case Mes:
             item->MascaraClasses = 0;
             item->MarcasVerbo = MESOCLISE | CLITICO_ABERTO;
-            break;
+            return false;
         default:  // Int, or a word without readings
-            break;
+            return false;
     }
-    if (item->MascaraClasses || primeira == Sig2) AgrupaPalavraComposta();
-    return i;
+}
+
+// An unknown word is taken for a proper name, joined to the name after it
+// when it is written with a capital.
+bool AnalisePalavra::ClassificaDesconhecida(Item* item) {
+    const int i = PrimeiroItem;
+    if (item->MascaraClasses || item->MarcasVerbo) return false;
+    item->MascaraClasses |= NOMPRO;
+    char escrito[TextoItens::kMaxTextoItem + 1];
+    Dono->TextoOriginalItem(escrito, i);
+    if (escrito[0] < 'A' || escrito[0] > 'Z') return false;
+    if (EhNom(i + 1) && AgrupaNomeProprio(i + 1, 1)) return true;
+    char seguinte[TextoItens::kMaxTextoItem + 1];
+    Dono->TextoOriginalItem(seguinte, i + 1);
+    if (seguinte[0] >= 'A' && seguinte[0] <= 'Z') FimItem += 1;
+    return false;
 }
 
 // The lexicon holds these symbols in the singular only.

@@ -9,6 +9,9 @@
 
 namespace cotejo {
 
+class Decisao;
+class Vizinhanca;
+
 class AnalisePalavra : public PalavraComposta {
 public:
     explicit AnalisePalavra(TextoItens* dono) : PalavraComposta(dono) {}
@@ -82,6 +85,94 @@ protected:
     uint32_t ClasseNo(const char* palavra);
     // Drops the first reading of item i.
     void DescartaPrimeira(int i);
+
+private:
+    // The steps of DesambiguaPalavra: an item that is no word, the
+    // abbreviation before a name or number, the handler of the first reading.
+    void ClassificaNaoPalavra(Item* item, const char* palavra);
+    bool ClassificaAbreviatura(Item* item, const char* palavra);
+    bool ClassificaPelaCategoria(Item* item, const char* palavra, uint32_t categoria);
+    bool ClassificaDesconhecida(Item* item);
+
+    // The steps of the verb handler; each true when it has decided the word.
+    bool DecideVerboPelaPalavra(Decisao& v, const char* w);
+    bool DecideFeitoOuIr(Decisao& v, const char* w);
+    bool DecideParecerOuPoder(Decisao& v, const char* w);
+    bool DecideSaoSerSido(Decisao& v, const char* w);
+    void DecideVistaOuVia(Decisao& v, const char* w);
+    bool IrAuxiliar(Decisao& v, bool excetoA);
+    bool DecideParticipio(Decisao& v, int participio);
+    bool ParticipioAdjetivoOuAdverbio(Decisao& v, int participio);
+    bool ParticipioDeTempoComposto(Decisao& v);
+    void ZeraParticipio(Decisao& v);
+    bool DecideVerboNominal(Decisao& v, const char* w, int participio);
+    bool NominalPelaPalavraAnterior(Decisao& v, const char* w);
+    bool NominalAposContracao(Decisao& v, const char* w);
+    void AdjetivoAposOutraClasse(Decisao& v);
+    bool NominalAposVirgula(Decisao& v, int participio);
+    bool NominalAntesDePreposicao(Decisao& v);
+    bool ArtigoConcorda(int k);
+    bool DecideVerboHifenizado(Decisao& v);
+
+    // The steps of the adjective handler; each true when it has decided the word.
+    bool AdjetivoPelaPalavra(Decisao& v, const char* palavra);
+    bool RegulamentarComAuxiliar(Decisao& v);
+    bool AdjetivoSemOutraLeitura(Decisao& v, const char* palavra);
+    // By the reading that comes second.
+    bool AdjetivoOuVerbo(Decisao& v);
+    bool AdjetivoConcordaCom(int k, bool comZeros);
+    bool AdjetivoOuAdverbio(Decisao& v);
+    bool NomeProprioMaiusculo(Decisao& v);
+    // By the words around it.
+    bool AdjetivoAntesDeAdjetivo(Decisao& v);
+    bool AdjetivoPelasAnteriores(Decisao& v);
+    bool AdjetivoComoAdverbio(Decisao& v);
+    // The word is a verb; true, for the step that decides so to return.
+    bool TomaComoVerbo(Decisao& v);
+    void TomaComoAdverbio(Decisao& v);
+
+    // The steps of the adverb handler; each true when it has decided the word.
+    bool AdverbioPelaPalavra(Decisao& v, const char* palavra);
+    bool CedoComoVerbo(Decisao& v);
+    void DecideComo(Decisao& v, const char* palavra);
+    void DecideDemaisOuDireito(Decisao& v, char c1);
+    bool DecideLonge(Decisao& v);
+    void DecideMais(Decisao& v);
+    void DecideMeio(Decisao& v);
+    void DecidePouco(Decisao& v);
+    void AdverbioComoVerbo(Decisao& v);
+    void AdverbioOuAdjetivo(Decisao& v);
+
+    // The steps of the noun handler; each true when it has decided the word.
+    bool SubstantivoPelaPalavra(Decisao& v, const char* palavra);
+    bool SubstantivoOuVerboPeloSeguinte(Decisao& v, const char* palavra);
+    bool SubstantivoOuVerboPeloAnterior(Decisao& v);
+    bool NomeProprioEscrito(Decisao& v);
+    bool SubstantivoComoAdjetivo(Decisao& v);
+    bool SubstantivoComoVerbo(Decisao& v);  // true, as TomaComoVerbo
+    bool VerboRege(const char* preposicao);
+
+    // The steps of the pronoun handler.
+    void PronomeIndefinidoPorPalavra(Decisao& v, const char* palavra);
+    void PronomeDemonstrativoOuPessoalPorPalavra(Decisao& v, const char* palavra);
+    void PronomeRelativoPorPalavra(Decisao& v, const char* palavra);
+    void PronomePelasClasses(Decisao& v);
+
+    // The steps of the article handler, by the word; "a" may be a
+    // preposition or a pronoun, "o" and "as" a pronoun, "um" a noun.
+    bool DecideA(Decisao& v);
+    bool APelaPalavraAnterior(Decisao& v, int n);
+    void AAntesDePronome(Decisao& v, int n);
+    void APelaConcordancia(Decisao& v, int n);
+    void DecideAsOuOs(Decisao& v);
+    void DecideO(Decisao& v);
+    void DecideUm(Decisao& v, const char* palavra);
+
+    // The steps of VerificaAdjSubstantivado: 0 or 1 when decided, else -1.
+    int SubstantivadoAposDeterminante(const Vizinhanca& v);
+    int SubstantivadoPelaAnterior(const Vizinhanca& v);
+    int SubstantivadoAposConjuncaoOuVerbo(const Vizinhanca& v, int j);
+    int SubstantivadoNoInicio(const Vizinhanca& v);
 };
 
 // The dispatcher's copy of the item under analysis, shared by all objects.

@@ -23,7 +23,7 @@ public:
     int EhSub(int i);
     int EhAdj(int i);
     int EhAdv(int i);
-    int EhSig14(int i);
+    int EhSiglaSemRegistro(int i);
     int EhVer(int i);
     int EhPro(int i);
     int EhPre(int i);
@@ -38,7 +38,7 @@ public:
     int TemVerPassado(int i);
     int TemVerFuturo(int i);
     // Presence tests: 1 when some reading matches.
-    int EhSig13(int i);
+    int EhSigla(int i);
     int SoAdj(int i);
     int SoNom(int i);
     int TemLema(int i, const char* lema);

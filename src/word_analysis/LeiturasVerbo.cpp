@@ -3,13 +3,12 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
 
 namespace {
-
-constexpr uint32_t kAux = 6, kLig = 5;
 
 void LiberaCabeca(Item* item) {
     Descritor* d = item->Leituras;
@@ -65,7 +64,7 @@ void TornaAuxiliar(Item* item) {
     if (!item) return;
     for (Descritor* d = item->Leituras; d; d = d->Proximo) {
         if (AtributosVer* v = AtributosVerboEditaveis(d)) {
-            v->TiposVerbo[0] = kAux;
+            v->TiposVerbo[0] = VerboAux;
             v->TiposVerbo[1] = 0;
         }
     }
@@ -74,7 +73,7 @@ void TornaAuxiliar(Item* item) {
 void TornaLigacao(Item* item) {
     if (!item) return;
     for (Descritor* d = item->Leituras; d; d = d->Proximo)
-        if (AtributosVer* v = AtributosVerboEditaveis(d)) v->TiposVerbo[0] = kLig;
+        if (AtributosVer* v = AtributosVerboEditaveis(d)) v->TiposVerbo[0] = VerboLig;
 }
 
 }  // namespace cotejo

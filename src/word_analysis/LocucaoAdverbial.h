@@ -8,6 +8,8 @@
 
 namespace cotejo {
 
+class Vizinhanca;
+
 // Leading-preposition flags; an expression's mask B holds those it may follow.
 enum : uint32_t {
     LOC_SEM_PREP = 0x1, LOC_A = 0x2, LOC_AS_CRASE = 0x4, LOC_A_CRASE = 0x8, LOC_DE = 0x10, LOC_EM = 0x20,
@@ -27,6 +29,13 @@ public:
 
 private:
     uint32_t Padrao(int primeiro, int n);
+    // The steps of ReconheceLocAdverbial on item f: the bool ones are true
+    // when they decide, with the result in r.
+    uint32_t LocucaoDeNumero(const Vizinhanca& v, int f);
+    bool PadraoDeTempo(const Vizinhanca& v, int f, uint32_t* r);
+    bool PadraoPorPalavra(const Vizinhanca& v, int f, uint32_t* r);
+    uint32_t LocucaoAposPreposicao(const Vizinhanca& v, int f);
+    bool EhNumero(const Vizinhanca& v, int k);
 };
 
 }  // namespace cotejo

@@ -2,6 +2,7 @@
 // unit's fixed features and its readings. 0 leaves agreement free.
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -53,7 +54,7 @@ int AnalisePalavra::GeneroNucleo(uint32_t mascara) {
     if (EhDesconhecida(f)) return 0;
     int g;
     if (m & ADJ) {
-        if (ParticipioAdjetivo == 1 && TemVerTempo(f, 14))
+        if (ParticipioAdjetivo == 1 && TemVerTempo(f, TempoParticipio))
             g = Escolhe([&](uint32_t v) { return TemVerGenero(f, v); });
         else
             g = Escolhe([&](uint32_t v) { return TemAdjGenero(f, v); });
@@ -133,10 +134,10 @@ int AnalisePalavra::NumeroNucleo() {
     }
     if (c & NUMCARD) {
         for (int m = f; m < FimItem; ++m)
-            if (!TemNumNumero(m, 1)) return 2;
+            if (!TemNumNumero(m, NumeroSingular)) return 2;
         return 1;
     }
-    if (c & NUMMULT) return TemNumNumero(f, 1) ? 1 : 2;
+    if (c & NUMMULT) return TemNumNumero(f, NumeroSingular) ? 1 : 2;
     if (c & SUBST) {
         if (UsoSubstantivo == 1) {
             if (!TemPlural(f)) return 1;
@@ -147,7 +148,7 @@ int AnalisePalavra::NumeroNucleo() {
         }
     }
     if (c & ADJ) {
-        if (ParticipioAdjetivo == 1 && TemVerTempo(f, 14))
+        if (ParticipioAdjetivo == 1 && TemVerTempo(f, TempoParticipio))
             n = Escolhe([&](uint32_t v) { return TemVerboComNumero(f, v); });
         else
             n = Escolhe([&](uint32_t v) { return TemAdjNumero(f, v); });
@@ -167,7 +168,7 @@ int AnalisePalavra::NumeroNucleo() {
         if (n != kAmbos) return n;
     }
     if (!(item->MarcasVerbo & 0xFu)) return 0;
-    if (TemVerTempo(f, 13)) return 0;
+    if (TemVerTempo(f, TempoGerundio)) return 0;
     n = Escolhe([&](uint32_t v) { return TemVerboComNumero(f, v); });
     return n == kAmbos ? 0 : n;
 }

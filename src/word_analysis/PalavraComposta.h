@@ -100,6 +100,28 @@ private:
     // Sugestao := texto, cut to the buffer.
     void PoeSugestao(const std::string& texto);
     int CompostaTemAtributo(bool genero, int valor);
+    // The messages of GeraMensagemComposta by kind of fault: 2 when produced.
+    int MensagemNaoExiste();
+    int MensagemAdverbioEmMente();
+    int MensagemAlternativas();
+    int MensagemPrefixoSeparado();
+    // The suggestions of MensagemConcordanciaComposta's first two cases.
+    void SugereSingular(const char* we, const char* wi, int* n);
+    void SugereMasculinoSingular(const char* we, const char* wk, int* n);
+
+    // The steps of VerificaFlexaoComposta: by the first element's class,
+    // each gives its result, or -1 when its rules do not apply.
+    bool CompostaFixa(const char* p1, const char* p2);
+    int CompostaDeSubstantivo();
+    int CompostaDeAdjetivo();
+    int CompostaDeNumeral();
+    int CompostaDeVerbo(const char* p2);
+    int CompostaDeAdverbio();
+    int CompostaDeSigla();
+    int CompostaDeNome();
+    void DefineComposta(uint32_t tipo, uint32_t categoria);
+    int TerceiroElemento();
+    bool ElementosConcordam();
 };
 
 }  // namespace cotejo

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "items/CriaDescritor.h"
@@ -14,7 +15,8 @@ namespace cotejo {
 
 namespace {
 
-constexpr uint32_t kTransDir = 2, kTransInd = 3, kBitrans = 4, kLig = 5, kPron = 7;
+// A step that has not decided: the next one goes on.
+constexpr int kSegue = -1;
 constexpr int kTamReconstrucao = 40;
 
 // Letter k places from the end (1 = last); 0 before the start.
@@ -51,9 +53,9 @@ const char* TerminacaoMesoclise(uint32_t tempo, uint32_t pessoa, uint32_t numero
     static const char* const futuro[3][2] = {{"ei", "emos"}, {"\xE1s", "eis"}, {"\xE1", "\xE3o"}};
     static const char* const condicional[3][2] = {{"ia", "\xED" "amos"}, {"ias", "\xED" "eis"}, {"ia", "iam"}};
     if (pessoa < 1 || pessoa > 3) return nullptr;
-    const int plural = numero == 1 ? 0 : 1;
-    if (tempo == 5) return futuro[pessoa - 1][plural];
-    if (tempo == 6) return condicional[pessoa - 1][plural];
+    const int plural = numero == NumeroSingular ? 0 : 1;
+    if (tempo == TempoFuturoPresente) return futuro[pessoa - 1][plural];
+    if (tempo == TempoFuturoPreterito) return condicional[pessoa - 1][plural];
     return nullptr;
 }
 
@@ -85,260 +87,317 @@ int PalavraComposta::ReconheceVerboPronome(int i) {
     return AnalisaVerboPronome() ? 0 : ItensUnidos;
 }
 
-int PalavraComposta::AnalisaVerboPronome() {
-    const int i = ItemAtual;
-    Item* item = Dono->PegaItem(i);
-    if (!item || !item->Texto || !EhPronomeObliquo(i + 2)) return 20;
-    const char* p = Dono->PegaItem(i + 2)->Texto;
-    const Item* final = Dono->PegaItem(i + 4);
-    const char* e = (final && final->Texto) ? final->Texto : "";
-    const char* v = item->Texto;
-    char escrito[TextoItens::kMaxTextoItem + 1];
-    Dono->TextoOriginalItem(escrito, i);
-    auto ajusta = [&]() { AjustaCaixa(escrito, PalavraUnida); };
-    auto futuroOuCondicional = [&]() { return TemVerTempo(i, 5) || TemVerTempo(i, 6); };
-    auto soTransDir = [&]() {
-        return TemVerTipo(i, kTransDir) == 1 && !TemVerTipo(i, kTransInd) && !TemVerTipo(i, kBitrans) &&
-               !TemVerTipo(i, kPron) && !TemVerTipo(i, kLig);
-    };
-    auto soTransInd = [&]() {
-        return TemVerTipo(i, kTransInd) == 1 && !TemVerTipo(i, kTransDir) && !TemVerTipo(i, kBitrans) &&
-               !TemVerTipo(i, kPron) && !TemVerTipo(i, kLig);
-    };
-    // The verb's last letter changed: "%s-%s" of the verb and the pronoun.
-    auto comUltima = [&](char letra) {
-        char verbo[TextoItens::kMaxTextoItem + 2];
-        std::snprintf(verbo, sizeof verbo, "%s", v);
-        if (size_t n = std::strlen(verbo)) verbo[n - 1] = letra;
-        Formata(PalavraUnida, "%s-%s", verbo, p);
-        ajusta();
-        TipoErro = 9;
-        return 21;
-    };
-    // Item i+4 keeps only the ending, as a word of its own.
-    auto terminacaoAvulsa = [&]() {
-        Item* fim = Dono->PegaItem(i + 4);
-        if (!fim || !fim->Leituras || fim->Leituras->Categoria == Ind) return;
-        VerificadorGlobal.LiberaCategoria(&fim->Leituras);
-        fim->Leituras = CriaDescritor(e, Ind);
-    };
-    // Other pronouns in the place of one the verb cannot take.
-    auto alternativasMesoclise = [&](const char* lema) {
-        char q[TextoItens::kMaxTextoItem + 2];
-        std::snprintf(q, sizeof q, "-%s", p);
-        if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && soTransDir()) {
-            Formata(PalavraUnida, "%s-me-%s\t%s-se-%s\t%s-te-%s", lema, e, lema, e, lema, e);
-        } else if (Dentro(q, "-los-las-no-nas") && soTransInd()) {
-            Formata(PalavraUnida, "%s-lhe-%s\t%s-me-%s\t%s-se-%s\t%s-te-%s\t%s-vos-%s", lema, e, lema, e, lema, e,
-                    lema, e, lema, e);
-        } else {
-            CategoriaComposta = Mes;
-            return 0;
-        }
-        ajusta();
-        TipoErro = 9;
-        return 22;
-    };
+namespace {
 
-    if (ItensUnidos == 3) {
-        if (EhVer(i)) {
-            if (futuroOuCondicional() && FormaMesoclitica(v, p, PalavraUnida) == 1) {
-                TipoErro = 5;
-                return 21;
-            }
-            switch (p[0]) {
-                case 'a': case 'o':
-                    if (!Dentro(p, "os-as")) break;
-                    if (TerminaNasal(v)) {
-                        Formata(PalavraUnida, "%s-n%s", v, p);
-                        ajusta();
-                        TipoErro = 9;
-                        return 21;
-                    }
-                    if (!TemVerTempo(i, 12)) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                case 'l':
-                    if (Dentro(p, "los-las")) {
-                        const char u = DoFim(v, 1), a = DoFim(v, 2), b = DoFim(v, 3);
-                        if (u == 'i' && (a == 'a' || (a == 'u' && b != 'g' && b != 'q'))) return comUltima('\xED');
-                        if (u == 'm' || (u == 'o' && a == '\xE3')) {
-                            Formata(PalavraUnida, "%s-n%s", v, p + 1);
-                            ajusta();
-                            TipoErro = 9;
-                            return 21;
-                        }
-                        if (u == '\xED' && ((a == 'u' && (b == 'g' || b == 'q')) || (a != 'u' && a != 'a')))
-                            return comUltima('i');
-                    }
-                    if (Dentro(p, "lhes-lhos-lhas")) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                case 'm': case 's': case 't':
-                    if (Dentro(p, "se-me-te")) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                case 'n':
-                    if (Igual(p, "nos")) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    if (Dentro(p, "no-nas")) {
-                        if (!TerminaNasal(v)) {
-                            Formata(PalavraUnida, "%s-%s", v, p + 1);
-                            ajusta();
-                            TipoErro = 9;
-                            return 21;
-                        }
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                case 'v':
-                    if (Dentro(p, "vos")) {
-                        CategoriaComposta = Enc;
-                        return 0;
-                    }
-                    break;
-                default:
-                    break;
-            }
-        }
-        const int r = ReconstroiInfinitivo();
-        if (r == 0) {
-            if (ReconstroiInfinitivo()) {
-                // The first call corrected the accent of the verb's last letter.
-                Formata(PalavraUnida, "%s-%s", item->Texto, p);
-                ajusta();
-                TipoErro = 5;
-            } else {
-                TipoErro = 7;
-            }
-            return 21;
-        }
-        char lema[kTamPalavraUnida] = "";
-        if (item->Leituras && item->Leituras->Forma) std::snprintf(lema, sizeof lema, "%s", item->Leituras->Forma);
-        char q[TextoItens::kMaxTextoItem + 2];
-        std::snprintf(q, sizeof q, "-%s", p);
-        if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && soTransDir()) {
-            TipoErro = 5;
-            if (FormaEnclitica(lema, p + 1, PalavraUnida) == 1) return 21;
-            Formata(PalavraUnida, "%s-me\t%s-se\t%s-te", lema, lema, lema);
-            ajusta();
-            TipoErro = 9;
-            return 21;
-        }
-        if (Dentro(q, "-los-las-no-nas") && soTransInd()) {
-            Formata(PalavraUnida, "%s-lh%s", lema, p + 1);
-            TipoErro = 5;
-            return 21;
-        }
-        if (futuroOuCondicional()) {
-            TipoErro = FormaMesoclitica(lema, p, PalavraUnida) == 1 ? 5 : 3;
-            return 21;
-        }
-        if (FormaEnclitica(lema, p, PalavraUnida) == 1) {
-            TipoErro = 5;
-            return 21;
-        }
-        CategoriaComposta = Enc;
-        return 0;
+// A verb joined by hyphens to a pronoun (and, in a mesoclisis, to the
+// ending after it), judged step by step; each step gives the result code.
+class VerboComPronome {
+public:
+    VerboComPronome(PalavraComposta& a, Item* item)
+        : a_(a), i(a.ItemAtual), item(item), v(item->Texto), p(a.Dono->PegaItem(i + 2)->Texto) {
+        const Item* final = a.Dono->PegaItem(i + 4);
+        if (final && final->Texto) e = final->Texto;
+        a.Dono->TextoOriginalItem(escrito, i);
     }
 
+    int AnalisaEnclise();
+    int AnalisaMesoclise();
+
+private:
+    int EncliseDoVerbo();
+    int EncliseLosLas();
+    int EncliseDoInfinitivo();
+    int MesocliseDesconhecida();
+    int MesocliseConhecida(ListaDescr* lista);
+    int MesocliseReconstruida();
+    int AlternativasMesoclise(const char* lema);
+    int SugereAjustado(uint32_t tipoErro, int codigo);
+    int SugereComUltima(char letra);
+    void TerminacaoAvulsa();
+    bool FuturoOuCondicional();
+    bool SoTipoVerbo(uint32_t tipo);
+
+    PalavraComposta& a_;
+    const int i;
+    Item* const item;
+    const char* const v;  // the verb, item i
+    const char* const p;  // the pronoun, item i+2
+    const char* e = "";   // the ending, item i+4
+    char escrito[TextoItens::kMaxTextoItem + 1];
+};
+
+}  // namespace
+
+int PalavraComposta::AnalisaVerboPronome() {
+    Item* item = Dono->PegaItem(ItemAtual);
+    if (!item || !item->Texto || !EhPronomeObliquo(ItemAtual + 2)) return 20;
+    VerboComPronome c(*this, item);
+    if (ItensUnidos == 3) return c.AnalisaEnclise();
     if (ItensUnidos != 5) return 0;
-    switch (EhPronomeObliquo(i + 2)) {
+    return c.AnalisaMesoclise();
+}
+
+bool VerboComPronome::FuturoOuCondicional() {
+    return a_.TemVerTempo(i, TempoFuturoPresente) || a_.TemVerTempo(i, TempoFuturoPreterito);
+}
+
+// The first reading is of type tipo, and no reading has another type that takes a pronoun.
+bool VerboComPronome::SoTipoVerbo(uint32_t tipo) {
+    if (a_.TemVerTipo(i, tipo) != 1) return false;
+    for (uint32_t outro : {VerboTransDir, VerboTransInd, VerboBitrans, VerboPron, VerboLig})
+        if (outro != tipo && a_.TemVerTipo(i, outro)) return false;
+    return true;
+}
+
+// The suggestion already in PalavraUnida, in the writer's case.
+int VerboComPronome::SugereAjustado(uint32_t tipoErro, int codigo) {
+    AjustaCaixa(escrito, a_.PalavraUnida);
+    a_.TipoErro = tipoErro;
+    return codigo;
+}
+
+// The verb's last letter changed: "%s-%s" of the verb and the pronoun.
+int VerboComPronome::SugereComUltima(char letra) {
+    char verbo[TextoItens::kMaxTextoItem + 2];
+    std::snprintf(verbo, sizeof verbo, "%s", v);
+    if (size_t n = std::strlen(verbo)) verbo[n - 1] = letra;
+    Formata(a_.PalavraUnida, "%s-%s", verbo, p);
+    return SugereAjustado(9, 21);
+}
+
+// Item i+4 keeps only the ending, as a word of its own.
+void VerboComPronome::TerminacaoAvulsa() {
+    Item* fim = a_.Dono->PegaItem(i + 4);
+    if (!fim || !fim->Leituras || fim->Leituras->Categoria == Ind) return;
+    VerificadorGlobal.LiberaCategoria(&fim->Leituras);
+    fim->Leituras = CriaDescritor(e, Ind);
+}
+
+// Other pronouns in the place of one the verb cannot take.
+int VerboComPronome::AlternativasMesoclise(const char* lema) {
+    char q[TextoItens::kMaxTextoItem + 2];
+    std::snprintf(q, sizeof q, "-%s", p);
+    if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && SoTipoVerbo(VerboTransDir)) {
+        Formata(a_.PalavraUnida, "%s-me-%s\t%s-se-%s\t%s-te-%s", lema, e, lema, e, lema, e);
+    } else if (Dentro(q, "-los-las-no-nas") && SoTipoVerbo(VerboTransInd)) {
+        Formata(a_.PalavraUnida, "%s-lhe-%s\t%s-me-%s\t%s-se-%s\t%s-te-%s\t%s-vos-%s", lema, e, lema, e, lema, e, lema, e,
+                lema, e);
+    } else {
+        a_.CategoriaComposta = Mes;
+        return 0;
+    }
+    return SugereAjustado(9, 22);
+}
+
+// Verb, hyphen, pronoun.
+int VerboComPronome::AnalisaEnclise() {
+    if (a_.EhVer(i)) {
+        const int r = EncliseDoVerbo();
+        if (r != kSegue) return r;
+    }
+    const int r = a_.ReconstroiInfinitivo();
+    if (r == 0) {
+        if (a_.ReconstroiInfinitivo()) {
+            // The first call corrected the accent of the verb's last letter.
+            Formata(a_.PalavraUnida, "%s-%s", item->Texto, p);
+            return SugereAjustado(5, 21);
+        }
+        a_.TipoErro = 7;
+        return 21;
+    }
+    return EncliseDoInfinitivo();
+}
+
+// The verb as written: its ending and the pronoun must fit each other.
+int VerboComPronome::EncliseDoVerbo() {
+    if (FuturoOuCondicional() && a_.FormaMesoclitica(v, p, a_.PalavraUnida) == 1) {
+        a_.TipoErro = 5;
+        return 21;
+    }
+    switch (p[0]) {
+        case 'a': case 'o':
+            if (!Dentro(p, "os-as")) return kSegue;
+            if (TerminaNasal(v)) {
+                Formata(a_.PalavraUnida, "%s-n%s", v, p);
+                return SugereAjustado(9, 21);
+            }
+            if (!a_.TemVerTempo(i, TempoInfinitivoPessoal)) {
+                a_.CategoriaComposta = Enc;
+                return 0;
+            }
+            return kSegue;
+        case 'l':
+            return EncliseLosLas();
+        case 'm': case 's': case 't':
+            if (!Dentro(p, "se-me-te")) return kSegue;
+            a_.CategoriaComposta = Enc;
+            return 0;
+        case 'n':
+            if (Igual(p, "nos")) {
+                a_.CategoriaComposta = Enc;
+                return 0;
+            }
+            if (!Dentro(p, "no-nas")) return kSegue;
+            if (!TerminaNasal(v)) {
+                Formata(a_.PalavraUnida, "%s-%s", v, p + 1);
+                return SugereAjustado(9, 21);
+            }
+            a_.CategoriaComposta = Enc;
+            return 0;
+        case 'v':
+            if (!Dentro(p, "vos")) return kSegue;
+            a_.CategoriaComposta = Enc;
+            return 0;
+        default:
+            return kSegue;
+    }
+}
+
+int VerboComPronome::EncliseLosLas() {
+    if (Dentro(p, "los-las")) {
+        const char u = DoFim(v, 1), a = DoFim(v, 2), b = DoFim(v, 3);
+        if (u == 'i' && (a == 'a' || (a == 'u' && b != 'g' && b != 'q'))) return SugereComUltima('\xED');
+        if (u == 'm' || (u == 'o' && a == '\xE3')) {
+            Formata(a_.PalavraUnida, "%s-n%s", v, p + 1);
+            return SugereAjustado(9, 21);
+        }
+        if (u == '\xED' && ((a == 'u' && (b == 'g' || b == 'q')) || (a != 'u' && a != 'a')))
+            return SugereComUltima('i');
+    }
+    if (!Dentro(p, "lhes-lhos-lhas")) return kSegue;
+    a_.CategoriaComposta = Enc;
+    return 0;
+}
+
+// The verb rebuilt as its infinitive: the pronoun its types take.
+int VerboComPronome::EncliseDoInfinitivo() {
+    char lema[PalavraComposta::kTamPalavraUnida] = "";
+    if (item->Leituras && item->Leituras->Forma)
+        std::snprintf(lema, sizeof lema, "%s", item->Leituras->Forma);
+    char q[TextoItens::kMaxTextoItem + 2];
+    std::snprintf(q, sizeof q, "-%s", p);
+    if (Dentro(q, "-lhes-lhos-lhas-mos-mas-tos-tas") && SoTipoVerbo(VerboTransDir)) {
+        a_.TipoErro = 5;
+        if (a_.FormaEnclitica(lema, p + 1, a_.PalavraUnida) == 1) return 21;
+        Formata(a_.PalavraUnida, "%s-me\t%s-se\t%s-te", lema, lema, lema);
+        return SugereAjustado(9, 21);
+    }
+    if (Dentro(q, "-los-las-no-nas") && SoTipoVerbo(VerboTransInd)) {
+        Formata(a_.PalavraUnida, "%s-lh%s", lema, p + 1);
+        a_.TipoErro = 5;
+        return 21;
+    }
+    if (FuturoOuCondicional()) {
+        a_.TipoErro = a_.FormaMesoclitica(lema, p, a_.PalavraUnida) == 1 ? 5 : 3;
+        return 21;
+    }
+    if (a_.FormaEnclitica(lema, p, a_.PalavraUnida) == 1) {
+        a_.TipoErro = 5;
+        return 21;
+    }
+    a_.CategoriaComposta = Enc;
+    return 0;
+}
+
+// Verb, hyphen, pronoun, hyphen, ending.
+int VerboComPronome::AnalisaMesoclise() {
+    switch (a_.EhPronomeObliquo(i + 2)) {
         case 2: {
-            if (TemVerTempo(i, 12) && Igual(p, "se") && Igual(e, "lhe") && TemVerTipo(i, kPron)) return 0;
-            Formata(PalavraUnida, "%s%s", v, e);
-            ListaDescr* lista = VerificadorGlobal.MostraCategoria(PalavraUnida);
-            if (!lista) {
-                uint32_t tempo = 5, pessoa = 1, numero = 1;
-                if (Dentro(e, "eis-\xE1s-emos-\xE3o")) {
-                    if (e[0] == '\xE1') {
-                        pessoa = 3;
-                        if (e[1] == 's') pessoa = 2, numero = 1;
-                    } else if (e[0] == '\xE3') {
-                        pessoa = 3, numero = 2;
-                    } else if (e[0] == 'e') {
-                        if (e[1] == 'i' && e[2] == 's') pessoa = 2, numero = 2;
-                        if (e[1] == 'm') numero = 2;
-                    }
-                } else if (Dentro(e, "ias-\xED" "amos-\xED" "eis-iam")) {
-                    tempo = 6;
-                    if (e[0] == '\xED') {
-                        if (e[1] == 'a') numero = 2;
-                        if (e[1] == 'e') pessoa = 2, numero = 2;
-                    } else if (e[0] == 'i' && e[1] == 'a') {
-                        if (e[2] == 's') pessoa = 2;
-                        if (e[2] == 'm') pessoa = 3, numero = 2;
-                    }
-                }
-                char forma[128];
-                if (*e && VerificadorGlobal.FlexionaVerbo(v, Ver, forma, static_cast<int>(tempo),
-                                                          static_cast<int>(numero), static_cast<int>(pessoa))) {
-                    if (char* corte = std::strstr(forma, e)) {
-                        *corte = '\0';
-                        Formata(PalavraUnida, "%s-%s-%s", forma, p, e);
-                        TipoErro = 5;
-                    }
-                }
-                return 22;
-            }
-            char lema[kTamPalavraUnida] = "";
-            CopiaLema(i, Ver, lema);
-            VerificadorGlobal.LiberaCategoria(&item->Leituras);
-            item->Leituras = lista;
-            terminacaoAvulsa();
-            if (Igual(p, "se") && !TemVerPessoa(i, 3)) {
-                Formata(PalavraUnida, "%s-se-ia\t%s-se-iam", lema, lema);
-                ajusta();
-                TipoErro = 9;
-                return 22;
-            }
-            if (futuroOuCondicional()) return alternativasMesoclise(lema);
-            if (e[0] == 'a') {
-                // The ending lost its accent: "a" for "á", "ao" for "ão".
-                Item* fim = Dono->PegaItem(i + 4);
-                fim->Texto[0] = e[1] == 'o' ? '\xE3' : '\xE1';
-                char sugestao[kTamPalavraUnida];
-                Formata(sugestao, "%s%s", v, e);
-                if (Sugestao) std::snprintf(Sugestao, kTamSugestao, "%s", sugestao);
-                if (ListaDescr* outra = VerificadorGlobal.MostraCategoria(sugestao)) {
-                    VerificadorGlobal.LiberaCategoria(&item->Leituras);
-                    item->Leituras = outra;
-                    if (futuroOuCondicional()) {
-                        CategoriaComposta = Mes;
-                        if (FormaMesoclitica(sugestao, p, PalavraUnida) == 1) TipoErro = 5;
-                    }
-                }
-            }
-            return 22;
+            if (a_.TemVerTempo(i, TempoInfinitivoPessoal) && Igual(p, "se") && Igual(e, "lhe") &&
+                a_.TemVerTipo(i, VerboPron))
+                return 0;
+            Formata(a_.PalavraUnida, "%s%s", v, e);
+            ListaDescr* lista = VerificadorGlobal.MostraCategoria(a_.PalavraUnida);
+            return lista ? MesocliseConhecida(lista) : MesocliseDesconhecida();
         }
-        case 3: {
-            const int r = ReconstroiInfinitivo();
-            if (r == 0) {
-                if (ReconstroiInfinitivo()) {
-                    Formata(PalavraUnida, "%s-%s-%s", item->Texto, p, e);
-                    ajusta();
-                    TipoErro = 9;
-                }
-                return 22;
-            }
-            terminacaoAvulsa();
-            if (!futuroOuCondicional()) return 22;
-            char lema[kTamPalavraUnida] = "";
-            CopiaLema(i, Ver, lema);
-            return alternativasMesoclise(lema);
-        }
+        case 3:
+            return MesocliseReconstruida();
         default:
             return 22;
     }
+}
+
+// Verb and ending make no known word: the future or conditional form the
+// ending names, with the pronoun put inside it.
+int VerboComPronome::MesocliseDesconhecida() {
+    uint32_t tempo = TempoFuturoPresente, pessoa = PrimeiraPessoa, numero = NumeroSingular;
+    if (Dentro(e, "eis-\xE1s-emos-\xE3o")) {
+        if (e[0] == '\xE1') {
+            pessoa = TerceiraPessoa;
+            if (e[1] == 's') pessoa = SegundaPessoa, numero = NumeroSingular;
+        } else if (e[0] == '\xE3') {
+            pessoa = TerceiraPessoa, numero = NumeroPlural;
+        } else if (e[0] == 'e') {
+            if (e[1] == 'i' && e[2] == 's') pessoa = SegundaPessoa, numero = NumeroPlural;
+            if (e[1] == 'm') numero = NumeroPlural;
+        }
+    } else if (Dentro(e, "ias-\xED" "amos-\xED" "eis-iam")) {
+        tempo = TempoFuturoPreterito;
+        if (e[0] == '\xED') {
+            if (e[1] == 'a') numero = NumeroPlural;
+            if (e[1] == 'e') pessoa = SegundaPessoa, numero = NumeroPlural;
+        } else if (e[0] == 'i' && e[1] == 'a') {
+            if (e[2] == 's') pessoa = SegundaPessoa;
+            if (e[2] == 'm') pessoa = TerceiraPessoa, numero = NumeroPlural;
+        }
+    }
+    char forma[128];
+    if (*e && VerificadorGlobal.FlexionaVerbo(v, Ver, forma, static_cast<int>(tempo), static_cast<int>(numero),
+                                              static_cast<int>(pessoa))) {
+        if (char* corte = std::strstr(forma, e)) {
+            *corte = '\0';
+            Formata(a_.PalavraUnida, "%s-%s-%s", forma, p, e);
+            a_.TipoErro = 5;
+        }
+    }
+    return 22;
+}
+
+// Verb and ending make a known word, which becomes the verb's readings.
+int VerboComPronome::MesocliseConhecida(ListaDescr* lista) {
+    char lema[PalavraComposta::kTamPalavraUnida] = "";
+    a_.CopiaLema(i, Ver, lema);
+    VerificadorGlobal.LiberaCategoria(&item->Leituras);
+    item->Leituras = lista;
+    TerminacaoAvulsa();
+    if (Igual(p, "se") && !a_.TemVerPessoa(i, TerceiraPessoa)) {
+        Formata(a_.PalavraUnida, "%s-se-ia\t%s-se-iam", lema, lema);
+        return SugereAjustado(9, 22);
+    }
+    if (FuturoOuCondicional()) return AlternativasMesoclise(lema);
+    if (e[0] != 'a') return 22;
+    // The ending lost its accent: "a" for "á", "ao" for "ão".
+    Item* fim = a_.Dono->PegaItem(i + 4);
+    fim->Texto[0] = e[1] == 'o' ? '\xE3' : '\xE1';
+    char sugestao[PalavraComposta::kTamPalavraUnida];
+    Formata(sugestao, "%s%s", v, e);
+    if (a_.Sugestao) std::snprintf(a_.Sugestao, PalavraComposta::kTamSugestao, "%s", sugestao);
+    if (ListaDescr* outra = VerificadorGlobal.MostraCategoria(sugestao)) {
+        VerificadorGlobal.LiberaCategoria(&item->Leituras);
+        item->Leituras = outra;
+        if (FuturoOuCondicional()) {
+            a_.CategoriaComposta = Mes;
+            if (a_.FormaMesoclitica(sugestao, p, a_.PalavraUnida) == 1) a_.TipoErro = 5;
+        }
+    }
+    return 22;
+}
+
+// A pronoun of the third kind: the verb part rebuilt as its infinitive.
+int VerboComPronome::MesocliseReconstruida() {
+    const int r = a_.ReconstroiInfinitivo();
+    if (r == 0) {
+        if (a_.ReconstroiInfinitivo()) {
+            Formata(a_.PalavraUnida, "%s-%s-%s", item->Texto, p, e);
+            SugereAjustado(9, 22);
+        }
+        return 22;
+    }
+    TerminacaoAvulsa();
+    if (!FuturoOuCondicional()) return 22;
+    char lema[PalavraComposta::kTamPalavraUnida] = "";
+    a_.CopiaLema(i, Ver, lema);
+    return AlternativasMesoclise(lema);
 }
 
 int PalavraComposta::ReconstroiInfinitivo() {
@@ -369,10 +428,10 @@ int PalavraComposta::ReconstroiInfinitivo() {
             acrescenta(a == 'e' ? 's' : 'r');
             break;
         case 'o':
-            if (TemVerTempo(i, 13)) return 1;
+            if (TemVerTempo(i, TempoGerundio)) return 1;
             [[fallthrough]];
         case 'a':
-            if (TemVerTempo(i, 14)) return 1;
+            if (TemVerTempo(i, TempoParticipio)) return 1;
             [[fallthrough]];
         case 'e':
             acrescenta('s');

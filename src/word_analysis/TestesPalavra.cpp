@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -40,7 +41,7 @@ POSTO(EhArt, Art)
 POSTO(EhSub, Sub)
 POSTO(EhAdj, Adj)
 POSTO(EhAdv, Adv)
-POSTO(EhSig14, Sig2)
+POSTO(EhSiglaSemRegistro, Sig2)
 POSTO(EhVer, Ver)
 POSTO(EhPro, Pro)
 POSTO(EhPre, Pre)
@@ -62,7 +63,7 @@ int ElementoPalavra::TemVerTempo(int i, uint32_t forma) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [&](const AtributosVer* v) {
-        return v->TempoForma == forma || (forma == 14 && v->TempoForma == 15);
+        return v->TempoForma == forma || (forma == TempoParticipio && v->TempoForma == TempoParticipio2);
     });
 }
 
@@ -71,7 +72,9 @@ int ElementoPalavra::TemVerIndicativo(int i) {
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
         switch (v->TempoForma) {
-            case 1: case 2: case 3: case 5: case 6: return true;
+            case TempoPresente: case TempoPretImperfeito: case TempoPretPerfeito: case TempoFuturoPresente:
+            case TempoFuturoPreterito:
+                return true;
             default: return false;
         }
     });
@@ -83,7 +86,7 @@ int ElementoPalavra::TemVerTipo(int i, uint32_t tipo) {
     return PosicaoVerbo(item, [&](const AtributosVer* v) { return TemTipoVerbo(v, tipo); });
 }
 
-int ElementoPalavra::EhSig13(int i) {
+int ElementoPalavra::EhSigla(int i) {
     Item* item = ItemPalavra(i);
     return item ? Existe(item, [](const Descritor* d) { return d->Categoria == Sig; }) : 0;
 }
@@ -111,14 +114,15 @@ int ElementoPalavra::TemArtTipo(int i, uint32_t tipo) {
 
 int ElementoPalavra::EhParticipio2(int i) {
     Item* item = ItemPalavra(i);
-    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == 15; }) ? 1 : 0;
+    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == TempoParticipio2; }) ? 1 : 0;
 }
 
 int ElementoPalavra::TemVerSubjuntivo(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
-    return PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma >= 7 && v->TempoForma <= 9; }) ? 1
-                                                                                                              : 0;
+    return PosicaoVerbo(item, [](const AtributosVer* v) {
+               return v->TempoForma >= TempoPresenteSubj && v->TempoForma <= TempoFuturoSubj;
+           }) ? 1 : 0;
 }
 
 int ElementoPalavra::TemVerPessoa(int i, uint32_t pessoa) {
@@ -139,7 +143,7 @@ int ElementoPalavra::TemVerNaoFinito(int i, uint32_t* forma, uint32_t* pessoa, u
     if (!item) return 0;
     for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
         const AtributosVer* v = AtributosVerbo(d);
-        if (!v || v->TempoForma < 12 || v->TempoForma > 15) continue;
+        if (!v || v->TempoForma < TempoInfinitivoPessoal || v->TempoForma > TempoParticipio2) continue;
         if ((*pessoa && v->Pessoa != *pessoa) || (*numero && v->Numero != *numero)) continue;
         *forma = v->TempoForma;
         *pessoa = v->Pessoa;
@@ -153,7 +157,7 @@ int ElementoPalavra::TemParticipio(int i, uint32_t genero, uint32_t numero) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [&](const AtributosVer* v) {
-        return (v->TempoForma == 14 || v->TempoForma == 15) && (!genero || !v->Genero || v->Genero == genero) &&
+        return (v->TempoForma == TempoParticipio || v->TempoForma == TempoParticipio2) && (!genero || !v->Genero || v->Genero == genero) &&
                (!numero || !v->Numero || v->Numero == numero);
     }) ? 1 : 0;
 }
@@ -314,22 +318,22 @@ int ElementoPalavra::CopiaLemaN(int i, uint32_t categoria, char* buffer, int n) 
 
 int ElementoPalavra::TemMasculino(int i) {
     Item* item = ItemPalavra(i);
-    return item ? static_cast<int>(CategoriaComValor(item, true, 1)) : 0;
+    return item ? static_cast<int>(CategoriaComValor(item, true, GeneroMasculino)) : 0;
 }
 
 int ElementoPalavra::TemFeminino(int i) {
     Item* item = ItemPalavra(i);
-    return item ? static_cast<int>(CategoriaComValor(item, true, 2)) : 0;
+    return item ? static_cast<int>(CategoriaComValor(item, true, GeneroFeminino)) : 0;
 }
 
 int ElementoPalavra::TemSingular(int i) {
     Item* item = ItemPalavra(i);
-    return item ? static_cast<int>(CategoriaComValor(item, false, 1)) : 0;
+    return item ? static_cast<int>(CategoriaComValor(item, false, NumeroSingular)) : 0;
 }
 
 int ElementoPalavra::TemPlural(int i) {
     Item* item = ItemPalavra(i);
-    return item ? static_cast<int>(CategoriaComValor(item, false, 2)) : 0;
+    return item ? static_cast<int>(CategoriaComValor(item, false, NumeroPlural)) : 0;
 }
 
 int ElementoPalavra::TemSubRegencia(int i, const char* preposicao) {
@@ -397,7 +401,7 @@ int ElementoPalavra::PodeSerNucleoNominal(int i) {
         case Ind: case Abrev: case Adj: case Sub: case Nom: case Art: case Pre: case Ctr:
             return 1;
         case Ver:
-            return TemVerTempo(i, 14) ? 1 : 0;
+            return TemVerTempo(i, TempoParticipio) ? 1 : 0;
         case Pro:
             return EhCon(i) ? 0 : 1;
         default:

@@ -1,5 +1,6 @@
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/Vizinhanca.h"
@@ -10,116 +11,162 @@ namespace {
 
 bool EhAspa(uint8_t tipo) { return tipo == ITEM_ABREASPAS || tipo == ITEM_ASPAS; }
 
+// The nearest item before i, and after limite, that carries verb marks; or
+// the item where the search stopped.
+int VerboAntes(const Vizinhanca& v, int i, int limite) {
+    int k = i - 1;
+    while (k >= 0 && k > limite && !v.Marcas(k)) --k;
+    return k;
+}
+
 }  // namespace
 
 void AnalisePalavra::DesambiguaArtigo(const char* palavra) {
     Decisao v(*this, palavra);
     if (!v.item) return;
     const int i = v.i;
-    Item* item = v.item;
-    uint32_t& mascara = item->MascaraClasses;
-    // The nearest item before the word that carries verb marks, or -1.
-    auto verboAntes = [&](int limite) {
-        int k = i - 1;
-        while (k >= 0 && k > limite && !v.Marcas(k)) --k;
-        return k;
-    };
-
+    uint32_t& mascara = v.item->MascaraClasses;
     if (v.E("a")) {
-        int n = EhAspa(v.Tipo(i + 1)) ? i + 2 : i + 1;
-        if (i > 0) {
-            if (v.Tipo(i - 1) == ITEM_ABREV && v.Tipo(n) == ITEM_ABREV) {
-                mascara = PREPOSICAO;
-                return;
-            }
-            if (v.TextoE(i - 1, "o")) {
-                if (EhVer(n) == 1 || EhPre(n) || EhCtr(n) || v.TextoE(n, "como")) return v.SoSubstantivo();
-            } else if (v.TextoE(i - 1, "que")) {
-                if (EhVer(n) == 1) {
-                    mascara = PPOA;
-                    return;
-                }
-                if (EhPre(n) == 1) {
-                    mascara = PRODEMVAR;
-                    return;
-                }
-                mascara = ART;
-                if (v.TextoE(n, "cada") || v.TextoE(n, "seu")) {
-                    mascara = PREPOSICAO;
-                    return;
-                }
-            } else if (v.TextoE(i - 1, "daqui")) {
-                mascara = PREPOSICAO;
-                return;
-            } else if (v.Comeca(i - 1, 't') && v.NaLista(i - 1, "todas")) {
-                mascara = ART;
-                return;
-            }
-            if (v.Tem(i - 1, PREPOSICAO)) {
-                mascara = ART;
-                return;
-            }
-            if (v.Marcas(i - 1) & VERBO_USO) {
-                if (TemVerTipo(i - 1, 3) && TemVerRegencia(i - 1, "a", "")) {
-                    mascara = (i > 1 && TemLema(i - 1, "estar") && EhAdv(i - 2) && v.NaLista(i - 2, "onde-como"))
-                                  ? ART
-                                  : PREPOSICAO;
-                    return;
-                }
-                if (TemVerTipo(i - 1, 1) && (!TemFeminino(n) || !TemSingular(n))) {
-                    mascara = PREPOSICAO;
-                    return;
-                }
-            }
+        if (DecideA(v)) return;
+    } else if (v.E("as") || v.E("os")) {
+        DecideAsOuOs(v);
+    } else if (v.E("o")) {
+        DecideO(v);
+    } else {
+        DecideUm(v, palavra);
+    }
+    if (!(mascara & PPOA)) {
+        if ((v.Comeca(i + 1, 'd') && v.TextoE(i + 1, "de")) || EhCtr(i + 1)) return v.SoSubstantivo();
+    }
+    if (v.TextoE(i + 1, "que") && !v.E("a") && !EhArt(i + 2) && !EhPronomeReto(i + 1)) return v.SoSubstantivo();
+    if (!mascara) mascara = ART;
+}
+
+// "a" as article, preposition or pronoun, by the word n it stands before
+// (over a quote) and the words before it.
+bool AnalisePalavra::DecideA(Decisao& v) {
+    const int i = v.i;
+    const int n = EhAspa(v.Tipo(i + 1)) ? i + 2 : i + 1;
+    if (i > 0 && APelaPalavraAnterior(v, n)) return true;
+    if (TemVerTempo(n, TempoInfinitivoPessoal) || TemNumTipo(n, NumeralCardinal) || v.Tipo(n) == ITEM_NUMERO ||
+        v.Tipo(n) == ITEM_REAL) {
+        v.item->MascaraClasses = PREPOSICAO;
+        return true;
+    }
+    if (EhPro(n) == 1) {
+        AAntesDePronome(v, n);
+        return true;
+    }
+    APelaConcordancia(v, n);
+    return false;
+}
+
+bool AnalisePalavra::APelaPalavraAnterior(Decisao& v, int n) {
+    const int i = v.i;
+    uint32_t& mascara = v.item->MascaraClasses;
+    if (v.Tipo(i - 1) == ITEM_ABREV && v.Tipo(n) == ITEM_ABREV) {
+        mascara = PREPOSICAO;
+        return true;
+    }
+    if (v.TextoE(i - 1, "o")) {
+        if (EhVer(n) == 1 || EhPre(n) || EhCtr(n) || v.TextoE(n, "como")) {
+            v.SoSubstantivo();
+            return true;
         }
-        if (TemVerTempo(n, 12) || TemNumTipo(n, 5) || v.Tipo(n) == ITEM_NUMERO || v.Tipo(n) == ITEM_REAL) {
+    } else if (v.TextoE(i - 1, "que")) {
+        if (EhVer(n) == 1) {
+            mascara = PPOA;
+            return true;
+        }
+        if (EhPre(n) == 1) {
+            mascara = PRODEMVAR;
+            return true;
+        }
+        mascara = ART;
+        if (v.TextoE(n, "cada") || v.TextoE(n, "seu")) {
+            mascara = PREPOSICAO;
+            return true;
+        }
+    } else if (v.TextoE(i - 1, "daqui")) {
+        mascara = PREPOSICAO;
+        return true;
+    } else if (v.Comeca(i - 1, 't') && v.NaLista(i - 1, "todas")) {
+        mascara = ART;
+        return true;
+    }
+    if (v.Tem(i - 1, PREPOSICAO)) {
+        mascara = ART;
+        return true;
+    }
+    if (!(v.Marcas(i - 1) & VERBO_USO)) return false;
+    // After a verb: the preposition it governs, or the one an intransitive verb takes.
+    if (TemVerTipo(i - 1, VerboTransInd) && TemVerRegencia(i - 1, "a", "")) {
+        mascara = (i > 1 && TemLema(i - 1, "estar") && EhAdv(i - 2) && v.NaLista(i - 2, "onde-como")) ? ART
+                                                                                                       : PREPOSICAO;
+        return true;
+    }
+    if (TemVerTipo(i - 1, VerboIntrans) && (!TemFeminino(n) || !TemSingular(n))) {
+        mascara = PREPOSICAO;
+        return true;
+    }
+    return false;
+}
+
+void AnalisePalavra::AAntesDePronome(Decisao& v, int n) {
+    uint32_t& mascara = v.item->MascaraClasses;
+    if ((v.Comeca(n, 'a') && TemLema(n, "algum")) || v.TextoE(n, "cada") ||
+        (v.Comeca(n, 't') && TemLema(n, "todo") && (EhArt(n + 1) || EhDelimitador(n + 1)))) {
+        mascara = PREPOSICAO;
+        return;
+    }
+    if (TemProClasse(n, ProPossessivo)) {
+        if (TemVerTempo(n + 1, TempoInfinitivoPessoal)) {
             mascara = PREPOSICAO;
             return;
         }
-        if (EhPro(n) == 1) {
-            if ((v.Comeca(n, 'a') && TemLema(n, "algum")) || v.TextoE(n, "cada") ||
-                (v.Comeca(n, 't') && TemLema(n, "todo") && (EhArt(n + 1) || EhDelimitador(n + 1)))) {
-                mascara = PREPOSICAO;
-                return;
-            }
-            if (TemProClasse(n, 5)) {
-                if (TemVerTempo(n + 1, 12)) {
-                    mascara = PREPOSICAO;
-                    return;
-                }
-                const int k = verboAntes(-1);
-                if (k >= 0 && !v.Tem(k + 1, ADJ) && (TemVerTipo(k, 3) || TemVerTipo(k, 4) || TemVerTipo(k, 1))) {
-                    mascara = PREPOSICAO;
-                    return;
-                }
-            } else if (EhAdj(n)) {
-                mascara = (TemAdjGenero(n, 2) && TemAdjNumero(n, 1)) ? ART : PREPOSICAO;
-                return;
-            }
-            mascara = EhPronomeTratamento(n) ? PREPOSICAO : ART;
+        const int k = VerboAntes(v, v.i, -1);
+        if (k >= 0 && !v.Tem(k + 1, ADJ) &&
+            (TemVerTipo(k, VerboTransInd) || TemVerTipo(k, VerboBitrans) || TemVerTipo(k, VerboIntrans))) {
+            mascara = PREPOSICAO;
             return;
         }
-        if (EhAdj(n) == 1) n += 1;
-        if (const int fem = TemFeminino(n)) {
-            // A feminine reading agrees when it is also the first singular one.
-            mascara = fem == TemSingular(n) ? ART : PREPOSICAO;
-        } else if (const int plural = TemPlural(n)) {
-            mascara = plural == static_cast<int>(Ver) ? ART : PREPOSICAO;
-        } else {
-            const int k = verboAntes(i - 6);
-            mascara = (TemLema(k, "ir") || TemLema(k, "chegar")) ? PREPOSICAO : ART;
-        }
-        if (!TemFeminino(n)) {
-            if ((i == 0 || v.Tipo(i - 1) == ITEM_VIRGULA) && !TemMasculino(n)) {
-                mascara = ART;
-            } else if (EhPre(n)) {
-                if (!v.TextoE(n, "segundo")) mascara = ART;
-            } else {
-                mascara = PREPOSICAO;
-                if (ReconhecePalavraComposta(n) && CompostaTemGenero(2) && CompostaTemNumero(1)) mascara = ART;
-            }
-        }
-    } else if (v.E("as")) {
+    } else if (EhAdj(n)) {
+        mascara = (TemAdjGenero(n, GeneroFeminino) && TemAdjNumero(n, NumeroSingular)) ? ART : PREPOSICAO;
+        return;
+    }
+    mascara = EhPronomeTratamento(n) ? PREPOSICAO : ART;
+}
+
+// The noun after "a" (over an adjective): an article agrees with it.
+void AnalisePalavra::APelaConcordancia(Decisao& v, int n) {
+    const int i = v.i;
+    uint32_t& mascara = v.item->MascaraClasses;
+    if (EhAdj(n) == 1) n += 1;
+    if (const int fem = TemFeminino(n)) {
+        // A feminine reading agrees when it is also the first singular one.
+        mascara = fem == TemSingular(n) ? ART : PREPOSICAO;
+    } else if (const int plural = TemPlural(n)) {
+        mascara = plural == static_cast<int>(Ver) ? ART : PREPOSICAO;
+    } else {
+        const int k = VerboAntes(v, i, i - 6);
+        mascara = (TemLema(k, "ir") || TemLema(k, "chegar")) ? PREPOSICAO : ART;
+    }
+    if (TemFeminino(n)) return;
+    if ((i == 0 || v.Tipo(i - 1) == ITEM_VIRGULA) && !TemMasculino(n)) {
+        mascara = ART;
+    } else if (EhPre(n)) {
+        if (!v.TextoE(n, "segundo")) mascara = ART;
+    } else {
+        mascara = PREPOSICAO;
+        if (ReconhecePalavraComposta(n) && CompostaTemGenero(GeneroFeminino) && CompostaTemNumero(NumeroSingular))
+            mascara = ART;
+    }
+}
+
+void AnalisePalavra::DecideAsOuOs(Decisao& v) {
+    const int i = v.i;
+    uint32_t& mascara = v.item->MascaraClasses;
+    if (v.E("as")) {
         if (TemFeminino(i + 1) && TemPlural(i + 1))
             mascara = ART;
         else if (i > 0 && v.Comeca(i - 1, 't') && v.NaLista(i - 1, "todas"))
@@ -130,61 +177,65 @@ void AnalisePalavra::DesambiguaArtigo(const char* palavra) {
             mascara = PPOA;
         else
             mascara = ART;
-    } else if (v.E("o")) {
-        if (i > 0 && EhVer(i + 1) && !TemMasculino(i + 1)) {
-            int k = i - 1;
-            while (k != 0 && v.Tem(k, ADV)) --k;
-            mascara = v.Tem(k, PPR | PROTRA | PROINDVAR | ADJ | SUBST | CONJUNCAO) ? PPOA : ART;
-        } else if (i > 0 && v.Tem(i - 1, PPOA)) {
-            mascara = ART;
-        } else if (i > 1 && v.Tipo(i - 1) == ITEM_HIFEN && (v.Marcas(i - 2) & (VERBO_USO | ENCLISE))) {
-            mascara = PPOA;
-        } else if (TemVerTempo(i + 1, 14)) {
-            mascara = ART;
-        } else if (i > 0 && EhVer(i + 1) == 1) {
-            mascara = PPOA;
-            if (TemSubGenero(i + 1, 1) && TemSubNumero(i + 1, 1)) mascara = ART;
-        } else {
-            mascara = ART;
-        }
-    } else if (v.E("os")) {
-        if (i > 1 && v.Tipo(i - 1) == ITEM_HIFEN && (v.Marcas(i - 2) & ENCLISE))
-            mascara = PPOA;
-        else if ((EhSub(i + 1) || EhAdj(i + 1) || TemVerTempo(i + 1, 14) || EhNom(i + 1)) && TemPlural(i + 1))
-            mascara = ART;
-        else if (i > 0 && EhVer(i + 1) == 1)
-            mascara = PPOA;
-        else
-            mascara = ART;
-    } else if (palavra[0] == 'u' && palavra[1] == 'm' && palavra[2] == 'a') {
+    } else if (i > 1 && v.Tipo(i - 1) == ITEM_HIFEN && (v.Marcas(i - 2) & ENCLISE)) {
+        mascara = PPOA;
+    } else if ((EhSub(i + 1) || EhAdj(i + 1) || TemVerTempo(i + 1, TempoParticipio) || EhNom(i + 1)) &&
+               TemPlural(i + 1)) {
+        mascara = ART;
+    } else if (i > 0 && EhVer(i + 1) == 1) {
+        mascara = PPOA;
+    } else {
+        mascara = ART;
+    }
+}
+
+void AnalisePalavra::DecideO(Decisao& v) {
+    const int i = v.i;
+    uint32_t& mascara = v.item->MascaraClasses;
+    if (i > 0 && EhVer(i + 1) && !TemMasculino(i + 1)) {
+        int k = i - 1;
+        while (k != 0 && v.Tem(k, ADV)) --k;
+        mascara = v.Tem(k, PPR | PROTRA | PROINDVAR | ADJ | SUBST | CONJUNCAO) ? PPOA : ART;
+    } else if (i > 0 && v.Tem(i - 1, PPOA)) {
+        mascara = ART;
+    } else if (i > 1 && v.Tipo(i - 1) == ITEM_HIFEN && (v.Marcas(i - 2) & (VERBO_USO | ENCLISE))) {
+        mascara = PPOA;
+    } else if (TemVerTempo(i + 1, TempoParticipio)) {
+        mascara = ART;
+    } else if (i > 0 && EhVer(i + 1) == 1) {
+        mascara = PPOA;
+        if (TemSubGenero(i + 1, GeneroMasculino) && TemSubNumero(i + 1, NumeroSingular)) mascara = ART;
+    } else {
+        mascara = ART;
+    }
+}
+
+// "uma", "um", "uns" as a noun (the number one) or a cardinal.
+void AnalisePalavra::DecideUm(Decisao& v, const char* palavra) {
+    const int i = v.i;
+    if (palavra[0] == 'u' && palavra[1] == 'm' && palavra[2] == 'a') {
         if (i > 0 && v.TextoE(i - 1, "cada")) {
             v.SoSubstantivo();
         } else if (EhPre(i + 1) || EhCtr(i + 1)) {
             v.SoSubstantivo();
-        } else if (EhVer(i + 1) == 1 && !TemVerTempo(i + 1, 14)) {
-            if ((v.TextoE(i + 1, "ser") && TemVerTempo(i + 2, 14)) || !EhSub(i + 1)) v.SoSubstantivo();
+        } else if (EhVer(i + 1) == 1 && !TemVerTempo(i + 1, TempoParticipio)) {
+            if ((v.TextoE(i + 1, "ser") && TemVerTempo(i + 2, TempoParticipio)) || !EhSub(i + 1)) v.SoSubstantivo();
         }
     } else if (v.E("um")) {
         if (i > 0 && (v.TextoE(i - 1, "cada") || v.TextoE(i - 1, "qualquer")))
             v.SoSubstantivo();
         else if (EhPre(i + 1) || EhCtr(i + 1))
             v.SoSubstantivo();
-        else if (EhVer(i + 1) == 1 && !TemVerTempo(i + 1, 14) && !EhSub(i + 1))
+        else if (EhVer(i + 1) == 1 && !TemVerTempo(i + 1, TempoParticipio) && !EhSub(i + 1))
             v.SoSubstantivo();
-        else if (TemNumTipo(i + 1, 5))
-            mascara = NUMCARD;
+        else if (TemNumTipo(i + 1, NumeralCardinal))
+            v.item->MascaraClasses = NUMCARD;
     } else if (palavra[0] == 'u' && palavra[1] == 'n' && palavra[2] == 's') {
         if (v.NaLista(i + 1, "dentre")) {
             UsoSubstantivo = 1;
-            mascara |= SUBST | PROINDVAR;
+            v.item->MascaraClasses |= SUBST | PROINDVAR;
         }
     }
-
-    if (!(mascara & PPOA)) {
-        if ((v.Comeca(i + 1, 'd') && v.TextoE(i + 1, "de")) || EhCtr(i + 1)) return v.SoSubstantivo();
-    }
-    if (v.TextoE(i + 1, "que") && !v.E("a") && !EhArt(i + 2) && !EhPronomeReto(i + 1)) return v.SoSubstantivo();
-    if (!mascara) mascara = ART;
 }
 
 }  // namespace cotejo

@@ -1,5 +1,6 @@
 // Conjunctions: "entretanto" and "mas" as adverbs, "se" as a clitic
 // pronoun; every other conjunction is a conjunction.
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -44,7 +45,8 @@ void AnalisePalavra::DesambiguaConjuncao(const char* palavra) {
                 } else if ((antes->MascaraClasses & PPR) && EhVer(f + 1) == 1) {
                     item->MascaraClasses = PPOA | PPODA;
                 }
-            } else if (EhVer(f + 1) && !TemVerSubjuntivo(f + 1) && !TemVerTempo(f + 1, 14) && !TemVerTempo(f + 1, 12)) {
+            } else if (EhVer(f + 1) && !TemVerSubjuntivo(f + 1) && !TemVerTempo(f + 1, TempoParticipio) &&
+                       !TemVerTempo(f + 1, TempoInfinitivoPessoal)) {
                 item->MascaraClasses = PPOA | PPODA;
             }
             break;

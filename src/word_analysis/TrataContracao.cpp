@@ -2,6 +2,7 @@
 // by hand lists; "na", "nas", "no" and "nos" may also be clitic pronouns.
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -53,17 +54,20 @@ uint32_t AnalisePalavra::ClasseNo(const char* palavra) {
     if (!Dentro(palavra, "nos") || f <= 0) return classe;
     const Item* antes = ItemEm(f - 1);
     if ((antes->MarcasVerbo & VERBO_USO) && Igual(palavra, "nos")) {
-        if (TemVerTipo(f + 1, 7) && TemVerPessoa(f - 1, 1) && TemVerboComNumero(f - 1, 2)) classe = PPOA;
+        if (TemVerTipo(f + 1, VerboPron) && TemVerPessoa(f - 1, PrimeiraPessoa) && TemVerboComNumero(f - 1, NumeroPlural))
+            classe = PPOA;
         if (EhArt(f + 1)) classe = PPOA;
     }
     // Between ter or haver and a participle "nos" is the clitic of a compound tense.
-    if (Igual(palavra, "nos") && (TemLema(f - 1, "ter") || TemLema(f - 1, "haver")) && TemVerTempo(f + 1, 14))
+    if (Igual(palavra, "nos") && (TemLema(f - 1, "ter") || TemLema(f - 1, "haver")) &&
+        TemVerTempo(f + 1, TempoParticipio))
         return PPOA;
     if (f <= 1) return classe;
     if (Hifen(antes) && EhVer(f - 2)) return PPOA;
     const char* t = antes->Texto ? antes->Texto : "";
     const size_t n = std::strlen(t);
-    if (TemVerTipo(f + 1, 7) && ((antes->MascaraClasses & NOMPRO) || (n && t[n - 1] == 'm') || Igual(t, "n\xE3o")))
+    if (TemVerTipo(f + 1, VerboPron) &&
+        ((antes->MascaraClasses & NOMPRO) || (n && t[n - 1] == 'm') || Igual(t, "n\xE3o")))
         return PPOA;
     if (TemVerTempoPessoaNumero(f + 1, static_cast<uint32_t>(TempoVer(f + 1)), 1, 2)) classe = PPOA;
     return classe;

@@ -1,6 +1,7 @@
 // Numerals: the noun "quarto", chains of cardinals joined by "e" and the
 // words for million and above, cardinals used as nouns, and the class
 // bits of the numeral types.
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -27,12 +28,13 @@ void AnalisePalavra::DesambiguaNumeral(const char* palavra) {
     }
     if (item->MascaraClasses) return;
 
-    if (TemNumTipo(f, 5)) {
+    if (TemNumTipo(f, NumeralCardinal)) {
         int e = FimItem;
         for (bool juntou = true; juntou && e < Dono->NumItens;) {
             juntou = false;
             const Item* seguinte = ItemEm(e + 1);
-            if (Igual(textoDe(e), "e") && seguinte && seguinte->TipoItem == ITEM_PALAVRA && TemNumTipo(e + 1, 5)) {
+            if (Igual(textoDe(e), "e") && seguinte && seguinte->TipoItem == ITEM_PALAVRA &&
+                TemNumTipo(e + 1, NumeralCardinal)) {
                 e += 2;
                 juntou = true;
             } else if (Dentro(textoDe(e), "milh\xE3o-milh\xF5" "es-bilh\xE3o-bilh\xF5" "es-trilh\xE3o-trilh\xF5" "es") &&
@@ -46,7 +48,8 @@ void AnalisePalavra::DesambiguaNumeral(const char* palavra) {
         bool substantivo = false;
         if (EhSub(f)) {
             substantivo = (antes && (antes->MascaraClasses & ART) && !EhSub(e) && !EhSub(e + 1)) ||
-                          (antes && antes->TipoItem == ITEM_VIRGULA && EhVer(f + 1) == 1) || TemVerTipo(f + 1, 5);
+                          (antes && antes->TipoItem == ITEM_VIRGULA && EhVer(f + 1) == 1) ||
+                          TemVerTipo(f + 1, VerboLig);
         }
         if (substantivo || EhCtr(f + 1) || EhPre(f + 1)) {
             UsoSubstantivo = 1;
@@ -58,10 +61,10 @@ void AnalisePalavra::DesambiguaNumeral(const char* palavra) {
         for (int m = f + 1; m < e; ++m) ItemEm(m)->MascaraClasses = NUMCARD;
     }
 
-    if (TemNumTipo(f, 4)) item->MascaraClasses |= NUMCOL;
-    if (TemNumTipo(f, 3)) item->MascaraClasses |= NUMFRA;
-    if (TemNumTipo(f, 2)) item->MascaraClasses |= NUMMULT;
-    if (TemNumTipo(f, 1)) item->MascaraClasses |= NUMORD;
+    if (TemNumTipo(f, NumeralFracionarioOrdinal)) item->MascaraClasses |= NUMCOL;
+    if (TemNumTipo(f, NumeralFracionario)) item->MascaraClasses |= NUMFRA;
+    if (TemNumTipo(f, NumeralMultiplicativo)) item->MascaraClasses |= NUMMULT;
+    if (TemNumTipo(f, NumeralOrdinal)) item->MascaraClasses |= NUMORD;
 }
 
 }  // namespace cotejo

@@ -1,5 +1,6 @@
 // Prepositions: five that are also other words get rules of their own;
 // every other preposition is a preposition.
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -37,7 +38,7 @@ void AnalisePalavra::DesambiguaPreposicao(const char* palavra) {
                 if (antes && (classesAntes & PPR)) {
                     DescartaPrimeira(f);
                     DesambiguaVerbo(palavra);
-                } else if (antes && (antes->MarcasVerbo & VERBO_USO) && TemVerTipo(f - 1, 5)) {
+                } else if (antes && (antes->MarcasVerbo & VERBO_USO) && TemVerTipo(f - 1, VerboLig)) {
                     DescartaPrimeira(f);
                     item->MascaraClasses |= ADJ;
                     return;

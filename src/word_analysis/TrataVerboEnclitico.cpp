@@ -1,6 +1,7 @@
 #include <cstring>
 #include <string>
 
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
@@ -10,8 +11,6 @@
 namespace cotejo {
 
 namespace {
-
-constexpr uint32_t kIntrans = 1, kTransDir = 2, kTransInd = 3, kLig = 5, kAux = 6;
 
 const char kObjetoDireto[] = "-los-las-nos-nas-me-mos-mas-te-tos-tas-se-vos";
 const char kObjetoIndireto[] = "-lhes-lhos-lhas-me-mos-mas-te-tos-tas-se-nos-vos";
@@ -46,7 +45,7 @@ void TiraAuxiliar(Item* item) {
         if (!v) continue;
         uint32_t* t = v->TiposVerbo;
         for (int s = 0; s < 6; ++s) {
-            if (t[s] != kAux) continue;
+            if (t[s] != VerboAux) continue;
             for (int c = s; c < 6; ++c) t[c] = t[c + 1];
             break;
         }
@@ -65,18 +64,18 @@ void AnalisePalavra::TrataVerboEnclitico(int i) {
 
     if (item->MarcasVerbo & MESOCLISE) {
         const std::string chave = std::string("-") + TextoDe(ItemEm(i + 2));
-        if (TemVerTipo(i, kTransDir) && std::strstr(kObjetoDireto, chave.c_str())) {
+        if (TemVerTipo(i, VerboTransDir) && std::strstr(kObjetoDireto, chave.c_str())) {
             item->MarcasVerbo &= ~CLITICO_ABERTO;
-            TrocaTipo(item, kTransDir, kIntrans);
+            TrocaTipo(item, VerboTransDir, VerboIntrans);
         }
-        if (TemVerTipo(i, kTransInd) && std::strstr(kObjetoIndireto, chave.c_str())) {
+        if (TemVerTipo(i, VerboTransInd) && std::strstr(kObjetoIndireto, chave.c_str())) {
             item->MarcasVerbo &= ~CLITICO_ABERTO;
-            TrocaTipo(item, kTransInd, kIntrans);
+            TrocaTipo(item, VerboTransInd, VerboIntrans);
         }
         RemoveRepetidos(item);
     }
 
-    if (!TemVerTipo(i, kAux)) return;
+    if (!TemVerTipo(i, VerboAux)) return;
     int k = i + 1;
     if (EhAdv(k) == 1) {
         k = i + 2;
@@ -100,14 +99,16 @@ void AnalisePalavra::TrataVerboEnclitico(int i) {
     }
     bool auxiliar = false;
     if (TemLema(i, "ter") || TemLema(i, "haver")) {
-        auxiliar = TemVerTempo(k, 14) && TemVerGenero(k, 1) && TemVerboComNumero(k, 1) == 1;
+        auxiliar = TemVerTempo(k, TempoParticipio) && TemVerGenero(k, GeneroMasculino) &&
+                   TemVerboComNumero(k, NumeroSingular) == 1;
     } else if (EhVer(k) == 1) {
         auxiliar = true;
-        if (TemVerTempo(k, 14) || TemVerTempo(k, 13) || (TemVerTipo(k, kLig) && TemVerTempo(k, 1))) {
+        if (TemVerTempo(k, TempoParticipio) || TemVerTempo(k, TempoGerundio) ||
+            (TemVerTipo(k, VerboLig) && TemVerTempo(k, TempoPresente))) {
             auxiliar = false;
-        } else if (TemVerTipo(i, kLig)) {
+        } else if (TemVerTipo(i, VerboLig)) {
             if (EhAdj(k)) auxiliar = false;
-            if (TemVerTempo(k, 12)) auxiliar = false;
+            if (TemVerTempo(k, TempoInfinitivoPessoal)) auxiliar = false;
         }
     }
     if (auxiliar) TornaAuxiliar(item);

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "base/Caracteres.h"
@@ -65,6 +66,9 @@ bool EhCor(const char* lema) {
     return std::strstr(lista, lema) != nullptr;
 }
 
+// A step whose rules do not apply: the next one goes on.
+constexpr int kSegue = -1;
+
 }  // namespace
 
 int PalavraComposta::VerificaFlexaoComposta() {
@@ -75,175 +79,20 @@ int PalavraComposta::VerificaFlexaoComposta() {
     TipoElemento = 0;
     CategoriaComposta = 0;
     const int i = ItemAtual;
-    Item* primeiro = ItemDoTexto(i);
+    const Item* primeiro = ItemDoTexto(i);
     const Item* segundo = ItemDoTexto(i + 2);
     const char* p1 = primeiro && primeiro->Texto ? primeiro->Texto : "";
     const char* p2 = segundo && segundo->Texto ? segundo->Texto : "";
-
-    for (const ParFixo& par : kParesFixos) {
-        if (std::strcmp(p1, par.primeiro) != 0 || (par.segundos && !NaLista(p2, par.segundos))) continue;
-        TipoComposta = par.tipo;
-        ItemErro = i + par.erro;
-        SubcodigoMensagem = par.subcodigo;
-        CategoriaComposta = Sub;
-        ItensUnidos = 2;
-        TipoErro = 1;
-        return 0;
-    }
-    if (std::strcmp(p1, "\xE1guas") == 0 && TemPlural(i + 2) == 0) {
-        TipoComposta = 1;
-        ItemErro = i;
-        SubcodigoMensagem = 4;
-        CategoriaComposta = Sub;
-        ItensUnidos = 2;
-        TipoErro = 1;
-        return 0;
-    }
-    if (std::strcmp(p1, "surdo") == 0 && std::strcmp(p2, "mudos") == 0) {
-        TipoComposta = 2;
-        ItensUnidos = 2;
-        char s[] = "surdos-mudos";
-        AjustaCaixa(PalavraUnida, s);
-        if (Sugestao) std::snprintf(Sugestao, kTamSugestao, "%s", s);
-        std::snprintf(PalavraUnida, kTamPalavraUnida, "%s", s);
-        CategoriaComposta = Adj;
-        TipoErro = 2;
-        return 0;
-    }
-    // "político-" compounds are adjectives whatever the lexicon lists first.
-    if (std::strncmp(p1, "pol\xEDtic", 7) == 0 && EhAdj(i) != 0) {
-        while (primeiro->Leituras && primeiro->Leituras->Categoria != Adj) {
-            Descritor* d = primeiro->Leituras;
-            primeiro->Leituras = d->Proximo;
-            d->Proximo = nullptr;
-            VerificadorGlobal.LiberaDescritor(d);
-        }
-    }
-
-    auto define = [&](uint32_t t, uint32_t c) {
-        TipoComposta = t;
-        ItensUnidos = 2;
-        CategoriaComposta = c;
-    };
-    auto participio = [&](int k) { return TemVerTempo(k, 14) != 0; };
-    // -1 stops the rules (a third element the lexicon does not hold), 1 a
-    // third element follows, 0 none.
-    auto terceiro = [&]() {
-        const Item* h = ItemDoTexto(i + 3);
-        const Item* e = i + 4 <= Dono->NumItens ? Dono->PegaItem(i + 4) : nullptr;
-        if (!h || !e || h->TipoItem != ITEM_HIFEN || e->Inicio != h->Inicio + 1) return 0;
-        if (!e->Leituras || e->Leituras->Categoria == Ind) {
-            ItensUnidos = 5;
-            return -1;
-        }
-        return 1;
-    };
-    auto nomeOuSigla = [&](int k) { return EhNom(k) != 0 || EhAbrev(k) == 1 || EhSig13(k) == 1; };
-    // After a rule that applied: 1 when its type's elements agree.
-    auto concorda = [&]() {
-        if (TipoComposta == 0) return false;
-        SubcodigoMensagem = static_cast<uint32_t>(ConcordanciaElementosComposta());
-        return SubcodigoMensagem == 0;
-    };
-
-    // Noun.
-    if (EhSub(i) == 1 && TemNumTipo(i, 1) == 0 && TemNumTipo(i, 4) == 0 && EhSig14(i) == 0) {
-        TipoElemento = 3;
-        if (EhSub(i + 2) != 0) {
-            define(3, Sub);
-            if (TemSubNumero(i, 2) && TemSubNumero(i + 2, 2)) return 1;
-        } else if (EhAdj(i + 2) == 1 || participio(i + 2)) {
-            define(1, Sub);
-        } else if (EhPre(i + 2) != 0) {
-            const int t = terceiro();
-            if (t < 0) return 0;
-            if (t > 0 && EhSub(i + 4) != 0) {
-                TipoComposta = 3;
-                ItensUnidos = 4;
-                CategoriaComposta = Sub;
-            }
-        } else if (EhAdv(i + 2) != 0) {
-            define(2, Sub);
-        }
-        if (concorda()) return 1;
-    }
-    // Adjective or participle.
-    if (EhAdj(i) == 1 || participio(i)) {
-        TipoElemento = 2;
-        if (EhAdj(i + 2) == 1 || participio(i + 2)) {
-            define(2, Adj);
-            const int t = terceiro();
-            if (t < 0) return 0;
-            if (t > 0 && (EhAdj(i + 4) == 1 || participio(i + 4))) ItensUnidos = 4;
-        } else if (EhSub(i + 2) != 0) {
-            define(1, Adj);
-            char lema[128];  // a lexicon entry holds at most 98 characters
-            if (CopiaLema(i, Adj, lema) && EhCor(lema)) TipoComposta = 5;
-        } else if (EhAdv(i + 2) != 0) {
-            define(3, Adj);
-            TipoElemento = 6;
-        } else if (EhSig13(i + 2) == 1) {
-            define(2, Adj);
-        }
-        if (concorda()) return 1;
-    }
-    // Ordinal or multiplicative numeral.
-    if (TemNumTipo(i, 1) || TemNumTipo(i, 4)) {
-        TipoElemento = 10;
-        if (EhSub(i + 2) == 1) define(1, Sub);
-        if (concorda()) return 1;
-    }
-    // Verb.
-    if (EhVer(i) == 1) {
-        TipoElemento = 5;
-        if (TipoConCoordenativa(i + 2) == 0) {
-            if (EhSub(i + 2) != 0 && std::strcmp(p2, "l\xE3") != 0)
-                define(2, Sub);
-            else if (EhVer(i + 2) == 1)
-                define(4, Sub);
-        } else {
-            const int t = terceiro();
-            if (t < 0) return 0;
-            if (t > 0 && EhVer(i + 4) == 1) {
-                TipoComposta = 4;
-                ItensUnidos = 4;
-                CategoriaComposta = Sub;
-            }
-        }
-        if (concorda()) return 1;
-    }
-    // Adverb.
-    if (EhAdv(i) != 0) {
-        TipoElemento = 6;
-        if (EhAdj(i + 2) == 1 || participio(i + 2))
-            define(2, Adj);
-        else if (EhSub(i + 2) != 0)
-            define(2, Sub);
-        if (concorda()) return 1;
-    }
-    // Acronym without attributes.
-    if (EhSig14(i) != 0) {
-        TipoElemento = 14;
-        if (EhSub(i + 2) != 0)
-            define(2, Sub);
-        else if (EhAdj(i + 2) == 1 || participio(i + 2))
-            define(2, Adj);
-        else if (EhVer(i + 2) == 1)
-            define(2, Ver);
-        if (concorda()) return 1;
-    }
-    // Proper noun, abbreviation, acronym: the second element names it further.
-    const struct {
-        bool aplica;
-        uint32_t categoria;
-    } nomes[] = {{EhNom(i) != 0, Nom}, {EhAbrev(i) == 1, Abrev}, {EhSig13(i) == 1, Sig}};
-    for (const auto& n : nomes) {
-        if (!n.aplica) continue;
-        TipoElemento = 0;
-        if (nomeOuSigla(i + 2)) define(2, n.categoria);
-        if (concorda()) return 1;
-    }
-
+    if (CompostaFixa(p1, p2)) return 0;
+    // Each class's rules in turn, while none has found agreeing elements.
+    int r = CompostaDeSubstantivo();
+    if (r == kSegue) r = CompostaDeAdjetivo();
+    if (r == kSegue) r = CompostaDeNumeral();
+    if (r == kSegue) r = CompostaDeVerbo(p2);
+    if (r == kSegue) r = CompostaDeAdverbio();
+    if (r == kSegue) r = CompostaDeSigla();
+    if (r == kSegue) r = CompostaDeNome();
+    if (r != kSegue) return r;
     if (TipoComposta == 0) {
         if (Sugestao) Sugestao[0] = 0;
         if (Mensagem)
@@ -255,6 +104,198 @@ int PalavraComposta::VerificaFlexaoComposta() {
     if (SubcodigoMensagem == 0) return 1;
     TipoErro = 1;
     return 0;
+}
+
+// Pairs and words with a verdict of their own: true when decided (result 0).
+bool PalavraComposta::CompostaFixa(const char* p1, const char* p2) {
+    const int i = ItemAtual;
+    for (const ParFixo& par : kParesFixos) {
+        if (std::strcmp(p1, par.primeiro) != 0 || (par.segundos && !NaLista(p2, par.segundos))) continue;
+        TipoComposta = par.tipo;
+        ItemErro = i + par.erro;
+        SubcodigoMensagem = par.subcodigo;
+        CategoriaComposta = Sub;
+        ItensUnidos = 2;
+        TipoErro = 1;
+        return true;
+    }
+    if (std::strcmp(p1, "\xE1guas") == 0 && TemPlural(i + 2) == 0) {
+        TipoComposta = 1;
+        ItemErro = i;
+        SubcodigoMensagem = 4;
+        CategoriaComposta = Sub;
+        ItensUnidos = 2;
+        TipoErro = 1;
+        return true;
+    }
+    if (std::strcmp(p1, "surdo") == 0 && std::strcmp(p2, "mudos") == 0) {
+        TipoComposta = 2;
+        ItensUnidos = 2;
+        char s[] = "surdos-mudos";
+        AjustaCaixa(PalavraUnida, s);
+        if (Sugestao) std::snprintf(Sugestao, kTamSugestao, "%s", s);
+        std::snprintf(PalavraUnida, kTamPalavraUnida, "%s", s);
+        CategoriaComposta = Adj;
+        TipoErro = 2;
+        return true;
+    }
+    // "político-" compounds are adjectives whatever the lexicon lists first.
+    if (std::strncmp(p1, "pol\xEDtic", 7) == 0 && EhAdj(i) != 0) {
+        Item* primeiro = ItemDoTexto(i);
+        while (primeiro->Leituras && primeiro->Leituras->Categoria != Adj) {
+            Descritor* d = primeiro->Leituras;
+            primeiro->Leituras = d->Proximo;
+            d->Proximo = nullptr;
+            VerificadorGlobal.LiberaDescritor(d);
+        }
+    }
+    return false;
+}
+
+void PalavraComposta::DefineComposta(uint32_t tipo, uint32_t categoria) {
+    TipoComposta = tipo;
+    ItensUnidos = 2;
+    CategoriaComposta = categoria;
+}
+
+// -1 stops the rules (a third element the lexicon does not hold), 1 a
+// third element follows, 0 none.
+int PalavraComposta::TerceiroElemento() {
+    const int i = ItemAtual;
+    const Item* h = ItemDoTexto(i + 3);
+    const Item* e = i + 4 <= Dono->NumItens ? Dono->PegaItem(i + 4) : nullptr;
+    if (!h || !e || h->TipoItem != ITEM_HIFEN || e->Inicio != h->Inicio + 1) return 0;
+    if (!e->Leituras || e->Leituras->Categoria == Ind) {
+        ItensUnidos = 5;
+        return -1;
+    }
+    return 1;
+}
+
+// After a rule that applied: true when its type's elements agree.
+bool PalavraComposta::ElementosConcordam() {
+    if (TipoComposta == 0) return false;
+    SubcodigoMensagem = static_cast<uint32_t>(ConcordanciaElementosComposta());
+    return SubcodigoMensagem == 0;
+}
+
+int PalavraComposta::CompostaDeSubstantivo() {
+    const int i = ItemAtual;
+    if (EhSub(i) != 1 || TemNumTipo(i, NumeralOrdinal) != 0 || TemNumTipo(i, NumeralFracionarioOrdinal) != 0 ||
+        EhSiglaSemRegistro(i) != 0)
+        return kSegue;
+    TipoElemento = Sub;
+    if (EhSub(i + 2) != 0) {
+        DefineComposta(3, Sub);
+        if (TemSubNumero(i, NumeroPlural) && TemSubNumero(i + 2, NumeroPlural)) return 1;
+    } else if (EhAdj(i + 2) == 1 || TemVerTempo(i + 2, TempoParticipio)) {
+        DefineComposta(1, Sub);
+    } else if (EhPre(i + 2) != 0) {
+        const int t = TerceiroElemento();
+        if (t < 0) return 0;
+        if (t > 0 && EhSub(i + 4) != 0) {
+            TipoComposta = 3;
+            ItensUnidos = 4;
+            CategoriaComposta = Sub;
+        }
+    } else if (EhAdv(i + 2) != 0) {
+        DefineComposta(2, Sub);
+    }
+    return ElementosConcordam() ? 1 : kSegue;
+}
+
+// An adjective or a participle.
+int PalavraComposta::CompostaDeAdjetivo() {
+    const int i = ItemAtual;
+    if (EhAdj(i) != 1 && !TemVerTempo(i, TempoParticipio)) return kSegue;
+    TipoElemento = Adj;
+    if (EhAdj(i + 2) == 1 || TemVerTempo(i + 2, TempoParticipio)) {
+        DefineComposta(2, Adj);
+        const int t = TerceiroElemento();
+        if (t < 0) return 0;
+        if (t > 0 && (EhAdj(i + 4) == 1 || TemVerTempo(i + 4, TempoParticipio))) ItensUnidos = 4;
+    } else if (EhSub(i + 2) != 0) {
+        DefineComposta(1, Adj);
+        char lema[128];  // a lexicon entry holds at most 98 characters
+        if (CopiaLema(i, Adj, lema) && EhCor(lema)) TipoComposta = 5;
+    } else if (EhAdv(i + 2) != 0) {
+        DefineComposta(3, Adj);
+        TipoElemento = Adv;
+    } else if (EhSigla(i + 2) == 1) {
+        DefineComposta(2, Adj);
+    }
+    return ElementosConcordam() ? 1 : kSegue;
+}
+
+// An ordinal or a fractional ordinal numeral.
+int PalavraComposta::CompostaDeNumeral() {
+    const int i = ItemAtual;
+    if (!TemNumTipo(i, NumeralOrdinal) && !TemNumTipo(i, NumeralFracionarioOrdinal)) return kSegue;
+    TipoElemento = Num;
+    if (EhSub(i + 2) == 1) DefineComposta(1, Sub);
+    return ElementosConcordam() ? 1 : kSegue;
+}
+
+int PalavraComposta::CompostaDeVerbo(const char* p2) {
+    const int i = ItemAtual;
+    if (EhVer(i) != 1) return kSegue;
+    TipoElemento = Ver;
+    if (TipoConCoordenativa(i + 2) == 0) {
+        if (EhSub(i + 2) != 0 && std::strcmp(p2, "l\xE3") != 0)
+            DefineComposta(2, Sub);
+        else if (EhVer(i + 2) == 1)
+            DefineComposta(4, Sub);
+    } else {
+        const int t = TerceiroElemento();
+        if (t < 0) return 0;
+        if (t > 0 && EhVer(i + 4) == 1) {
+            TipoComposta = 4;
+            ItensUnidos = 4;
+            CategoriaComposta = Sub;
+        }
+    }
+    return ElementosConcordam() ? 1 : kSegue;
+}
+
+int PalavraComposta::CompostaDeAdverbio() {
+    const int i = ItemAtual;
+    if (EhAdv(i) == 0) return kSegue;
+    TipoElemento = Adv;
+    if (EhAdj(i + 2) == 1 || TemVerTempo(i + 2, TempoParticipio))
+        DefineComposta(2, Adj);
+    else if (EhSub(i + 2) != 0)
+        DefineComposta(2, Sub);
+    return ElementosConcordam() ? 1 : kSegue;
+}
+
+// An acronym without attributes.
+int PalavraComposta::CompostaDeSigla() {
+    const int i = ItemAtual;
+    if (EhSiglaSemRegistro(i) == 0) return kSegue;
+    TipoElemento = Sig2;
+    if (EhSub(i + 2) != 0)
+        DefineComposta(2, Sub);
+    else if (EhAdj(i + 2) == 1 || TemVerTempo(i + 2, TempoParticipio))
+        DefineComposta(2, Adj);
+    else if (EhVer(i + 2) == 1)
+        DefineComposta(2, Ver);
+    return ElementosConcordam() ? 1 : kSegue;
+}
+
+// A proper noun, an abbreviation or an acronym: the second element names it further.
+int PalavraComposta::CompostaDeNome() {
+    const int i = ItemAtual;
+    const struct {
+        bool aplica;
+        uint32_t categoria;
+    } nomes[] = {{EhNom(i) != 0, Nom}, {EhAbrev(i) == 1, Abrev}, {EhSigla(i) == 1, Sig}};
+    for (const auto& n : nomes) {
+        if (!n.aplica) continue;
+        TipoElemento = 0;
+        if (EhNom(i + 2) != 0 || EhAbrev(i + 2) == 1 || EhSigla(i + 2) == 1) DefineComposta(2, n.categoria);
+        if (ElementosConcordam()) return 1;
+    }
+    return kSegue;
 }
 
 int PalavraComposta::ConcordanciaElementosComposta() {
@@ -278,7 +319,7 @@ int PalavraComposta::ConcordanciaElementosComposta() {
             ItemErro = k;
             return VerificaElementoComposta();
         case 4:
-            if (TemVerTempo(i, 12) == 0) return 0;
+            if (TemVerTempo(i, TempoInfinitivoPessoal) == 0) return 0;
             ItemErro = k;
             if (!numeroConcorda(i, k)) return 5;
             for (uint32_t p = 1; p <= 3; ++p)
@@ -296,9 +337,9 @@ int PalavraComposta::ConcordanciaElementosComposta() {
 int PalavraComposta::VerificaElementoComposta() {
     const int e = ItemErro;
     switch (TipoElemento) {
-        case 2: return TemAdjGenero(e, 1) && TemAdjNumero(e, 1) ? 0 : 2;
-        case 3: return TemSubNumero(e, 1) ? 0 : 1;
-        case 5: return TemVerPessoa(e, 3) && TemVerboComNumero(e, 1) ? 0 : 3;
+        case Adj: return TemAdjGenero(e, GeneroMasculino) && TemAdjNumero(e, NumeroSingular) ? 0 : 2;
+        case Sub: return TemSubNumero(e, NumeroSingular) ? 0 : 1;
+        case Ver: return TemVerPessoa(e, TerceiraPessoa) && TemVerboComNumero(e, NumeroSingular) ? 0 : 3;
         default: return 0;
     }
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "base/Caracteres.h"
@@ -52,7 +53,7 @@ bool Recusada(const ListaDescr* l) {
     if (l->Categoria == Pro) return true;
     if (l->Categoria != Ver) return false;
     const AtributosVer* v = AtributosVerbo(l);
-    return !v || v->TempoForma != 14;
+    return !v || v->TempoForma != TempoParticipio;
 }
 
 char SemAcento(char c) {
@@ -65,6 +66,195 @@ char SemAcento(char c) {
         default: return c;
     }
 }
+
+// The element at ItemAtual, a prefix of L letters and what follows it (the
+// rest of the element, or a hyphen and a second word), judged by the rule
+// of the prefix. Each rule gives VerificaHifenPrefixo's result.
+class HifenPrefixo {
+public:
+    HifenPrefixo(PalavraComposta& a, Item* item, size_t L, const Item* hifen, const Item* segundo)
+        : a_(a),
+          i(a.ItemAtual),
+          item(item),
+          w(item->Texto),
+          L(L),
+          c(w[L]),
+          resto(w + L),
+          sozinho(c == '\0'),
+          curto(item->Comprimento < L + 2),
+          temHifen(hifen && hifen->TipoItem == ITEM_HIFEN),
+          leituras2(segundo ? segundo->Leituras : nullptr),
+          texto2(segundo && segundo->Texto ? segundo->Texto : ""),
+          semLeitura2(!leituras2),
+          ind2(leituras2 && leituras2->Categoria == Ind) {}
+
+    // A hyphen before a vowel, h, r or s.
+    int HifenAntesDeVogal() {
+        if (!sozinho) {
+            if (!Em(c, kAntesVogal)) return JuntoCorreto();
+            ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+            if (!lista) {
+                a_.Dono->TextoOriginalItem(a_.PalavraUnida, i);
+                if (a_.Sugestao)
+                    std::snprintf(a_.Sugestao, PalavraComposta::kTamSugestao, "%s",
+                                  a_.PalavraUnida + std::min(L, std::strlen(a_.PalavraUnida)));
+                a_.PalavraUnida[std::min(L, std::strlen(a_.PalavraUnida))] = '\0';
+                a_.TipoErro = 10;
+                a_.SubcodigoMensagem = 1;
+                return 2;
+            }
+            Toma(lista);
+            return Hifenizada();
+        }
+        if (!temHifen || semLeitura2 || ind2 || Em(texto2[0], kAntesVogal)) return 0;
+        return Junta(false, true);
+    }
+
+    int HifenAntesDeHRS() {
+        if (!sozinho) {
+            if (!Em(c, "hrs")) return JuntoCorreto();
+            ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+            if (!lista) return Erro3();
+            Toma(lista);
+            return Hifenizada();
+        }
+        if (!temHifen || semLeitura2 || ind2) return Erro3();
+        if (Em(texto2[0], "hrs")) return 0;
+        return Junta(false, true);
+    }
+
+    int HifenAntesDeHR() {
+        if (!sozinho) {
+            if (Em(c, "hr")) {
+                ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+                if (!lista) return 0;
+                Toma(lista);
+                return Hifenizada();
+            }
+            if (curto) return Erro3();
+            if (temHifen && item->Leituras && item->Leituras->Categoria != Ind) {
+                a_.TipoErro = 3;
+                return 7;
+            }
+            return JuntoCorreto();
+        }
+        if (!temHifen || semLeitura2 || ind2 || Em(texto2[0], "hr")) return Erro3();
+        return Junta(false, true);
+    }
+
+    int SempreJunto() {
+        if (!sozinho) return JuntoCorreto();
+        if (!temHifen || semLeitura2) return 0;
+        if (a_.Sugestao) a_.Sugestao[0] = a_.Sugestao[2] = 0;
+        Mensagem(w, texto2);
+        if (ind2 || Recusada(leituras2)) return Erro3();
+        return Junta(false, true);
+    }
+
+    // Joined, and the prefix loses its accent ("video", "radio").
+    int JuntoSemAcento() {
+        if (!sozinho) {
+            if (curto) return Erro3();
+            ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+            if (!lista) return Erro3();
+            Toma(lista);
+            return Junta(true, false);
+        }
+        if (!temHifen || semLeitura2 || ind2) return 0;
+        return Junta(true, true);
+    }
+
+private:
+    int Erro3() {
+        a_.TipoErro = 3;
+        return 2;
+    }
+
+    void Toma(ListaDescr* lista) {
+        VerificadorGlobal.LiberaCategoria(&item->Leituras);
+        item->Leituras = lista;
+    }
+
+    int Escreve(const char* s) {
+        VerificadorGlobal.EscreveSugestaoUnica(s);
+        a_.TipoErro = 6;
+        return 2;
+    }
+
+    void MarcaUma() {
+        if (a_.Sugestao) {
+            a_.Sugestao[0] = 1;
+            a_.Sugestao[2] = 0;
+        }
+    }
+
+    void Mensagem(const char* x, const char* y) {
+        if (!a_.Mensagem) return;
+        if (y)
+            std::snprintf(a_.Mensagem, PalavraComposta::kTamMensagem, "<%s-%s> n\xE3o existe.", x, y);
+        else
+            std::snprintf(a_.Mensagem, PalavraComposta::kTamMensagem, "<%s> n\xE3o existe.", x);
+    }
+
+    // Hyphenated form, from the element as written.
+    int Hifenizada() {
+        MarcaUma();
+        Mensagem(w, nullptr);
+        a_.Dono->TextoOriginalItem(a_.PalavraUnida, i);
+        size_t fim = item->Comprimento < 35 ? item->Comprimento : 35;
+        const size_t escrito = std::strlen(a_.PalavraUnida);
+        if (fim > escrito) fim = escrito;
+        char s[40];
+        std::snprintf(s, sizeof s, "%.*s-%.*s", static_cast<int>(L), a_.PalavraUnida,
+                      static_cast<int>(fim > L ? fim - L : 0), a_.PalavraUnida + L);
+        return Escreve(s);
+    }
+
+    // Joined form of a bare prefix and the next word, or the unaccented
+    // form of a prefix that loses its accent.
+    int Junta(bool semAcento, bool unida) {
+        MarcaUma();
+        if (unida)
+            Mensagem(w, texto2);
+        else
+            Mensagem(w, nullptr);
+        a_.Dono->TextoOriginalItem(a_.PalavraUnida, i);
+        char s[2 * TextoItens::kMaxTextoItem + 2];
+        std::snprintf(s, sizeof s, "%s%s", w, unida ? texto2 : "");
+        if (semAcento && s[0] && s[1]) s[1] = SemAcento(s[1]);
+        AjustaCaixa(a_.PalavraUnida, s);
+        return Escreve(s);
+    }
+
+    // Together, before a letter written without a hyphen: the rest must
+    // be a word a prefix takes.
+    int JuntoCorreto() {
+        if (curto) return Erro3();
+        ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+        if (!lista) return Erro3();
+        if (Recusada(lista)) {
+            VerificadorGlobal.LiberaCategoria(&lista);
+            return Erro3();
+        }
+        Toma(lista);
+        return 0;
+    }
+
+    PalavraComposta& a_;
+    const int i;
+    Item* const item;
+    const char* const w;
+    const size_t L;
+    const char c;  // the letter after the prefix
+    const char* const resto;
+    const bool sozinho;  // the prefix is the whole element
+    const bool curto;
+    const bool temHifen;
+    const ListaDescr* const leituras2;
+    const char* const texto2;
+    const bool semLeitura2;
+    const bool ind2;
+};
 
 }  // namespace
 
@@ -88,166 +278,17 @@ int PalavraComposta::ProcuraPrefixo(const char* elemento) {
 
 int PalavraComposta::VerificaHifenPrefixo(int comprimento, int regra) {
     if (regra < 1 || regra > 6) return 0;
-    const int i = ItemAtual;
-    Item* item = ItemDoTexto(i);
+    Item* item = ItemDoTexto(ItemAtual);
     if (!item || !item->Texto || comprimento < 0) return 0;
-    const char* w = item->Texto;
     const size_t L = static_cast<size_t>(comprimento);
-    if (std::strlen(w) < L) return 0;
-    const char c = w[L];
-    const char* resto = w + L;
-    const bool sozinho = c == '\0';
-    const bool curto = item->Comprimento < L + 2;
-    const Item* hifen = ItemDoTexto(i + 1);
-    const bool temHifen = hifen && hifen->TipoItem == ITEM_HIFEN;
-    const Item* segundo = ItemDoTexto(i + 2);
-    const ListaDescr* leituras2 = segundo ? segundo->Leituras : nullptr;
-    const char* texto2 = segundo && segundo->Texto ? segundo->Texto : "";
-
-    auto erro3 = [&] {
-        TipoErro = 3;
-        return 2;
-    };
-    auto toma = [&](ListaDescr* lista) {
-        VerificadorGlobal.LiberaCategoria(&item->Leituras);
-        item->Leituras = lista;
-    };
-    auto escreve = [&](const char* s) {
-        VerificadorGlobal.EscreveSugestaoUnica(s);
-        TipoErro = 6;
-        return 2;
-    };
-    auto marcaUma = [&] {
-        if (Sugestao) {
-            Sugestao[0] = 1;
-            Sugestao[2] = 0;
-        }
-    };
-    auto mensagem = [&](const char* a, const char* b) {
-        if (!Mensagem) return;
-        if (b)
-            std::snprintf(Mensagem, kTamMensagem, "<%s-%s> n\xE3o existe.", a, b);
-        else
-            std::snprintf(Mensagem, kTamMensagem, "<%s> n\xE3o existe.", a);
-    };
-    // Hyphenated form, from the element as written.
-    auto hifenizada = [&] {
-        marcaUma();
-        mensagem(w, nullptr);
-        Dono->TextoOriginalItem(PalavraUnida, i);
-        size_t fim = item->Comprimento < 35 ? item->Comprimento : 35;
-        const size_t escrito = std::strlen(PalavraUnida);
-        if (fim > escrito) fim = escrito;
-        char s[40];
-        std::snprintf(s, sizeof s, "%.*s-%.*s", static_cast<int>(L), PalavraUnida,
-                      static_cast<int>(fim > L ? fim - L : 0), PalavraUnida + L);
-        return escreve(s);
-    };
-    // Joined form of a bare prefix and the next word, or the unaccented
-    // form of rule 6.
-    auto junta = [&](bool semAcento, bool unida) {
-        marcaUma();
-        if (unida)
-            mensagem(w, texto2);
-        else
-            mensagem(w, nullptr);
-        Dono->TextoOriginalItem(PalavraUnida, i);
-        char s[2 * TextoItens::kMaxTextoItem + 2];
-        std::snprintf(s, sizeof s, "%s%s", w, unida ? texto2 : "");
-        if (semAcento && s[0] && s[1]) s[1] = SemAcento(s[1]);
-        AjustaCaixa(PalavraUnida, s);
-        return escreve(s);
-    };
-    // Looks the rest up: null and 2 when it is no word a prefix takes.
-    auto consulta = [&](bool recusa, int* resultado) -> ListaDescr* {
-        ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
-        if (!lista) {
-            *resultado = erro3();
-            return nullptr;
-        }
-        if (recusa && Recusada(lista)) {
-            VerificadorGlobal.LiberaCategoria(&lista);
-            *resultado = erro3();
-            return nullptr;
-        }
-        return lista;
-    };
-    // Together, before a letter written without a hyphen.
-    auto juntoCorreto = [&] {
-        if (curto) return erro3();
-        int r = 0;
-        ListaDescr* lista = consulta(true, &r);
-        if (!lista) return r;
-        toma(lista);
-        return 0;
-    };
-    const bool semLeitura2 = !leituras2;
-    const bool ind2 = leituras2 && leituras2->Categoria == Ind;
-
+    if (std::strlen(item->Texto) < L) return 0;
+    HifenPrefixo h(*this, item, L, ItemDoTexto(ItemAtual + 1), ItemDoTexto(ItemAtual + 2));
     switch (regra) {
-        case 1:
-            if (!sozinho) {
-                if (!Em(c, kAntesVogal)) return juntoCorreto();
-                ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
-                if (!lista) {
-                    Dono->TextoOriginalItem(PalavraUnida, i);
-                    if (Sugestao) std::snprintf(Sugestao, kTamSugestao, "%s", PalavraUnida + std::min(L, std::strlen(PalavraUnida)));
-                    PalavraUnida[std::min(L, std::strlen(PalavraUnida))] = '\0';
-                    TipoErro = 10;
-                    SubcodigoMensagem = 1;
-                    return 2;
-                }
-                toma(lista);
-                return hifenizada();
-            }
-            if (!temHifen || semLeitura2 || ind2 || Em(texto2[0], kAntesVogal)) return 0;
-            return junta(false, true);
-        case 2:
-            if (!sozinho) {
-                if (!Em(c, "hrs")) return juntoCorreto();
-                ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
-                if (!lista) return erro3();
-                toma(lista);
-                return hifenizada();
-            }
-            if (!temHifen || semLeitura2 || ind2) return erro3();
-            if (Em(texto2[0], "hrs")) return 0;
-            return junta(false, true);
-        case 3:
-        case 4:
-            if (!sozinho) {
-                if (Em(c, "hr")) {
-                    ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
-                    if (!lista) return 0;
-                    toma(lista);
-                    return hifenizada();
-                }
-                if (curto) return erro3();
-                if (temHifen && item->Leituras && item->Leituras->Categoria != Ind) {
-                    TipoErro = 3;
-                    return 7;
-                }
-                return juntoCorreto();
-            }
-            if (!temHifen || semLeitura2 || ind2 || Em(texto2[0], "hr")) return erro3();
-            return junta(false, true);
-        case 5:
-            if (!sozinho) return juntoCorreto();
-            if (!temHifen || semLeitura2) return 0;
-            if (Sugestao) Sugestao[0] = Sugestao[2] = 0;
-            mensagem(w, texto2);
-            if (ind2 || Recusada(leituras2)) return erro3();
-            return junta(false, true);
-        default:  // 6
-            if (!sozinho) {
-                if (curto) return erro3();
-                ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
-                if (!lista) return erro3();
-                toma(lista);
-                return junta(true, false);
-            }
-            if (!temHifen || semLeitura2 || ind2) return 0;
-            return junta(true, true);
+        case 1: return h.HifenAntesDeVogal();
+        case 2: return h.HifenAntesDeHRS();
+        case 3: case 4: return h.HifenAntesDeHR();
+        case 5: return h.SempreJunto();
+        default: return h.JuntoSemAcento();
     }
 }
 

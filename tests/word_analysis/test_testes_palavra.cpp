@@ -5,22 +5,13 @@
 #include <vector>
 
 #include "Montagem.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::teste {
 namespace {
 
 using Testes = ComRevisao;
-
-// The codes of a verb reading's record, named as the lexicon's readings give them.
-enum Forma : uint32_t {
-    Presente = 1, PretImperfeito, PretPerfeito, PretMaisQuePerfeito, FuturoPresente, FuturoPreterito,
-    PresenteSubjuntivo, ImperfeitoSubjuntivo, FuturoSubjuntivo, ImperativoAfirmativo, ImperativoNegativo,
-    InfinitivoPessoal, Gerundio, Participio, Participio2,
-};
-enum TipoVerbo : uint32_t { Intransitivo = 1, TransitivoDireto, TransitivoIndireto, Bitransitivo, Ligacao };
-enum : uint32_t { Masculino = 1, Feminino = 2 };
-enum : uint32_t { Singular = 1, Plural = 2 };
 
 // A verb reading: form, person, number, gender (0 unset), then its types.
 L Verbo(const char* lema, uint32_t forma, uint32_t pessoa = 0, uint32_t numero = 0, uint32_t genero = 0,
@@ -38,8 +29,9 @@ L Nome(uint32_t categoria, uint32_t genero, uint32_t numero, uint32_t grau = 1, 
 TEST_F(Testes, RanksCountCategoryChangesAndPositionsCountReadings) {
     Montagem m("casa bela");
     // Sub, Sub, Adj, Ver.
-    m.Le(0, {Nome(Sub, Feminino, Singular), Nome(Sub, Masculino, Singular), Nome(Adj, Feminino, Singular),
-             Verbo("casar", Presente, 3, Singular, 0, {TransitivoDireto})});
+    m.Le(0, {Nome(Sub, GeneroFeminino, NumeroSingular), Nome(Sub, GeneroMasculino, NumeroSingular),
+             Nome(Adj, GeneroFeminino, NumeroSingular),
+             Verbo("casar", TempoPresente, 3, NumeroSingular, 0, {VerboTransDir})});
     // Adj, Sub, Adj.
     m.Le(1, {{Adj}, {Sub}, {Adj}});
     ElementoPalavra& e = *m.A(0);
@@ -47,16 +39,16 @@ TEST_F(Testes, RanksCountCategoryChangesAndPositionsCountReadings) {
     EXPECT_EQ(e.EhAdj(0), 2);
     EXPECT_EQ(e.EhVer(0), 3);
     EXPECT_EQ(e.EhPro(0), 0);
-    EXPECT_EQ(e.TemVerTempo(0, Presente), 4);
-    EXPECT_EQ(e.TemVerTipo(0, TransitivoDireto), 4);
-    EXPECT_EQ(e.TemVerTipo(0, TransitivoIndireto), 0);
+    EXPECT_EQ(e.TemVerTempo(0, TempoPresente), 4);
+    EXPECT_EQ(e.TemVerTipo(0, VerboTransDir), 4);
+    EXPECT_EQ(e.TemVerTipo(0, VerboTransInd), 0);
     EXPECT_EQ(e.EhSub(1), 2);
     EXPECT_EQ(e.EhAdj(1), 1);
     EXPECT_EQ(e.SoAdj(1), 0);
     // The end item and indexes outside the text answer their none values.
     for (int i : {-1, m.Fim(), m.Fim() + 1}) {
         EXPECT_EQ(e.EhSub(i), 0);
-        EXPECT_EQ(e.TemVerTempo(i, Presente), 0);
+        EXPECT_EQ(e.TemVerTempo(i, TempoPresente), 0);
         EXPECT_EQ(e.PessoaVer(i), 3);
         EXPECT_EQ(e.TemMasculino(i), 0);
     }
@@ -66,30 +58,30 @@ TEST_F(Testes, RanksCountCategoryChangesAndPositionsCountReadings) {
 TEST_F(Testes, VerbTestsReadTenseTypesPersonAndNumber) {
     Montagem m("casa");
     // A second participle counts for the first; the type list ends at a 0.
-    m.Le(0, {Nome(Sub, Masculino, Singular),
-             Verbo("ver", Participio2, 0, Plural, Feminino, {TransitivoDireto, 0, Ligacao}),
-             Verbo("ver", ImperfeitoSubjuntivo, 1, Singular, 0, {Intransitivo})});
+    m.Le(0, {Nome(Sub, GeneroMasculino, NumeroSingular),
+             Verbo("ver", TempoParticipio2, 0, NumeroPlural, GeneroFeminino, {VerboTransDir, 0, VerboLig}),
+             Verbo("ver", TempoImperfeitoSubj, 1, NumeroSingular, 0, {VerboIntrans})});
     ElementoPalavra& e = *m.A(0);
-    EXPECT_EQ(e.TemVerTempo(0, Participio), 2);
-    EXPECT_EQ(e.TemVerTempo(0, Participio2), 2);
+    EXPECT_EQ(e.TemVerTempo(0, TempoParticipio), 2);
+    EXPECT_EQ(e.TemVerTempo(0, TempoParticipio2), 2);
     EXPECT_EQ(e.EhParticipio2(0), 1);
     EXPECT_EQ(e.EhParticipio1(0), 0);
-    EXPECT_EQ(e.TemVerTipo(0, Ligacao), 0);
-    EXPECT_EQ(e.TemVerTipo(0, Intransitivo), 3);
+    EXPECT_EQ(e.TemVerTipo(0, VerboLig), 0);
+    EXPECT_EQ(e.TemVerTipo(0, VerboIntrans), 3);
     EXPECT_EQ(e.TemVerSubjuntivo(0), 1);
     EXPECT_EQ(e.TemVerIndicativo(0), 0);
     EXPECT_EQ(e.TemVerPassado(0), 3);
     EXPECT_EQ(e.TemVerFuturo(0), 0);
-    EXPECT_EQ(e.TempoVer(0), static_cast<int>(Participio2));
-    EXPECT_EQ(e.NumeroVer(0), static_cast<int>(Plural));
+    EXPECT_EQ(e.TempoVer(0), static_cast<int>(TempoParticipio2));
+    EXPECT_EQ(e.NumeroVer(0), static_cast<int>(NumeroPlural));
     EXPECT_EQ(e.PessoaVer(0), 0);
-    EXPECT_EQ(e.TemVerPessoa(0, 1), 1);
-    EXPECT_EQ(e.TemVerTempoPessoaNumero(0, ImperfeitoSubjuntivo, 1, Singular), 1);
+    EXPECT_EQ(e.TemVerPessoa(0, PrimeiraPessoa), 1);
+    EXPECT_EQ(e.TemVerTempoPessoaNumero(0, TempoImperfeitoSubj, PrimeiraPessoa, NumeroSingular), 1);
     // The second participle does not stand for the first here.
-    EXPECT_EQ(e.TemVerTempoPessoaNumero(0, Participio, 0, Plural), 0);
-    EXPECT_EQ(e.TemVerboComNumero(0, Plural), 1);
+    EXPECT_EQ(e.TemVerTempoPessoaNumero(0, TempoParticipio, 0, NumeroPlural), 0);
+    EXPECT_EQ(e.TemVerboComNumero(0, NumeroPlural), 1);
     EXPECT_EQ(e.TemVerboComNumero(0, 0), 0);
-    EXPECT_EQ(e.TemVerGenero(0, Feminino), 1);
+    EXPECT_EQ(e.TemVerGenero(0, GeneroFeminino), 1);
     // The gender of a verb reading is its fourth field, so the noun's
     // masculine comes first and the participle's feminine is found.
     EXPECT_EQ(e.TemMasculino(0), static_cast<int>(Sub));
@@ -101,11 +93,11 @@ TEST_F(Testes, VerbTestsReadTenseTypesPersonAndNumber) {
 // its own form, person and number, not those of the first reading.
 TEST_F(Testes, NonFiniteReadingGivesItsOwnFormPersonAndNumber) {
     Montagem m("pago paga");
-    m.Le(0, {Verbo("pagar", Presente, 1, Singular, 0, {TransitivoDireto}),
-             Verbo("pagar", Participio, 0, Singular, Masculino, {TransitivoDireto}),
-             Verbo("pagar", InfinitivoPessoal, 3, Plural, 0, {TransitivoDireto})});
-    m.Le(1, {Verbo("pagar", Presente, 3, Singular, 0, {TransitivoDireto}),
-             Verbo("pagar", ImperativoAfirmativo, 2, Singular, 0, {TransitivoDireto})});
+    m.Le(0, {Verbo("pagar", TempoPresente, 1, NumeroSingular, 0, {VerboTransDir}),
+             Verbo("pagar", TempoParticipio, 0, NumeroSingular, GeneroMasculino, {VerboTransDir}),
+             Verbo("pagar", TempoInfinitivoPessoal, 3, NumeroPlural, 0, {VerboTransDir})});
+    m.Le(1, {Verbo("pagar", TempoPresente, 3, NumeroSingular, 0, {VerboTransDir}),
+             Verbo("pagar", TempoImperativoAfirm, 2, NumeroSingular, 0, {VerboTransDir})});
     ElementoPalavra& e = *m.A(0);
     struct Caso {
         int i;
@@ -113,8 +105,10 @@ TEST_F(Testes, NonFiniteReadingGivesItsOwnFormPersonAndNumber) {
         int achou;
         uint32_t forma, pessoaLida, numeroLido;
     };
-    for (const Caso& c : {Caso{0, 0, 0, 1, Participio, 0, Singular}, Caso{0, 3, 0, 1, InfinitivoPessoal, 3, Plural},
-                          Caso{0, 0, Plural, 1, InfinitivoPessoal, 3, Plural}, Caso{0, 1, Singular, 0, 0, 1, Singular},
+    for (const Caso& c : {Caso{0, 0, 0, 1, TempoParticipio, 0, NumeroSingular},
+                          Caso{0, 3, 0, 1, TempoInfinitivoPessoal, 3, NumeroPlural},
+                          Caso{0, 0, NumeroPlural, 1, TempoInfinitivoPessoal, 3, NumeroPlural},
+                          Caso{0, 1, NumeroSingular, 0, 0, 1, NumeroSingular},
                           Caso{1, 0, 0, 0, 0, 0, 0}, Caso{m.Fim(), 0, 0, 0, 0, 0, 0}}) {
         uint32_t forma = 0, pessoa = c.pessoa, numero = c.numero;
         EXPECT_EQ(e.TemVerNaoFinito(c.i, &forma, &pessoa, &numero), c.achou) << c.i << " " << c.pessoa;
@@ -126,17 +120,17 @@ TEST_F(Testes, NonFiniteReadingGivesItsOwnFormPersonAndNumber) {
 
 TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
     Montagem m("casa bela");
-    m.Le(0, {{Con, "", {7, 3}}, {Con, "", {12}},
+    m.Le(0, {{Con, "", {ConCausal, ConAlternativa}}, {Con, "", {ConConsecutiva}},
              {Pro, "seu", {1, 1, 3, 1, 4, 2}},
              {Ctr, "", {}, {{Pre, "de"}, {Art, "o", {1, 1, 1}}}},
-             {Sub, "gosto", {Masculino, Singular, 3}, {}, {"de", "por"}},
-             {Ver, "gostar", {Presente, 1, Singular, 0, TransitivoIndireto}, {}, {"de"}}});
+             {Sub, "gosto", {GeneroMasculino, NumeroSingular, 3}, {}, {"de", "por"}},
+             {Ver, "gostar", {TempoPresente, 1, NumeroSingular, 0, VerboTransInd}, {}, {"de"}}});
     ElementoPalavra& e = *m.A(0);
-    EXPECT_EQ(e.TipoConCoordenativa(0), 3);
+    EXPECT_EQ(e.TipoConCoordenativa(0), static_cast<int>(ConAlternativa));
     EXPECT_EQ(e.EhConSubordinativa(0), 1);
-    EXPECT_EQ(e.TemConTipo(0, 12), 1);
-    EXPECT_EQ(e.TemProClasse(0, 2), 1);
-    EXPECT_EQ(e.TemProClasse(0, 3), 0);
+    EXPECT_EQ(e.TemConTipo(0, ConConsecutiva), 1);
+    EXPECT_EQ(e.TemProClasse(0, ProPessoalReto), 1);
+    EXPECT_EQ(e.TemProClasse(0, ProObliquoAtono), 0);
     EXPECT_EQ(e.NumeroPro(0), 1);
     EXPECT_EQ(e.PessoaPro(0), 3);
     EXPECT_EQ(e.TemCtrComponente(0, Art), 1);
@@ -144,9 +138,9 @@ TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
     EXPECT_EQ(e.TemSubRegencia(0, "por"), 2);
     EXPECT_EQ(e.TemVerRegencia(0, "de", ""), 1);
     EXPECT_EQ(e.TemVerRegencia(0, "de", "partir"), 0);
-    EXPECT_NE(e.RegenciaVer(0, TransitivoIndireto), nullptr);
-    EXPECT_EQ(e.RegenciaVer(0, TransitivoDireto), nullptr);
-    EXPECT_EQ(e.TemSubGrau(0, 3), 1);
+    EXPECT_NE(e.RegenciaVer(0, VerboTransInd), nullptr);
+    EXPECT_EQ(e.RegenciaVer(0, VerboTransDir), nullptr);
+    EXPECT_EQ(e.TemSubGrau(0, GrauDiminutivo), 1);
     EXPECT_EQ(e.TemCatGrau(0, Art, 0), 0);
     EXPECT_EQ(e.TemLema(0, "gostar"), 1);
     EXPECT_EQ(e.TemLema(0, "gosta"), 0);
@@ -167,7 +161,7 @@ TEST_F(Testes, CodesLemmasAndGovernedPrepositions) {
 TEST_F(Testes, KnownUnknownBoundaryAndNominalHead) {
     Montagem m("ana , bela - cara dado eles");
     m.Le(0, {{Ind}});
-    m.Le(2, {Verbo("", Participio)});
+    m.Le(2, {Verbo("", TempoParticipio)});
     m.Le(4, {{Pro}, {Con}});
     m.Le(5, {{Pro}});
     m.Le(6, {{Int}});
@@ -228,7 +222,7 @@ TEST_F(Testes, FormsOfAddress) {
     m.Le(1, {{Sub, "excel\xEAncia"}});
     m.Le(2, {{Pro, "seu"}});
     m.Le(3, {{Sub, "casa"}});
-    m.Le(4, {{Pro, "voc\xEA", {0, Singular, 3, 0, 1}}});
+    m.Le(4, {{Pro, "voc\xEA", {0, NumeroSingular, 3, 0, 1}}});
     ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.EhPronomeTratamento(0), 1);
     EXPECT_EQ(e.EhPronomeTratamento(2), 0);
@@ -251,18 +245,18 @@ TEST_F(Testes, ObjectCliticOfASubjectPronoun) {
 TEST_F(Testes, EncliticAndMesocliticReadings) {
     Montagem m("dei-lhe fa-lo-ei casa");
     // dei - lhe fa - lo - ei casa: items 0..7
-    const L dei = Verbo("dar", PretPerfeito, 1, Singular, 0, {Bitransitivo, TransitivoDireto});
+    const L dei = Verbo("dar", TempoPretPerfeito, 1, NumeroSingular, 0, {VerboBitrans, VerboTransDir});
     m.Le(0, {{Enc, "", {}, {dei, {Pro, "lhe"}}}});
-    m.Le(3, {Verbo("fazer", FuturoPresente, 1, Singular)});
+    m.Le(3, {Verbo("fazer", TempoFuturoPresente, 1, NumeroSingular)});
     m.Le(7, {{Sub}});
     ElementoPalavra& e = *m.A(0);
     EXPECT_EQ(e.TemEnclise(0), 1);
-    EXPECT_EQ(e.TemEncTipo(0, TransitivoDireto), 1);
-    EXPECT_EQ(e.TemEncTipo(0, 7), 0);  // pronominal
-    EXPECT_EQ(e.TempoEnc(0), static_cast<int>(PretPerfeito));
-    EXPECT_EQ(e.NumeroEnc(0), static_cast<int>(Singular));
+    EXPECT_EQ(e.TemEncTipo(0, VerboTransDir), 1);
+    EXPECT_EQ(e.TemEncTipo(0, VerboPron), 0);
+    EXPECT_EQ(e.TempoEnc(0), static_cast<int>(TempoPretPerfeito));
+    EXPECT_EQ(e.NumeroEnc(0), static_cast<int>(NumeroSingular));
     EXPECT_EQ(e.PessoaEnc(0), 1);
-    EXPECT_EQ(e.TemEncTempoPessoaNumero(0, PretPerfeito, 1, Singular), 1);
+    EXPECT_EQ(e.TemEncTempoPessoaNumero(0, TempoPretPerfeito, PrimeiraPessoa, NumeroSingular), 1);
     EXPECT_EQ(e.PessoaEnc(7), 3);
     EXPECT_EQ(e.TempoEnc(7), 0);
     EXPECT_EQ(e.NumeroEnc(7), 0);
@@ -282,8 +276,8 @@ TEST_F(Testes, MesoclisisAcceptedByTheSpellingCheck) {
     ASSERT_EQ(VorAdicionarDicUsu("vende-lo-ei", 0, 0), 0);
     Montagem m("vende-lo-ei vende-lo-as casa");
     ASSERT_EQ(m.I(5)->TipoItem, ITEM_PALAVRA);
-    m.Le(0, {Verbo("vender", Presente, 3, Singular)});
-    m.Le(5, {Verbo("vender", Presente, 3, Singular)});
+    m.Le(0, {Verbo("vender", TempoPresente, 3, NumeroSingular)});
+    m.Le(5, {Verbo("vender", TempoPresente, 3, NumeroSingular)});
     // "lo" is an oblique pronoun, so only the accepted spelling says yes.
     EXPECT_EQ(m.A(0)->TemMesoclise(0), 1);
     EXPECT_EQ(m.A(0)->TemMesoclise(5), 0);

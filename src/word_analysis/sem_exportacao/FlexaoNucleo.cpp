@@ -6,6 +6,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -110,7 +111,7 @@ int AnalisePalavra::FlexionaNucleo(char* buffer, uint32_t genero, uint32_t numer
         if (!forma[0] || unida == forma) return 0;
         return Entrega(buffer, forma);
     }
-    if (item->Leituras && item->Leituras->Categoria == Ver && TemVerTempo(f, 12)) {
+    if (item->Leituras && item->Leituras->Categoria == Ver && TemVerTempo(f, TempoInfinitivoPessoal)) {
         if (numero != 1 && numero != 2) return 0;
         // The personal infinitive keeps the person asked for, the third when none is.
         return FlexionaVerboNucleo(buffer, static_cast<int>(numero), pessoa ? pessoa : 3, 12);
@@ -157,7 +158,8 @@ int AnalisePalavra::FlexionaVerboNucleo(char* buffer, int numero, uint32_t pesso
     const char* t = item->Texto;
     if (Igual(t, "irei")) {
         palavra.resize(std::min<size_t>(palavra.size(), 2));
-    } else if ((Igual(t, "podem") || (Igual(t, "podes") && TemVerTempo(f + 1, 12))) && palavra.size() >= 5) {
+    } else if ((Igual(t, "podem") || (Igual(t, "podes") && TemVerTempo(f + 1, TempoInfinitivoPessoal))) &&
+               palavra.size() >= 5) {
         palavra[4] = 'r';
     } else if (Dentro(t, "seriam")) {
         palavra.resize(std::min<size_t>(palavra.size(), 3));

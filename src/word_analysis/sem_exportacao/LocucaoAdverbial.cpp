@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
@@ -79,55 +80,82 @@ uint32_t LocucaoAdverbial::ReconheceLocAdverbial(int i) {
     if (PulaIntercalacao(&f)) return 0;
     PrimeiroItem = FimItem = f;
     if (f >= Dono->NumItens - 1) return 0;
-    auto numero = [&](int k) { return TemNumTipo(k, 5) || v.Tipo(k) == ITEM_NUMERO; };
+    if (v.Tipo(f) != ITEM_PALAVRA) return LocucaoDeNumero(v, f);
+    uint32_t r = 0;
+    if (PadraoDeTempo(v, f, &r) || PadraoPorPalavra(v, f, &r)) return r;
+    return LocucaoAposPreposicao(v, f);
+}
 
-    if (v.Tipo(f) != ITEM_PALAVRA) {
-        if (v.Tipo(f) != ITEM_NUMERO && v.Tipo(f) != ITEM_REAL) return 0;
-        if (!PrecedeHora(f)) {
-            if (EhUnidadeTempo(f + 1)) {
-                if (EhVer(f - 1) == 1 || TemVerTipo(f + 2, 5)) return 0;
-                return Padrao(f, 2);
-            }
-            if (TemLema(f + 1, "vez")) return Padrao(f, 2);
+bool LocucaoAdverbial::EhNumero(const Vizinhanca& v, int k) {
+    return TemNumTipo(k, NumeralCardinal) || v.Tipo(k) == ITEM_NUMERO;
+}
+
+// A number: a count of time units or of times, or an expression after it.
+uint32_t LocucaoAdverbial::LocucaoDeNumero(const Vizinhanca& v, int f) {
+    if (v.Tipo(f) != ITEM_NUMERO && v.Tipo(f) != ITEM_REAL) return 0;
+    if (!PrecedeHora(f)) {
+        if (EhUnidadeTempo(f + 1)) {
+            if (EhVer(f - 1) == 1 || TemVerTipo(f + 2, VerboLig)) return 0;
+            return Padrao(f, 2);
         }
-        if (v.Tipo(f) != ITEM_NUMERO) return 0;
-        FimItem = f + 1;
-        return ReconheceLocucao(LOC_AS_CRASE);
+        if (TemLema(f + 1, "vez")) return Padrao(f, 2);
     }
+    if (v.Tipo(f) != ITEM_NUMERO) return 0;
+    FimItem = f + 1;
+    return ReconheceLocucao(LOC_AS_CRASE);
+}
 
+// Reduplications and counts of time.
+bool LocucaoAdverbial::PadraoDeTempo(const Vizinhanca& v, int f, uint32_t* r) {
     const char* w = v.Texto(f);
+    auto padrao = [&](int n) {
+        *r = Padrao(f, n);
+        return true;
+    };
+    auto nenhum = [&] {
+        *r = 0;
+        return true;
+    };
     // Reduplication: dia a dia, cara a cara.
     if ((EhPre(f + 1) || EhCtr(f + 1)) && v.NaLista(f + 1, "de-da-do-com-sem-na-no-por-sobre-para") &&
         v.TextoE(f + 2, w))
-        return Padrao(f, 3);
+        return padrao(3);
     if (w[0] == 'u' && v.NaLista(f, "uma-uns") && v.Comeca(f + 1, 'd') && v.NaLista(f + 1, "das-dos") &&
         v.Comeca(f + 2, 'o') && v.NaLista(f + 2, "outras-outros"))
-        return Padrao(f, 3);
+        return padrao(3);
     if (!PrecedeHora(f)) {
-        if (TemNumTipo(f, 5) && EhUnidadeTempo(f + 1)) {
-            if (EhVer(f - 1) == 1) return 0;
-            if (f > 1 && v.TextoE(f - 1, "e") && EhUnidadeTempo(f - 2)) return 0;
-            if (TemVerTipo(f + 2, 5)) return 0;
-            return Padrao(f, 2);
+        if (TemNumTipo(f, NumeralCardinal) && EhUnidadeTempo(f + 1)) {
+            if (EhVer(f - 1) == 1) return nenhum();
+            if (f > 1 && v.TextoE(f - 1, "e") && EhUnidadeTempo(f - 2)) return nenhum();
+            if (TemVerTipo(f + 2, VerboLig)) return nenhum();
+            return padrao(2);
         }
-        if (TemNumTipo(f, 5) && TemLema(f + 1, "vez")) return Padrao(f, 2);
-        if (v.TextoE(f, "segundo") && EhFronteira(f - 1)) return 0;
+        if (TemNumTipo(f, NumeralCardinal) && TemLema(f + 1, "vez")) return padrao(2);
+        if (v.TextoE(f, "segundo") && EhFronteira(f - 1)) return nenhum();
         if (EhUnidadeTempo(f) && !(f > 0 && v.NaLista(f - 1, "das-dos-sem-nas-nos-por")) && EhVer(f - 1) == 0)
-            return Padrao(f, 1);
-        if (v.TextoE(f, "de") && numero(f + 1) && v.TextoE(f + 2, "a") && numero(f + 3) && EhUnidadeTempo(f + 4))
-            return Padrao(f, 5);
+            return padrao(1);
+        if (v.TextoE(f, "de") && EhNumero(v, f + 1) && v.TextoE(f + 2, "a") && EhNumero(v, f + 3) &&
+            EhUnidadeTempo(f + 4))
+            return padrao(5);
     }
     if (f < Dono->NumItens - 3 && EhDelimitador(f - 1) && EhSub(f + 1) == 1 && EhAdj(f) && !EhPro(f + 3) &&
         v.TextoE(f + 2, "depois"))
-        return Padrao(f, 3);
+        return padrao(3);
+    return false;
+}
 
+// Days of the week, "estes dias", "há dois anos", "mais de", "rumo a", "todo dia".
+bool LocucaoAdverbial::PadraoPorPalavra(const Vizinhanca& v, int f, uint32_t* r) {
+    const char* w = v.Texto(f);
+    auto padrao = [&](int n) {
+        *r = Padrao(f, n);
+        return true;
+    };
     switch (w[0]) {
         case 'd':
-            if (v.TextoE(f, "domingo")) return Padrao(f, 1);
-            break;
+            return v.TextoE(f, "domingo") && padrao(1);
         case 's':
-            if (v.TextoE(f, "s\xE1" "bado")) return Padrao(f, 1);
-            break;
+            return v.TextoE(f, "s\xE1" "bado") && padrao(1);
         case 'e':
             if (v.NaLista(f, "estes") && EhUnidadeTempo(f + 1)) {
                 Item* item = v.Em(f);
@@ -138,43 +166,41 @@ uint32_t LocucaoAdverbial::ReconheceLocAdverbial(int i) {
                     d->Proximo = nullptr;
                     VerificadorGlobal.LiberaDescritor(d);
                 }
-                if (!TemLema(f + 2, "ser")) return Padrao(f, 2);
+                if (!TemLema(f + 2, "ser")) return padrao(2);
             }
-            if (v.NaLista(f, "estas") && EhUnidadeTempo(f + 1) && !TemLema(f + 2, "ser")) return Padrao(f, 2);
-            break;
+            return v.NaLista(f, "estas") && EhUnidadeTempo(f + 1) && !TemLema(f + 2, "ser") && padrao(2);
         case 'h':
-            if (!v.TextoE(f, "h\xE1")) break;
+            if (!v.TextoE(f, "h\xE1")) return false;
             if (v.Comeca(f + 1, 'm') && v.NaLista(f + 1, "mais-menos") && v.TextoE(f + 2, "de") &&
                 f + 3 < Dono->NumItens) {
-                if (numero(f + 3)) {
-                    if (EhUnidadeTempo(f + 4)) return Padrao(f, 5);
+                if (EhNumero(v, f + 3)) {
+                    if (EhUnidadeTempo(f + 4)) return padrao(5);
                 } else if (EhUnidadeTempo(f + 3)) {
-                    return Padrao(f, 4);
+                    return padrao(4);
                 }
             }
             if (f + 1 < Dono->NumItens) {
-                if (numero(f + 1)) {
-                    if (EhUnidadeTempo(f + 2)) return Padrao(f, 3);
+                if (EhNumero(v, f + 1)) {
+                    if (EhUnidadeTempo(f + 2)) return padrao(3);
                 } else if (EhUnidadeTempo(f + 1)) {
-                    return Padrao(f, 2);
+                    return padrao(2);
                 }
             }
-            break;
+            return false;
         case 'm':
-            if (v.NaLista(f, "mais-menos") && v.TextoE(f + 1, "de") && f + 2 < Dono->NumItens && numero(f + 2) &&
-                EhUnidadeTempo(f + 3))
-                return Padrao(f, 4);
-            break;
+            return v.NaLista(f, "mais-menos") && v.TextoE(f + 1, "de") && f + 2 < Dono->NumItens &&
+                   EhNumero(v, f + 2) && EhUnidadeTempo(f + 3) && padrao(4);
         case 'r':
-            if (v.TextoE(f, "rumo") && v.Comeca(f + 1, 'a') && v.NaLista(f + 1, "as-aos")) return Padrao(f, 2);
-            break;
+            return v.TextoE(f, "rumo") && v.Comeca(f + 1, 'a') && v.NaLista(f + 1, "as-aos") && padrao(2);
         case 't':
-            if (v.NaLista(f, "todo-toda") && EhUnidadeTempo(f + 1)) return Padrao(f, 2);
-            break;
+            return v.NaLista(f, "todo-toda") && EhUnidadeTempo(f + 1) && padrao(2);
         default:
-            break;
+            return false;
     }
+}
 
+// The expression table, after the preposition the word may be.
+uint32_t LocucaoAdverbial::LocucaoAposPreposicao(const Vizinhanca& v, int f) {
     uint32_t flags = LOC_SEM_PREP;
     if (v.TextoE(f, "\xE0")) flags = LOC_A_CRASE;
     else if (v.TextoE(f, "\xE0s")) flags = LOC_AS_CRASE;
@@ -244,7 +270,7 @@ uint32_t LocucaoAdverbial::ReconheceLocucao(uint32_t flags) {
                 const int p = PrimeiroItem + 2;
                 const bool fimFrase = EhDelimitador(PrimeiroItem - 1);
                 if (fimFrase && EhVer(p) == 1 && EhAdj(p)) return 0;
-                if (!fimFrase && TemVerTipo(PrimeiroItem - 1, 2)) return 0;
+                if (!fimFrase && TemVerTipo(PrimeiroItem - 1, VerboTransDir)) return 0;
                 flags |= (flags & LOC_A) ? LOC_A_CRASE : LOC_AS_CRASE;
                 Item* inicio = v.Em(PrimeiroItem);
                 if (a & 0x1) {

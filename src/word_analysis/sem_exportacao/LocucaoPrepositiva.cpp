@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "word_analysis/Vizinhanca.h"
@@ -64,7 +65,7 @@ int LocucaoPrepositiva::ReconheceLocPrepositiva(int primeiro) {
     const unsigned char c = static_cast<unsigned char>(TextoPrep[0]);
     if (c == 'a') {
         if (v.NaLista(k, "as") && TemFeminino(k + 1) && EhVer(k + 3) != 1 && EhVer(k + 4) != 1 &&
-            EhVer(k + 5) != 1 && TemVerTipo(k - 1, 3) && !TemVerTipo(k - 1, 2)) {
+            EhVer(k + 5) != 1 && TemVerTipo(k - 1, VerboTransInd) && !TemVerTipo(k - 1, VerboTransDir)) {
             TextoPrep[0] = '\xE0';
             crase = true;
         }

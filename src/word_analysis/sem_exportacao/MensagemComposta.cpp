@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "base/Caracteres.h"
@@ -28,6 +29,25 @@ void EscreveSugestao(int n, const char* texto) {
 
 void DefineQuantidade(int n) {
     if (ListaSugestoes* lista = SugestoesRegistradas) lista->quantidade = static_cast<uint16_t>(n);
+}
+
+// The count of suggestions in the first byte of the host's suggestion buffer.
+void MarcaSugestoes(char* sugestao, int n) {
+    sugestao[0] = static_cast<char>(n);
+    sugestao[2] = 0;
+}
+
+int Semelhantes(const char* palavra, int fatia) {
+    uint32_t n = 0;
+    VerificadorGlobal.Semelhantes(palavra, nullptr, &n, fatia);
+    return static_cast<int>(n);
+}
+
+// The suggestion becomes the next one of the list.
+void Acrescenta(const char* texto, int* n) {
+    EscreveSugestao(*n, texto);
+    ++*n;
+    DefineQuantidade(*n);
 }
 
 char SemAcentoMente(unsigned char c) {
@@ -84,6 +104,44 @@ int PalavraComposta::PessoaTerminacaoMesoclise(const char* terminacao) {
     return 0;
 }
 
+// The element in error (a noun) in the singular; then also the first
+// element with the opposite number.
+void PalavraComposta::SugereSingular(const char* we, const char* wi, int* n) {
+    const int i = ItemAtual, k = i + ItensUnidos, e = ItemErro;
+    char s1[kTamForma], s2[kTamForma];
+    const int g = TemFeminino(e) ? 2 : 1;
+    const int d = TemSubGrau(e, GrauDiminutivo)    ? GrauDiminutivo
+                  : TemSubGrau(e, GrauAumentativo) ? GrauAumentativo
+                                                   : GrauNulo;
+    if (!VerificadorGlobal.Flexiona(we, Sub, s1, g, 1, d)) return;
+    MontaFraseSubstituida(i, k, e, s1);
+    Acrescenta(Sugestao, n);
+    if (VerificadorGlobal.Flexiona(wi, Sub, s2, TemMasculino(i) ? 1 : 2, TemSingular(i) ? 2 : 1, 1) &&
+        std::strcmp(s2, wi) != 0) {
+        PoeSugestao(std::string(s2) + "-" + s1);
+        Acrescenta(Sugestao, n);
+    }
+}
+
+// The element in error (an adjective) in the masculine singular, with the
+// second element in each of its other three forms.
+void PalavraComposta::SugereMasculinoSingular(const char* we, const char* wk, int* n) {
+    const int i = ItemAtual, k = i + ItensUnidos, e = ItemErro;
+    char s1[kTamForma], s2[kTamForma];
+    if (!VerificadorGlobal.Flexiona(we, Adj, s1, 1, 1, 1)) return;
+    MontaFraseSubstituida(i, k, e, s1);
+    Acrescenta(Sugestao, n);
+    const int g = TemMasculino(k) ? 1 : 2, nk = TemSingular(k) ? 1 : 2;
+    const int formas[3][2] = {{g, 3 - nk}, {3 - g, nk}, {3 - g, 3 - nk}};
+    for (const auto& f : formas) {
+        if (!VerificadorGlobal.Flexiona(wk, Adj, s2, f[0], f[1], 1)) continue;
+        char* ultimo = std::strrchr(Sugestao, '-');
+        const size_t base = ultimo ? static_cast<size_t>(ultimo - Sugestao) + 1 : 0;
+        PoeSugestao(std::string(Sugestao, base) + s2);
+        Acrescenta(Sugestao, n);
+    }
+}
+
 int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
     // The host's buffer is read and written all along: no suggestion search
     // of another thread may come between.
@@ -98,11 +156,6 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
     Dono->TextoOriginalItem(wk, k);
     char s1[kTamForma], s2[kTamForma];
     int n = 0;
-    auto acrescenta = [&](const char* texto) {
-        EscreveSugestao(n, texto);
-        ++n;
-        DefineQuantidade(n);
-    };
     auto uma = [&]() {
         EscreveSugestao(0, Sugestao);
         DefineQuantidade(1);
@@ -110,38 +163,14 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
         return 2;
     };
     switch (subcodigo) {
-        case 1: {
+        case 1:
             std::snprintf(Mensagem, kTamMensagem, "<%s> precisa estar no singular.", we);
-            const int g = TemFeminino(e) ? 2 : 1;
-            const int d = TemSubGrau(e, 3) ? 3 : TemSubGrau(e, 2) ? 2 : 1;
-            if (VerificadorGlobal.Flexiona(we, Sub, s1, g, 1, d)) {
-                MontaFraseSubstituida(i, k, e, s1);
-                acrescenta(Sugestao);
-                if (VerificadorGlobal.Flexiona(wi, Sub, s2, TemMasculino(i) ? 1 : 2, TemSingular(i) ? 2 : 1, 1) &&
-                    std::strcmp(s2, wi) != 0) {
-                    PoeSugestao(std::string(s2) + "-" + s1);
-                    acrescenta(Sugestao);
-                }
-            }
+            SugereSingular(we, wi, &n);
             break;
-        }
-        case 2: {
+        case 2:
             std::snprintf(Mensagem, kTamMensagem, "<%s> precisa estar no masculino singular.", we);
-            if (VerificadorGlobal.Flexiona(we, Adj, s1, 1, 1, 1)) {
-                MontaFraseSubstituida(i, k, e, s1);
-                acrescenta(Sugestao);
-                const int g = TemMasculino(k) ? 1 : 2, nk = TemSingular(k) ? 1 : 2;
-                const int formas[3][2] = {{g, 3 - nk}, {3 - g, nk}, {3 - g, 3 - nk}};
-                for (const auto& f : formas) {
-                    if (!VerificadorGlobal.Flexiona(wk, Adj, s2, f[0], f[1], 1)) continue;
-                    char* ultimo = std::strrchr(Sugestao, '-');
-                    const size_t base = ultimo ? static_cast<size_t>(ultimo - Sugestao) + 1 : 0;
-                    PoeSugestao(std::string(Sugestao, base) + s2);
-                    acrescenta(Sugestao);
-                }
-            }
+            SugereMasculinoSingular(we, wk, &n);
             break;
-        }
         case 3:
             std::snprintf(Mensagem, kTamMensagem, "<%s> precisa estar na 3\xAA pessoa do singular.", we);
             if (!VerificadorGlobal.FlexionaVerbo(we, Ver, s1, 1, 1, 3)) return 0;
@@ -154,11 +183,11 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
             const uint32_t outra = c == Sub ? Adj : Sub;
             if (VerificadorGlobal.Flexiona(we, c, s1, TemMasculino(k) ? 1 : 2, TemPlural(k) ? 2 : 1, 1)) {
                 MontaFraseSubstituida(i, k, e, s1);
-                acrescenta(Sugestao);
+                Acrescenta(Sugestao, &n);
             }
             if (VerificadorGlobal.Flexiona(wk, outra, s2, TemMasculino(e) ? 1 : 2, TemPlural(e) ? 2 : 1, 1)) {
                 MontaFraseSubstituida(i, k, k, s2);
-                acrescenta(Sugestao);
+                Acrescenta(Sugestao, &n);
             }
             break;
         }
@@ -169,13 +198,13 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
         case 6:
             std::snprintf(Mensagem, kTamMensagem, "Integrantes da palavra devem estar todas no singular.");
             if (!VerificadorGlobal.Flexiona(we, Adj, s1, TemMasculino(e) ? 1 : 2, 1, 1) ||
-                !VerificadorGlobal.Flexiona(wk, Sub, s2, TemSubGenero(k, 1) ? 1 : 2, 1, 1))
+                !VerificadorGlobal.Flexiona(wk, Sub, s2, TemSubGenero(k, GeneroMasculino) ? 1 : 2, 1, 1))
                 return 0;
             PoeSugestao(std::string(s1) + "-" + s2);
             return uma();
         case 7: {
             const bool sub = EhSub(e) != 0;
-            const int g = (sub ? TemSubGenero(e, 2) : TemAdjGenero(e, 2)) ? 2 : 1;
+            const int g = (sub ? TemSubGenero(e, GeneroFeminino) : TemAdjGenero(e, GeneroFeminino)) ? 2 : 1;
             std::snprintf(Mensagem, kTamMensagem, "Coloque o segundo termo no plural.");
             if (!VerificadorGlobal.Flexiona(we, sub ? Sub : Adj, s1, g, 2, 1)) return 0;
             PoeSugestao(std::string(wi) + "-" + s1);
@@ -194,59 +223,28 @@ int PalavraComposta::GeraMensagemComposta() {
     // of another thread may come between.
     SeguraTrava lex(TravaLexico);
     if (!Mensagem || !Sugestao) return 0;
-    const int i = ItemAtual;
-    const int fatia = static_cast<int>(Dono->Fatia);
-    auto marca = [&](int n) {
-        Sugestao[0] = static_cast<char>(n);
-        Sugestao[2] = 0;
-    };
     auto uma = [&](const char* texto) {
         EscreveSugestao(0, texto);
         DefineQuantidade(1);
-        marca(1);
+        MarcaSugestoes(Sugestao, 1);
         return 2;
-    };
-    auto semelhantes = [&](const char* palavra) {
-        uint32_t n = 0;
-        VerificadorGlobal.Semelhantes(palavra, nullptr, &n, fatia);
-        return static_cast<int>(n);
-    };
-    auto naoExiste = [&]() {
-        const int n = semelhantes(PalavraUnida);
-        marca(n);
-        std::snprintf(Mensagem, kTamMensagem, "<%s> n\xE3o existe.", PalavraUnida);
-        return n;
     };
     switch (TipoErro) {
         case 1:
             return MensagemConcordanciaComposta(static_cast<int>(SubcodigoMensagem));
         case 2:
             return uma(PalavraUnida);
-        case 3: {
-            const int n = naoExiste();
-            ListaSugestoes* lista = SugestoesRegistradas;
-            if ((OpcoesVerificacao & 0x8) || !lista || n <= 0) return 2;
-            // The accent-restored form, when it is among them, goes first.
-            char copia[kTamPalavraUnida];
-            std::snprintf(copia, sizeof copia, "%s", PalavraUnida);
-            Palavra r{};
-            if (VerificadorGlobal.FormaCorreta(copia, &r, Dono->Fatia) != 0) return 2;
-            for (int j = 0; j < n && j < 100; ++j) {
-                const Palavra& p = lista->palavras[j];
-                if (p.length != r.length || std::memcmp(p.letters, r.letters, r.length) != 0) continue;
-                lista->palavras[j] = lista->palavras[0];
-                lista->palavras[0] = r;
-                break;
-            }
-            return 2;
-        }
+        case 3:
+            return MensagemNaoExiste();
         case 4:
-            if (VerificadorGlobal.PalavraErrada(PalavraUnida, fatia, Dono->MascaraDicionarios) != 0) return 0;
+            if (VerificadorGlobal.PalavraErrada(PalavraUnida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) !=
+                0)
+                return 0;
             std::snprintf(Mensagem, kTamMensagem, "Erro na \xEAnclise <%s>.", PalavraUnida);
             return uma(PalavraUnida);
         case 5: {
             char escrito[TextoItens::kMaxTextoItem + 1];
-            Dono->TextoOriginalItem(escrito, i);
+            Dono->TextoOriginalItem(escrito, ItemAtual);
             AjustaCaixa(escrito, PalavraUnida);
             std::snprintf(Mensagem, kTamMensagem, "Erro na \xEAnclise/mes\xF3" "clise <%s>.", PalavraUnida);
             return uma(PalavraUnida);
@@ -255,68 +253,103 @@ int PalavraComposta::GeraMensagemComposta() {
             return 2;
         case 7:
             return MensagemNaoComposta();
-        case 8: {
-            const Item* item = ItemDoTexto(i);
-            TipoErro = 3;
-            const size_t tamanho = item && item->Texto ? std::strlen(item->Texto) : 0;
-            if (tamanho > 5) {
-                const std::string radical(item->Texto, tamanho - 5);
-                const size_t pos = radical.find_first_of("\xE1\xE3\xE2\xE9\xEA\xED\xF3\xF5\xF4\xFA");
-                if (pos != std::string::npos) {
-                    ListaDescr* lista = VerificadorGlobal.ConsultaCategoria(Adj, radical.c_str());
-                    bool feminino = false;
-                    for (const Descritor* d = lista; d && !feminino; d = d->Proximo) {
-                        uint32_t g;
-                        feminino = GeneroLeitura(d, &g) && g == 2;
-                    }
-                    VerificadorGlobal.LiberaCategoria(&lista);
-                    if (feminino && radical[pos] != '\xE3' && pos < std::strlen(PalavraUnida)) {
-                        TipoErro = 2;
-                        PalavraUnida[pos] = SemAcentoMente(static_cast<unsigned char>(PalavraUnida[pos]));
-                    }
-                }
-            }
-            return GeraMensagemComposta();
-        }
-        case 9: {
-            int n = 0;
-            for (const char* p = PalavraUnida; *p && n < 100;) {
-                const char* tab = std::strchr(p, '\t');
-                const size_t m = tab ? static_cast<size_t>(tab - p) : std::strlen(p);
-                const std::string forma(p, m);
-                EscreveSugestao(n++, forma.c_str());
-                if (!tab) break;
-                p = tab + 1;
-            }
-            DefineQuantidade(n);
-            marca(n);
-            return 2;
-        }
-        case 10: {
-            char resto[kTamSugestao];
-            std::snprintf(resto, sizeof resto, "%s", Sugestao);
-            const int n = semelhantes(resto);
-            std::snprintf(Mensagem, kTamMensagem, "<%s%s> n\xE3o existe.", PalavraUnida, resto);
-            marca(0);
-            ListaSugestoes* lista = SugestoesRegistradas;
-            for (int j = 0; lista && j < n && j < 100 && SubcodigoMensagem == 1; ++j) {
-                Palavra& p = lista->palavras[j];
-                if (p.info != Adj && p.info != Sub && p.info != Ver) continue;
-                const size_t m = p.length < sizeof p.letters ? p.length : sizeof p.letters;
-                const std::string palavra(p.letters, m);
-                const bool hifen = !palavra.empty() && std::strchr("aeiouhrs\xE1\xE2\xE9\xED\xF3\xF4\xFA", palavra[0]);
-                const std::string nova = std::string(PalavraUnida) + (hifen ? "-" : "") + palavra;
-                if (nova.size() >= 44) continue;
-                std::memcpy(p.letters, nova.data(), nova.size());
-                p.letters[nova.size()] = '\0';
-                p.length = static_cast<uint8_t>(nova.size());
-            }
-            marca(n);
-            return 2;
-        }
+        case 8:
+            return MensagemAdverbioEmMente();
+        case 9:
+            return MensagemAlternativas();
+        case 10:
+            return MensagemPrefixoSeparado();
         default:
             return 0;
     }
+}
+
+// The word does not exist: the similar words, the accent-restored form first.
+int PalavraComposta::MensagemNaoExiste() {
+    const int n = Semelhantes(PalavraUnida, static_cast<int>(Dono->Fatia));
+    MarcaSugestoes(Sugestao, n);
+    std::snprintf(Mensagem, kTamMensagem, "<%s> n\xE3o existe.", PalavraUnida);
+    ListaSugestoes* lista = SugestoesRegistradas;
+    if ((OpcoesVerificacao & 0x8) || !lista || n <= 0) return 2;
+    char copia[kTamPalavraUnida];
+    std::snprintf(copia, sizeof copia, "%s", PalavraUnida);
+    Palavra r{};
+    if (VerificadorGlobal.FormaCorreta(copia, &r, Dono->Fatia) != 0) return 2;
+    for (int j = 0; j < n && j < 100; ++j) {
+        const Palavra& p = lista->palavras[j];
+        if (p.length != r.length || std::memcmp(p.letters, r.letters, r.length) != 0) continue;
+        lista->palavras[j] = lista->palavras[0];
+        lista->palavras[0] = r;
+        break;
+    }
+    return 2;
+}
+
+// An adverb in -mente keeps no accent of its feminine adjective: then the
+// unaccented form is the one suggestion, else the word does not exist.
+int PalavraComposta::MensagemAdverbioEmMente() {
+    const Item* item = ItemDoTexto(ItemAtual);
+    TipoErro = 3;
+    const size_t tamanho = item && item->Texto ? std::strlen(item->Texto) : 0;
+    if (tamanho > 5) {
+        const std::string radical(item->Texto, tamanho - 5);
+        const size_t pos = radical.find_first_of("\xE1\xE3\xE2\xE9\xEA\xED\xF3\xF5\xF4\xFA");
+        if (pos != std::string::npos) {
+            ListaDescr* lista = VerificadorGlobal.ConsultaCategoria(Adj, radical.c_str());
+            bool feminino = false;
+            for (const Descritor* d = lista; d && !feminino; d = d->Proximo) {
+                uint32_t g;
+                feminino = GeneroLeitura(d, &g) && g == GeneroFeminino;
+            }
+            VerificadorGlobal.LiberaCategoria(&lista);
+            if (feminino && radical[pos] != '\xE3' && pos < std::strlen(PalavraUnida)) {
+                TipoErro = 2;
+                PalavraUnida[pos] = SemAcentoMente(static_cast<unsigned char>(PalavraUnida[pos]));
+            }
+        }
+    }
+    return GeraMensagemComposta();
+}
+
+// PalavraUnida holds the suggestions, separated by tabs.
+int PalavraComposta::MensagemAlternativas() {
+    int n = 0;
+    for (const char* p = PalavraUnida; *p && n < 100;) {
+        const char* tab = std::strchr(p, '\t');
+        const size_t m = tab ? static_cast<size_t>(tab - p) : std::strlen(p);
+        const std::string forma(p, m);
+        EscreveSugestao(n++, forma.c_str());
+        if (!tab) break;
+        p = tab + 1;
+    }
+    DefineQuantidade(n);
+    MarcaSugestoes(Sugestao, n);
+    return 2;
+}
+
+// What follows a prefix is no word: the words similar to it, each joined to
+// the prefix (with a hyphen before a vowel, h, r or s).
+int PalavraComposta::MensagemPrefixoSeparado() {
+    char resto[kTamSugestao];
+    std::snprintf(resto, sizeof resto, "%s", Sugestao);
+    const int n = Semelhantes(resto, static_cast<int>(Dono->Fatia));
+    std::snprintf(Mensagem, kTamMensagem, "<%s%s> n\xE3o existe.", PalavraUnida, resto);
+    MarcaSugestoes(Sugestao, 0);
+    ListaSugestoes* lista = SugestoesRegistradas;
+    for (int j = 0; lista && j < n && j < 100 && SubcodigoMensagem == 1; ++j) {
+        Palavra& p = lista->palavras[j];
+        if (p.info != Adj && p.info != Sub && p.info != Ver) continue;
+        const size_t m = p.length < sizeof p.letters ? p.length : sizeof p.letters;
+        const std::string palavra(p.letters, m);
+        const bool hifen = !palavra.empty() && std::strchr("aeiouhrs\xE1\xE2\xE9\xED\xF3\xF4\xFA", palavra[0]);
+        const std::string nova = std::string(PalavraUnida) + (hifen ? "-" : "") + palavra;
+        if (nova.size() >= 44) continue;
+        std::memcpy(p.letters, nova.data(), nova.size());
+        p.letters[nova.size()] = '\0';
+        p.length = static_cast<uint8_t>(nova.size());
+    }
+    MarcaSugestoes(Sugestao, n);
+    return 2;
 }
 
 // Kind 7: a verb-like first element before a clitic gets the verb forms

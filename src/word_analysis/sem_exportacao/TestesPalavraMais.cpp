@@ -3,6 +3,7 @@
 // governed lists, degrees and the object clitic of a subject pronoun.
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -17,7 +18,7 @@ int ElementoPalavra::SoNom(int i) {
 
 int ElementoPalavra::EhParticipio1(int i) {
     Item* item = ItemPalavra(i);
-    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == 14; }) ? 1 : 0;
+    return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == TempoParticipio; }) ? 1 : 0;
 }
 
 int ElementoPalavra::TemVerPassado(int i) {
@@ -25,7 +26,9 @@ int ElementoPalavra::TemVerPassado(int i) {
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
         switch (v->TempoForma) {
-            case 2: case 3: case 4: case 8: return true;
+            case TempoPretImperfeito: case TempoPretPerfeito: case TempoPretMaisQuePerfeito:
+            case TempoImperfeitoSubj:
+                return true;
             default: return false;
         }
     });
@@ -35,7 +38,8 @@ int ElementoPalavra::TemVerFuturo(int i) {
     Item* item = ItemPalavra(i);
     if (!item) return 0;
     return PosicaoVerbo(item, [](const AtributosVer* v) {
-        return v->TempoForma == 5 || v->TempoForma == 6 || v->TempoForma == 9;
+        return v->TempoForma == TempoFuturoPresente || v->TempoForma == TempoFuturoPreterito ||
+               v->TempoForma == TempoFuturoSubj;
     });
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
+#include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "base/Caracteres.h"
@@ -150,7 +151,8 @@ int PalavraComposta::VerificaPalavra(int i) {
         JuntaPalavraHifenizada(minusculas, sizeof minusculas, 0);
         if (!errada(minusculas)) {
             const Item* pronome = ItemDoTexto(i + 2);
-            if (ItensUnidos == 3 && TemVerPessoa(i, 2) && pronome && Dentro(pronome->Texto, "nos-nas-los-las") &&
+            if (ItensUnidos == 3 && TemVerPessoa(i, SegundaPessoa) && pronome &&
+                Dentro(pronome->Texto, "nos-nas-los-las") &&
                 (EhPre(i - 1) || EhCtr(i - 1) || EhVer(i - 1))) {
                 const size_t n = item->Comprimento < 34 ? item->Comprimento : 34;
                 if (n == 0 || n > std::strlen(PalavraUnida)) return 0;
