@@ -299,7 +299,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     };
 
     // What element i is held to, read when the matcher reaches it.
-    auto restricoes = [&](int i) {
+    auto restricoes = [&](int i) __attribute__((always_inline)) {
         uint32_t* c = restricao[i];
         if (passos[i].marca == M_PAI) {
             c[0] = LeGenero();
