@@ -71,7 +71,7 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativa* alts, int n, int* p
     TextoItens* t = f->Dono;
     const Item* item = inicio >= 0 && inicio < t->NumItens && t->Itens ? t->Itens[inicio] : nullptr;
     uint32_t pendente = 0;
-    auto guardaPendente = [&] {
+    auto guardaPendente = [&]() __attribute__((always_inline)) {
         if (pendente) GuardaTracos(f, TracosDaPalavra(f, inicio, item, pendente), 0, 0, 0);
         pendente = 0;
     };
