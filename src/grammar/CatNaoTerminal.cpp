@@ -310,8 +310,8 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         } else {
             c[0] = c[1] = c[2] = 0;
         }
-        const Elemento& e = r.elementos[passos[i].elemento];
-        if (!e.teste) return;
+        const uint8_t teste = passos[i].teste;
+        if (!teste) return;
         // An agreeing element agrees with its constraints, another with the
         // features its (x) sibling noted, else with the parent's so far.
         if (passos[i].marca == M_PAI)
@@ -320,7 +320,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             std::memcpy(alvo[i], irmao, sizeof irmao);
         else
             alvo[i][0] = LeGenero(), alvo[i][1] = LeNumero(), alvo[i][2] = LePessoa();
-        if (e.teste == TS_PREDICATIVO_NOMINAL) c[0] = 0;
+        if (teste == TS_PREDICATIVO_NOMINAL) c[0] = 0;
     };
 
     const int p0 = *pos;
@@ -334,7 +334,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         if (!filho) b.FaltaMemoria();
         if (filho && ChamaElemento(b, e, filho, pos, restricao[i], forma(p))) {
             const ResultadoTeste teste =
-                e.teste ? TestaSolucao(static_cast<TesteSolucao>(e.teste), this, filho, alvo[i]) : RT_ACEITA;
+                p.teste ? TestaSolucao(static_cast<TesteSolucao>(p.teste), this, filho, alvo[i]) : RT_ACEITA;
             if (teste == RT_RECUSA && b.UltimoNoCasado) {
                 // Not a solution: the element's next one, from the same start
                 // (a nonterminal's match ends at a leaf, left in UltimoNoCasado).
