@@ -115,9 +115,8 @@ void Mede(benchmark::State& state, const std::string& familia, const std::string
         AnaliseTexto* t = new AnaliseTexto(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
         ReconhecedorTeste rec(t);
         prepara(rec);
-        ReconhecedorAtual = &rec;
+        t->Busca->Limites.reconhecedor = &rec;
         const int objetos = t->ContadorElementos;
-        PassosCasamento = 0;
         const size_t base = g_atual.load();
         g_pico = base;
         state.ResumeTiming();
@@ -131,14 +130,13 @@ void Mede(benchmark::State& state, const std::string& familia, const std::string
         }
 
         state.PauseTiming();
-        passos = PassosCasamento;
+        passos = t->Busca->Passos;
         chamadas = static_cast<uint64_t>(rec.TotalChamadas());
         pico = g_pico.load() - base;
         nos = static_cast<size_t>(t->ContadorElementos - objetos);
         memo = 0;
         for (int i = 0; i <= t->NumItens; ++i) memo += t->Itens[i]->Memo.Entradas();
         itens = t->NumItens;
-        ReconhecedorAtual = nullptr;
         delete t;
         state.ResumeTiming();
         if (desistiu) {

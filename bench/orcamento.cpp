@@ -63,9 +63,9 @@ void Mede(benchmark::State& state, const std::string& texto, std::vector<Revisao
         state.ResumeTiming();
         casamentos = t->Analisa(0);
         state.PauseTiming();
-        passos = PassosCasamento;
-        porNos = NosEsgotados;
-        memoriaNos = MemoriaNos;
+        passos = t->Busca->Passos;
+        porNos = t->Busca->NosEsgotados;
+        memoriaNos = t->Busca->MemoriaNos;
         pico = g_pico.load() - base;
         itens = t->NumItens;
         nos = static_cast<size_t>(t->ContadorElementos - objetos);
@@ -82,7 +82,7 @@ void Mede(benchmark::State& state, const std::string& texto, std::vector<Revisao
             r.cpu = Segundos(u1.ru_utime) - Segundos(u0.ru_utime) + r.nucleo;
             r.passos = passos;
             r.porNos = porNos;
-            r.porPassos = !porNos && passos > OrcamentoAtual;
+            r.porPassos = !porNos && passos > LimitesPadrao.passos;
             if (porNos) r.texto = texto;
             revisoes->push_back(r);
         }
@@ -97,7 +97,7 @@ void Mede(benchmark::State& state, const std::string& texto, std::vector<Revisao
     state.counters["nos_MB"] = static_cast<double>(memoriaNos) / (1 << 20);
     if (porNos)
         state.SetLabel("NOS");
-    else if (passos > OrcamentoAtual)
+    else if (passos > LimitesPadrao.passos)
         state.SetLabel("ORCAMENTO");
 }
 
@@ -207,7 +207,7 @@ void ImprimeResumo(const std::vector<Revisao>& rs) {
     }
     const double n = static_cast<double>(rs.size());
     std::printf("Running text: %zu sentences, budget %llu steps and %llu MB of nodes\n", rs.size(),
-                static_cast<unsigned long long>(OrcamentoAtual),
+                static_cast<unsigned long long>(LimitesPadrao.passos),
                 static_cast<unsigned long long>(kMaxMemoriaNos >> 20));
     std::printf("  review time (ms): median %.2f, p90 %.2f, p99 %.2f, slowest %.1f (slowest CPU %.1f)\n",
                 Percentil(ms, 0.5), Percentil(ms, 0.9), Percentil(ms, 0.99), Percentil(ms, 1), Percentil(cpu, 1));
@@ -219,14 +219,13 @@ void ImprimeResumo(const std::vector<Revisao>& rs) {
     // A search cut by its nodes would have to be cut by its steps as well.
     for (const Revisao& r : rs) {
         if (!r.porNos) continue;
-        DefineOrcamentoBusca(OrcamentoAtual, uint64_t(1) << 40, uint64_t(1) << 40);
         AnaliseTexto t(r.texto.c_str(), static_cast<uint32_t>(r.texto.size()), 0, 0xFFFFFFFF);
+        t.Busca->Limites.nos = t.Busca->Limites.memoriaNos = uint64_t(1) << 40;
         const int objetos = t.ContadorElementos;
         t.Analisa(0);
         std::printf("  cut by the nodes, without the cap: %s within the steps after %llu steps and %d nodes\n",
-                    PassosCasamento > OrcamentoAtual ? "not ended" : "ENDED",
-                    static_cast<unsigned long long>(PassosCasamento), t.ContadorElementos - objetos);
-        DefineOrcamentoBusca(OrcamentoAtual);
+                    t.Busca->Esgotada() ? "not ended" : "ENDED",
+                    static_cast<unsigned long long>(t.Busca->Passos), t.ContadorElementos - objetos);
     }
 }
 

@@ -442,9 +442,9 @@ def secao_revisao(lados, origem_frases):
              "budget of a parse run is spent"
              + ("" if tem_corte else " (this build's parser has no such budget yet, so none can be cut)")
              + ". Each cut sentence is reviewed again by its own column's build in a separate process with the "
-             "node cap lifted (`DefineOrcamentoBusca`) and the step budget as it is: the node cap cut it when the "
+             "node cap lifted (the parse run's node limit) and the step budget as it is: the node cap cut it when the "
              "search then ends within the steps or makes more nodes than the cap; the step budget otherwise. "
-             "Steps per second count each parse run's `PassosCasamento` over its CPU time, a search cut by its "
+             "Steps per second count each parse run's steps over its CPU time, a search cut by its "
              "steps at its budget, those cut for their nodes left out. The peak memory is the largest of a "
              "column's review processes' (a new one starts after a sentence that had to be stopped); the "
              "reviews with the node cap lifted do not count in it.\n")

@@ -31,10 +31,34 @@
 
 #include "Opcoes.h"
 #include "cotejo.h"
-// The budget of this build: its limits and the counters of the last parse run.
+// The budget of this build: its limits and the counters of the last parse
+// run. Older builds kept them in globals; newer ones in the run, which
+// reports them where the medidor asks.
+#if __has_include("parser/BuscaCasamento.h")
+#include "parser/BuscaCasamento.h"
+#define COTEJO_BUSCA_NA_REVISAO 1
+#else
 #include "parser/Orcamento.h"
+#endif
 
 namespace {
+
+#ifdef COTEJO_BUSCA_NA_REVISAO
+cotejo::ContasBusca g_contas;
+void PedeContas() { cotejo::LimitesPadrao.relatorio = &g_contas; }
+void ContasDaBusca(uint64_t* passos, uint64_t* nos) {
+    *passos = g_contas.passos;
+    *nos = g_contas.nos;
+}
+void TiraTetoNos(uint64_t teto) { cotejo::LimitesPadrao.nos = teto; }
+#else
+void PedeContas() {}
+void ContasDaBusca(uint64_t* passos, uint64_t* nos) {
+    *passos = cotejo::PassosCasamento;
+    *nos = cotejo::NosCriados;
+}
+void TiraTetoNos(uint64_t teto) { cotejo::DefineOrcamentoBusca(0, teto); }
+#endif
 
 using opcoes::Exige;
 using opcoes::Numero;
@@ -186,7 +210,8 @@ void RevisaUma(const std::string& frase, size_t i, const std::string& traco, std
     double us = Segundos(a, Relogio::now()) * 1e6;
     double cpu = CpuMicrossegundos() - ca;
     getrusage(RUSAGE_SELF, &ub);
-    uint64_t passos = cotejo::PassosCasamento, nos = cotejo::NosCriados;
+    uint64_t passos = 0, nos = 0;
+    ContasDaBusca(&passos, &nos);
     saida << i << "\t" << us << "\t" << cpu << "\t" << Microssegundos(ub.ru_utime) - Microssegundos(ua.ru_utime) << "\t"
           << Microssegundos(ub.ru_stime) - Microssegundos(ua.ru_stime) << "\t" << r << "\t" << frase.size() << "\t"
           << BuscaCortada(traco) << "\t" << passos << "\t" << nos << "\n"
@@ -204,6 +229,7 @@ bool IniciaRevisao(const opcoes::Opcoes& op, const char* nome, std::string* trac
     *traco = dir + "/" + nome + ".traco.txt";
     std::ofstream(*traco, std::ios::binary | std::ios::trunc);
     if (!IniciaCotejo(Exige(op, "lexico"), &buffer, traco->c_str())) return false;
+    PedeContas();
     *frases = LeLinhas(Exige(op, "frases") + ".cp1252");
     res << "rss_lexico_kib\t" << MemoriaKiB("VmRSS") << "\n"
         << "frases\t" << frases->size() << "\n"
@@ -241,7 +267,7 @@ int Reexame(const opcoes::Opcoes& op) {
     std::string traco;
     std::vector<std::string> frases;
     if (!IniciaRevisao(op, "reexame", &traco, &frases)) return 1;
-    cotejo::DefineOrcamentoBusca(0, kSemTeto);
+    TiraTetoNos(kSemTeto);
     std::ofstream cada(Exige(op, "saida") + "/frases_reexaminadas.tsv");
     for (const std::string& l : LeLinhas(Exige(op, "indices"))) {
         size_t i = std::strtoul(l.c_str(), nullptr, 10);

@@ -8,60 +8,43 @@
 
 #include "grammar/Categorias.h"
 #include "grammar/TestesSolucao.h"
+#include "parser/BuscaCasamento.h"
 #include "parser/Reconhecedor.h"
 #include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 
 namespace cotejo {
 
+// The nearest ancestor of each category, and its distance, of the node
+// whose CriaFilhos is running: its children take them from one walk up.
+struct AncestraisCriacao {
+    CatBasica* no[kNumCategorias + 1];
+    int distancia[kNumCategorias + 1];
+};
+
 namespace {
 
 static_assert(kFormaNaoFinita < MemoRegras::kFormas, "the memo keeps the non-finite verb form apart");
 
-// A run past its budget, or short of memory, is over: nothing may match,
-// nothing is written to the memo, and every level returns at once.
-bool BuscaEncerrada() { return FaltouMemoriaParse || OrcamentoEsgotado(); }
-
 const char kErroMensagem[] = "ERRO DE MENSAGEM";
-
-// The depth of the highest clause whose start item made the recursion
-// guard refuse a clause below it, since the rule attempt under way began.
-// Such a failure holds only below that clause. The memo keeps contexts
-// apart by the verb form every node inherits, but the period of a reduced
-// clause has the clause's own form wherever it lies: a failure of it that
-// a clause above caused is not kept.
-int ProfundidadeRecusa = INT_MAX;
-
-// The node whose CriaFilhos is running: its children take its arena
-// without asking their parent's type, and their nearest ancestor of each
-// category from one walk up from it. Touched only under the review lock,
-// like the rest of a parse; no thread-local object, which a new thread
-// would have to allocate.
-struct Ancestrais {
-    CatBasica* no[kNumCategorias + 1];
-    int distancia[kNumCategorias + 1];
-};
-CatNaoTerminal* criador = nullptr;
-const Ancestrais* ancestraisCriador = nullptr;
 
 // Never destroyed, and made before any review: no guard at each call.
 Reconhecedor* const nenhum = new Reconhecedor;
 
-Reconhecedor& Rec() { return ReconhecedorAtual ? *ReconhecedorAtual : *nenhum; }
+Reconhecedor& Rec(const BuscaCasamento& b) { return b.Limites.reconhecedor ? *b.Limites.reconhecedor : *nenhum; }
 
 }  // namespace
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
     : CatTerminal(pai, dono), classe_(Classe(static_cast<int>(categoria))) {
-    if (!pai) {
-        FaltouMemoriaParse = false;
-        IniciaOrcamento();
-    }
+    BuscaCasamento& b = *dono->Busca;
+    if (!pai) b.IniciaContas();
+    CatNaoTerminal* const criador = b.Criador;
     Categoria = categoria;
     ContaAncestrais = ContaSeusAncestrais(categoria);
     if (pai && pai == criador && categoria <= static_cast<uint32_t>(kNumCategorias)) {
-        Ancestral = ancestraisCriador->no[categoria];
-        DistanciaAncestral = ancestraisCriador->distancia[categoria];
+        Ancestral = b.AncestraisCriador->no[categoria];
+        DistanciaAncestral = b.AncestraisCriador->distancia[categoria];
     } else {
         LigaAncestral();
     }
@@ -81,7 +64,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
     }
     void* m = arena_ ? arena_->Aloca(sizeof(CatBasica*) * classe_.numFilhos) : nullptr;
     if (m) filhos_ = std::fill_n(static_cast<CatBasica**>(m), classe_.numFilhos, nullptr) - classe_.numFilhos;
-    if (!filhos_) FaltouMemoriaParse = true;
+    if (!filhos_) b.FaltaMemoria();
 }
 
 // The children live in the arena: their destructors run, their memory goes
@@ -99,9 +82,10 @@ CatNaoTerminal::~CatNaoTerminal() {
 // from inside its Casa or after it matched, so it runs the same.
 void CatNaoTerminal::CriaFilhos() {
     if (FilhosCriados) return;
-    if (!filhos_ || !ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
+    BuscaCasamento& b = *Dono->Busca;
+    if (!filhos_ || !b.ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
     FilhosCriados = 1;
-    Ancestrais ancestrais;
+    AncestraisCriacao ancestrais;
     std::fill_n(ancestrais.no, kNumCategorias + 1, nullptr);
     std::fill_n(ancestrais.distancia, kNumCategorias + 1, 0);
     int distancia = 1;
@@ -112,37 +96,39 @@ void CatNaoTerminal::CriaFilhos() {
         }
     }
     struct Criando {
-        CatNaoTerminal* anterior = criador;
-        const Ancestrais* ancestraisAnterior = ancestraisCriador;
-        Criando(CatNaoTerminal* no, const Ancestrais* a) {
-            criador = no;
-            ancestraisCriador = a;
+        BuscaCasamento& b;
+        CatNaoTerminal* anterior = b.Criador;
+        const AncestraisCriacao* ancestraisAnterior = b.AncestraisCriador;
+        Criando(BuscaCasamento& busca, CatNaoTerminal* no, const AncestraisCriacao* a) : b(busca) {
+            b.Criador = no;
+            b.AncestraisCriador = a;
         }
         ~Criando() {
-            criador = anterior;
-            ancestraisCriador = ancestraisAnterior;
+            b.Criador = anterior;
+            b.AncestraisCriador = ancestraisAnterior;
         }
-    } criando(this, &ancestrais);
+    } criando(b, this, &ancestrais);
     for (int i = 0; i < classe_.numFilhos; ++i) {
         if (filhos_[i]) continue;
         uint8_t cat = classe_.categoriaFilho[i];
         filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono, arena_))
                          : ConstroiNaArena<CatTerminal>(arena_, this, Dono);
-        if (!filhos_[i]) FaltouMemoriaParse = true;
+        if (!filhos_[i]) b.FaltaMemoria();
     }
-    CabeMemoriaNos(arena_->Bytes());
+    b.CabeMemoriaNos(arena_->Bytes());
 }
 
 int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
-    if (!GastaPasso()) return 0;
+    BuscaCasamento& b = *Dono->Busca;
+    if (!b.GastaPasso()) return 0;
     InicioCasamento = *pos;
     const int forma = static_cast<int>(FormaVerbal);
     if (!FilhosCriados) CriaFilhos();
     Casado = 0;
-    if (FaltouMemoriaParse || !filhos_ || OrcamentoEsgotado()) return 0;
+    if (b.Encerrada() || !filhos_) return 0;
     if (FimDeFrase(*pos)) return 0;
     if (const int d = RecursaoPendente(*pos)) {
-        if (Categoria == ID_PERIODO_INDEPENDENTE) ProfundidadeRecusa = std::min(ProfundidadeRecusa, profundidade_ - d);
+        if (Categoria == ID_PERIODO_INDEPENDENTE) b.ProfundidadeRecusa = std::min(b.ProfundidadeRecusa, profundidade_ - d);
         return 0;
     }
     // Every rule attempt starts with an empty description. Only the
@@ -173,22 +159,27 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         if (m == 0) continue;
         tracosRecebidos();
         try {
-            const int recusaAntes = ProfundidadeRecusa;
-            ProfundidadeRecusa = INT_MAX;
-            const bool casou = TentaRegraEmCasa(r, pos);
-            const bool doContexto = periodo && ProfundidadeRecusa < profundidade_;
-            ProfundidadeRecusa = std::min(recusaAntes, ProfundidadeRecusa);
+            // A failure the recursion guard caused holds only below the
+            // clause whose start item it refused. The memo keeps contexts
+            // apart by the verb form every node inherits, but the period of
+            // a reduced clause has the clause's own form wherever it lies: a
+            // failure of it that a clause above caused is not kept.
+            const int recusaAntes = b.ProfundidadeRecusa;
+            b.ProfundidadeRecusa = INT_MAX;
+            const bool casou = TentaRegraEmCasa(b, r, pos);
+            const bool doContexto = periodo && b.ProfundidadeRecusa < profundidade_;
+            b.ProfundidadeRecusa = std::min(recusaAntes, b.ProfundidadeRecusa);
             if (casou) {
                 Casado = 1;
                 DecrementaRegra();
                 if (m != 1) memo.Escreve(chave, r - 1, 1);
-            } else if (BuscaEncerrada()) {
+            } else if (b.Encerrada()) {
                 return 0;
             } else if (m == 2 && !doContexto) {
                 memo.Escreve(chave, r - 1, 0);
             }
         } catch (const std::bad_alloc&) {
-            FaltouMemoriaParse = true;
+            b.FaltaMemoria();
             return 0;
         }
     } while (!Casado);
@@ -196,10 +187,12 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     return 1;
 }
 
-int CatNaoTerminal::TentaRegra(int regra, int* pos) { return TentaRegraEmCasa(regra, pos); }
-int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return CasaVarianteEmCasa(regra, expansao, pos); }
+int CatNaoTerminal::TentaRegra(int regra, int* pos) { return TentaRegraEmCasa(*Dono->Busca, regra, pos); }
+int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
+    return CasaVarianteEmCasa(*Dono->Busca, regra, expansao, pos);
+}
 
-[[gnu::always_inline]] inline int CatNaoTerminal::TentaRegraEmCasa(int regra, int* pos) {
+[[gnu::always_inline]] inline int CatNaoTerminal::TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
     uint8_t& contador = ContadorVariante[regra - 1];
     const int x = static_cast<int>(r.expansoes.size());
@@ -210,17 +203,18 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
             contador = 1;
             return 0;
         }
-        if (CasaVarianteEmCasa(regra, k, pos)) {
+        if (CasaVarianteEmCasa(b, regra, k, pos)) {
             --contador;
             return 1;
         }
-        if (BuscaEncerrada()) return 0;
+        if (b.Encerrada()) return 0;
         for (int i : r.filhos)
             if (CatBasica* f = filhos_[i]) f->ReiniciaRegra();
     }
 }
 
-[[gnu::always_inline]] inline int CatNaoTerminal::ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* c, uint32_t forma) {
+[[gnu::always_inline]] inline int CatNaoTerminal::ChamaElemento(BuscaCasamento& b, const Elemento& e, CatBasica* filho, int* pos,
+                                                                   const uint32_t* c, uint32_t forma) {
     // The verb form is handed to a child as it is called, not to every child
     // at each Casa: only a child's own match reads it, and this node's form
     // does not change while its Casa runs. forma is this node's own form for
@@ -230,12 +224,12 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
         nt->FormaVerbal = e.forma ? e.forma : forma;
         return nt->Casa(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
-    if (!GastaPasso()) return 0;
+    if (!b.GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
     // A verb leaf keeps the form it found; each attempt is held to the
     // form again, so that a match depends on the call alone.
     if (classe_.recebeForma[e.filho]) f->FormaVerbal = forma;
-    Reconhecedor& rec = Rec();
+    Reconhecedor& rec = Rec(b);
     switch (e.tipo) {
         case E_LISTA:
             return rec.ReconheceLista(f, pos, e.lista.c_str(), c[0], c[1], c[2]);
@@ -274,7 +268,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
     }
 }
 
-[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(int regra, int expansao, int* pos) {
+[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(BuscaCasamento& b, int regra, int expansao, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
     const PassoExpansao* passos = r.passos[expansao].data();
     const int m = static_cast<int>(r.passos[expansao].size());
@@ -305,7 +299,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
     };
 
     // What element i is held to, read when the matcher reaches it.
-    auto restricoes = [&](int i) {
+    auto restricoes = [&](int i) __attribute__((always_inline)) {
         uint32_t* c = restricao[i];
         if (passos[i].marca == M_PAI) {
             c[0] = LeGenero();
@@ -316,8 +310,8 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
         } else {
             c[0] = c[1] = c[2] = 0;
         }
-        const Elemento& e = r.elementos[passos[i].elemento];
-        if (!e.teste) return;
+        const uint8_t teste = passos[i].teste;
+        if (!teste) return;
         // An agreeing element agrees with its constraints, another with the
         // features its (x) sibling noted, else with the parent's so far.
         if (passos[i].marca == M_PAI)
@@ -326,7 +320,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
             std::memcpy(alvo[i], irmao, sizeof irmao);
         else
             alvo[i][0] = LeGenero(), alvo[i][1] = LeNumero(), alvo[i][2] = LePessoa();
-        if (e.teste == TS_PREDICATIVO_NOMINAL) c[0] = 0;
+        if (teste == TS_PREDICATIVO_NOMINAL) c[0] = 0;
     };
 
     const int p0 = *pos;
@@ -337,15 +331,15 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
         const PassoExpansao& p = passos[i];
         const Elemento& e = r.elementos[p.elemento];
         CatBasica* filho = filhos[e.filho];
-        if (!filho) FaltouMemoriaParse = true;
-        if (filho && ChamaElemento(e, filho, pos, restricao[i], forma(p))) {
+        if (!filho) b.FaltaMemoria();
+        if (filho && ChamaElemento(b, e, filho, pos, restricao[i], forma(p))) {
             const ResultadoTeste teste =
-                e.teste ? TestaSolucao(static_cast<TesteSolucao>(e.teste), this, filho, alvo[i]) : RT_ACEITA;
-            if (teste == RT_RECUSA && UltimoNoCasado) {
+                p.teste ? TestaSolucao(static_cast<TesteSolucao>(p.teste), this, filho, alvo[i]) : RT_ACEITA;
+            if (teste == RT_RECUSA && b.UltimoNoCasado) {
                 // Not a solution: the element's next one, from the same start
                 // (a nonterminal's match ends at a leaf, left in UltimoNoCasado).
-                ++UltimoNoCasado->RegraAtual;
-                UltimoNoCasado = nullptr;
+                ++b.UltimoNoCasado->RegraAtual;
+                b.UltimoNoCasado = nullptr;
                 *pos = inicio[i];
                 continue;
             }
@@ -367,24 +361,24 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) { return Cas
             }
             const bool folha = e.tipo != E_CATEGORIA;
             if (i + 1 == m) {
-                if (folha) UltimoNoCasado = filho;
+                if (folha) b.UltimoNoCasado = filho;
                 return 1;
             }
-            ultimo[i] = folha ? filho : UltimoNoCasado;
+            ultimo[i] = folha ? filho : b.UltimoNoCasado;
             ++i;
             inicio[i] = *pos;
             restricoes(i);
             continue;
         }
-        if (i == 0 || BuscaEncerrada()) {
+        if (i == 0 || b.Encerrada()) {
             *pos = p0;
             return 0;
         }
         --i;
-        UltimoNoCasado = ultimo[i];
-        if (UltimoNoCasado) {
-            ++UltimoNoCasado->RegraAtual;
-            UltimoNoCasado = nullptr;
+        b.UltimoNoCasado = ultimo[i];
+        if (b.UltimoNoCasado) {
+            ++b.UltimoNoCasado->RegraAtual;
+            b.UltimoNoCasado = nullptr;
         }
         *pos = inicio[i];
         // A lemma has one solution only: asking it again would find none.

@@ -8,9 +8,10 @@
 #include "grammar/Gramatica.h"
 #include "parser/ArenaNos.h"
 #include "parser/CatTerminal.h"
-#include "parser/Orcamento.h"
 
 namespace cotejo {
+
+class BuscaCasamento;
 
 class CatNaoTerminal : public CatTerminal {
 public:
@@ -46,11 +47,13 @@ protected:
 
 private:
     // forma: the verb form a verb leaf is held to.
-    int ChamaElemento(const Elemento& e, CatBasica* filho, int* pos, const uint32_t* restricao, uint32_t forma);
+    int ChamaElemento(BuscaCasamento& b, const Elemento& e, CatBasica* filho, int* pos, const uint32_t* restricao,
+                      uint32_t forma);
     // The bodies of TentaRegra and CasaVariante, built into Casa: a search
-    // step then makes one call per level of the tree, not four.
-    int TentaRegraEmCasa(int regra, int* pos);
-    int CasaVarianteEmCasa(int regra, int expansao, int* pos);
+    // step then makes one call per level of the tree, not four. b is the
+    // run, read once per Casa.
+    int TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos);
+    int CasaVarianteEmCasa(BuscaCasamento& b, int regra, int expansao, int* pos);
 
     CatBasica** filhos_ = nullptr;  // in the arena, like the children
     ArenaNos* arena_ = nullptr;

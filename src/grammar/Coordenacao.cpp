@@ -1,6 +1,7 @@
 // What a compound hands its user: gender and person from its two members,
 // number from its mandatory coordinator.
 #include "grammar/Categorias.h"
+#include "parser/BuscaCasamento.h"
 #include "parser/Reconhecedor.h"
 
 namespace cotejo {
@@ -38,8 +39,9 @@ uint32_t CatCompostoCoordenado::GeneroCoordenado(int regra) {
 
 uint32_t CatCompostoCoordenado::NumeroCoordenado(int regra) {
     CatBasica* c = Filho(classe_.regras[regra - 1].coordenador);
-    if (!c || !ReconhecedorAtual) return Numero;
-    switch (ReconhecedorAtual->TipoConCoordenativa(this, c->InicioCasamento)) {
+    Reconhecedor* rec = Dono->Busca->Limites.reconhecedor;
+    if (!c || !rec) return Numero;
+    switch (rec->TipoConCoordenativa(this, c->InicioCasamento)) {
         case 1: Numero = kPlural; break;
         case 3: Numero = 0; break;
         default: break;

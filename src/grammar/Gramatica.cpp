@@ -160,6 +160,7 @@ std::vector<PassoExpansao> Passos(const std::vector<Elemento>& elementos, const 
         p.aposFinito = e.verbo && finito >= 0 && static_cast<int>(i) > finito;
         p.auxiliar = e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX;
         p.folhaVerbo = e.verbo && e.tipo == E_TERMINAL;
+        p.teste = e.teste;
         passos.push_back(p);
     }
     return passos;

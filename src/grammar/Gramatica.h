@@ -58,6 +58,7 @@ struct PassoExpansao {
     bool aposFinito = false;      // a verb after the chain's finite verb
     bool auxiliar = false;        // verbo(aux)
     bool folhaVerbo = false;      // a verb leaf: hands up number and person only
+    uint8_t teste = 0;            // the element's, read here with the rest of the step
 };
 
 struct RegraCompilada {

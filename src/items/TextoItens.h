@@ -9,6 +9,8 @@
 
 namespace cotejo {
 
+class BuscaCasamento;
+
 class TextoItens {
 public:
     static constexpr int kMaxItens = 2048;
@@ -37,6 +39,8 @@ public:
     Item** Itens = nullptr;
     int32_t NumItens = 0;  // while items are made, the count; then the end item's index
     int32_t ContadorElementos = 0;
+    // The parse run of the review, which owns it; the nodes reach it here.
+    BuscaCasamento* Busca = nullptr;
 
 protected:
     // Only a review is made, and only the review frees the items.

@@ -23,7 +23,7 @@ int Casa(CatTerminal* f, int j, int n, int* pos, Alternativa alternativa) {
             return 0;
         }
         if (alternativa(k)) {
-            UltimoNoCasado = f;
+            f->Dono->Busca->UltimoNoCasado = f;
             return 1;
         }
         f->ContadorAlternativa[j] = static_cast<uint8_t>(k + 1);
@@ -71,8 +71,8 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativa* alts, int n, int* p
     TextoItens* t = f->Dono;
     const Item* item = inicio >= 0 && inicio < t->NumItens && t->Itens ? t->Itens[inicio] : nullptr;
     uint32_t pendente = 0;
-    auto guardaPendente = [&] {
-        if (pendente) GuardaTracos(f, TracosDaPalavra(inicio, item, pendente), 0, 0, 0);
+    auto guardaPendente = [&]() __attribute__((always_inline)) {
+        if (pendente) GuardaTracos(f, TracosDaPalavra(f, inicio, item, pendente), 0, 0, 0);
         pendente = 0;
     };
     for (;;) {
@@ -104,7 +104,7 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativa* alts, int n, int* p
             else
                 guardaPendente();
             if (executa(k)) {
-                UltimoNoCasado = f;
+                f->Dono->Busca->UltimoNoCasado = f;
                 return 1;
             }
         }

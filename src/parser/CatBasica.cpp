@@ -1,12 +1,10 @@
 #include "parser/CatBasica.h"
 
+#include "parser/BuscaCasamento.h"
 #include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 
 namespace cotejo {
-
-CatBasica* UltimoNoCasado = nullptr;
-bool FaltouMemoriaParse = false;
 
 namespace {
 
@@ -20,7 +18,9 @@ constexpr uint32_t kPERIODO = 2, kOSS = 49, kOSSAPO = 51, kORI = 57, kORP = 58, 
 CatBasica::CatBasica(CatBasica* pai, TextoItens* dono) : ElementoPalavra(dono), Pai(pai) {}
 
 CatBasica::~CatBasica() {
-    if (UltimoNoCasado == this) UltimoNoCasado = nullptr;
+    // Every node belongs to a review, whose run outlives its trees.
+    CatBasica*& ultimo = Dono->Busca->UltimoNoCasado;
+    if (ultimo == this) ultimo = nullptr;
 }
 
 bool CatBasica::ComecaImpressao(int profundidade, std::string* recuo) {

@@ -105,14 +105,4 @@ public:
     uint32_t LePessoa() { return TracosCalculados ? PegaPessoa() : Pessoa; }
 };
 
-// The leaf that matched last. The parse run raises its RegraAtual to move
-// the search on; a node clears it when it is deleted, so it never points
-// into a freed tree.
-extern CatBasica* UltimoNoCasado;
-
-// Set when a node or a memo entry could not be allocated; every Casa then
-// fails at once, so the parse run ends with the parses counted so far.
-// A new root clears it.
-extern bool FaltouMemoriaParse;
-
 }  // namespace cotejo

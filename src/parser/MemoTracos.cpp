@@ -4,8 +4,6 @@
 
 namespace cotejo {
 
-MemoTracos MemoTracosBusca;
-
 void MemoTracos::Inicia(int itens) {
     n_ = 0;
     itens_.reset(itens > 0 ? new (std::nothrow) PorItem[itens] : nullptr);

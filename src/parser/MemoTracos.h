@@ -66,7 +66,4 @@ private:
     int n_ = 0;
 };
 
-// The parse run's memo; touched only under the review lock.
-extern MemoTracos MemoTracosBusca;
-
 }  // namespace cotejo

@@ -21,31 +21,4 @@ constexpr uint64_t kMaxMemoriaNos = uint64_t(60) << 20;
 // Nodes one parse run may make: by default as many as their memory allows.
 constexpr uint64_t kMaxNosBusca = ~uint64_t(0);
 
-// Steps spent and nodes made since the run (or the last root node) started.
-extern uint64_t PassosCasamento;
-extern uint64_t NosCriados;
-extern uint64_t OrcamentoAtual, MaxNosAtual;
-// The memory the run's nodes took when last counted.
-extern uint64_t MemoriaNos;
-// Set when the run ended because its nodes reached their cap (in number or
-// in memory) rather than its steps the budget.
-extern bool NosEsgotados;
-
-// Spends one step; false once the run is past its budget.
-inline bool GastaPasso() { return ++PassosCasamento <= OrcamentoAtual; }
-inline bool OrcamentoEsgotado() { return PassosCasamento > OrcamentoAtual; }
-inline void IniciaOrcamento() {
-    PassosCasamento = NosCriados = MemoriaNos = 0;
-    NosEsgotados = false;
-}
-// Counts n nodes about to be made; false, with the budget spent, when they
-// would pass the run's cap.
-bool ReservaNos(uint64_t n);
-// False, with the budget spent, when the run's nodes take more than the cap
-// on their memory.
-bool CabeMemoriaNos(uint64_t bytes);
-
-// For tests only: a smaller budget; 0 puts the constant back.
-void DefineOrcamentoBusca(uint64_t passos, uint64_t nos = 0, uint64_t memoriaNos = 0);
-
 }  // namespace cotejo

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "parser/CatTerminal.h"
-#include "parser/MemoTracos.h"
+#include "parser/BuscaCasamento.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"
 
@@ -52,20 +52,21 @@ struct Tracos {
 };
 
 // The word's own gender (under mascara), number and person; item is the
-// item at i.
-[[gnu::always_inline]] inline Tracos TracosDaPalavra(int i, const Item* item, uint32_t mascara) {
+// item at i, and f the leaf asking.
+[[gnu::always_inline]] inline Tracos TracosDaPalavra(const CatTerminal* f, int i, const Item* item, uint32_t mascara) {
     Tracos t;
     AnalisePalavra* a = item->Analise;
     if (!a) return t;
-    if (MemoTracosBusca.LeTracos(i, mascara, item->MascaraClasses, &t.genero, &t.numero, &t.pessoa)) return t;
-    if (!MemoTracosBusca.LeGenero(i, mascara, item->MascaraClasses, &t.genero)) {
+    MemoTracos& memo = f->Dono->Busca->Tracos;
+    if (memo.LeTracos(i, mascara, item->MascaraClasses, &t.genero, &t.numero, &t.pessoa)) return t;
+    if (!memo.LeGenero(i, mascara, item->MascaraClasses, &t.genero)) {
         t.genero = static_cast<uint32_t>(a->GeneroNucleo(mascara));
-        MemoTracosBusca.GuardaGenero(i, mascara, item->MascaraClasses, t.genero);
+        memo.GuardaGenero(i, mascara, item->MascaraClasses, t.genero);
     }
-    if (!MemoTracosBusca.LeNumeroPessoa(i, &t.numero, &t.pessoa)) {
+    if (!memo.LeNumeroPessoa(i, &t.numero, &t.pessoa)) {
         t.numero = static_cast<uint32_t>(a->NumeroNucleo());
         t.pessoa = static_cast<uint32_t>(a->PessoaNucleo());
-        MemoTracosBusca.GuardaNumeroPessoa(i, t.numero, t.pessoa);
+        memo.GuardaNumeroPessoa(i, t.numero, t.pessoa);
     }
     return t;
 }

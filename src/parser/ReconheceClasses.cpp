@@ -22,7 +22,7 @@ int ReconhecedorNucleo::ReconheceComTracos(CatTerminal* f, int* pos, uint32_t bi
                                            bool pessoaConta, uint32_t genero, uint32_t numero, uint32_t pessoa) {
     Item* item = Inicia(f, *pos);
     if (!item) return 0;
-    const Tracos palavra = TracosDaPalavra(*pos, item, bit);
+    const Tracos palavra = TracosDaPalavra(f, *pos, item, bit);
     GuardaTracos(f, palavra, 0, 0, 0);
     if (FalhaUmaVez(f)) return 0;
     if (!(item->MascaraClasses & bit)) return 0;

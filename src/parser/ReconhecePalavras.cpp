@@ -24,7 +24,7 @@ int ReconhecedorNucleo::ReconheceCanonica(CatTerminal* f, int* pos, const char* 
     Item* item = Inicia(f, *pos);
     if (!item || FalhaUmaVez(f)) return 0;
     if (!lema || !f->TemLema(*pos, lema)) return 0;
-    GuardaTracos(f, TracosDaPalavra(*pos, item, item->MascaraClasses), genero, numero, pessoa);
+    GuardaTracos(f, TracosDaPalavra(f, *pos, item, item->MascaraClasses), genero, numero, pessoa);
     return ReconheceuCopia(f, pos, lema, "canonica", 1);
 }
 
@@ -80,7 +80,7 @@ int ReconhecedorNucleo::ReconheceLista(CatTerminal* f, int* pos, const char* lis
     if (!e.itens && item->Leituras && item->Leituras->Lema)
         e = ProcuraChave(lista, "<", item->Leituras->Lema, ">", seguinte);
     if (!e.itens) return 0;
-    GuardaTracos(f, TracosDaPalavra(i, item, item->MascaraClasses), genero, numero, pessoa);
+    GuardaTracos(f, TracosDaPalavra(f, i, item, item->MascaraClasses), genero, numero, pessoa);
     if (e.itens == 1) return Reconheceu(f, pos, item->Texto, "lista", 1);
     return ReconheceuCopia(f, pos, e.dupla.c_str(), "lista", 2);
 }

@@ -1,5 +1,6 @@
 #include "parser/Reconhecedor.h"
 
+#include "parser/BuscaCasamento.h"
 #include "parser/ReconhecedorNucleo.h"
 
 namespace cotejo {
@@ -10,10 +11,10 @@ ReconhecedorNucleo nucleo;
 
 }  // namespace
 
-// Reached by no export: for the tests.
 Reconhecedor* ReconhecedorPadrao() { return &nucleo; }
 
-Reconhecedor* ReconhecedorAtual = &nucleo;
+// Here, after the recogniser it names, so that it is made after it.
+LimitesBusca LimitesPadrao{.reconhecedor = &nucleo};
 
 // The interface's own answers: no word matches anything.
 int Reconhecedor::CasaCoordenador(CatTerminal*, int*) { return 0; }

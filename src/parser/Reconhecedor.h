@@ -1,6 +1,6 @@
 // The terminal-element matchers, the recognisers the rules call directly
 // and the one word test the coordination asks. The grammar reaches words
-// only through this interface; the instance in ReconhecedorAtual answers.
+// only through this interface; the instance in the run's limits answers.
 // Every operation follows the next-solution protocol on the leaf it gets.
 #pragma once
 #include <cstdint>
@@ -49,8 +49,7 @@ public:
     virtual uint32_t TipoConCoordenativa(CatBasica* no, int i);
 };
 
-// The recogniser the parser uses: the real one (ReconhecedorPadrao) unless
-// a test installs its own; null answers no match everywhere.
-extern Reconhecedor* ReconhecedorAtual;
+// The real one: it holds no state, so every run shares it.
+Reconhecedor* ReconhecedorPadrao();
 
 }  // namespace cotejo

@@ -137,7 +137,4 @@ private:
                            const char* rotulo);
 };
 
-// The instance a review uses unless a test installs its own.
-Reconhecedor* ReconhecedorPadrao();
-
 }  // namespace cotejo

@@ -3,8 +3,7 @@
 #include <new>
 
 #include "grammar/CatFRASE.h"
-#include "parser/MemoTracos.h"
-#include "parser/Orcamento.h"
+#include "parser/BuscaCasamento.h"
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
 #include "base/FaltaMemoria.h"
@@ -28,43 +27,45 @@ bool EhFimDeCasamento(uint8_t tipo) {
 
 int AnaliseTexto::Analisa(int primeiro) {
     int contagem = 0;
-    IniciaOrcamento();
-    FaltouMemoriaParse = false;
+    busca_.IniciaContas();
     bool semMemoria = false;
     {
         const ContaFaltasMemoria faltas;
         // The words' features are kept for this run only, however it ends.
         struct Tracos {
-            explicit Tracos(int itens) { MemoTracosBusca.Inicia(itens); }
-            ~Tracos() { MemoTracosBusca.Encerra(); }
-        } tracos(NumItens + 1);
+            MemoTracos& memo;
+            Tracos(MemoTracos& m, int itens) : memo(m) { memo.Inicia(itens); }
+            ~Tracos() { memo.Encerra(); }
+        } tracos(busca_.Tracos, NumItens + 1);
         try {
-            Busca(primeiro, &contagem);
+            BuscaCasamentos(primeiro, &contagem);
         } catch (const std::bad_alloc&) {
             semMemoria = true;
         }
-        semMemoria = semMemoria || FaltouMemoriaParse || faltas.Houve();
+        semMemoria = semMemoria || busca_.FaltouMemoria || faltas.Houve();
     }
-    UltimoNoCasado = nullptr;
+    busca_.UltimoNoCasado = nullptr;
+    busca_.Relata();
     // A search that ran out of memory found an unknown part of the parses:
     // its count is no answer, whether it is 0 or not.
     if (semMemoria) {
         EscreveTraco("Busca interrompida: mem\xF3ria esgotada\r\n");
         return kSemMemoria;
     }
-    if (OrcamentoEsgotado()) EscreveTraco("Busca interrompida\r\n");
+    if (busca_.Esgotada()) EscreveTraco("Busca interrompida\r\n");
     EscreveTraco("Total de casamentos: %d\r\n", contagem);
     return contagem;
 }
 
-void AnaliseTexto::Busca(int primeiro, int* contagem) {
+void AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
     Item* inicio = PegaItem(primeiro);
     if (inicio && !inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
     if (!inicio) return;
     if (!inicio->Raiz) throw std::bad_alloc();
     CatFRASE* raiz = inicio->Raiz;
     raiz->CriaFilhos();
-    UltimoNoCasado = nullptr;
+    CatBasica*& ultimo = busca_.UltimoNoCasado;
+    ultimo = nullptr;
     int pos = primeiro;
     while (raiz->Casa(&pos, 0, 0, 0)) {
         // A parse that took the end item itself leaves pos past it: the
@@ -76,9 +77,9 @@ void AnaliseTexto::Busca(int primeiro, int* contagem) {
             raiz->Imprime(0);
         }
         pos = primeiro;
-        if (UltimoNoCasado) {
-            ++UltimoNoCasado->RegraAtual;
-            UltimoNoCasado = nullptr;
+        if (ultimo) {
+            ++ultimo->RegraAtual;
+            ultimo = nullptr;
         }
         if (*contagem >= kMaxCasamentos) break;
     }

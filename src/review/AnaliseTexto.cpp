@@ -30,6 +30,7 @@ char* CopiaTexto(const char* texto, size_t n) {
 
 AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, uint32_t mascara)
     : TextoItens(tamanho, fatia, mascara) {
+    Busca = &busca_;
     if (!texto) {
         texto = "";
         Tamanho = 0;

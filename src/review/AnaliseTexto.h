@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "items/TextoItens.h"
+#include "parser/BuscaCasamento.h"
 
 namespace cotejo {
 
@@ -36,13 +37,17 @@ public:
 
 private:
     // The search of Analisa: counts and prints the parses into *contagem.
-    void Busca(int primeiro, int* contagem);
+    void BuscaCasamentos(int primeiro, int* contagem);
     bool FazItens(const char* texto);
     bool EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarca);
     bool CortaNoLimite(bool fimComMarca);
     bool CriaObjetosItens();
     void ImprimeItens();
     void LiberaItem(int i);
+
+    // Lives as long as the review, so that its limits, set before a run,
+    // hold for it, and the nodes the review frees still find it.
+    BuscaCasamento busca_;
 };
 
 }  // namespace cotejo

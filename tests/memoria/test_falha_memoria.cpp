@@ -11,7 +11,6 @@
 #include "FalhaAlocacao.h"
 #include "cotejo.h"
 #include "checker/Verificador.h"
-#include "parser/ReconhecedorNucleo.h"
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
 #include "base/Caracteres.h"
@@ -41,7 +40,6 @@ const Caso kCasos[] = {
 class FalhaMemoria : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
-        ReconhecedorAtual = ReconhecedorPadrao();
         ASSERT_EQ(VorInic(0, traco.Caminho().c_str(), nullptr), 0);
         ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/" + GetParam().lexico).c_str(), 0), 0);
         traco.Esvazia();

@@ -108,7 +108,7 @@ TEST(Impressao, LeafOfAFailedAttemptIsNotPrinted) {
     int pos = 0;
     ASSERT_EQ(oi.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(pos, 2);
-    ++UltimoNoCasado->RegraAtual;
+    ++r.Busca().UltimoNoCasado->RegraAtual;
     pos = 0;
     ASSERT_EQ(oi.Casa(&pos, 0, 0, 0), 0);
     pos = 2;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "grammar/Categorias.h"
-#include "parser/Orcamento.h"
+#include "parser/BuscaCasamento.h"
 #include "support/ReconhecedorTeste.h"
 
 namespace cotejo {
@@ -14,11 +14,11 @@ namespace {
 
 using teste::Revisao;
 
-// A smaller budget for one test.
-struct OrcamentoReduzido {
-    explicit OrcamentoReduzido(uint64_t passos, uint64_t nos = 0) { DefineOrcamentoBusca(passos, nos); }
-    ~OrcamentoReduzido() { DefineOrcamentoBusca(0); }
-};
+// A smaller budget for the run of r; 0 leaves a limit as it is.
+void Reduz(Revisao& r, uint64_t passos, uint64_t nos = 0) {
+    if (passos) r.Busca().Limites.passos = passos;
+    if (nos) r.Busca().Limites.nos = nos;
+}
 
 const char kCorte[] = "Busca interrompida\r\r\n";
 
@@ -39,11 +39,11 @@ TEST(Orcamento, CutRunTracesTheCutBeforeTheTotal) {
         EXPECT_EQ(r.t->Analisa(0), 1);
         EXPECT_EQ(r.Traco().find("Busca"), std::string::npos);
     }
-    OrcamentoReduzido orcamento(3);
     Revisao r("Ele tarfa.");
+    Reduz(r, 3);
     EleTarfa(r, 1);
     EXPECT_EQ(r.t->Analisa(0), 0);
-    EXPECT_TRUE(OrcamentoEsgotado());
+    EXPECT_TRUE(r.Busca().Esgotada());
     EXPECT_TRUE(TerminaCom(r.Traco(), std::string(kCorte) + "Total de casamentos: 0\r\r\n")) << r.Traco();
 }
 
@@ -57,16 +57,16 @@ TEST(Orcamento, BudgetSpentAfterTheFirstOfTwoParsesKeepsItsTree) {
         raiz.CriaFilhos();
         int pos = 0;
         ASSERT_EQ(raiz.Casa(&pos, 0, 0, 0), 1);
-        primeira = PassosCasamento;
+        primeira = r.Busca().Passos;
     }
     {
         Revisao r("Ele tarfa.");
         EleTarfa(r, 2);
         ASSERT_EQ(r.t->Analisa(0), 2);
-        ASSERT_GT(PassosCasamento, primeira);
+        ASSERT_GT(r.Busca().Passos, primeira);
     }
-    OrcamentoReduzido orcamento(primeira);
     Revisao r("Ele tarfa.");
+    Reduz(r, primeira);
     EleTarfa(r, 2);
     EXPECT_EQ(r.t->Analisa(0), 1);
     const std::string t = r.Traco();
@@ -82,28 +82,28 @@ TEST(Orcamento, NodesPastTheirCapCutTheRunLikeSteps) {
         Revisao r("Ele tarfa.");
         EleTarfa(r, 1);
         ASSERT_EQ(r.t->Analisa(0), 1);
-        nos = NosCriados;
+        nos = r.Busca().NosCriados;
         ASSERT_GT(nos, 5u);
     }
     {
-        OrcamentoReduzido orcamento(0, nos);
         Revisao r("Ele tarfa.");
+        Reduz(r, 0, nos);
         EleTarfa(r, 1);
         EXPECT_EQ(r.t->Analisa(0), 1);
         EXPECT_EQ(r.Traco().find("Busca"), std::string::npos);
     }
     // The root's five children fit; its first Casa's grandchildren do not.
-    OrcamentoReduzido orcamento(0, 5);
     Revisao r("Ele tarfa.");
+    Reduz(r, 0, 5);
     EleTarfa(r, 1);
     EXPECT_EQ(r.t->Analisa(0), 0);
-    EXPECT_EQ(NosCriados, 5u);
+    EXPECT_EQ(r.Busca().NosCriados, 5u);
     EXPECT_TRUE(TerminaCom(r.Traco(), std::string(kCorte) + "Total de casamentos: 0\r\r\n")) << r.Traco();
 }
 
 TEST(Orcamento, PastTheBudgetEveryMatchFailsAtOnce) {
-    OrcamentoReduzido orcamento(1);
     Revisao r("Ele tarfa.");
+    Reduz(r, 1);
     EleTarfa(r, 1);
     CatFRASE raiz(nullptr, r.t);
     raiz.CriaFilhos();

@@ -34,13 +34,13 @@ TEST(Protocolo, SingleParseGivesNothingNextThenStartsAgain) {
     int pos = 0;
     ASSERT_EQ(raiz.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(pos, 2);
-    ASSERT_NE(UltimoNoCasado, nullptr);
-    EXPECT_NE(UltimoNoCasado->Descricao.find("tarfa"), std::string::npos);
+    ASSERT_NE(r.Busca().UltimoNoCasado, nullptr);
+    EXPECT_NE(r.Busca().UltimoNoCasado->Descricao.find("tarfa"), std::string::npos);
     const std::string primeira = Arvore(r, raiz);
     EXPECT_NE(primeira.find("//SVI(i)#1#"), std::string::npos);
 
-    ++UltimoNoCasado->RegraAtual;
-    UltimoNoCasado = nullptr;
+    ++r.Busca().UltimoNoCasado->RegraAtual;
+    r.Busca().UltimoNoCasado = nullptr;
     pos = 0;
     EXPECT_EQ(raiz.Casa(&pos, 0, 0, 0), 0);
     EXPECT_EQ(pos, 0);
@@ -59,9 +59,9 @@ TEST(Protocolo, LastMatchedLeafDiesWithItsTree) {
     raiz->CriaFilhos();
     int pos = 0;
     ASSERT_EQ(raiz->Casa(&pos, 0, 0, 0), 1);
-    ASSERT_NE(UltimoNoCasado, nullptr);
+    ASSERT_NE(r.Busca().UltimoNoCasado, nullptr);
     delete raiz;
-    EXPECT_EQ(UltimoNoCasado, nullptr);
+    EXPECT_EQ(r.Busca().UltimoNoCasado, nullptr);
     EXPECT_EQ(r.t->ContadorElementos, antes);
 }
 
@@ -102,24 +102,24 @@ TEST(Protocolo, DriverRetriesTheExpansionThatMatched) {
     int pos = 0;
     ASSERT_EQ(svi.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(pos, 2);
-    CatBasica* verbo = UltimoNoCasado;
+    CatBasica* verbo = r.Busca().UltimoNoCasado;
     EXPECT_EQ(verbo, svi.Filho(2));
     // Replay: the same expansion gives the same match.
     pos = 0;
-    UltimoNoCasado = nullptr;
+    r.Busca().UltimoNoCasado = nullptr;
     ASSERT_EQ(svi.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(pos, 2);
-    EXPECT_EQ(UltimoNoCasado, verbo);
+    EXPECT_EQ(r.Busca().UltimoNoCasado, verbo);
     // Moving on from the verb: no other solution, and everything back at
     // rest, so that the next call finds the same match from the start.
-    ++UltimoNoCasado->RegraAtual;
+    ++r.Busca().UltimoNoCasado->RegraAtual;
     pos = 0;
     EXPECT_EQ(svi.Casa(&pos, 0, 0, 0), 0);
     EXPECT_EQ(pos, 0);
-    UltimoNoCasado = nullptr;
+    r.Busca().UltimoNoCasado = nullptr;
     ASSERT_EQ(svi.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(pos, 2);
-    EXPECT_EQ(UltimoNoCasado, verbo);
+    EXPECT_EQ(r.Busca().UltimoNoCasado, verbo);
 }
 
 // The verb after the chain's finite verb is never finite: any of the
@@ -276,7 +276,7 @@ TEST(Memo, RuleThatMatchedStaysMarkedAfterItsSolutionsRunOut) {
     EXPECT_EQ(pos, 2);
     EXPECT_EQ(sp.RegraAtual, 1);
     EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SP - 1, 0, 0, 0, 0, 0), 1);
-    ++UltimoNoCasado->RegraAtual;
+    ++r.Busca().UltimoNoCasado->RegraAtual;
     pos = 0;
     EXPECT_EQ(sp.Casa(&pos, 0, 0, 0), 0);
     EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SP - 1, 0, 0, 0, 0, 0), 1);
@@ -291,7 +291,7 @@ TEST(Memo, NextSolutionAsksTheMatchedRuleFirstThenTheRest) {
     ASSERT_EQ(suj.Casa(&pos, 0, 0, 0), 1);
     EXPECT_EQ(suj.RegraAtual, 2);
     EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SUJ - 1, 2, 0, 0, 0, 0), 2);  // rule 3 not reached yet
-    ++UltimoNoCasado->RegraAtual;
+    ++r.Busca().UltimoNoCasado->RegraAtual;
     pos = 0;
     EXPECT_EQ(suj.Casa(&pos, 0, 0, 0), 0);
     EXPECT_EQ(suj.RegraAtual, 1);

@@ -23,7 +23,7 @@ TEST_F(ReconhecedoresTerminais, CoordinatorCommaAndConjunctionThenCommaThenNone)
     EXPECT_EQ(p, 2);
     EXPECT_EQ(f->InicioCasamento, 1);  // the conjunction, read by the coordination
     EXPECT_EQ(f->Descricao, "nucleo #e# conjuncao coordenativa");
-    EXPECT_EQ(UltimoNoCasado, f);
+    EXPECT_EQ(f->Dono->Busca->UltimoNoCasado, f);
     EXPECT_EQ(f->ContadorAlternativa[T_COORDENADOR], 1);
 
     Proxima(f);
@@ -282,11 +282,9 @@ TEST_F(ReconhecedoresTerminais, MainVerbsTakeTheLeafsFormAndTheirConstraints) {
 // A review through the library: the default recognisers parse it.
 TEST_F(ReconhecedoresTerminais, ARealReviewParsesWithTheDefaultRecognisers) {
     ASSERT_NE(dynamic_cast<ReconhecedorNucleo*>(ReconhecedorPadrao()), nullptr);
-    Reconhecedor* antes = ReconhecedorAtual;
-    ReconhecedorAtual = ReconhecedorPadrao();
+    ASSERT_EQ(LimitesPadrao.reconhecedor, ReconhecedorPadrao());
     traco.Esvazia();
     const int n = VorRevisar("Maria canta a casa.", 0, 0, 0);
-    ReconhecedorAtual = antes;
     EXPECT_GE(n, 1);
     const std::string t = traco.Conteudo();
     EXPECT_NE(t.find("(nucleo #maria# nome proprio)"), std::string::npos) << t;

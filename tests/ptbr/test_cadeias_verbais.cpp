@@ -303,8 +303,9 @@ TEST_F(LexicoPtBr, MemoKeepsAVerbChainByItsConstraints) {
                 EXPECT_EQ(grupo.PegaPessoa(), 3u);
             }
             pos = 2;
-            if (UltimoNoCasado) ++UltimoNoCasado->RegraAtual;
-            UltimoNoCasado = nullptr;
+            CatBasica*& ultimo = t.Busca->UltimoNoCasado;
+            if (ultimo) ++ultimo->RegraAtual;
+            ultimo = nullptr;
         }
         return fins;
     };

@@ -6,8 +6,7 @@
 #include <string>
 
 #include "cotejo.h"
-#include "parser/Orcamento.h"
-#include "parser/ReconhecedorNucleo.h"
+#include "parser/BuscaCasamento.h"
 #include "support/Traco.h"
 
 namespace cotejo {
@@ -16,7 +15,7 @@ namespace {
 class OrcamentoRevisao : public ::testing::Test {
 protected:
     void SetUp() override {
-        ReconhecedorAtual = ReconhecedorPadrao();
+        LimitesPadrao.relatorio = &contas;
         ASSERT_EQ(VorInic(0, traco.Caminho().c_str(), nullptr), 0);
         ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/orcamento.lex").c_str(), 0), 0);
         traco.Esvazia();
@@ -28,7 +27,9 @@ protected:
         *t = traco.Conteudo();
         return r;
     }
+    void TearDown() override { LimitesPadrao.relatorio = nullptr; }
     teste::TracoTemporario traco;
+    ContasBusca contas;  // of the last review's parse run
 };
 
 std::string Preposicionadas(int vezes) {
@@ -52,9 +53,9 @@ TEST_F(OrcamentoRevisao, RunawaySearchesStopSoonAfterTheBudget) {
         const int r = Revisa(texto, &t);
         EXPECT_GE(r, 0);
         EXPECT_LE(r, 4);
-        ASSERT_TRUE(OrcamentoEsgotado()) << texto;
+        ASSERT_TRUE(contas.cortada) << texto;
         // Unwinding from the cut costs a step or so per level, no search.
-        EXPECT_LT(PassosCasamento - kOrcamentoBusca, 10000u) << texto;
+        EXPECT_LT(contas.passos - kOrcamentoBusca, 10000u) << texto;
         const std::string fim = "Busca interrompida\r\r\nTotal de casamentos: " + std::to_string(r) + "\r\r\n";
         ASSERT_GE(t.size(), fim.size());
         EXPECT_EQ(t.substr(t.size() - fim.size()), fim) << texto;
@@ -74,7 +75,7 @@ TEST_F(OrcamentoRevisao, SameTextSameTraceByteForByte) {
 TEST_F(OrcamentoRevisao, ShortSearchIsNotCut) {
     std::string t;
     Revisa(Preposicionadas(1), &t);
-    EXPECT_FALSE(OrcamentoEsgotado());
+    EXPECT_FALSE(contas.cortada);
     EXPECT_EQ(t.find("Busca"), std::string::npos);
 }
 

@@ -64,7 +64,7 @@ int ReconhecedorTeste::Terminal(CatTerminal* f, int j, int* pos, uint32_t g, uin
         const std::vector<Alternativa>* alts = Alternativas(*pos, j);
         const Alternativa* a = alts && k <= static_cast<int>(alts->size()) ? &(*alts)[k - 1] : nullptr;
         if (Uma(f, pos, a, g, n, p, verbo, desc)) {
-            UltimoNoCasado = f;
+            f->Dono->Busca->UltimoNoCasado = f;
             return 1;
         }
         f->ContadorAlternativa[j] = static_cast<uint8_t>(k + 1);
@@ -127,12 +127,11 @@ Revisao::Revisao(const std::string& texto) {
     std::snprintf(CaminhoTraco, kTamCaminhoTraco, "%s", caminho.c_str());
     t = new AnaliseTexto(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     rec = std::make_unique<ReconhecedorTeste>(t);
-    ReconhecedorAtual = rec.get();
+    t->Busca->Limites.reconhecedor = rec.get();
 }
 
 Revisao::~Revisao() {
     delete t;
-    ReconhecedorAtual = nullptr;
     CaminhoTraco[0] = '\0';
     std::remove(caminho.c_str());
 }

@@ -106,6 +106,8 @@ public:
     ~Revisao();
     AnaliseTexto* t;
     std::unique_ptr<ReconhecedorTeste> rec;
+    // The review's parse run: its limits, what it spent, its last leaf.
+    BuscaCasamento& Busca() const { return *t->Busca; }
     std::string caminho;
     std::string Traco() const;
     void LimpaTraco() const;
