@@ -84,7 +84,4 @@ protected:
     void DescartaPrimeira(int i);
 };
 
-// The dispatcher's copy of the item under analysis, shared by all objects.
-extern char PalavraDesambiguada[64];
-
 }  // namespace cotejo
