@@ -17,13 +17,13 @@ void DefineCaminhoTraco(const char* caminho) {
     // file. Without a path every trace line is dropped.
     size_t n = caminho ? strnlen(caminho, kTamCaminhoTraco) : 0;
     if (n >= kTamCaminhoTraco) n = 0;
-    if (n) std::memcpy(CaminhoTraco, caminho, n);
-    CaminhoTraco[n] = '\0';
+    if (n) std::memcpy(VerificadorGlobal.CaminhoTraco, caminho, n);
+    VerificadorGlobal.CaminhoTraco[n] = '\0';
 }
 
 void ApagaRevisaoPendente() {
-    delete RevisaoPendente;
-    RevisaoPendente = nullptr;
+    delete VerificadorGlobal.RevisaoPendente;
+    VerificadorGlobal.RevisaoPendente = nullptr;
 }
 
 // No exception reaches the host: each export that can meet one ends in a
@@ -46,7 +46,7 @@ int VorVersao(uint16_t* versao) {
 int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
     {
         SeguraTrava lex(TravaLexico);
-        SugestoesRegistradas = sugestoes;
+        VerificadorGlobal.SugestoesRegistradas = sugestoes;
     }
     VerificadorGlobal.Reconstroi();
     VerificadorGlobal.DefineOpcoes1(0xFFFFFFFF);
@@ -54,7 +54,7 @@ int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
     VerificadorGlobal.DefineOpcoesExtra(0xFFFFFFFF);
     {
         SeguraTrava rev(TravaRevisao);
-        RevisaoPendente = nullptr;
+        VerificadorGlobal.RevisaoPendente = nullptr;
         DefineCaminhoTraco(caminhoTraco);
     }
     if (VerificadorGlobal.NumPalavrasMarcadas() > 0) return 0;
@@ -135,9 +135,9 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
     ApagaRevisaoPendente();
     if (!FatiaValida(fatia)) return 100;
     if (!texto) texto = "";
-    RevisaoPendente = new (std::nothrow)
+    VerificadorGlobal.RevisaoPendente = new (std::nothrow)
         AnaliseTexto(texto, static_cast<uint32_t>(std::strlen(texto)), static_cast<uint32_t>(fatia), mascara);
-    if (!RevisaoPendente || RevisaoPendente->TemErro()) {
+    if (!VerificadorGlobal.RevisaoPendente || VerificadorGlobal.RevisaoPendente->TemErro()) {
         ApagaRevisaoPendente();
         return 100;
     }
@@ -152,8 +152,8 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
 int VorContinuar(void) try {
     SeguraTrava rev(TravaRevisao);
     LoteTraco lote;
-    if (!RevisaoPendente) return 0;
-    int n = RevisaoPendente->Analisa(0);
+    if (!VerificadorGlobal.RevisaoPendente) return 0;
+    int n = VerificadorGlobal.RevisaoPendente->Analisa(0);
     ApagaRevisaoPendente();
     return lote.Descarrega() ? n : kFalhaRevisao;
 } catch (...) {

@@ -19,9 +19,9 @@ void EscreveTraco(const char* formato, ...) __attribute__((format(printf, 1, 2))
 // Gathers the trace lines of the thread that made it while it lives (the
 // outermost one writes them out). Made only under the review lock, so one
 // thread gathers at a time; a line of any other thread goes straight out.
-// The gathered lines live in one process-wide buffer that nothing frees at
-// unload and no thread-local object holds: a new thread's first review
-// needs no memory of its own to trace.
+// The gathered lines live in the checker's buffer (Verificador::Reunidas),
+// which nothing frees at unload and no thread-local object holds: a new
+// thread's first review needs no memory of its own to trace.
 class LoteTraco {
 public:
     LoteTraco();
