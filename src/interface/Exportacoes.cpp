@@ -1,4 +1,5 @@
 // The 18 exports: the contract with the host.
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -22,6 +23,7 @@ void DefineCaminhoTraco(const char* caminho) {
 }
 
 void ApagaRevisaoPendente() {
+    assert(TravaRevisao.EhDoFio());
     delete VerificadorGlobal.RevisaoPendente;
     VerificadorGlobal.RevisaoPendente = nullptr;
 }

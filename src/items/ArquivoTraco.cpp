@@ -70,12 +70,14 @@ bool Cabe(std::size_t mais) {
 }
 
 void Esvazia() {
+    assert(EhDono());  // the lot's buffer is its owner's alone
     LinhasReunidas& l = Reunidas();
     if (!Acrescenta(l.Dados, l.Tamanho)) l.PerdeuMemoria = true;
     l.Tamanho = 0;
 }
 
 void Reune(const char* texto, std::size_t tamanho) {
+    assert(EhDono());
     LinhasReunidas& l = Reunidas();
     if (!Cabe(2 * tamanho)) {
         // No room to gather: what was gathered goes first, then the line.
@@ -131,13 +133,13 @@ void DescarregaTraco() {
     if (EhDono()) Esvazia();
 }
 
-void EscreveLinhaTraco(const char* texto, std::size_t tamanho) {
+void EscreveLinhaTraco(const char* texto, std::size_t tamanho) noexcept {
     if (Caminho()[0] == '\0') return;
     if (EhDono()) Reune(texto, tamanho);
     else AcrescentaComCrLf(texto, tamanho);
 }
 
-void EscreveTraco(const char* formato, ...) {
+void EscreveTraco(const char* formato, ...) noexcept {
     va_list args;
     va_start(args, formato);
     va_list copia;

@@ -11,10 +11,12 @@
 
 namespace cotejo {
 
-void EscreveLinhaTraco(const char* texto, std::size_t tamanho);
-inline void EscreveLinhaTraco(const std::string& texto) { EscreveLinhaTraco(texto.data(), texto.size()); }
+// The writer allocates with malloc only, so it never throws: a destructor
+// or a handler may trace.
+void EscreveLinhaTraco(const char* texto, std::size_t tamanho) noexcept;
+inline void EscreveLinhaTraco(const std::string& texto) noexcept { EscreveLinhaTraco(texto.data(), texto.size()); }
 // printf-style; the line is formatted into a buffer as long as it needs.
-void EscreveTraco(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+void EscreveTraco(const char* formato, ...) noexcept __attribute__((format(printf, 1, 2)));
 
 // Gathers the trace lines of the thread that made it while it lives (the
 // outermost one writes them out). Made only under the review lock, so one

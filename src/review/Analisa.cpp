@@ -38,8 +38,11 @@ int AnaliseTexto::Analisa(int primeiro) {
             explicit Tracos(int itens) { MemoTracosBusca.Inicia(itens); }
             ~Tracos() { MemoTracosBusca.Encerra(); }
         } tracos(NumItens + 1);
+        // Our own allocations are tested for null; the grammar's memo tables
+        // and trace lines grow by throwing, and a throw ends the run as a
+        // null does.
         try {
-            Busca(primeiro, &contagem);
+            semMemoria = !Busca(primeiro, &contagem);
         } catch (const std::bad_alloc&) {
             semMemoria = true;
         }
@@ -57,11 +60,11 @@ int AnaliseTexto::Analisa(int primeiro) {
     return contagem;
 }
 
-void AnaliseTexto::Busca(int primeiro, int* contagem) {
+bool AnaliseTexto::Busca(int primeiro, int* contagem) {
     Item* inicio = PegaItem(primeiro);
-    if (inicio && !inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
-    if (!inicio) return;
-    if (!inicio->Raiz) throw std::bad_alloc();
+    if (!inicio) return true;
+    if (!inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
+    if (!inicio->Raiz) return false;
     CatFRASE* raiz = inicio->Raiz;
     raiz->CriaFilhos();
     UltimoNoCasado = nullptr;
@@ -82,6 +85,7 @@ void AnaliseTexto::Busca(int primeiro, int* contagem) {
         }
         if (*contagem >= kMaxCasamentos) break;
     }
+    return true;
 }
 
 }  // namespace cotejo
