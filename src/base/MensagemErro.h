@@ -4,6 +4,7 @@
 
 namespace cotejo {
 
+// Set under TravaLexico by the engine's internal errors; one per process.
 extern const char* MensagemErro;
 
 }  // namespace cotejo
