@@ -105,7 +105,7 @@ void Mede(benchmark::State& state, const std::string& familia, const std::string
         }
         return;
     }
-    CaminhoTraco[0] = '\0';
+    VerificadorGlobal.CaminhoTraco[0] = '\0';
     (void)Classe(1);
     uint64_t passos = 0, chamadas = 0;
     size_t pico = 0, nos = 0, memo = 0;

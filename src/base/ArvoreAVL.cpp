@@ -11,7 +11,9 @@ namespace cotejo {
 
 namespace {
 
-NoAVL* ReservaLivre = nullptr;  // unused nodes, linked through `esquerda`
+// Unused nodes, linked through `esquerda`; shared by every tree of the
+// process, whose users all hold TravaLexico.
+NoAVL* ReservaLivre = nullptr;
 
 NoAVL* TomaNo() {
     if (ReservaLivre) {

@@ -11,6 +11,8 @@
 
 namespace cotejo {
 
+// Process-wide: the lookups that note a failure are reached with no handle
+// of the review that counts.
 inline std::atomic<std::thread::id> FioContaFaltas{};
 inline unsigned FaltasMemoriaContadas = 0;  // touched by that thread only
 

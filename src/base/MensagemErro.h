@@ -5,6 +5,7 @@
 
 namespace cotejo {
 
+// Set under TravaLexico by the engine's internal errors; one per process.
 extern const char* MensagemErro;
 
 // A state the code cannot reach was reached: err := ErroInterno and the

@@ -4,8 +4,6 @@
 
 namespace cotejo {
 
-TabelasLocucoes LocucoesGlobais;
-
 namespace {
 
 uint32_t ContaRegistros(const RegistroLocucao* tabela) {
@@ -45,13 +43,13 @@ int MontaLocucoes(TabelasLocucoes& t, const RegistroLocucao* fonte) {
     return kLocucoesMontadas;
 }
 
-void Verificador::EsvaziaTabelasLocucoes() { EsvaziaLocucoes(LocucoesGlobais); }
+void Verificador::EsvaziaTabelasLocucoes() { EsvaziaLocucoes(Locucoes); }
 
 // VorMensagens may fill the tables while another thread reviews: the
 // filling and every lookup of a review hold TravaLexico.
 int Verificador::MontaTabelasLocucoes() {
     SeguraTrava lex(TravaLexico);
-    return MontaLocucoes(LocucoesGlobais, TabelaLocucoesFonte);
+    return MontaLocucoes(Locucoes, TabelaLocucoesFonte);
 }
 
 }  // namespace cotejo

@@ -16,8 +16,9 @@ constexpr int kLocucoesConjCheia = 2;
 constexpr int kLocucoesExplicCheia = 3;
 constexpr int kLocucaoDeTipoDesconhecido = 6;
 
-// Process-wide; the build alone sets the counters, the checker's rebuild
-// empties them. A search over a table whose counter is 0 finds nothing.
+// The checker's (Verificador::Locucoes); the build alone sets the counters,
+// the checker's rebuild empties them. A search over a table whose counter
+// is 0 finds nothing.
 struct TabelasLocucoes {
     RegistroLocucao Conj[kCapacidadeLocucoesConj];
     RegistroLocucao Explic[kCapacidadeLocucoesExplic];
@@ -27,7 +28,6 @@ struct TabelasLocucoes {
     uint32_t ContadorPrep;
     uint32_t ContadorMeio;
 };
-extern TabelasLocucoes LocucoesGlobais;
 
 void EsvaziaLocucoes(TabelasLocucoes& t);
 // Appends the source's records to the built tables by kind (the counters

@@ -9,9 +9,6 @@ namespace cotejo {
 Trava TravaLexico;
 Trava TravaRevisao;
 Verificador VerificadorGlobal;
-AnaliseTexto* RevisaoPendente = nullptr;
-ListaSugestoes* SugestoesRegistradas = nullptr;
-char CaminhoTraco[kTamCaminhoTraco] = {};
 
 namespace {
 constexpr uint32_t kMascarasPadrao[4][4] = {

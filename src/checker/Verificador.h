@@ -4,10 +4,13 @@
 #pragma once
 #include <atomic>
 #include <cstdint>
+#include <thread>
+#include <type_traits>
 
 #include <cstddef>
 
 #include "cotejo.h"
+#include "checker/Locucoes.h"
 #include "checker/PalavrasMarcadas.h"
 #include "platform/Trava.h"
 
@@ -15,9 +18,24 @@ namespace cotejo {
 
 class AnaliseTexto;
 
+// The trace lines of one review run, gathered until its outermost LoteTraco
+// ends (items/ArquivoTraco.cpp). Only the thread in Dono touches the rest;
+// the exports make a lot under TravaRevisao, so one review gathers at a time.
+struct LinhasReunidas {
+    std::atomic<std::thread::id> Dono{};
+    char* Dados = nullptr;
+    std::size_t Tamanho = 0;
+    std::size_t Capacidade = 0;
+    int Profundidade = 0;
+    bool PerdeuMemoria = false;  // a line of this lot lost for want of memory
+};
+// Nothing of it runs at exit or at a thread's end.
+static_assert(std::is_trivially_destructible_v<LinhasReunidas>);
+
 class Verificador {
 public:
     static constexpr int kTamCaminho = 140;  // 139 characters and the NUL
+    static constexpr int kTamCaminhoTraco = 180;  // 179 characters and the NUL
     static constexpr int kTamPalavraTrabalho = 144;
 
     Verificador();
@@ -133,16 +151,25 @@ public:
     int FatiaDicUsu = -1;
     int NumeroDicUsu = -1;
     int FatiaDicRej = -1;
+
+    // Under TravaRevisao: the review set up by VorRevisar for VorContinuar,
+    // the trace file named by VorInic (empty: no trace) and the lines a
+    // review run gathers for it.
+    AnaliseTexto* RevisaoPendente = nullptr;
+    char CaminhoTraco[kTamCaminhoTraco] = {};
+    LinhasReunidas Reunidas;
+    // Under TravaLexico: the host's suggestion buffer from VorInic.
+    ListaSugestoes* SugestoesRegistradas = nullptr;
+    // Built by VorMensagens, emptied by the rebuild.
+    TabelasLocucoes Locucoes{};
 };
 
-// Process-wide state of the interface, created when the library is loaded.
+// Process-wide because the C interface passes no handle: every export
+// reaches the one checker, and the locks serialise the host's threads.
 extern Verificador VerificadorGlobal;
 extern Trava TravaLexico;
 extern Trava TravaRevisao;
-extern AnaliseTexto* RevisaoPendente;
-extern ListaSugestoes* SugestoesRegistradas;
-constexpr int kTamCaminhoTraco = 180;  // 179 characters and the NUL
-extern char CaminhoTraco[kTamCaminhoTraco];
+constexpr int kTamCaminhoTraco = Verificador::kTamCaminhoTraco;
 
 inline bool FatiaValida(int fatia) { return fatia >= 0 && fatia <= 10; }
 

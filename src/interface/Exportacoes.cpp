@@ -1,4 +1,5 @@
 // The 18 exports: the contract with the host.
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -18,13 +19,14 @@ void DefineCaminhoTraco(const char* caminho) {
     // file. Without a path every trace line is dropped.
     size_t n = caminho ? strnlen(caminho, kTamCaminhoTraco) : 0;
     if (n >= kTamCaminhoTraco) n = 0;
-    if (n) std::memcpy(CaminhoTraco, caminho, n);
-    CaminhoTraco[n] = '\0';
+    if (n) std::memcpy(VerificadorGlobal.CaminhoTraco, caminho, n);
+    VerificadorGlobal.CaminhoTraco[n] = '\0';
 }
 
 void ApagaRevisaoPendente() {
-    delete RevisaoPendente;
-    RevisaoPendente = nullptr;
+    assert(TravaRevisao.EhDoFio());
+    delete VerificadorGlobal.RevisaoPendente;
+    VerificadorGlobal.RevisaoPendente = nullptr;
 }
 
 // The host's codes of VorMensagens for the checker's.
@@ -54,7 +56,7 @@ int VorVersao(uint16_t* versao) {
 int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
     {
         SeguraTrava lex(TravaLexico);
-        SugestoesRegistradas = sugestoes;
+        VerificadorGlobal.SugestoesRegistradas = sugestoes;
     }
     VerificadorGlobal.Reconstroi();
     VerificadorGlobal.DefineMascaraGrupo1(0xFFFFFFFF);
@@ -62,7 +64,7 @@ int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
     VerificadorGlobal.DefineMascaraExtra(0xFFFFFFFF);
     {
         SeguraTrava rev(TravaRevisao);
-        RevisaoPendente = nullptr;
+        VerificadorGlobal.RevisaoPendente = nullptr;
         DefineCaminhoTraco(caminhoTraco);
     }
     if (VerificadorGlobal.NumPalavrasMarcadas() > 0) return VOR_OK;
@@ -142,9 +144,9 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
     ApagaRevisaoPendente();
     if (!FatiaValida(fatia)) return VOR_REVISAO_FALHOU;
     if (!texto) texto = "";
-    RevisaoPendente = new (std::nothrow)
+    VerificadorGlobal.RevisaoPendente = new (std::nothrow)
         AnaliseTexto(texto, static_cast<uint32_t>(std::strlen(texto)), static_cast<uint32_t>(fatia), mascara);
-    if (!RevisaoPendente || RevisaoPendente->TemErro()) {
+    if (!VerificadorGlobal.RevisaoPendente || VerificadorGlobal.RevisaoPendente->TemErro()) {
         ApagaRevisaoPendente();
         return VOR_REVISAO_FALHOU;
     }
@@ -159,8 +161,8 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
 int VorContinuar(void) try {
     SeguraTrava rev(TravaRevisao);
     LoteTraco lote;
-    if (!RevisaoPendente) return 0;
-    int n = RevisaoPendente->Analisa(0);
+    if (!VerificadorGlobal.RevisaoPendente) return 0;
+    int n = VerificadorGlobal.RevisaoPendente->Analisa(0);
     ApagaRevisaoPendente();
     return lote.Descarrega() ? n : VOR_REVISAO_FALHOU;
 } catch (...) {

@@ -1,5 +1,6 @@
 #include "items/ArquivoTraco.h"
 
+#include <cassert>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
@@ -19,26 +20,17 @@ namespace {
 // review holds no more than this of its trace.
 constexpr std::size_t kMaxLote = 256 * 1024;
 
-// Trivially destructible: nothing of it runs at exit or at a thread's end.
-struct Lote {
-    char* dados;
-    std::size_t tamanho;
-    std::size_t capacidade;
-    int profundidade;
-    bool perdeuMemoria;  // a line of this lot lost for want of memory
-};
+// The checker's, since the writer is reached from every layer with no handle.
+LinhasReunidas& Reunidas() { return VerificadorGlobal.Reunidas; }
+const char* Caminho() { return VerificadorGlobal.CaminhoTraco; }
 
-// The gathering thread; only it touches the lot.
-std::atomic<std::thread::id> Dono{};
-Lote Reunidas{};
-
-bool EhDono() { return Dono.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
+bool EhDono() { return Reunidas().Dono.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
 
 // Appends bytes (already with CR LF) to the file; false when memory ran out.
 bool Acrescenta(const char* bytes, std::size_t n) {
-    if (n == 0 || CaminhoTraco[0] == '\0') return true;
+    if (n == 0 || Caminho()[0] == '\0') return true;
     // Never waits on a FIFO or a device: only a regular file takes lines.
-    std::FILE* f = AbreArquivoRegular(CaminhoTraco, ModoArquivo::AcrescimoOuCria);
+    std::FILE* f = AbreArquivoRegular(Caminho(), ModoArquivo::AcrescimoOuCria);
     if (!f) return errno != ENOMEM;
     std::fwrite(bytes, 1, n, f);
     std::fclose(f);
@@ -47,8 +39,8 @@ bool Acrescenta(const char* bytes, std::size_t n) {
 
 // The line with each LF as CR LF, through a small buffer: no allocation.
 bool AcrescentaComCrLf(const char* texto, std::size_t tamanho) {
-    if (CaminhoTraco[0] == '\0') return true;
-    std::FILE* f = AbreArquivoRegular(CaminhoTraco, ModoArquivo::AcrescimoOuCria);
+    if (Caminho()[0] == '\0') return true;
+    std::FILE* f = AbreArquivoRegular(Caminho(), ModoArquivo::AcrescimoOuCria);
     if (!f) return errno != ENOMEM;
     char buf[1024];
     std::size_t n = 0;
@@ -66,81 +58,88 @@ bool AcrescentaComCrLf(const char* texto, std::size_t tamanho) {
 }
 
 bool Cabe(std::size_t mais) {
-    Lote& l = Reunidas;
-    if (l.tamanho + mais <= l.capacidade) return true;
-    std::size_t nova = l.capacidade ? l.capacidade : 4096;
-    while (nova < l.tamanho + mais) nova *= 2;
-    char* d = static_cast<char*>(std::realloc(l.dados, nova));
+    LinhasReunidas& l = Reunidas();
+    if (l.Tamanho + mais <= l.Capacidade) return true;
+    std::size_t nova = l.Capacidade ? l.Capacidade : 4096;
+    while (nova < l.Tamanho + mais) nova *= 2;
+    char* d = static_cast<char*>(std::realloc(l.Dados, nova));
     if (!d) return false;
-    l.dados = d;
-    l.capacidade = nova;
+    l.Dados = d;
+    l.Capacidade = nova;
     return true;
 }
 
 void Esvazia() {
-    Lote& l = Reunidas;
-    if (!Acrescenta(l.dados, l.tamanho)) l.perdeuMemoria = true;
-    l.tamanho = 0;
+    assert(EhDono());  // the lot's buffer is its owner's alone
+    LinhasReunidas& l = Reunidas();
+    if (!Acrescenta(l.Dados, l.Tamanho)) l.PerdeuMemoria = true;
+    l.Tamanho = 0;
 }
 
 void Reune(const char* texto, std::size_t tamanho) {
-    Lote& l = Reunidas;
+    assert(EhDono());
+    LinhasReunidas& l = Reunidas();
     if (!Cabe(2 * tamanho)) {
         // No room to gather: what was gathered goes first, then the line.
         Esvazia();
-        if (!AcrescentaComCrLf(texto, tamanho)) l.perdeuMemoria = true;
+        if (!AcrescentaComCrLf(texto, tamanho)) l.PerdeuMemoria = true;
         return;
     }
     for (std::size_t i = 0; i < tamanho; ++i) {
-        if (texto[i] == '\n') l.dados[l.tamanho++] = '\r';
-        l.dados[l.tamanho++] = texto[i];
+        if (texto[i] == '\n') l.Dados[l.Tamanho++] = '\r';
+        l.Dados[l.Tamanho++] = texto[i];
     }
-    if (l.tamanho >= kMaxLote) Esvazia();
+    if (l.Tamanho >= kMaxLote) Esvazia();
 }
 
 }  // namespace
 
 LoteTraco::LoteTraco() : reune_(false) {
+    LinhasReunidas& l = Reunidas();
     const std::thread::id eu = std::this_thread::get_id();
-    if (Dono.load() == eu) {
-        ++Reunidas.profundidade;
+    if (l.Dono.load() == eu) {
+        ++l.Profundidade;
         reune_ = true;
         return;
     }
     std::thread::id ninguem;
-    if (!Dono.compare_exchange_strong(ninguem, eu)) return;
-    Reunidas.profundidade = 1;
-    Reunidas.perdeuMemoria = false;
+    if (!l.Dono.compare_exchange_strong(ninguem, eu)) return;
+    assert(l.Profundidade == 0 && l.Tamanho == 0 && !l.Dados);
+    l.Profundidade = 1;
+    l.PerdeuMemoria = false;
     reune_ = true;
 }
 
 LoteTraco::~LoteTraco() {
-    if (!reune_ || --Reunidas.profundidade > 0) return;
+    LinhasReunidas& l = Reunidas();
+    if (!reune_) return;
+    assert(EhDono() && l.Profundidade > 0);
+    if (--l.Profundidade > 0) return;
     Esvazia();
     // The buffer is not kept between reviews.
-    std::free(Reunidas.dados);
-    Reunidas.dados = nullptr;
-    Reunidas.capacidade = 0;
-    Dono.store(std::thread::id());
+    std::free(l.Dados);
+    l.Dados = nullptr;
+    l.Capacidade = 0;
+    l.Dono.store(std::thread::id());
 }
 
 bool LoteTraco::Descarrega() {
     if (!reune_) return true;
     Esvazia();
-    return !Reunidas.perdeuMemoria;
+    return !Reunidas().PerdeuMemoria;
 }
 
 void DescarregaTraco() {
     if (EhDono()) Esvazia();
 }
 
-void EscreveLinhaTraco(const char* texto, std::size_t tamanho) {
-    if (CaminhoTraco[0] == '\0') return;
+void EscreveLinhaTraco(const char* texto, std::size_t tamanho) noexcept {
+    if (Caminho()[0] == '\0') return;
     if (EhDono()) Reune(texto, tamanho);
     else AcrescentaComCrLf(texto, tamanho);
 }
 
-void EscreveTraco(const char* formato, ...) {
+void EscreveTraco(const char* formato, ...) noexcept {
     va_list args;
     va_start(args, formato);
     va_list copia;
@@ -160,7 +159,7 @@ void EscreveTraco(const char* formato, ...) {
     char* grande = static_cast<char*>(std::malloc(static_cast<std::size_t>(n) + 1));
     if (!grande) {
         va_end(copia);
-        if (EhDono()) Reunidas.perdeuMemoria = true;
+        if (EhDono()) Reunidas().PerdeuMemoria = true;
         return;
     }
     std::vsnprintf(grande, static_cast<std::size_t>(n) + 1, formato, copia);

@@ -11,17 +11,19 @@
 
 namespace cotejo {
 
-void EscreveLinhaTraco(const char* texto, std::size_t tamanho);
-inline void EscreveLinhaTraco(const std::string& texto) { EscreveLinhaTraco(texto.data(), texto.size()); }
+// The writer allocates with malloc only, so it never throws: a destructor
+// or a handler may trace.
+void EscreveLinhaTraco(const char* texto, std::size_t tamanho) noexcept;
+inline void EscreveLinhaTraco(const std::string& texto) noexcept { EscreveLinhaTraco(texto.data(), texto.size()); }
 // printf-style; the line is formatted into a buffer as long as it needs.
-void EscreveTraco(const char* formato, ...) __attribute__((format(printf, 1, 2)));
+void EscreveTraco(const char* formato, ...) noexcept __attribute__((format(printf, 1, 2)));
 
 // Gathers the trace lines of the thread that made it while it lives (the
 // outermost one writes them out). Made only under the review lock, so one
 // thread gathers at a time; a line of any other thread goes straight out.
-// The gathered lines live in one process-wide buffer that nothing frees at
-// unload and no thread-local object holds: a new thread's first review
-// needs no memory of its own to trace.
+// The gathered lines live in the checker's buffer (Verificador::Reunidas),
+// which nothing frees at unload and no thread-local object holds: a new
+// thread's first review needs no memory of its own to trace.
 class LoteTraco {
 public:
     LoteTraco();

@@ -39,6 +39,7 @@ uint64_t GeracaoLexico;
 
 namespace {
 
+// The loaded automaton's blocks: one lexicon per process, under TravaLexico.
 uint8_t** BlocosPaginas;
 unsigned NumBlocosPaginas;
 uint8_t** BlocosMapas;

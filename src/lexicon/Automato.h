@@ -12,6 +12,7 @@ namespace cotejo {
 constexpr unsigned NumCodigosLetras = 57;
 extern const char TabelaLetras[96];
 extern const uint8_t CodigosLetras[96];
+// Written once at the engine's start-up, only read after.
 extern uint8_t MapaCodigos[256];
 
 constexpr unsigned TamanhoCabecalhoLexico = 200;
@@ -43,6 +44,8 @@ struct EstadoExpandido {
 
 constexpr EstadoAutomato EstadoNulo{0, 0};
 
+// The open lexicon: one per process (the exports name no handle), guarded
+// by TravaLexico like the rest of the engine's module state.
 extern uint8_t CabecalhoLexico[TamanhoCabecalhoLexico];
 extern EstadoAutomato EstadosEntrada[NumEstadosEntrada];
 extern uint8_t LexicoAberto;

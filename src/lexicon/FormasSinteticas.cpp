@@ -14,7 +14,7 @@ namespace {
 // A valid lexicon never nests compounds; a damaged one could make the
 // component lookups recurse without end.
 constexpr unsigned MaximoAninhamento = 4;
-unsigned Aninhamento;
+unsigned Aninhamento;  // of the current lookup, under TravaLexico
 
 uint8_t PrimeiroDoisPontos(const CadeiaJDV* s, bool* achou) {
     uint8_t p = 0;

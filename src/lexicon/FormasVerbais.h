@@ -17,6 +17,8 @@ struct FormasVerbaisTabela {
 };
 #pragma pack(pop)
 
+// Built at the engine's start-up, freed by its close; one per process,
+// guarded by TravaLexico.
 extern FormasVerbaisTabela* TabelaFormasVerbais;
 
 void InicializaFormasVerbais(uint32_t* err);

@@ -12,6 +12,7 @@ namespace cotejo {
 
 constexpr unsigned TamanhoTextoErroJDV = 100;
 
+// Module state of the one engine of the process, guarded by TravaLexico.
 // The analysis side's diagnostic text; null until LimpaErroJDV first runs.
 extern char* TextoErroJDV;
 

@@ -4,6 +4,7 @@
 
 namespace cotejo {
 
+// Written once at the engine's start-up, only read after.
 extern uint8_t LetraValida[256];
 
 // The 151 valid bytes in ascending order, NUL-terminated.

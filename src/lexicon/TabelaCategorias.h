@@ -35,6 +35,8 @@ struct CategoriaTabela {
     uint8_t* Triplas; // 3 values per row, parallel to Codigos
 };
 
+// Built at the engine's start-up, freed by its close; one per process,
+// guarded by TravaLexico.
 extern CategoriaTabela TabelaCategorias[NumCategorias];
 
 // Verb code rows by kind of form.

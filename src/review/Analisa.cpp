@@ -37,8 +37,11 @@ int AnaliseTexto::Analisa(int primeiro) {
             Tracos(MemoTracos& m, int itens) : memo(m) { memo.Inicia(itens); }
             ~Tracos() { memo.Encerra(); }
         } tracos(busca_.Tracos, NumItens + 1);
+        // Our own allocations are tested for null; the grammar's memo tables
+        // and trace lines grow by throwing, and a throw ends the run as a
+        // null does.
         try {
-            BuscaCasamentos(primeiro, &contagem);
+            semMemoria = !BuscaCasamentos(primeiro, &contagem);
         } catch (const std::bad_alloc&) {
             semMemoria = true;
         }
@@ -57,11 +60,11 @@ int AnaliseTexto::Analisa(int primeiro) {
     return contagem;
 }
 
-void AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
+bool AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
     Item* inicio = PegaItem(primeiro);
-    if (inicio && !inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
-    if (!inicio) return;
-    if (!inicio->Raiz) throw std::bad_alloc();
+    if (!inicio) return true;
+    if (!inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
+    if (!inicio->Raiz) return false;
     CatFRASE* raiz = inicio->Raiz;
     raiz->CriaFilhos();
     CatBasica*& ultimo = busca_.UltimoNoCasado;
@@ -83,6 +86,7 @@ void AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
         }
         if (*contagem >= kMaxCasamentos) break;
     }
+    return true;
 }
 
 }  // namespace cotejo

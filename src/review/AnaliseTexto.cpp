@@ -1,5 +1,6 @@
 #include "review/AnaliseTexto.h"
 
+#include <cassert>
 #include <cstring>
 #include <new>
 
@@ -39,6 +40,9 @@ AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, 
     // other set-up failure; the destructor frees what was made.
     // So does a step that ran out and carried on, such as a lookup that
     // left its word unknown: the review would pass for another text's.
+    // Our own allocations are tested for null; the segmenter's, the
+    // handlers' and the trace lines' strings allocate by throwing, and a
+    // throw fails the set-up as a null does.
     const ContaFaltasMemoria faltas;
     try {
         if (!FazItens(texto) || !CriaObjetosItens() || faltas.Houve()) {
@@ -82,6 +86,7 @@ bool AnaliseTexto::EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarc
         } else {
             item = new (std::nothrow) Item;
             if (!item) return false;
+            assert(NumItens >= 0 && NumItens < kMaxItens && !Itens[NumItens]);
             Itens[NumItens] = item;
         }
         seg.ProximoItem();
@@ -109,6 +114,7 @@ bool AnaliseTexto::CortaNoLimite(bool fimComMarca) {
     if (k < 0 && !fimComMarca) k = kMaxItens - 2;
     for (int i = k + 2; i < kMaxItens; ++i) LiberaItem(i);
     Item* fim = Itens[k + 1];
+    assert(fim);  // every record up to the limit was made before it was reached
     VerificadorGlobal.LiberaCategoria(&fim->Leituras);
     fim->TipoItem = ITEM_FIM;
     fim->Inicio = k < 0 ? 0 : Itens[k]->Inicio + Itens[k]->Comprimento;
@@ -149,7 +155,9 @@ bool AnaliseTexto::CriaObjetosItens() {
         if (!item->LocAdverbial) item->LocAdverbial = new (std::nothrow) LocucaoAdverbial(this);
         if (!item->LocConjuntiva) item->LocConjuntiva = new (std::nothrow) LocucaoConjuntiva(this);
         if (!item->LocAdverbial || !item->LocConjuntiva) return false;
-        if (item->Analise) continue;  // a unit's handler already analysed it
+        // A unit's handler already analysed it, with an object of this review.
+        assert(!item->Analise || item->Analise->Dono == this);
+        if (item->Analise) continue;
         item->Analise = new (std::nothrow) AnalisePalavra(this);
         if (!item->Analise) return false;
         item->Analise->DesambiguaPalavra(i);
@@ -169,6 +177,7 @@ void AnaliseTexto::ImprimeItens() {
 }
 
 void AnaliseTexto::LiberaItem(int i) {
+    assert(i >= 0 && i < kMaxItens);
     Item* item = Itens[i];
     if (!item) return;
     VerificadorGlobal.LiberaCategoria(&item->Leituras);
@@ -188,11 +197,7 @@ AnaliseTexto::~AnaliseTexto() {
         delete[] Itens;
     }
     if (ContadorElementos != 0) {
-        try {
-            EscreveTraco("objetos: %d\n\n", ContadorElementos);
-        } catch (const std::bad_alloc&) {
-            // A destructor must not throw: the line is dropped.
-        }
+        EscreveTraco("objetos: %d\n\n", ContadorElementos);
         if (ContadorElementos > 0) Bipe(10, 50);
     }
 }

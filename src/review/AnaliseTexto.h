@@ -36,8 +36,9 @@ public:
     void LiberaObjetosItens(int de, int ate);
 
 private:
-    // The search of Analisa: counts and prints the parses into *contagem.
-    void BuscaCasamentos(int primeiro, int* contagem);
+    // The search of Analisa: counts and prints the parses into *contagem;
+    // false when its root could not be made.
+    bool BuscaCasamentos(int primeiro, int* contagem);
     bool FazItens(const char* texto);
     bool EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarca);
     bool CortaNoLimite(bool fimComMarca);

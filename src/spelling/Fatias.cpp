@@ -83,6 +83,7 @@ private:
     char real_[PATH_MAX] = {};
 };
 
+// Beside the slots' word stores, one per process, under TravaLexico.
 ArquivoIncompleto IncompletoDicUsu[NumFatias][NumDicionarios];
 ArquivoIncompleto IncompletoRej[NumFatias];
 

@@ -11,6 +11,8 @@ namespace cotejo {
 constexpr int NumFatias = 11;
 constexpr int NumDicionarios = 11;
 
+// The process's word stores: the exports name slots, not handles, so each
+// slot is one per process; TravaLexico guards them.
 extern ArvorePalavras DicUsuario[NumFatias][NumDicionarios];
 extern ArvorePalavras Rejeitadas[NumFatias];
 extern ArvorePalavras Ignoradas[NumFatias];

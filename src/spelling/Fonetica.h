@@ -7,6 +7,8 @@
 
 namespace cotejo {
 
+// The three tables below are written once at the engine's start-up, only
+// read after.
 // The transducer's input map: accents folded, invalid bytes to 0.
 extern uint8_t EntradaFonetica[256];
 // The accent-fold map of the accent-insensitive search.

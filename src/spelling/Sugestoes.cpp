@@ -15,11 +15,7 @@
 
 namespace cotejo {
 
-ArvorePalavras SugestoesPuladas;
-
 namespace {
-
-ArvorePalavras ArvoreSugestoes;
 
 // The edit alphabets: literal candidates keep accents, phonetic ones need
 // only plain letters since the transducer folds accents anyway.
@@ -136,7 +132,7 @@ void AcrescentaSugestao(Palavra* construida, uint32_t caixaConsulta, BuscaSugest
         *busca.err = ErroListaCheia;
         return;
     }
-    if (SugestoesPuladas.quantidade < busca.pula) InsereAVL(&SugestoesPuladas, &achado, busca.err);
+    if (busca.puladas.quantidade < busca.pula) InsereAVL(&busca.puladas, &achado, busca.err);
     else InsereAVL(busca.arvore, &achado, busca.err);
 }
 
@@ -308,15 +304,15 @@ void TentaDicAVL(Palavra* padrao, uint8_t p, CursorAVL cursor, Palavra* construi
 }
 
 void TentaCandidato(Palavra* padrao, BuscaSugestoes& busca) {
-    LimpaArvore(&SugestoesPuladas);
+    LimpaArvore(&busca.puladas);
     Palavra construida{};
     if (LexicoAberto) TentaAutomato(padrao, 0, EstadoInicial(), &construida, busca);
     if (!Falhou(busca)) {
-        LimpaArvore(&SugestoesPuladas);
+        LimpaArvore(&busca.puladas);
         construida = Palavra{};
         TentaDicAVL(padrao, 0, InicioDicAVL(busca.fatia), &construida, busca);
     }
-    LimpaArvore(&SugestoesPuladas);
+    LimpaArvore(&busca.puladas);
 }
 
 void GeraSugestoes(Palavra* chave, bool transpoe, bool apaga, bool troca, bool insere, bool fonetico, bool todas,
@@ -443,11 +439,12 @@ void AconselhaPorSemelhancaImpl(const Palavra* palavra, uint32_t modo, void* vet
     }
     if (modo > 2) return DefineErroInterno(err, "JDV_int: AconselhaPorSemelhancaImpl");
 
-    LimpaArvore(&ArvoreSugestoes);
-    BuscaSugestoes busca{&ArvoreSugestoes, capacidade, &chave, true, 0, err, fatia};
+    ArvorePalavras arvore{};
+    BuscaSugestoes busca{&arvore, capacidade, &chave, true, 0, err, fatia};
     const bool edita = modo != 0;
     GeraSugestoes(&chave, edita, edita, edita, edita, modo == 2, false, busca);
-    ArvoreParaVetor(&ArvoreSugestoes, vetor, quantidade, true);
+    ArvoreParaVetor(&arvore, vetor, quantidade, true);
+    LimpaArvore(&arvore);
 }
 
 }  // namespace cotejo

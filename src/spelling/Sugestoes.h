@@ -23,6 +23,9 @@ struct BuscaSugestoes {
     uint32_t pula;            // finds to set aside before the tree gets any
     uint32_t* err;
     uint32_t fatia;
+    // The finds set aside while fewer than pula were; emptied per candidate
+    // and before the search ends.
+    ArvorePalavras puladas{};
 };
 
 void GeraSugestoes(Palavra* chave, bool transpoe, bool apaga, bool troca, bool insere, bool fonetico, bool todas,
@@ -46,8 +49,5 @@ bool AvancaCursorLetra(char letra, CursorAVL* cursor, Palavra* construida, uint3
 using AcaoEnumeracao = void (*)(void* arg1, void* arg2, Palavra* palavra, void* arg3, uint32_t* err);
 void EnumeraAutomato(EstadoAutomato inicio, AcaoEnumeracao acao, void* arg1, void* arg2, Palavra* palavra,
                      bool doisPontosTermina, void* arg3, uint32_t* err);
-
-// The finds set aside by a search that skips some; emptied per candidate.
-extern ArvorePalavras SugestoesPuladas;
 
 }  // namespace cotejo

@@ -13,8 +13,6 @@
 
 namespace cotejo {
 
-char PalavraDesambiguada[64];
-
 namespace {
 
 bool Toca(TextoItens* t, int a, int b) {
@@ -115,9 +113,10 @@ int AnalisePalavra::DesambiguaPalavra(int i) {
     Reconhecido = 1;
     PrimeiroItem = i;
     FimItem = i + 1;
-    std::strncpy(PalavraDesambiguada, item->Texto ? item->Texto : "", sizeof PalavraDesambiguada - 1);
-    PalavraDesambiguada[sizeof PalavraDesambiguada - 1] = '\0';
-    const char* palavra = PalavraDesambiguada;
+    // The handlers read the word from this copy for the whole dispatch.
+    char palavra[64];
+    std::strncpy(palavra, item->Texto ? item->Texto : "", sizeof palavra - 1);
+    palavra[sizeof palavra - 1] = '\0';
     if (item->TipoItem != ITEM_PALAVRA) {
         ClassificaNaoPalavra(item, palavra);
         return i;

@@ -175,7 +175,4 @@ private:
     int SubstantivadoNoInicio(const Vizinhanca& v);
 };
 
-// The dispatcher's copy of the item under analysis, shared by all objects.
-extern char PalavraDesambiguada[64];
-
 }  // namespace cotejo

@@ -50,7 +50,7 @@ std::string Semelhantes(const char* palavra, int modo, int fatia,
     if (pausa.count()) std::this_thread::sleep_for(pausa);
     std::string r = std::to_string(n) + ":";
     for (uint32_t i = 0; i < n && i < 100; ++i) {
-        const Palavra& p = SugestoesRegistradas->palavras[i];
+        const Palavra& p = VerificadorGlobal.SugestoesRegistradas->palavras[i];
         r += " " + std::string(p.letters, p.length < 45 ? p.length : 45) + "/" + std::to_string(p.info);
     }
     return r;

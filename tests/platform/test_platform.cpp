@@ -21,6 +21,28 @@ TEST(Trava, SameThreadEntersAgainAndOthersWait) {
     EXPECT_TRUE(entrou);
 }
 
+// The assertions' question: only the holder is told it holds the lock, and
+// it still does until its last release.
+TEST(Trava, OnlyTheHolderHoldsItUntilItsLastRelease) {
+    Trava t;
+    EXPECT_FALSE(t.EhDoFio());
+    t.Entra();
+    t.Entra();
+    bool outraSegura = true;
+    std::thread([&] { outraSegura = t.EhDoFio(); }).join();
+    EXPECT_FALSE(outraSegura);
+    t.Sai();
+    EXPECT_TRUE(t.EhDoFio());
+    t.Sai();
+    EXPECT_FALSE(t.EhDoFio());
+    std::thread([&] {
+        SeguraTrava s(t);
+        outraSegura = t.EhDoFio();
+    }).join();
+    EXPECT_TRUE(outraSegura);
+    EXPECT_FALSE(t.EhDoFio());
+}
+
 TEST(MemoriaGlobal, BlockIsZeroedAndUsable) {
     BlocoGlobal b = AlocaGlobal(16);
     ASSERT_NE(b, nullptr);

@@ -124,7 +124,7 @@ Revisao::Revisao(const std::string& texto) {
     int fd = mkstemp(modelo);
     if (fd >= 0) close(fd);
     caminho = modelo;
-    std::snprintf(CaminhoTraco, kTamCaminhoTraco, "%s", caminho.c_str());
+    std::snprintf(VerificadorGlobal.CaminhoTraco, kTamCaminhoTraco, "%s", caminho.c_str());
     t = new AnaliseTexto(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     rec = std::make_unique<ReconhecedorTeste>(t);
     t->Busca->Limites.reconhecedor = rec.get();
@@ -132,7 +132,7 @@ Revisao::Revisao(const std::string& texto) {
 
 Revisao::~Revisao() {
     delete t;
-    CaminhoTraco[0] = '\0';
+    VerificadorGlobal.CaminhoTraco[0] = '\0';
     std::remove(caminho.c_str());
 }
 

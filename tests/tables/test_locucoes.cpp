@@ -243,9 +243,9 @@ TEST(TabelasLocucoes, CheckerMethodsUseTheGlobalTables) {
     EXPECT_EQ(v.BuscaLocucao(0, "a contrario sensu", &a, &b), 1);
     EXPECT_EQ(v.BuscaLocucao(3, "a contrario sensu", &a, &b), 0);
     EXPECT_EQ(v.MontaTabelasLocucoes(), kLocucoesConjCheia);
-    EXPECT_EQ(LocucoesGlobais.ContadorConj, 200u);
+    EXPECT_EQ(VerificadorGlobal.Locucoes.ContadorConj, 200u);
     v.Reconstroi();
-    EXPECT_EQ(LocucoesGlobais.ContadorConj, 0u);
+    EXPECT_EQ(VerificadorGlobal.Locucoes.ContadorConj, 0u);
     EXPECT_EQ(v.BuscaLocucaoExplic("pelo visto", &a, &b), 0);
 }
 

@@ -23,10 +23,10 @@ protected:
         ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/compostas.lex").c_str(), 0), 0);
         std::memset(&lista, 0, sizeof lista);
         lista.quantidade = 77;  // what the host left there
-        salva = SugestoesRegistradas;
-        SugestoesRegistradas = &lista;
+        salva = VerificadorGlobal.SugestoesRegistradas;
+        VerificadorGlobal.SugestoesRegistradas = &lista;
     }
-    void TearDown() override { SugestoesRegistradas = salva; }
+    void TearDown() override { VerificadorGlobal.SugestoesRegistradas = salva; }
 
     std::string Sugestao(int n) { return std::string(lista.palavras[n].letters, lista.palavras[n].length); }
 
@@ -168,7 +168,7 @@ TEST_F(Compostas, PrefixBeforeAnUnknownWordKeepsBothParts) {
 }
 
 TEST_F(Compostas, WithoutARegisteredBufferTheVerdictIsTheSame) {
-    SugestoesRegistradas = nullptr;
+    VerificadorGlobal.SugestoesRegistradas = nullptr;
     Montagem m("auto-pe\xE7" "a");
     PalavraComposta& p = *m.A(0);
     p.ItemAtual = 0;

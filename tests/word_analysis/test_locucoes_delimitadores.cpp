@@ -8,6 +8,7 @@
 
 #include "Montagem.h"
 #include "checker/Locucoes.h"
+#include "checker/Verificador.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::teste {
@@ -22,7 +23,7 @@ protected:
     // A one-word conjunction record, kept in the table's order (the next
     // VorInic empties the tables again).
     static void AcrescentaConjuncao(const char* texto) {
-        TabelasLocucoes& t = LocucoesGlobais;
+        TabelasLocucoes& t = VerificadorGlobal.Locucoes;
         ASSERT_LT(t.ContadorConj, static_cast<uint32_t>(kCapacidadeLocucoesConj));
         RegistroLocucao r{};
         std::strcpy(r.Texto, texto);

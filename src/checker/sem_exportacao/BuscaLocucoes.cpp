@@ -41,17 +41,17 @@ int BuscaLocucaoTabela(const TabelasLocucoes& t, uint32_t tipo, const char* chav
 
 int Verificador::BuscaLocucao(uint32_t tipo, const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
     SeguraTrava lex(TravaLexico);
-    return BuscaLocucaoTabela(LocucoesGlobais, tipo, chave, mascaraA, mascaraB);
+    return BuscaLocucaoTabela(Locucoes, tipo, chave, mascaraA, mascaraB);
 }
 
 int Verificador::BuscaLocucaoConj(const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
     SeguraTrava lex(TravaLexico);
-    return BuscaRegistroLocucao(LocucoesGlobais.Conj, LocucoesGlobais.ContadorConj, chave, mascaraA, mascaraB);
+    return BuscaRegistroLocucao(Locucoes.Conj, Locucoes.ContadorConj, chave, mascaraA, mascaraB);
 }
 
 int Verificador::BuscaLocucaoExplic(const char* chave, uint32_t* mascaraA, uint32_t* mascaraB) const {
     SeguraTrava lex(TravaLexico);
-    return BuscaRegistroLocucao(LocucoesGlobais.Explic, LocucoesGlobais.ContadorExplic, chave, mascaraA,
+    return BuscaRegistroLocucao(Locucoes.Explic, Locucoes.ContadorExplic, chave, mascaraA,
                                 mascaraB);
 }
 }  // namespace cotejo

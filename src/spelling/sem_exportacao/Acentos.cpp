@@ -147,13 +147,12 @@ void BuscaCuringaPadrao(Palavra* chave, ArvorePalavras* arvore, uint16_t capacid
     if (*err != 0) return;
     Palavra w{};
     Chave2PalavraMinuscula(chave, &w);
-    LimpaArvore(&SugestoesPuladas);
     if (LexicoAberto) {
         Palavra construida{};
         BuscaSugestoes busca{arvore, capacidade, consulta, false, pula, err, fatia};
         TentaAutomato(&w, 0, EstadoInicial(), &construida, busca);
+        LimpaArvore(&busca.puladas);
     }
-    LimpaArvore(&SugestoesPuladas);
 }
 
 void BuscaCuringa(const Palavra* padrao, void* vetor, uint16_t* quantidade, uint32_t pula, uint32_t* err,

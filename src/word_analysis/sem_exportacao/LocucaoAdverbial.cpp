@@ -19,8 +19,6 @@ namespace {
 
 constexpr int kMaxPalavras = 4;
 constexpr std::size_t kTamTraco = 140;
-// Review-wide, used only under TravaRevisao.
-char TextoExpressao[kMaxPalavras * (TextoItens::kMaxTextoItem + 1) + 1];
 
 // An adverb record for a word the lexicon does not hold: four empty forms,
 // in the engine's own allocation so that its release frees it.
@@ -224,10 +222,11 @@ uint32_t LocucaoAdverbial::ReconheceLocucao(uint32_t flags) {
     // comprimento[k] is the searched length with the items before
     // primeiraPalavra + k + 1: only words (and abbreviations) add to it.
     std::size_t comprimento[kMaxPalavras] = {0};
+    char texto[kMaxPalavras * (TextoItens::kMaxTextoItem + 1) + 1];
     std::size_t n = std::strlen(v.Texto(FimItem));
-    std::memcpy(TextoExpressao, v.Texto(FimItem), n);
-    TextoExpressao[n++] = ' ';
-    TextoExpressao[n] = '\0';
+    std::memcpy(texto, v.Texto(FimItem), n);
+    texto[n++] = ' ';
+    texto[n] = '\0';
     comprimento[0] = n - 1;
     ++FimItem;
     while (FimItem < PrimeiroItem + kMaxPalavras && FimItem < Dono->NumItens) {
@@ -236,23 +235,23 @@ uint32_t LocucaoAdverbial::ReconheceLocucao(uint32_t flags) {
         const char* t = v.Texto(FimItem);
         const std::size_t m = std::strlen(t);
         if (tipo == ITEM_PALAVRA) {
-            std::memcpy(TextoExpressao + n, t, m);
+            std::memcpy(texto + n, t, m);
             n += m;
-            TextoExpressao[n++] = ' ';
+            texto[n++] = ' ';
             anterior = n - 1;
         } else if (tipo == ITEM_RETICENCIAS) {
-            TextoExpressao[n - 1] = '#';
+            texto[n - 1] = '#';
         } else if (tipo == ITEM_HIFEN) {
-            TextoExpressao[n - 1] = '-';
+            texto[n - 1] = '-';
         } else if (tipo == ITEM_ABREV && m > 0) {
-            std::memcpy(TextoExpressao + n, t, m);
+            std::memcpy(texto + n, t, m);
             n += m;
-            TextoExpressao[n - 1] = ' ';
+            texto[n - 1] = ' ';
             anterior = n - 1;
         } else {
             break;
         }
-        TextoExpressao[n] = '\0';
+        texto[n] = '\0';
         comprimento[FimItem - primeiraPalavra] = anterior;
         ++FimItem;
     }
@@ -261,8 +260,8 @@ uint32_t LocucaoAdverbial::ReconheceLocucao(uint32_t flags) {
     for (;;) {
         const std::size_t len = FimItem > primeiraPalavra ? comprimento[FimItem - 1 - primeiraPalavra] : 0;
         if (FimItem <= PrimeiroItem || len < 1) return 0;
-        char chave[sizeof TextoExpressao];
-        std::memcpy(chave, TextoExpressao, len);
+        char chave[sizeof texto];
+        std::memcpy(chave, texto, len);
         chave[len] = '\0';
         bool reconhecida = false;
         if (VerificadorGlobal.BuscaLocucao(0, chave, &a, &b)) {

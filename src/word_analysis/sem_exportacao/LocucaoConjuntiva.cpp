@@ -13,8 +13,6 @@ namespace cotejo {
 namespace {
 
 constexpr int kMaxPalavras = 6;
-// Review-wide, used only under TravaRevisao.
-char TextoConj[kMaxPalavras * (TextoItens::kMaxTextoItem + 1) + 1];
 
 }  // namespace
 
@@ -57,21 +55,22 @@ int LocucaoConjuntiva::Casa(int primeiro, uint32_t filtroTipo, uint32_t filtroCl
 
     // Where each word starts in the text, to cut it word by word.
     std::size_t inicio[kMaxPalavras] = {0};
+    char texto[kMaxPalavras * (TextoItens::kMaxTextoItem + 1) + 1];
     std::size_t n = std::strlen(v.Texto(k));
-    std::memcpy(TextoConj, v.Texto(k), n);
-    TextoConj[n] = '\0';
+    std::memcpy(texto, v.Texto(k), n);
+    texto[n] = '\0';
     while (FimItem < k + kMaxPalavras && FimItem < Dono->NumItens && v.Tipo(FimItem) == ITEM_PALAVRA) {
         inicio[FimItem - k] = n + 1;
-        TextoConj[n++] = ' ';
+        texto[n++] = ' ';
         const std::size_t m = std::strlen(v.Texto(FimItem));
-        std::memcpy(TextoConj + n, v.Texto(FimItem), m);
+        std::memcpy(texto + n, v.Texto(FimItem), m);
         n += m;
-        TextoConj[n] = '\0';
+        texto[n] = '\0';
         ++FimItem;
     }
     for (;;) {
         uint32_t a = 0, b = 0;
-        if (VerificadorGlobal.BuscaLocucaoConj(TextoConj, &a, &b)) {
+        if (VerificadorGlobal.BuscaLocucaoConj(texto, &a, &b)) {
             MascaraA = a;
             MascaraB = b;
             if ((b & filtroTipo) && (a & filtroClasse)) break;
@@ -81,10 +80,10 @@ int LocucaoConjuntiva::Casa(int primeiro, uint32_t filtroTipo, uint32_t filtroCl
             return 0;
         }
         --FimItem;
-        TextoConj[inicio[FimItem - k] - 1] = '\0';
+        texto[inicio[FimItem - k] - 1] = '\0';
     }
     Reconhecido = 1;
-    EscreveTraco("%s----> CONJUNCAO\n", TextoConj);
+    EscreveTraco("%s----> CONJUNCAO\n", texto);
     return 1;
 }
 

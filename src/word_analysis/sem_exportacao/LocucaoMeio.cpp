@@ -12,7 +12,6 @@ namespace cotejo {
 namespace {
 
 constexpr int kMaxPalavras = 3;
-char TextoMeio[(kMaxPalavras + 1) * (TextoItens::kMaxTextoItem + 1) + 1];  // only under TravaRevisao
 
 }  // namespace
 
@@ -20,22 +19,23 @@ int LocucaoMeio::ReconheceLocMeio(int primeiro) {
     const Vizinhanca v(Dono);
     PrimeiroItem = primeiro;
     Reconhecido = 0;
-    TextoMeio[0] = '\0';
+    char texto[(kMaxPalavras + 1) * (TextoItens::kMaxTextoItem + 1) + 1];
+    texto[0] = '\0';
     int k = primeiro;
     if (PulaIntercalacao(&k)) return 0;
     PrimeiroItem = FimItem = k;
-    std::strcpy(TextoMeio, v.Texto(k));
+    std::strcpy(texto, v.Texto(k));
     for (;;) {
         if (FimItem - PrimeiroItem >= kMaxPalavras || FimItem >= Dono->NumItens || v.Tipo(FimItem) != ITEM_PALAVRA)
             return 0;
         uint32_t a = 0, b = 0;
-        if (VerificadorGlobal.BuscaLocucao(2, TextoMeio, &a, &b)) {
+        if (VerificadorGlobal.BuscaLocucao(2, texto, &a, &b)) {
             Reconhecido = 1;
             ++FimItem;
             return 1;
         }
-        std::strcat(TextoMeio, " ");
-        std::strcat(TextoMeio, v.Texto(FimItem + 1));
+        std::strcat(texto, " ");
+        std::strcat(texto, v.Texto(FimItem + 1));
         ++FimItem;
     }
 }

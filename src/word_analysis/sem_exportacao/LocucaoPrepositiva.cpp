@@ -16,11 +16,11 @@ namespace {
 
 constexpr int kMaxPalavras = 3;
 // One word more than a locution has: the loop appends before it checks.
-char TextoPrep[(kMaxPalavras + 2) * (TextoItens::kMaxTextoItem + 1) + 1];  // only under TravaRevisao
+constexpr std::size_t kTamTextoPrep = (kMaxPalavras + 2) * (TextoItens::kMaxTextoItem + 1) + 1;
 
-void Acrescenta(const char* palavra) {
-    std::strcat(TextoPrep, " ");
-    std::strcat(TextoPrep, palavra);
+void Acrescenta(char* texto, const char* palavra) {
+    std::strcat(texto, " ");
+    std::strcat(texto, palavra);
 }
 
 // The preposition a reading of the item stands for: a contraction's two
@@ -54,19 +54,20 @@ int LocucaoPrepositiva::ReconheceLocPrepositiva(int primeiro) {
     const Vizinhanca v(Dono);
     PrimeiroItem = primeiro;
     Reconhecido = 0;
-    TextoPrep[0] = '\0';
+    char texto[kTamTextoPrep];
+    texto[0] = '\0';
     bool crase = false;
     int k = primeiro;
     if (PulaIntercalacao(&k)) return 0;
     PrimeiroItem = FimItem = k;
     if (v.Tem(k + 1, NOMPRO)) return 0;
 
-    std::strcpy(TextoPrep, v.Texto(k));
-    const unsigned char c = static_cast<unsigned char>(TextoPrep[0]);
+    std::strcpy(texto, v.Texto(k));
+    const unsigned char c = static_cast<unsigned char>(texto[0]);
     if (c == 'a') {
         if (v.NaLista(k, "as") && TemFeminino(k + 1) && EhVer(k + 3) != 1 && EhVer(k + 4) != 1 &&
             EhVer(k + 5) != 1 && TemVerTipo(k - 1, VerboTransInd) && !TemVerTipo(k - 1, VerboTransDir)) {
-            TextoPrep[0] = '\xE0';
+            texto[0] = '\xE0';
             crase = true;
         }
     } else if (c != 0xE0 && !std::strchr("cdefgjlmnpqrsu", c)) {
@@ -78,8 +79,8 @@ int LocucaoPrepositiva::ReconheceLocPrepositiva(int primeiro) {
     bool completa = false;
     while (FimItem < PrimeiroItem + kMaxPalavras && FimItem < Dono->NumItens && v.Tipo(FimItem) == ITEM_PALAVRA) {
         uint32_t a = 0, b = 0;
-        if (!VerificadorGlobal.BuscaLocucao(1, TextoPrep, &a, &b)) {
-            Acrescenta(v.Texto(FimItem + 1));
+        if (!VerificadorGlobal.BuscaLocucao(1, texto, &a, &b)) {
+            Acrescenta(texto, v.Texto(FimItem + 1));
             ++FimItem;
             continue;
         }
@@ -104,7 +105,7 @@ int LocucaoPrepositiva::ReconheceLocPrepositiva(int primeiro) {
         }
         if (completa) break;
         --FimItem;
-        Acrescenta(v.Texto(FimItem + 1));
+        Acrescenta(texto, v.Texto(FimItem + 1));
         ++FimItem;
     }
     if (!completa) return 0;

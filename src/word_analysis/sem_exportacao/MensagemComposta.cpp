@@ -23,12 +23,12 @@ constexpr size_t kTamForma = 128;  // a lexicon word and its NUL
 // Suggestion n of the host's buffer, when one is registered. The callers
 // hold TravaLexico, as every writer of that buffer does.
 void EscreveSugestao(int n, const char* texto) {
-    if (ListaSugestoes* lista = SugestoesRegistradas)
+    if (ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas)
         if (n >= 0 && n < 100) Cadeia2Palavra(&lista->palavras[n], texto);
 }
 
 void DefineQuantidade(int n) {
-    if (ListaSugestoes* lista = SugestoesRegistradas) lista->quantidade = static_cast<uint16_t>(n);
+    if (ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas) lista->quantidade = static_cast<uint16_t>(n);
 }
 
 // The count of suggestions in the first byte of the host's suggestion buffer.
@@ -269,7 +269,7 @@ int PalavraComposta::MensagemNaoExiste() {
     const int n = Semelhantes(PalavraUnida, static_cast<int>(Dono->Fatia));
     MarcaSugestoes(Sugestao, n);
     std::snprintf(Mensagem, kTamMensagem, "<%s> n\xE3o existe.", PalavraUnida);
-    ListaSugestoes* lista = SugestoesRegistradas;
+    ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas;
     if ((OpcoesVerificacao & 0x8) || !lista || n <= 0) return 2;
     char copia[kTamPalavraUnida];
     std::snprintf(copia, sizeof copia, "%s", PalavraUnida);
@@ -335,7 +335,7 @@ int PalavraComposta::MensagemPrefixoSeparado() {
     const int n = Semelhantes(resto, static_cast<int>(Dono->Fatia));
     std::snprintf(Mensagem, kTamMensagem, "<%s%s> n\xE3o existe.", PalavraUnida, resto);
     MarcaSugestoes(Sugestao, 0);
-    ListaSugestoes* lista = SugestoesRegistradas;
+    ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas;
     for (int j = 0; lista && j < n && j < 100 && SubcodigoMensagem == 1; ++j) {
         Palavra& p = lista->palavras[j];
         if (p.info != Adj && p.info != Sub && p.info != Ver) continue;
@@ -376,7 +376,7 @@ int PalavraComposta::MensagemNaoComposta() {
         for (size_t p = 0; p + 4 < base.size() && candidatos.size() < 10; ++p) {
             uint32_t n = 0;
             VerificadorGlobal.Semelhantes(base.c_str() + p, nullptr, &n, fatia);
-            ListaSugestoes* lista = SugestoesRegistradas;
+            ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas;
             // The buffer is rewritten by every search: read this one's first.
             std::vector<std::string> achados;
             for (uint32_t j = 0; lista && j < n && j < 100; ++j) {
@@ -423,7 +423,7 @@ int PalavraComposta::MensagemNaoComposta() {
                 std::snprintf(c, sizeof c, "%s", candidatos[j].c_str());
                 AjustaCaixa(PalavraUnida, c);
                 EscreveSugestao(static_cast<int>(j), c);
-                if (ListaSugestoes* lista = SugestoesRegistradas) lista->palavras[j].info = 16;
+                if (ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas) lista->palavras[j].info = 16;
             }
             return 2;
         }
