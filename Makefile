@@ -6,7 +6,8 @@ CMAKE_FLAGS ?=
 
 BUILD_PACKAGES = build-essential cmake ninja-build libgtest-dev libbenchmark-dev
 DATA_PACKAGES  = apertium-por-cat lttoolbox lttoolbox-dev brazilian-conjugate wbrazilian hunspell hunspell-pt-br python3 \
-                 apertium-es-pt apertium-pt-gl hunspell-tools fortunes-br debian-reference-pt-br
+                 apertium-es-pt apertium-pt-gl hunspell-tools fortunes-br debian-reference-pt-br \
+                 hunspell-pt-pt
 # The reading order: the tagger of apertium-pt-gl (with apertium's tools) on Brazilian text.
 DATA_PACKAGES += apertium
 FUZZ_PACKAGES  = clang libclang-rt-14-dev

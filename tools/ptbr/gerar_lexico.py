@@ -13,15 +13,19 @@ packages give the same bytes.
 
 import argparse
 import collections
+import io
 import itertools
 import os
 import re
 import subprocess
 import sys
+import tempfile
 
 from grafia import Grafia, variantes
 
 import leituras as ajustes
+import nomes
+import substantivos
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 
@@ -100,6 +104,9 @@ class Lexico:
         self.so_contracao = set()  # contractions with an article: open readings dropped
         self.maiusculas = collections.defaultdict(set)  # form -> its spellings with capitals
         self.hunspell = set()  # forms that hunspell's dictionary makes: current spelling
+        self.generos_corrigidos = set()  # (form, lemma, gender tag) of nouns given one gender
+        self.comuns = {}  # the component readings, each held once
+        self.substantivos_europeus = set()  # forms given a noun by pt_PT.dic alone
 
     def acrescenta(self, forma, cat, codigo, lema, comps=None, fonte=2, escrita=None):
         if not valida(forma) or not valida(lema):
@@ -108,7 +115,10 @@ class Lexico:
             self.maiusculas[forma].add(escrita)
         if comps and not all(valida(t) for _, _, t in comps):
             return
-        chave = (cat, codigo, lema, tuple(comps) if comps else None)
+        # millions of readings share their codes, lemmas and components: one copy of each
+        if comps:
+            comps = tuple(self.comuns.setdefault(c, c) for c in comps)
+        chave = (cat, sys.intern(codigo), sys.intern(lema), comps or None)
         atual = self.leituras[forma].get(chave)
         if atual is None or fonte < atual:
             self.leituras[forma][chave] = fonte
@@ -244,9 +254,23 @@ def codigos_enclise(tags):
     return [c for c in codigos_verbo(tags) if c == 'e' or c[:2] in TEMPOS_ENCLISE]
 
 
-def carrega_apertium(lex, caminhos, aceita, fonte=1):
+# The classes of hunspell pt_BR that make a noun's feminine form (pedreiro/D: pedreira).
+FLAGS_FEMININO = set('DF')
+
+
+def genero_do_substantivo(lema, tags, masculinos):
+    """The tags of a later analyser's noun of both genders (mf) with the masculine alone where
+    the lemma is masculine, its feminine a word of its own: hunspell's entry of a noun in -o makes
+    it with a feminine class (pedreiro, pedreira). None otherwise (agente, modelo stay of both)."""
+    if lema not in masculinos:
+        return None
+    return [t for t in tags if t != 'mf'] + ['m']
+
+
+def carrega_apertium(lex, caminhos, aceita, fonte=1, masculinos=frozenset()):
     """Open-class readings and enclitic verb forms of an analyser (the spelling pass keeps the
-    current Brazilian spellings)."""
+    current Brazilian spellings). masculinos: the nouns whose feminine is a word of its own, which
+    a later analyser's noun of both genders does not make feminine."""
     enclises = 0
     for forma_orig, analise in caminhos:
         if ' ' in forma_orig:
@@ -261,6 +285,11 @@ def carrega_apertium(lex, caminhos, aceita, fonte=1):
             if tags[0] in ('n', 'np') and len(forma_orig) > 1 and forma_orig.isupper():
                 # a name's number is the singular unless the analyser says otherwise
                 tags = ['n', 'acr'] + tags[1:] + (['sg'] if tags[0] == 'np' else [])
+            if fonte > 1 and tags[0] == 'n' and 'mf' in tags and 'acr' not in tags:
+                um = genero_do_substantivo(lema.lower(), tags, masculinos)
+                if um:
+                    lex.generos_corrigidos.add((forma, lema.lower(), um[-1]))
+                    tags = um
             # the letters have no capitals: names and acronyms are stored in lower case
             for cat, cod, lem in analisa_simples(lema.lower(), tags):
                 lex.acrescenta(forma, cat, cod, lem, fonte=fonte, escrita=forma_orig)
@@ -385,49 +414,57 @@ def eh_verbo_hunspell(palavra, flags):
 def conjuga(verbos):
     """The conjugations of brazilian-conjugate: {verb: {code: [forms]}}. Its output is read in
     blocks, one per answer, each named by the infinitive of its FN line (conjugue skips verbs it
-    cannot conjugate and may answer more than once)."""
+    cannot conjugate and may answer more than once: the first answer counts). The output goes
+    through a scratch file, read line by line."""
     if not verbos:
         return {}
     entrada = ('\n'.join(verbos) + '\n').encode('utf-8')
-    saida = subprocess.run([CONJUGUE], input=entrada, check=True, stdout=subprocess.PIPE,
-                           stderr=subprocess.DEVNULL).stdout.decode('utf-8', 'replace')
     pedidos = set(verbos)
     resultado = {}
-    bloco = None
-    blocos = []
-    for linha in saida.split('\n'):
-        linha = linha.lstrip(': ').strip()
-        if linha.startswith('#'):
-            bloco = {}
-            blocos.append(bloco)
-            continue
-        if bloco is None:
-            continue
-        nome, _, resto = linha.partition(':')
-        if nome == 'FN' or nome in TEMPOS_CONJUGUE:
-            bloco[nome] = [f.strip() for f in resto.split(':')]
-    for bloco in blocos:
-        fn = bloco.get('FN')
-        if not fn or len(fn) < 3 or fn[0] not in pedidos or fn[0] in resultado:
-            continue
-        tabela = resultado[fn[0]] = {}
-        tabela['inf'] = [fn[0]]
-        tabela['e'] = [fn[1]]
-        part = fn[2]
-        if part.endswith('o'):
-            base = part[:-1]
-            tabela['f1'] = [part]
-            tabela['f2'] = [base + 'os']
-            tabela['f3'] = [base + 'a']
-            tabela['f4'] = [base + 'as']
-        for nome, par in TEMPOS_CONJUGUE.items():
-            formas = bloco.get(nome, [])
-            # the imperative has no first person singular
-            pessoas = [2, 3, 4, 5, 6] if nome == 'IA' else [1, 2, 3, 4, 5, 6]
-            for p, forma in zip(pessoas, formas):
-                if forma and forma != '-':
-                    tabela.setdefault(par + str(p), []).append(forma)
+    with tempfile.TemporaryFile() as saida:
+        subprocess.run([CONJUGUE], input=entrada, check=True, stdout=saida,
+                       stderr=subprocess.DEVNULL)
+        saida.seek(0)
+        bloco = None
+        for linha in io.TextIOWrapper(saida, encoding='utf-8', errors='replace'):
+            linha = linha.lstrip(': ').strip()
+            if linha.startswith('#'):
+                tabela_do_bloco(bloco, pedidos, resultado)
+                bloco = {}
+                continue
+            if bloco is None:
+                continue
+            nome, _, resto = linha.partition(':')
+            if nome == 'FN' or nome in TEMPOS_CONJUGUE:
+                bloco[nome] = [sys.intern(f.strip()) for f in resto.split(':')]
+        tabela_do_bloco(bloco, pedidos, resultado)
     return resultado
+
+
+def tabela_do_bloco(bloco, pedidos, resultado):
+    """Files one answer of conjugue under its verb, unless the verb has one already."""
+    fn = (bloco or {}).get('FN')
+    if not fn or len(fn) < 3 or fn[0] not in pedidos or fn[0] in resultado:
+        return
+    tabela = resultado[fn[0]] = {}
+    tabela['inf'] = [fn[0]]
+    tabela['e'] = [fn[1]]
+    part = fn[2]
+    if part.endswith('o'):
+        base = part[:-1]
+        tabela['f1'] = [part]
+        tabela['f2'] = [base + 'os']
+        tabela['f3'] = [base + 'a']
+        tabela['f4'] = [base + 'as']
+    for nome, par in TEMPOS_CONJUGUE.items():
+        formas = bloco.get(nome, [])
+        # the imperative has no first person singular
+        pessoas = [2, 3, 4, 5, 6] if nome == 'IA' else [1, 2, 3, 4, 5, 6]
+        for p, forma in zip(pessoas, formas):
+            if forma and forma != '-':
+                tabela.setdefault(sys.intern(par + str(p)), []).append(forma)
+    for cod, formas in tabela.items():
+        tabela[cod] = tuple(formas)
 
 
 # --- closed classes and verb table --------------------------------------------------------
@@ -1002,13 +1039,17 @@ TEMPOS_ENCLISE_DICIONARIO = ('aa', 'ch')
 CODIGOS_ENCLISE_DICIONARIO = ('di1', 'di3', 'e')
 
 
-def carrega_encliticas(lex, verbos_h, regras):
-    """The enclitic forms with one pronoun that hunspell's clitic classes make of the
-    dictionary's verbs, where the analyser gives the form none: each reading pairs a reading of
-    the verb part's form in the infinitive, the gerund, the present or the imperative with the
-    pronoun (README)."""
-    do_analisador = {f for f, leituras in lex.leituras.items() if any(k[0] == ENC for k in leituras)}
-    n = 0
+def tempo_de_enclise_do_dicionario(cod):
+    return cod in CODIGOS_ENCLISE_DICIONARIO or cod[:2] in TEMPOS_ENCLISE_DICIONARIO
+
+
+def encliticas_do_dicionario(lex, verbos_h, regras):
+    """Yields (form, readings) of the enclitic forms with one pronoun that hunspell's clitic
+    classes make of the dictionary's verbs, where the analyser gives the form none: each reading
+    pairs a reading of the verb part's form in the infinitive, the gerund, the present or the
+    imperative with the pronoun (README). Made when the listing is written, from the lexicon's
+    final verb readings, so that these millions of readings are never held at once."""
+    do_analisador = lex.enclise_do_analisador
     for verbo in sorted(verbos_h):
         for forma in sorted(clitico_do_dicionario(verbo, verbos_h[verbo], regras, 1)):
             if forma in do_analisador:
@@ -1020,15 +1061,11 @@ def carrega_encliticas(lex, verbos_h, regras):
             if not sozinha:
                 continue
             cods = sorted({k[1] for k in ajustes.leituras_verbo(lex, sozinha, verbo)
-                           if k[1] in CODIGOS_ENCLISE_DICIONARIO or k[1][:2] in TEMPOS_ENCLISE_DICIONARIO})
-            for cod in cods:
-                for lema_p, gn_p in pronomes:
-                    lex.acrescenta(forma, ENC, '', forma, ((VER, cod, verbo), (PRO, gn_p, lema_p)),
-                                   fonte=1)
-                    n += 1
-            if cods:
-                lex.hunspell.add(forma)  # made by hunspell's classes: current
-    return n
+                           if tempo_de_enclise_do_dicionario(k[1])})
+            chaves = [(ENC, '', forma, ((VER, cod, verbo), (PRO, gn_p, lema_p)))
+                      for cod in cods for lema_p, gn_p in pronomes]
+            if chaves and valida(forma):
+                yield forma, chaves
 
 
 def estrutura_verbos(lex, classes_apertium, tabela):
@@ -1069,29 +1106,31 @@ def raiz_mesoclise(raiz, pronome):
 def carrega_mesoclises(lex, verbos, verbos_h, regras):
     """Mesoclitic forms (far-se-á, dar-te-ei, dá-lo-ei) of the given verbs, where hunspell's
     clitic classes make them of the dictionary's verb, or make that stem and ending with another
-    pronoun (dar-te-ei vouches for dá-lo-ei)."""
-    feitas = set()
-    for v in sorted(verbos):
-        feitas.update(clitico_do_dicionario(v, verbos_h.get(v, ''), regras, 2))
-    # (stem, ending) pairs that the classes make with some pronoun
-    pares = set()
-    for forma in feitas:
-        raiz, _, fim = forma.split('-', 2)
-        if fim in TERMINACOES_MESOCLISE.values():
-            pares.add((raiz, fim))
-    candidatas = {}
+    pronoun (dar-te-ei vouches for dá-lo-ei). A verb at a time: the classes make millions of
+    such forms."""
+    futuras = collections.defaultdict(list)  # verb -> its future and conditional forms
     for forma, leituras in lex.leituras.items():
         for (cat, cod, lema, comps) in leituras:
             if cat != VER or comps is not None or lema not in verbos:
                 continue
             fim = TERMINACOES_MESOCLISE.get(cod)
-            if not fim or not forma.endswith(fim) or not forma[:-len(fim)].endswith('r'):
-                continue
+            if fim and forma.endswith(fim) and forma[:-len(fim)].endswith('r'):
+                futuras[lema].append((forma, cod, fim))
+    candidatas = {}
+    for v in sorted(futuras):
+        feitas = clitico_do_dicionario(v, verbos_h.get(v, ''), regras, 2)
+        # (stem, ending) pairs that the classes make with some pronoun
+        pares = set()
+        for forma in feitas:
+            raiz, _, fim = forma.split('-', 2)
+            if fim in TERMINACOES_MESOCLISE.values():
+                pares.add((raiz, fim))
+        for forma, cod, fim in futuras[v]:
             raiz = forma[:-len(fim)]
             for pron, (lema_p, cod_p) in PRONOMES_MESOCLISE.items():
                 m = '%s-%s-%s' % (raiz_mesoclise(raiz, pron), pron, fim)
                 if m in feitas or (pron[0] == 'l' and pron[:2] != 'lh' and (raiz, fim) in pares):
-                    candidatas.setdefault(m, set()).add(((VER, cod, lema), (PRO, cod_p, lema_p)))
+                    candidatas.setdefault(m, set()).add(((VER, cod, v), (PRO, cod_p, lema_p)))
     n = 0
     for m in sorted(candidatas):
         lex.hunspell.add(m)  # made of today's forms by the rule: current
@@ -1133,7 +1172,7 @@ def atualiza_grafia(lex, grafia):
         if forma in lex.hunspell or all(f == 0 for f in leituras.values()):
             continue
         escritas = [forma] + sorted(lex.maiusculas.get(forma, ()))
-        if any(grafia.aceita(e) for e in escritas):
+        if any(grafia.aceita_uma_vez(e) for e in escritas):
             continue
         atual = next((a for a in map(grafia.atual, escritas) if a), None)
         abertas = [(k, f) for k, f in leituras.items() if f != 0]
@@ -1194,6 +1233,12 @@ def ordena(lex, forma, leituras):
         # a name before the verbs that only the dictionary knows (Pedro: pedrar, Cuba: cubar)
         cats_a.remove(NOM)
         cats_a.insert(cats_a.index(VER), NOM)
+    if forma in lex.substantivos_europeus and SUB in cats_a and VER in cats_a and \
+            any(k[0] == VER and k[2] in lex.verbos_analisadores for k in abertas):
+        # a noun that only pt_PT.dic gives comes after a verb that an analyser knows (sobra,
+        # toca), before one that only the dictionary knows (neblina: neblinar)
+        cats_a.remove(SUB)
+        cats_a.insert(cats_a.index(VER) + 1, SUB)
     if VER in cats_a and any(k[0] == VER and k[2] in VERBOS_PRIMEIRO and k[1][0] not in 'fg'
                              for k in abertas):
         cats_a.remove(VER)
@@ -1241,45 +1286,112 @@ def entrada_forma(lema, cat, cod, forma):
     return '%s::%s%s:%s#' % (lema, cat, cod, c)
 
 
-def gera_listagem(lex):
-    linhas = set()
-    formas = {}  # (lemma, cat, code) -> set of forms
-    ordenadas = {}
-    for forma in lex.leituras:
-        ordenadas[forma] = ajustes.reordena(lex, forma, ordena(lex, forma, lex.leituras[forma]))
-        for _, (cat, cod, lema, comps) in ordenadas[forma]:
-            if comps is None and ajustes.da_forma(lex, forma, (cat, cod, lema, comps)):
-                formas.setdefault((lema, cat, cod), set()).add(forma)
-    # every component of a compound reading must resolve to a form entry and its reading
-    def resolve(ccat, ccod, texto):
-        for f in formas.get((texto, ccat, ccod), ()):
-            if (ccat, ccod, texto, None) in lex.leituras[f]:
-                return True
-        return False
+def componentes_que_resolvem(lex):
+    """The component readings (category, code, text) that a form entry and its analysis entry
+    give, as the listing writes them: those of the lexicon's compound readings, and the verb
+    readings of the tenses of the streamed clitic forms and every pronoun reading, which these
+    name."""
+    precisas = {c + (None,) for leituras in lex.leituras.values() for k in leituras if k[3]
+                for c in k[3]}
+    resolvem = set()  # the readings' own keys (category, code, lemma, None): no copies
+    for forma, leituras in lex.leituras.items():
+        for _, chave in ordena(lex, forma, leituras):
+            if chave[3] is None and (chave[0] == PRO or chave in precisas or
+                                     (chave[0] == VER and tempo_de_enclise_do_dicionario(chave[1]))) and \
+                    ajustes.da_forma(lex, forma, chave):
+                resolvem.add(chave)
+    return resolvem
 
-    descartadas = 0
-    for forma in sorted(ordenadas):
-        for digito, chave in ordenadas[forma]:
-            if chave[3] is not None and not all(resolve(*c) for c in chave[3]):
-                descartadas += 1
-                if os.environ.get('PTBR_DIAGNOSTICO') and descartadas <= 20:
-                    print('dropped', forma, chave, file=sys.stderr)
-                continue
-            e = entrada_analise(forma, digito, chave)
+
+def linhas_da_forma(lex, forma, resolvem, descartadas, leituras=None):
+    """The analysis and form entries of a form's readings (those of the lexicon, or the given
+    ones of a form it does not hold); descartadas counts the compound readings whose components
+    do not resolve."""
+    proprias = leituras
+    if leituras is None:
+        leituras = lex.leituras[forma]
+    for digito, chave in ajustes.reordena(lex, forma, ordena(lex, forma, leituras), proprias):
+        cat, cod, lema, comps = chave
+        if comps is not None and not all(c + (None,) in resolvem for c in comps):
+            descartadas[0] += 1
+            if os.environ.get('PTBR_DIAGNOSTICO') and descartadas[0] <= 20:
+                print('dropped', forma, chave, file=sys.stderr)
+            continue
+        e = entrada_analise(forma, digito, chave)
+        if e and len(e) <= MAX_CADEIA:
+            yield cat, e
+        if comps is None and ajustes.da_forma(lex, forma, chave):
+            e = entrada_forma(lema, cat, cod, forma)
             if e and len(e) <= MAX_CADEIA:
-                linhas.add(e)
-    for (lema, cat, cod), fs in formas.items():
-        for f in fs:
-            e = entrada_forma(lema, cat, cod, f)
-            if e and len(e) <= MAX_CADEIA:
-                linhas.add(e)
+                yield None, e
+
+
+def linhas_de_estrutura(lex):
     for (lema, cat), dados in lex.estrutura.items():
         if dados is None or not valida(lema):
             continue
         e = '%s:::%s:%s#' % (lema, cat, dados)
         if len(e) <= MAX_CADEIA and all(c in LETRAS for c in e):
-            linhas.add(e)
-    return sorted(linhas), descartadas
+            yield e
+
+
+def gera_listagem(lex, saida, encliticas=()):
+    """Writes the listing, sorted and without repeated strings, to the file saida: the strings go
+    to a scratch file form by form and sort(1) orders them in bounded memory (byte order is code
+    point order in UTF-8). Returns the counts of the listing: strings, forms with readings, verb +
+    clitic forms and their readings, compound readings dropped."""
+    resolvem = componentes_que_resolvem(lex)
+    descartadas = [0]
+    contagens = collections.Counter()
+    soltas = saida + '.soltas'
+    with open(soltas, 'w', encoding='utf-8') as f:
+        # the streamed clitic forms, each held only while it is written; one that shares its form
+        # with readings of the lexicon joins them
+        for forma, chaves in encliticas:
+            contagens['leituras_encliticas_do_dicionario'] += len(chaves)
+            proprias = None if forma in lex.leituras else {}
+            leituras = lex.leituras[forma] if proprias is None else proprias
+            for k in chaves:
+                leituras.setdefault(k, 1)
+            r, m = ajustes.filtra_cliticas(lex, forma, proprias)
+            contagens['cliticas_para_analise'] += r
+            if proprias:
+                for _, e in linhas_da_forma(lex, forma, resolvem, descartadas, proprias):
+                    f.write(e + '\n')
+        for forma in lex.leituras:
+            for _, e in linhas_da_forma(lex, forma, resolvem, descartadas):
+                f.write(e + '\n')
+        for e in linhas_de_estrutura(lex):
+            f.write(e + '\n')
+    ambiente = dict(os.environ, LC_ALL='C')
+    subprocess.run(['sort', '-u', '-S', '256M', '-T', os.path.dirname(os.path.abspath(saida)),
+                    '-o', saida, soltas], check=True, env=ambiente)
+    os.remove(soltas)
+    contagens.update(conta_listagem(saida))
+    contagens['compostas_descartadas'] = descartadas[0]
+    return contagens
+
+
+def conta_listagem(caminho):
+    """The counts of a sorted listing: its strings, the forms with readings (the analysis
+    entries of a form are next to each other), and the verb + clitic forms and their readings."""
+    c = collections.Counter()
+    anterior = anterior_clitica = None
+    with open(caminho, encoding='utf-8') as f:
+        for linha in f:
+            c['cadeias'] += 1
+            forma, _, resto = linha.partition(':')
+            if not resto[:1].isdigit():
+                continue
+            if forma != anterior:
+                c['formas'] += 1
+                anterior = forma
+            if resto[1:2] in (ENC, MES):
+                c['leituras_cliticas'] += 1
+                if forma != anterior_clitica:
+                    c['formas_cliticas'] += 1
+                    anterior_clitica = forma
+    return c
 
 
 # --- main ---------------------------------------------------------------------------------
@@ -1294,7 +1406,19 @@ def etapa(nome):
     if INICIO is None:
         INICIO = agora
     if os.environ.get('PTBR_DIAGNOSTICO'):
-        print('%7.1fs %s' % (agora - INICIO, nome), file=sys.stderr)
+        print('%7.1fs %6d MB %s' % (agora - INICIO, pico_memoria() // 1024, nome), file=sys.stderr)
+
+
+def pico_memoria():
+    """The process's peak resident memory so far, in kB (0 where /proc does not say)."""
+    try:
+        with open('/proc/self/status') as f:
+            for linha in f:
+                if linha.startswith('VmHWM:'):
+                    return int(linha.split()[1])
+    except OSError:
+        pass
+    return 0
 
 
 def main():
@@ -1302,6 +1426,7 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('-o', '--saida', required=True, help='the listing to write')
     ap.add_argument('--aceitas', help='also write the wbrazilian forms that hunspell accepts')
+    ap.add_argument('--contagens', help='also write the counts of the listing and of its rules')
     args = ap.parse_args()
 
     grafia = Grafia()
@@ -1311,6 +1436,11 @@ def main():
             f.write(''.join(w + '\n' for w in wbr if grafia.aceita(w)))
     # the word list is in the old spelling: it vouches for forms in their current one
     lista_min = {a.lower() for a in map(grafia.atual, wbr) if a}
+    del wbr
+    europeus = substantivos.le_substantivos()
+    entradas = le_dicionario(HUNSPELL_DIC)
+    # in -o only: cliente/D makes clienta, but a cliente stays Portuguese
+    masculinos = {p for p, f in entradas if set(f) & FLAGS_FEMININO and p.endswith('o')}
     etapa('word list checked')
     lex = Lexico()
     carrega_fechadas(lex, os.path.join(AQUI, 'fechadas.tsv'))
@@ -1335,38 +1465,52 @@ def main():
     for caminho, gerador in ANALISADORES_EXTRA:
         extra = le_apertium(caminho, 0, gerador)
         verbos_analisadores |= ajustes.verbos_de(extra)
-        carrega_apertium(lex, extra, grafia.aceita, fonte=2)
+        carrega_apertium(lex, extra, grafia.aceita, fonte=2, masculinos=masculinos)
+        del extra
     etapa('apertium loaded')
 
     regras = le_afixos(HUNSPELL_AFF)
-    entradas = le_dicionario(HUNSPELL_DIC)
     verbos_h = carrega_hunspell(lex, entradas, regras, lista_min, grafia.aceita)
     etapa('hunspell classes')
     # conjugue completes the analyser's verbs and gives the dictionary's other verbs
     conjugacoes = conjuga(sorted(verbos_ap | set(verbos_h)))
     carrega_conjugacoes(lex, conjugacoes, lista_min, verbos_h, regras)
-    enclises += carrega_encliticas(lex, verbos_h, regras)
+    lex.enclise_do_analisador = {f for f, leituras in lex.leituras.items()
+                                 if any(k[0] == ENC for k in leituras)}
     etapa('enclitic forms')
     mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
     abreviaturas = carrega_abreviaturas(lex, entradas)
+    del entradas, lista_min
     etapa('conjugations')
     mapeadas, sem_grafia = atualiza_grafia(lex, grafia)
+    nomes_fora = nomes.retira_nomes(lex, grafia.aceita_uma_vez)
+    europeus_novos = substantivos.acrescenta_substantivos(lex, europeus, grafia.aceita,
+                                                          VERBOS_PRIMEIRO)
+    lex.hunspell = lex.maiusculas = lex.comuns = None
     etapa('spelling')
-    separadas, inteiras = ajustes.ajusta(lex, conjugacoes, verbos_analisadores, grafia.atual)
+    separadas, _ = ajustes.ajusta(lex, conjugacoes, verbos_analisadores, grafia.atual)
     estrutura_verbos(lex, classes_ap, tabela_verbos)
     ajustes.acrescenta_intransitivo(lex)
 
-    linhas, descartadas = gera_listagem(lex)
+    contagens = gera_listagem(lex, args.saida, encliticas_do_dicionario(lex, verbos_h, regras))
     etapa('listing')
-    with open(args.saida, 'w', encoding='utf-8') as f:
-        f.write('\n'.join(linhas) + '\n')
-    print('pt_BR: %d entry strings, %d forms, %d enclitic and %d mesoclitic readings '
-          '(%d left to the word analysis, %d kept whole), %d verbs conjugated, '
-          '%d compound readings dropped, %d old spellings mapped, '
-          '%d forms without a current spelling dropped, %d abbreviations of the dictionary'
-          % (len(linhas), len(lex.leituras), enclises, mesoclises, separadas, inteiras,
-             len(conjugacoes), descartadas, mapeadas, sem_grafia, abreviaturas),
-          file=sys.stderr)
+    contagens['cliticas_para_analise'] += separadas
+    contagens.update({
+        'leituras_encliticas_do_analisador': enclises, 'leituras_mesocliticas': mesoclises,
+        'verbos_conjugados': len(conjugacoes), 'grafias_antigas': mapeadas,
+        'sem_grafia_atual': sem_grafia, 'abreviaturas_do_dicionario': abreviaturas,
+        'substantivos_de_um_genero': len(lex.generos_corrigidos),
+        'nomes_rejeitados': nomes_fora[0], 'nomes_sem_acento': nomes_fora[1],
+        'nomes_sem_outra_leitura': nomes_fora[2],
+        'substantivos_europeus': europeus_novos[0], 'plurais_europeus': europeus_novos[1],
+        'europeus_sem_grafia': europeus_novos[2]})
+    print('pt_BR: ' + ', '.join('%s %d' % kv for kv in contagens.items()), file=sys.stderr)
+    if os.environ.get('PTBR_DIAGNOSTICO'):
+        for forma, lema, genero in sorted(lex.generos_corrigidos):
+            print('one gender', forma, lema, genero, file=sys.stderr)
+    if args.contagens:
+        with open(args.contagens, 'w', encoding='utf-8') as f:
+            f.write(''.join('%s\t%d\n' % kv for kv in contagens.items()))
 
 
 if __name__ == '__main__':

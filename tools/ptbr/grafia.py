@@ -94,6 +94,12 @@ class Grafia:
             r = self.vistas[palavra] = bool(self.hunspell.aceitas([palavra]))
         return r
 
+    def aceita_uma_vez(self, palavra):
+        """aceita for a word asked only once: the answer is not remembered, which would hold a
+        million words for nothing."""
+        r = self.vistas.get(palavra)
+        return bool(self.hunspell.aceitas([palavra])) if r is None else r
+
     def atual(self, palavra):
         """The form itself when hunspell accepts it, else its first accepted variant, or None."""
         if self.aceita(palavra):

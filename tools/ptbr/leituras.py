@@ -72,33 +72,48 @@ def erro_para_analise(lex, forma, comps):
     return not leituras_verbo(lex, verbo, lema)
 
 
-def separa_cliticos(lex):
-    """Keeps the whole enclitic and mesoclitic forms, which lookups and suggestions know, but for
-    those that the word analysis takes for misspellings (abolí-la, pararem-a, bombea-se). Returns
-    the counts of dropped and kept readings."""
+def filtra_cliticas(lex, forma, leituras=None):
+    """Keeps the form's whole enclitic and mesoclitic readings, which lookups and suggestions
+    know, but for those that the word analysis takes for misspellings (abolí-la, pararem-a,
+    bombea-se); gives one with lo, la, los, las the infinitive that the analysis rebuilds from the
+    verb part (atingi-lo: atingir, which the analyser reads only as atingis). Returns the counts
+    of dropped and kept readings; a form of the lexicon left without readings leaves it.
+    leituras: the readings of a form that the lexicon does not hold."""
+    proprias = leituras is not None
+    if not proprias:
+        leituras = lex.leituras[forma]
     retiradas = mantidas = 0
     infinitivos = set()
-    for forma in sorted(lex.leituras):
-        leituras = lex.leituras[forma]
-        for chave in [k for k in leituras if k[0] in (ENC, MES)]:
-            if chave[0] == ENC and erro_para_analise(lex, forma, chave[3]):
-                del leituras[chave]
-                retiradas += 1
-                continue
-            mantidas += 1
-            pronome = forma.partition('-')[2]
-            if chave[0] == ENC and pronome in ('lo', 'la', 'los', 'las'):
-                infinitivos.add((forma, chave[3]))
-        if not leituras:
+    for chave in [k for k in leituras if k[0] in (ENC, MES)]:
+        if chave[0] == ENC and erro_para_analise(lex, forma, chave[3]):
+            del leituras[chave]
+            retiradas += 1
+            continue
+        mantidas += 1
+        if chave[0] == ENC and forma.partition('-')[2] in ('lo', 'la', 'los', 'las'):
+            infinitivos.add(chave[3])
+    if not leituras:
+        if not proprias:
             del lex.leituras[forma]
-    # the infinitive that the analysis rebuilds from the verb part is a reading of the whole form
-    # too (atingi-lo: atingir, which the analyser reads only as atingis)
-    for forma, (verbo_c, pronome_c) in sorted(infinitivos):
-        inteira = reconstroi(forma.partition('-')[0])
+        return retiradas, mantidas
+    inteira = reconstroi(forma.partition('-')[0])
+    for verbo_c, pronome_c in sorted(infinitivos):
         for chave in leituras_verbo(lex, inteira or '', verbo_c[2]):
             if chave[1] == 'di1' and inteira == verbo_c[2]:
                 comps = ((VER, 'di1', verbo_c[2]), pronome_c)
-                lex.leituras[forma].setdefault((ENC, '', forma, comps), 1)
+                leituras.setdefault((ENC, '', forma, comps), 1)
+    return retiradas, mantidas
+
+
+def separa_cliticos(lex):
+    """filtra_cliticas on every form with such readings. Returns the counts of dropped and kept
+    readings."""
+    retiradas = mantidas = 0
+    for forma in sorted(lex.leituras):
+        if any(k[0] in (ENC, MES) for k in lex.leituras[forma]):
+            r, m = filtra_cliticas(lex, forma)
+            retiradas += r
+            mantidas += m
     return retiradas, mantidas
 
 
@@ -315,10 +330,10 @@ def canaliza(entrada, comandos):
 
 
 def substantivo_invisivel(lex, forma):
-    """True when the tagger's analyser offers the form only finite verb readings, none a third
-    person of the present, and the lexicon no participle but a noun: the tagger never sees the noun
-    (destaque, suporte, aviso: only destacar, suportar, avisar), so its counts do not order the
-    form."""
+    """True when the tagger's analyser offers the form only finite verb readings, no preterite of
+    the first or third person and none a third person of the present, and the lexicon no
+    participle but a noun: the tagger never sees the noun (destaque, suporte, aviso: only
+    destacar, suportar, avisar), so its counts do not order the form."""
     if lex.oferecidas.get(forma) != {VER}:
         return False
     chaves = lex.leituras[forma]
@@ -326,16 +341,21 @@ def substantivo_invisivel(lex, forma):
     if any(k[0] == VER and k[1].startswith('f') for k in chaves):
         return False
     finitas = {k[1] for k in chaves if k[0] == VER and k[1][:1] in 'abc'}
+    # a noun is hardly ever written like a preterite of the persons that running text writes: the
+    # tagger is right about li (ler), though not about the imperfect media (medir) or vinha (vir)
+    if any(c[:2] == 'ac' and c[-1] in '1346' for c in finitas):
+        return False
     # the third persons of the present are the verb's commonest forms: there the count stands
     # (cria, procura)
     return any(k[0] == SUB for k in chaves) and bool(finitas) and not finitas & {'aa3', 'aa6'}
 
 
-def reordena(lex, forma, ordenadas):
+def reordena(lex, forma, ordenadas, fontes=None):
     """The readings (digit, key) in lexicon order as the generator's rules give them, ordered
     again: the closed-class groups among themselves and the open-class groups among themselves
     by the tagged frequency of the form in running text (where the closed-class table gives the
-    form no order of its own), an infinitive's infinitive readings before its other readings."""
+    form no order of its own), an infinitive's infinitive readings before its other readings.
+    fontes: the readings of a form that the lexicon does not hold."""
     grupos = []
     for digito, chave in ordenadas:
         if not grupos or grupos[-1][0] != digito:
@@ -343,15 +363,21 @@ def reordena(lex, forma, ordenadas):
         grupos[-1][1].append(chave)
     grupos = [ks for _, ks in grupos]
     contagem = lex.frequencias.get(forma)
-    fontes = lex.leituras[forma]
+    if fontes is None:
+        fontes = lex.leituras[forma]
     if contagem and forma not in lex.ordem_fechada and not substantivo_invisivel(lex, forma):
         vistas = sum(contagem[ks[0][0]] for ks in grupos)
         if vistas >= MINIMO_OCORRENCIAS:
             # the closed classes stay ahead of the open ones (nós: the pronoun, not the
-            # knots of a technical text)
+            # knots of a technical text), but for a verb that the text tags more often (quer)
+            fechadas = [contagem[ks[0][0]] for ks in grupos if fontes[ks[0]] == 0]
             posicao = {id(ks): i for i, ks in enumerate(grupos)}
-            grupos.sort(key=lambda ks: (fontes[ks[0]] != 0, -contagem[ks[0][0]],
-                                        posicao[id(ks)]))
+
+            def aberta(ks):
+                if fontes[ks[0]] == 0:
+                    return False
+                return not (ks[0][0] == VER and fechadas and contagem[VER] > max(fechadas))
+            grupos.sort(key=lambda ks: (aberta(ks), -contagem[ks[0][0]], posicao[id(ks)]))
     maiusculas, minusculas = lex.maiusculas_texto.get(forma, (0, 0))
     if maiusculas > minusculas:
         # the text writes it capitalised within a sentence: a name first (Brasil, not the wood)
