@@ -800,14 +800,8 @@ class CargaHunspell:
         for b in bases:
             if valida(b):
                 self.verbos[b] = flags
-            cache = {}
-            for f in flags:
-                if f in FLAGS_IGNORADAS:
-                    continue
-                for afixo in self.regras.get(f, []):
-                    forma = aplica(afixo, b, cache)
-                    if forma and '-' not in afixo.acresce:
-                        classifica_derivada(self, b, b, ADJ, (1,), f, afixo, forma)
+            for f, afixo, forma in self.derivadas(b, flags):
+                classifica_derivada(self, b, b, ADJ, (1,), f, afixo, forma)
 
     def nome_proprio(self, palavra):
         """No source gives the gender of these names and acronyms: both."""
@@ -883,17 +877,20 @@ class CargaHunspell:
             nums = (2,)
         return cat, gens, nums, lema
 
-    def flexoes(self, b, lema, cat, gens, flags):
-        """The forms the suffix classes make of the form."""
+    def derivadas(self, b, flags):
+        """(flag, rule, form) of the forms without a hyphen that the form's classes make."""
         cache = {}
         for f in flags:
             if f in FLAGS_IGNORADAS:
                 continue
             for afixo in self.regras.get(f, []):
                 forma = aplica(afixo, b, cache)
-                if not forma or '-' in afixo.acresce:
-                    continue
-                classifica_derivada(self, b, lema, cat, gens, f, afixo, forma, f in FLAGS_FLEXAO)
+                if forma and '-' not in afixo.acresce:
+                    yield f, afixo, forma
+
+    def flexoes(self, b, lema, cat, gens, flags):
+        for f, afixo, forma in self.derivadas(b, flags):
+            classifica_derivada(self, b, lema, cat, gens, f, afixo, forma, f in FLAGS_FLEXAO)
 
     def guarda(self):
         for forma in sorted(self.novas):
