@@ -64,30 +64,37 @@ def lado_comparado(args, saida):
     """The other side of the comparison, or None: a base build (its library
     and its lexicon) with --base or --base-build; else this build's library
     with the lexicon file named by --lexico-comparado, or with the one that
-    tools/ptbr of the given git revision builds, generated here with this
-    build's cotejo-lexc and kept in the output folder. When tools/ptbr has
-    not changed since that revision the two are the same lexicon and there
-    is no other side."""
+    tools/ptbr of the given git revision builds."""
     pasta = os.path.join(saida, "outro")
     if args.base or args.base_build:
-        if args.base_build:
-            build, rev = os.path.abspath(args.base_build), None
-        else:
-            build, rev = lados_mod.constroi_base(RAIZ, args.base, saida, args.jobs)
-        fonte = lados_mod.cache_cmake(build).get("CMAKE_HOME_DIRECTORY", build)
-        curta = rev[:7] if rev else lados_mod.revisao_git(fonte) or "?"
-        como = (f"revision {args.base} ({curta}), exported from git and built here by its own Makefile" if rev else
-                f"the build tree `{build}` (source `{fonte}` at {curta})")
-        return lados_mod.Lado(f"base {curta.split()[0]}", build, os.path.join(build, "data", "pt_BR.lex"), pasta,
-                              base=True,
-                              nota=f"The base column is {como}: every figure of it comes from that build's own "
-                                   "library and lexicon, measured by the same measuring source compiled against "
-                                   "each build's static library.")
+        return lado_da_base(args, saida, pasta)
     if args.lexico_comparado:
         return lados_mod.Lado(f"`{os.path.basename(args.lexico_comparado)}` lexicon", args.build,
                               args.lexico_comparado, pasta,
                               nota=f"The first column reviews the same sentences with this build's library and the "
                                    f"lexicon file `{args.lexico_comparado}`, named with `--lexico-comparado`.")
+    return lado_do_lexico_de(args, saida, pasta)
+
+
+def lado_da_base(args, saida, pasta):
+    if args.base_build:
+        build, rev = os.path.abspath(args.base_build), None
+    else:
+        build, rev = lados_mod.constroi_base(RAIZ, args.base, saida, args.jobs)
+    fonte = lados_mod.cache_cmake(build).get("CMAKE_HOME_DIRECTORY", build)
+    curta = rev[:7] if rev else lados_mod.revisao_git(fonte) or "?"
+    como = (f"revision {args.base} ({curta}), exported from git and built here by its own Makefile" if rev else
+            f"the build tree `{build}` (source `{fonte}` at {curta})")
+    return lados_mod.Lado(f"base {curta.split()[0]}", build, os.path.join(build, "data", "pt_BR.lex"), pasta,
+                          base=True,
+                          nota=f"The base column is {como}: every figure of it comes from that build's own "
+                               "library and lexicon, measured by the same measuring source compiled against "
+                               "each build's static library.")
+
+
+def lado_do_lexico_de(args, saida, pasta):
+    """This build's library with the lexicon that tools/ptbr of --revisao-lexico
+    builds, or None when tools/ptbr has not changed since (the same lexicon)."""
     rev = args.revisao_lexico
     curta = comando(["git", "-C", RAIZ, "rev-parse", "--short=7", "--verify", "--quiet", rev + "^{commit}"]) or rev[:7]
     nome = f"tools/ptbr of {curta}" + ("" if rev.startswith(curta) else f" ({rev})")
@@ -100,27 +107,34 @@ def lado_comparado(args, saida):
     if mudou.returncode != 1:
         print(f"compara: revision {curta} is not in this checkout: one column only")
         return None
-    raiz = os.path.join(saida, f"lexico-{curta}")
-    lex = os.path.join(raiz, "build", "data", "pt_BR.lex")
-    if not os.path.exists(lex):
-        # That revision's own lexicon step, with this build's compiler in its place.
-        lexc = os.path.join(raiz, "build", "tools", "lexc", "cotejo-lexc")
-        os.makedirs(os.path.dirname(lexc), exist_ok=True)
-        if not os.path.lexists(lexc):
-            os.symlink(os.path.abspath(os.path.join(args.build, "tools", "lexc", "cotejo-lexc")), lexc)
-        try:
-            arquivo = subprocess.run(["git", "-C", RAIZ, "archive", rev, "tools/ptbr"], capture_output=True,
-                                     check=True)
-            subprocess.run(["tar", "-x", "-C", raiz], input=arquivo.stdout, check=True)
-            subprocess.run(["make", "-C", raiz, "-f", "tools/ptbr/Makefile.inc", "BUILD=build", "lexicon"],
-                           check=True)
-        except subprocess.CalledProcessError:
-            print(f"compara: the lexicon of {nome} could not be built (its output is above): one column only")
-            return None
+    lex = lexico_da_revisao(args, saida, rev, curta)
+    if not lex:
+        print(f"compara: the lexicon of {nome} could not be built (its output is above): one column only")
+        return None
     return lados_mod.Lado(f"{nome} lexicon", args.build, lex, pasta, anterior=anterior,
                           nota=f"The first column reviews the same sentences with this build's library and the "
                                f"lexicon that tools/ptbr of {antes} builds, made here by that revision's generator "
                                "and this build's cotejo-lexc.")
+
+
+def lexico_da_revisao(args, saida, rev, curta):
+    """The lexicon of the revision's own lexicon step, with this build's
+    compiler in its place; kept in the output folder. None when it fails."""
+    raiz = os.path.join(saida, f"lexico-{curta}")
+    lex = os.path.join(raiz, "build", "data", "pt_BR.lex")
+    if os.path.exists(lex):
+        return lex
+    lexc = os.path.join(raiz, "build", "tools", "lexc", "cotejo-lexc")
+    os.makedirs(os.path.dirname(lexc), exist_ok=True)
+    if not os.path.lexists(lexc):
+        os.symlink(os.path.abspath(os.path.join(args.build, "tools", "lexc", "cotejo-lexc")), lexc)
+    try:
+        arquivo = subprocess.run(["git", "-C", RAIZ, "archive", rev, "tools/ptbr"], capture_output=True, check=True)
+        subprocess.run(["tar", "-x", "-C", raiz], input=arquivo.stdout, check=True)
+        subprocess.run(["make", "-C", raiz, "-f", "tools/ptbr/Makefile.inc", "BUILD=build", "lexicon"], check=True)
+    except subprocess.CalledProcessError:
+        return None
+    return lex
 
 
 def aff_sem_break(destino):
