@@ -1,17 +1,50 @@
 """The two sides of the comparison: each build's measurer, compiled from one
 source against that build's own library, its lookups, and the review of
 both sides in processes of their own, taking turns on the same sentences."""
+import dataclasses
 import os
 import re
 import select
 import subprocess
 import sys
 import time
+from typing import NamedTuple
+
+import medidas
 
 AQUI = os.path.dirname(os.path.abspath(__file__))
 MEDIDOR = os.path.join(AQUI, "medidor.cpp")
 # Sentences a review process takes in one turn before the other side's takes its own.
 VEZ = 50
+
+
+@dataclasses.dataclass
+class Lado:
+    """A column of the comparison: a build, the lexicon it reviews with, and
+    the output folder of its measurer; what it measured is filled in as the
+    run goes."""
+    coluna: str
+    build: str
+    lexico: str
+    saida: str
+    base: bool = False  # a build of its own, not this one
+    anterior: bool = False  # the lexicon of main before its second edition
+    nota: str = ""  # how the column was made, for the report
+    medidor: str = ""
+    leituras: medidas.Leituras = None
+    revisao: medidas.Revisao = None
+
+
+class Entradas(NamedTuple):
+    """The measurers' input files: hunspell's affix files and dictionary, and
+    the word and sentence lists, each written by grava_duas."""
+    aff: str
+    dic: str
+    aff_sem_break: str
+    lista: str
+    texto: str
+    hifen: str
+    frases: str
 
 
 def grava_duas(base, linhas):
@@ -84,46 +117,16 @@ def constroi_base(raiz, rev, saida, jobs):
     return os.path.join(fonte, "build"), sha
 
 
-def le_tsv_chave(caminho):
-    d = {}
-    with open(caminho, encoding="utf-8") as f:
-        for l in f:
-            k, v = l.rstrip("\n").split("\t")
-            d[k] = float(v)
-    return d
-
-
 def leituras(lado, entradas, saida):
     """The side's lookups: throughput on the word list beside hunspell's check,
-    which running-text words have readings, and the hyphenated tokens, each
-    (hunspell accepts, hunspell accepts without its BREAK rules, has readings)."""
+    which running-text words have readings, and which hyphenated tokens."""
     pasta = os.path.join(saida, "leituras")
     os.makedirs(pasta, exist_ok=True)
-    subprocess.run([lado["medidor"], "leituras", "--lexico", lado["lexico"], "--aff", entradas["aff"],
-                    "--aff-sem-break", entradas["aff_sem_break"], "--dic", entradas["dic"], "--lista",
-                    entradas["lista"], "--texto", entradas["texto"], "--hifen", entradas["hifen"], "--saida", pasta],
+    subprocess.run([lado.medidor, "leituras", "--lexico", lado.lexico, "--aff", entradas.aff,
+                    "--aff-sem-break", entradas.aff_sem_break, "--dic", entradas.dic, "--lista",
+                    entradas.lista, "--texto", entradas.texto, "--hifen", entradas.hifen, "--saida", pasta],
                    check=True)
-    r = le_tsv_chave(os.path.join(pasta, "leituras.tsv"))
-    with open(os.path.join(pasta, "texto_leituras.tsv")) as f:
-        r["texto"] = [int(l) for l in f]
-    with open(os.path.join(pasta, "hifen_leituras.tsv")) as f:
-        r["hifen"] = [tuple(int(x) for x in l.split()) for l in f]
-    return r
-
-
-# Fields of a reviewed sentence's line.
-CAMPOS = ["i", "us", "cpu_us", "usuario_us", "sistema_us", "ret", "bytes", "cortada", "passos", "nos"]
-
-
-def le_frases(caminho):
-    saida = []
-    if os.path.exists(caminho):
-        with open(caminho) as f:
-            for l in f:
-                if l.endswith("\n"):
-                    v = l.split("\t")
-                    saida.append({k: (float(x) if k.endswith("us") else int(x)) for k, x in zip(CAMPOS, v)})
-    return saida
+    return medidas.le_leituras(pasta)
 
 
 class Revisor:
@@ -137,7 +140,7 @@ class Revisor:
         self.cada = os.path.join(saida, "frases_revistas.tsv")
         if os.path.exists(self.cada):
             os.remove(self.cada)
-        self.comando = [lado["medidor"], "revisao", "--lexico", lado["lexico"], "--frases", frases, "--saida", saida]
+        self.comando = [lado.medidor, "revisao", "--lexico", lado.lexico, "--frases", frases, "--saida", saida]
         self.teto, self.proc, self.pico, self.paradas, self.tempo = teto, None, 0, [], 0.0
 
     def _fim(self, matar):
@@ -151,8 +154,8 @@ class Revisor:
         return os.waitstatus_to_exitcode(estado)
 
     def _ultima(self, antes):
-        feitas = le_frases(self.cada)
-        return max([antes] + [x["i"] for x in feitas])
+        feitas = medidas.le_frases(self.cada)
+        return max([antes] + [x.i for x in feitas])
 
     def vez(self, de, ate):
         inicio = time.time()
@@ -181,23 +184,23 @@ class Revisor:
                     break
             if motivo:
                 i = self._ultima(de - 1) + 1
-                self.paradas.append((i, time.time() - quando, motivo))
+                self.paradas.append(medidas.Parada(i, time.time() - quando, motivo))
                 de = i + 1
         self.tempo += time.time() - inicio
 
     def encerra(self):
         if self.proc:
             self._fim(False)
-        r = le_tsv_chave(os.path.join(self.saida, "revisao.tsv"))
-        r["cada"], r["pico_kib"], r["paradas"], r["teto"] = le_frases(self.cada), self.pico, self.paradas, self.teto
-        return r
+        return medidas.Revisao(**medidas.le_chaves(os.path.join(self.saida, "revisao.tsv")),
+                               cada=medidas.le_frases(self.cada), pico_kib=self.pico, paradas=self.paradas,
+                               teto=self.teto)
 
 
 def revisa_em_turnos(lados, frases, n, limite, teto=20):
     """Every side reviews the same sentences, a turn each in alternating
     order, each in its own process; no turn starts once a side has spent
     limite seconds. Returns each side's figures."""
-    revisores = [Revisor(l, frases, os.path.join(l["saida"], "revisao"), teto) for l in lados]
+    revisores = [Revisor(l, frases, os.path.join(l.saida, "revisao"), teto) for l in lados]
     de, k = 0, 0
     while de < n and all(r.tempo < limite for r in revisores):
         ate = min(n, de + VEZ)
@@ -212,18 +215,17 @@ def reexamina(lado, r, frases):
     gets the limit that cut it: the node cap when, without it, the search
     ends within the steps or makes more nodes than the cap allows; the step
     budget otherwise (the same search, so the same cut)."""
-    cortadas = [x for x in r["cada"] if x["cortada"] or x["passos"] > r["orcamento_passos"]]
-    r["reexame"] = {}
+    cortadas = [x for x in r.cada if r.cortada(x)]
+    r.reexame = {}
     if not cortadas:
         return
-    pasta = os.path.join(lado["saida"], "reexame")
+    pasta = os.path.join(lado.saida, "reexame")
     os.makedirs(pasta, exist_ok=True)
     indices = os.path.join(pasta, "indices.txt")
     with open(indices, "w") as f:
-        f.writelines(f"{x['i']}\n" for x in cortadas)
-    subprocess.run([lado["medidor"], "reexame", "--lexico", lado["lexico"], "--frases", frases, "--indices",
+        f.writelines(f"{x.i}\n" for x in cortadas)
+    subprocess.run([lado.medidor, "reexame", "--lexico", lado.lexico, "--frases", frases, "--indices",
                     indices, "--saida", pasta], check=True, timeout=60 + 30 * len(cortadas))
-    for x in le_frases(os.path.join(pasta, "frases_reexaminadas.tsv")):
-        x["termina"] = not x["cortada"] and x["passos"] <= r["orcamento_passos"]
-        x["pelos_nos"] = x["termina"] or x["nos"] > r["teto_nos"]
-        r["reexame"][x["i"]] = x
+    for x in medidas.le_frases(os.path.join(pasta, "frases_reexaminadas.tsv")):
+        termina = not r.cortada(x)
+        r.reexame[x.i] = medidas.Reexame(x, termina, termina or x.nos > r.teto_nos)

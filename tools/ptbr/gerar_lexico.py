@@ -107,6 +107,17 @@ class Lexico:
         self.generos_corrigidos = set()  # (form, lemma, gender tag) of nouns given one gender
         self.comuns = {}  # the component readings, each held once
         self.substantivos_europeus = set()  # forms given a noun by pt_PT.dic alone
+        self.enclise_do_analisador = set()  # forms with enclitic readings before the dictionary's
+        # Filled by leituras.prepara, from the analyser's paths and the running text:
+        self.sem_forma = set()  # (form, reading) of an analysis entry only: no form entry
+        self.so_sobrenome = set()  # forms the analyser knows as a proper name only as surnames
+        self.oferecidas = {}  # form -> the categories the tagger could choose from
+        self.frequencias = {}  # form -> Counter of the categories the tagger chose
+        self.maiusculas_texto = {}  # form -> [times capitalised, in lower case] within a sentence
+        # Filled by leituras.ajusta, once every source is loaded:
+        self.atual = None  # word -> its current spelling, or None (Grafia.atual)
+        self.verbos_analisadores = set()  # the analysers' verb lemmas, in current spelling
+        self.conjugacoes = {}  # verb -> tense code -> the forms conjugue makes
 
     def acrescenta(self, forma, cat, codigo, lema, comps=None, fonte=2, escrita=None):
         if not valida(forma) or not valida(lema):
@@ -726,135 +737,177 @@ def plural_composto(palavra, flags, lema, aceita):
 DIMINUTIVO_EM_Z = re.compile('([a-zà-ú]+[aeo])zinh([oa])')
 
 
-def carrega_hunspell(lex, entradas, regras, lista, aceita):
-    """Readings of the dictionary's entries and their regular inflections that the analysers
-    lack, and of the derived forms that the word list also holds; returns the verbs of the
-    dictionary (with their prefixed forms)."""
-    verbos = {}
-    # a form the analyser knows only as a verb still takes the dictionary's noun (briga, furo)
-    conhecidas = ajustes.formas_nao_verbais(lex)
-    novas = collections.defaultdict(set)  # form -> readings
-    nomes = {p for p, _ in entradas}
-    nomes_verbos = {p for p, f in entradas if eh_verbo_hunspell(p, f)}
+class CargaHunspell:
+    """The readings that hunspell's dictionary adds, gathered entry by entry and given to the
+    lexicon at the end. A form that already has readings other than verb readings takes only an
+    acronym's, or one whose lemma is an entry of its own (proprias); a form outside the word list
+    takes only hunspell's own forms (livre)."""
 
-    proprias = set()  # entries the analysers know only as forms of words the dictionary lacks
+    def __init__(self, lex, entradas, regras, lista, aceita):
+        self.lex, self.regras, self.lista, self.aceita = lex, regras, lista, aceita
+        self.verbos = {}  # the dictionary's verbs and their prefixed forms -> flags
+        # a form the analyser knows only as a verb still takes the dictionary's noun (briga, furo)
+        self.conhecidas = ajustes.formas_nao_verbais(lex)
+        self.novas = collections.defaultdict(set)  # form -> readings
+        self.nomes = {p for p, _ in entradas}
+        self.nomes_verbos = {p for p, f in entradas if eh_verbo_hunspell(p, f)}
+        # entries the analysers know only as forms of words the dictionary lacks
+        self.proprias = set()
 
-    def nova(forma, cat, cod, lema, livre=False):
+    def __call__(self, forma, cat, cod, lema, livre=False):
         forma_min = forma.lower()
-        if (forma_min in conhecidas and cat != SIG and lema not in proprias) or \
-                not (livre or forma_min in lista):
+        if (forma_min in self.conhecidas and cat != SIG and lema not in self.proprias) or \
+                not (livre or forma_min in self.lista):
             return
         if not valida(forma_min) or not valida(lema):
             return
-        novas[forma_min].add((cat, cod, lema))
+        self.novas[forma_min].add((cat, cod, lema))
 
-    def eh_lema(lema, cat):
-        return any(c == cat and l == lema for c, _, l in lex.lemas(lema, (cat,)))
-    nova.eh_lema = eh_lema
+    def eh_lema(self, lema, cat):
+        return any(c == cat and l == lema for c, _, l in self.lex.lemas(lema, (cat,)))
 
-    for palavra, flags in entradas:
+    def entrada(self, palavra, flags):
         fl = set(flags)
         if 'ý' in fl or '~' in fl or ' ' in palavra:
-            continue
-        lex.hunspell.add(palavra.lower())
+            return
+        self.lex.hunspell.add(palavra.lower())
+        bases, prefixos = self.prefixadas(palavra, flags)
+        if eh_verbo_hunspell(palavra, flags):
+            self.verbo(bases, flags)
+        elif palavra[:1].isupper():
+            self.nome_proprio(palavra)
+        elif palavra.endswith('mente') and not flags:
+            self(palavra, ADV, 'n', palavra, livre=True)
+        else:
+            self.diminutivo(palavra)
+            self.comum(palavra, flags, bases, prefixos)
+
+    def prefixadas(self, palavra, flags):
+        """The entry and the forms its prefix classes make, each of these with its rule."""
         bases = [palavra]
-        prefixos = {}  # prefixed form -> its prefix class's rule
+        prefixos = {}
         for f in flags:
             if f in FLAGS_PREFIXO:
-                for afixo in regras.get(f, []):
+                for afixo in self.regras.get(f, []):
                     p = aplica(afixo, palavra)
                     if p:
                         bases.append(p)
                         prefixos[p] = afixo
-        if eh_verbo_hunspell(palavra, flags):
-            for b in bases:
-                if valida(b):
-                    verbos[b] = flags
-                # the verb's derived nouns and adjectives (-mento, -nte, -dor, ...)
-                cache = {}
-                for f in flags:
-                    if f in FLAGS_IGNORADAS:
-                        continue
-                    for afixo in regras.get(f, []):
-                        forma = aplica(afixo, b, cache)
-                        if forma and '-' not in afixo.acresce:
-                            classifica_derivada(nova, b, b, ADJ, (1,), f, afixo, forma)
-            continue
-        if palavra[:1].isupper():
-            # no source gives the gender of these names and acronyms: both
-            lema = palavra.lower()
-            if len(palavra) > 1 and palavra.isupper():
-                if not re.fullmatch('[IVXLCDM]+', palavra):
-                    for g in (1, 2):
-                        nova(palavra, SIG, gn(g, 1), lema, livre=True)
-                continue
-            singular = singular_composto(palavra, nomes) if '-' in palavra else None
-            n = 2 if singular else 1
-            for g in (1, 2):
-                nova(palavra, NOM, gn(g, n) + 'n', (singular or palavra).lower(), livre=True)
-            continue
-        if palavra.endswith('mente') and not flags:
-            nova(palavra, ADV, 'n', palavra, livre=True)
-            continue
+        return bases, prefixos
+
+    def verbo(self, bases, flags):
+        """The verb's derived nouns and adjectives (-mento, -nte, -dor, ...)."""
+        for b in bases:
+            if valida(b):
+                self.verbos[b] = flags
+            for f, afixo, forma in self.derivadas(b, flags):
+                classifica_derivada(self, b, b, ADJ, (1,), f, afixo, forma)
+
+    def nome_proprio(self, palavra):
+        """No source gives the gender of these names and acronyms: both."""
+        if len(palavra) > 1 and palavra.isupper():
+            if not re.fullmatch('[IVXLCDM]+', palavra):
+                for g in (1, 2):
+                    self(palavra, SIG, gn(g, 1), palavra.lower(), livre=True)
+            return
+        singular = singular_composto(palavra, self.nomes) if '-' in palavra else None
+        n = 2 if singular else 1
+        for g in (1, 2):
+            self(palavra, NOM, gn(g, n) + 'n', (singular or palavra).lower(), livre=True)
+
+    def diminutivo(self, palavra):
+        """A diminutive entry vouches for its word as a noun (cortinazinha: cortina, which
+        hunspell otherwise knows only as a form of cortinar)."""
         diminutivo = DIMINUTIVO_EM_Z.fullmatch(palavra)
-        if diminutivo and aceita(diminutivo.group(1)):
-            # a diminutive entry vouches for its word as a noun (cortinazinha: cortina, which
-            # hunspell otherwise knows only as a form of cortinar)
-            raiz, g = diminutivo.group(1), 1 if diminutivo.group(2) == 'o' else 2
-            nova(raiz, SUB, gn(g, 1) + 'n', raiz, livre=True)
-            if aceita(raiz + 's'):
-                nova(raiz + 's', SUB, gn(g, 2) + 'n', raiz, livre=True)
+        if not diminutivo or not self.aceita(diminutivo.group(1)):
+            return
+        raiz, g = diminutivo.group(1), 1 if diminutivo.group(2) == 'o' else 2
+        self(raiz, SUB, gn(g, 1) + 'n', raiz, livre=True)
+        if self.aceita(raiz + 's'):
+            self(raiz + 's', SUB, gn(g, 2) + 'n', raiz, livre=True)
+
+    def comum(self, palavra, flags, bases, prefixos):
+        """The entry, the forms its prefix classes make (pré-configuração, sub-rede) and their
+        regular inflections are hunspell's own forms: they need no other source."""
+        fl = set(flags)
         raiz = None
         for b in bases:
-            # the entry, the forms its prefix classes make (pré-configuração, sub-rede) and their
-            # regular inflections are hunspell's own forms: they need no other source
-            cache = {}
             if '-' in b:
-                cat, gens, nums, lema = classifica_composto(lex, b, fl, nomes, nomes_verbos)
-                if b is palavra and plural_composto(b, fl, lema, aceita):
-                    # a plural entry whose singular hunspell knows only otherwise (curto-circuitos:
-                    # the verb form curto-circuito): the noun of both
-                    lema = b[:-1]
-                    for g in gens:
-                        nova(lema, cat, gn(g, 1) + 'n', lema, livre=True)
-                    nums = (2,)
-            elif b is not palavra and not lex.lemas(b, (SUB, ADJ)):
+                cat, gens, nums, lema = self.composta(b, b is palavra, fl)
+            elif b is not palavra and not self.lex.lemas(b, (SUB, ADJ)):
                 # a prefixed form the analysers do not know is classed as its root
-                raiz = raiz or classifica_raiz(lex, palavra, fl, nomes)
+                raiz = raiz or classifica_raiz(self.lex, palavra, fl, self.nomes)
                 cat, gens, lema = raiz
                 lema = aplica(prefixos[b], lema) or b
                 nums = (1,)
             else:
-                cat, gens, lema = classifica_raiz(lex, b, fl, nomes if b is palavra else None)
-                if lema == b and not any(l == b for _, _, l in lex.lemas(b, (SUB, ADJ))):
-                    proprias.add(b)
-                sem_flexao = not fl & FLAGS_FLEXAO
-                plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
-                nums = (1, 2) if plural_proprio else (1,)
-                if sem_flexao and PLURAL_EM_S.search(b) and aceita(b[:-1]):
-                    # a plural entry whose singular hunspell knows only otherwise (abrigos: the
-                    # verb form abrigo; elencos, with a diminutive class only): the noun of both
-                    cat, gens, lema = classifica_raiz(lex, b[:-1], fl)
-                    for g in gens:
-                        nova(b[:-1], cat, gn(g, 1) + 'n', lema, livre=True)
-                    nums = (2,)
+                cat, gens, nums, lema = self.simples(b, b is palavra, fl)
             for g in gens:
                 for n in nums:
-                    nova(b, cat, gn(g, n) + 'n', lema, livre=True)
-            for f in flags:
-                if f in FLAGS_IGNORADAS:
-                    continue
-                for afixo in regras.get(f, []):
-                    forma = aplica(afixo, b, cache)
-                    if not forma or '-' in afixo.acresce:
-                        continue
-                    classifica_derivada(nova, b, lema, cat, gens, f, afixo, forma,
-                                        f in FLAGS_FLEXAO)
-    for forma in sorted(novas):
-        lex.hunspell.add(forma)
-        for cat, cod, lema in sorted(novas[forma]):
-            lex.acrescenta(forma, cat, cod, lema, fonte=3)
-    return verbos
+                    self(b, cat, gn(g, n) + 'n', lema, livre=True)
+            self.flexoes(b, lema, cat, gens, flags)
+
+    def composta(self, b, entrada, fl):
+        """(category, genders, numbers, lemma) of a hyphenated form."""
+        cat, gens, nums, lema = classifica_composto(self.lex, b, fl, self.nomes, self.nomes_verbos)
+        if entrada and plural_composto(b, fl, lema, self.aceita):
+            # a plural entry whose singular hunspell knows only otherwise (curto-circuitos: the
+            # verb form curto-circuito): the noun of both
+            lema = b[:-1]
+            for g in gens:
+                self(lema, cat, gn(g, 1) + 'n', lema, livre=True)
+            nums = (2,)
+        return cat, gens, nums, lema
+
+    def simples(self, b, entrada, fl):
+        """(category, genders, numbers, lemma) of a form without hyphens that the entry is, or
+        that the analysers know."""
+        cat, gens, lema = classifica_raiz(self.lex, b, fl, self.nomes if entrada else None)
+        if lema == b and not any(l == b for _, _, l in self.lex.lemas(b, (SUB, ADJ))):
+            self.proprias.add(b)
+        sem_flexao = not fl & FLAGS_FLEXAO
+        plural_proprio = not (fl - FLAGS_IGNORADAS) and re.search('[sx]$', b)
+        nums = (1, 2) if plural_proprio else (1,)
+        if sem_flexao and PLURAL_EM_S.search(b) and self.aceita(b[:-1]):
+            # a plural entry whose singular hunspell knows only otherwise (abrigos: the verb form
+            # abrigo; elencos, with a diminutive class only): the noun of both
+            cat, gens, lema = classifica_raiz(self.lex, b[:-1], fl)
+            for g in gens:
+                self(b[:-1], cat, gn(g, 1) + 'n', lema, livre=True)
+            nums = (2,)
+        return cat, gens, nums, lema
+
+    def derivadas(self, b, flags):
+        """(flag, rule, form) of the forms without a hyphen that the form's classes make."""
+        cache = {}
+        for f in flags:
+            if f in FLAGS_IGNORADAS:
+                continue
+            for afixo in self.regras.get(f, []):
+                forma = aplica(afixo, b, cache)
+                if forma and '-' not in afixo.acresce:
+                    yield f, afixo, forma
+
+    def flexoes(self, b, lema, cat, gens, flags):
+        for f, afixo, forma in self.derivadas(b, flags):
+            classifica_derivada(self, b, lema, cat, gens, f, afixo, forma, f in FLAGS_FLEXAO)
+
+    def guarda(self):
+        for forma in sorted(self.novas):
+            self.lex.hunspell.add(forma)
+            for cat, cod, lema in sorted(self.novas[forma]):
+                self.lex.acrescenta(forma, cat, cod, lema, fonte=3)
+
+
+def carrega_hunspell(lex, entradas, regras, lista, aceita):
+    """Readings of the dictionary's entries and their regular inflections that the analysers
+    lack, and of the derived forms that the word list also holds; returns the verbs of the
+    dictionary (with their prefixed forms)."""
+    carga = CargaHunspell(lex, entradas, regras, lista, aceita)
+    for palavra, flags in entradas:
+        carga.entrada(palavra, flags)
+    carga.guarda()
+    return carga.verbos
 
 
 def classifica_derivada(nova, raiz, lema_raiz, cat, gens, flag, afixo, forma, flexao=False):

@@ -405,10 +405,8 @@ def reordena(lex, forma, ordenadas, fontes=None):
 
 def prepara(lex, caminhos):
     """Before the analyser's paths are released."""
-    lex.sem_forma = set()
     lex.so_sobrenome = sobrenomes(caminhos)
     corrido = texto_corrido()
-    lex.oferecidas = {}
     lex.frequencias = etiqueta_texto(corrido, lex.oferecidas)
     lex.maiusculas_texto = maiusculas_no_meio(corrido)
 
