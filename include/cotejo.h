@@ -318,8 +318,9 @@ enum {
 
 /* Initialisation and version */
 
-/* Writes COTEJO_VERSAO to *versao (nothing when it is null). Returns 1.
- * Takes no lock. */
+/* Writes COTEJO_VERSAO to *versao (nothing when it is null). Returns
+ * VOR_VERSAO_ESCRITA, always. Takes no lock. */
+enum { VOR_VERSAO_ESCRITA = 1 };
 COTEJO_API int VorVersao(uint16_t* versao);
 
 /* Registers the host's suggestion buffer (null too), rebuilds the checker
@@ -455,7 +456,7 @@ enum { VOR_REVISAO_FALHOU = 100 };
 COTEJO_API int VorRevisar(const char* texto, uint32_t ignorado, int fatia, uint32_t mascaraDicionarios);
 
 /* The second half of a review, run by VorRevisar itself; called by the
- * host it finds nothing pending and returns 0. */
+ * host it finds nothing pending and returns VOR_OK (no parse). */
 COTEJO_API int VorContinuar(void);
 
 /* Suggestions and readings */

@@ -50,7 +50,7 @@ extern "C" {
 
 int VorVersao(uint16_t* versao) {
     if (versao) *versao = COTEJO_VERSAO;
-    return 1;
+    return VOR_VERSAO_ESCRITA;
 }
 
 int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {

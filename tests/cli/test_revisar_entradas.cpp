@@ -158,11 +158,13 @@ TEST(RevisarEntradas, ZerosSemFimCabemEmMemoriaLimitada) {
     }
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
     EXPECT_GT(pico, 0);
+    // It kept reading: a reader that stalls leaves the writer blocked on a
+    // full pipe after 64 KB. No pace is asked of it: a loaded machine is slow.
+    EXPECT_GT(escritos, size_t(1) << 20);
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-    // A sanitizer's shadow memory and pace say nothing of the command's own.
+    // A sanitizer's shadow memory says nothing of the command's own.
     GTEST_SKIP() << "memory bound not measured under a sanitizer";
 #endif
-    EXPECT_GT(escritos, size_t(10) << 20);  // it kept reading
     EXPECT_LT(pico, 100 * 1024) << "kB";
 }
 
