@@ -3,6 +3,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <string>
@@ -13,6 +14,25 @@
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::ptbr {
+
+// A sentence of a table of right and wrong ones: a right one gets at least
+// one parse, a wrong one none.
+struct FraseJulgada {
+    const char* frase;
+    bool correta;
+};
+
+// Reviews each sentence of the table (slot 0, no dictionary) against its verdict.
+template <size_t N>
+void ConfereFrases(const FraseJulgada (&casos)[N]) {
+    for (const FraseJulgada& c : casos) {
+        const int n = VorRevisar(c.frase, 0, 0, 0);
+        if (c.correta)
+            EXPECT_GE(n, 1) << c.frase;
+        else
+            EXPECT_EQ(n, 0) << c.frase;
+    }
+}
 
 inline std::string Dados(const char* nome) { return std::string(COTEJO_DATA_DIR) + "/" + nome; }
 

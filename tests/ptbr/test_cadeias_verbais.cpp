@@ -18,15 +18,10 @@
 namespace cotejo::ptbr {
 namespace {
 
-struct Caso {
-    const char* frase;
-    bool correta;  // at least one parse; otherwise none
-};
-
 // No row leans on the personal-infinitive readings that verb parts of
 // clitic forms carry ("está" of "está-lo"): no wrong sentence has such a
 // word as its finite verb, and a right one passes through its other readings.
-const Caso kCasos[] = {
+const FraseJulgada kCasos[] = {
     // The sentences and their pairs.
     {"O menino est\xE1 trabalhando.", true},
     {"O menino est\xE3o trabalhando.", false},
@@ -186,13 +181,7 @@ const Caso kCasos[] = {
 };
 
 TEST_F(LexicoPtBr, TheSubjectAgreesWithTheFirstVerbOfTheChain) {
-    for (const Caso& c : kCasos) {
-        const int n = VorRevisar(c.frase, 0, 0, 0);
-        if (c.correta)
-            EXPECT_GE(n, 1) << c.frase;
-        else
-            EXPECT_EQ(n, 0) << c.frase;
-    }
+    ConfereFrases(kCasos);
 }
 
 // The review's trace, one parse tree after another.

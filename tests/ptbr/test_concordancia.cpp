@@ -9,12 +9,7 @@
 namespace cotejo::ptbr {
 namespace {
 
-struct Caso {
-    const char* frase;
-    bool correta;  // at least one parse; otherwise none
-};
-
-const Caso kCasos[] = {
+const FraseJulgada kCasos[] = {
     // A noun phrase after a linking verb that opens with a determiner keeps
     // its own gender; an adjective, or a noun phrase without one, agrees,
     // and the number is tested always.
@@ -102,13 +97,7 @@ const Caso kCasos[] = {
 };
 
 TEST_F(LexicoPtBr, AgreementOfPredicativesObjectsAndWhatFollowsANoun) {
-    for (const Caso& c : kCasos) {
-        const int n = VorRevisar(c.frase, 0, 0, 0);
-        if (c.correta)
-            EXPECT_GE(n, 1) << c.frase;
-        else
-            EXPECT_EQ(n, 0) << c.frase;
-    }
+    ConfereFrases(kCasos);
 }
 
 }  // namespace
