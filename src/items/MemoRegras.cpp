@@ -32,10 +32,11 @@ void MemoRegras::Escreve(uint32_t chave, int regra, uint8_t valor) {
     EscreveIndice(chave + static_cast<uint32_t>(regra) * kPorRegra, valor);
 }
 
-// Reached by no export: for the tests.
+// Reached by no export: for the tests. The all-fail mark is rule 1's 0.
 uint8_t MemoRegras::Le(int cat, int regra, int gen, int num, int pes, int forma) const {
     uint32_t i;
-    return Indice(cat, regra, gen, num, pes, forma, &i) ? LeIndice(i) : 2;
+    const uint8_t v = Indice(cat, regra, gen, num, pes, forma, &i) ? LeIndice(i) : 2;
+    return v == kTodasFalham ? 0 : v;
 }
 
 // Reached by no export: for the tests.

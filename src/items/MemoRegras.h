@@ -1,7 +1,9 @@
 // The parser's memo of one item: for each category, rule slot, gender,
 // number, person and verb form (the form a node is held to: 0 free, a
 // tense-form code, or 16 for any non-finite form), 2 not yet tried, 1
-// matched here before, 0 fails here. Stored sparsely: only entries written are held, in an
+// matched here before, 0 fails here. Rule 1's entry reads kTodasFalham
+// once every rule of the key has failed here: a call then needs no read
+// per rule. An entry at 0 never changes, so neither does that mark. Stored sparsely: only entries written are held, in an
 // open-addressed table that grows with them, so an item costs nothing until
 // the parser works on it and a lookup is a hash and a probe or two.
 #pragma once
@@ -25,6 +27,7 @@ public:
     // indices out of range.
     static constexpr uint32_t kPorRegra = kGeneros * kNumeros * kPessoas * kFormas;
     static constexpr uint32_t kSemChave = 0xFFFFFFFF;
+    static constexpr uint8_t kTodasFalham = 3;
     // Inline: the parser makes one at every Casa.
     static uint32_t Chave(int cat, int gen, int num, int pes, int forma) {
         if (cat < 0 || cat >= kCategorias || gen < 0 || gen >= kGeneros || num < 0 || num >= kNumeros || pes < 0 ||
@@ -38,6 +41,12 @@ public:
         return LeIndice(chave + static_cast<uint32_t>(regra) * kPorRegra);
     }
     void Escreve(uint32_t chave, int regra, uint8_t valor);
+    // Marks the key all-fail when rule 1's entry is 0; never allocates.
+    void MarcaTodasFalham(uint32_t chave) {
+        if (chave == kSemChave || !tabela_) return;
+        Posicao* p = Procura(chave + 1);
+        if (p->chave && p->valor == 0) p->valor = kTodasFalham;
+    }
     // Entries that differ from 2.
     std::size_t Entradas() const { return entradas_; }
 

@@ -265,6 +265,25 @@ TEST(Memo, FailedRuleIsSkippedWithTheSameConstraintsOnly) {
     EXPECT_EQ(r.rec->Chamadas(teste::K_PREPOSICAO), 9);
 }
 
+// The all-fail mark lands only on a first rule that failed, and reads as
+// that failure wherever a rule's own entry is asked for.
+TEST(Memo, AllFailMarkTakesOnlyAFailedFirstRule) {
+    MemoRegras m;
+    const uint32_t chave = MemoRegras::Chave(ID_SP - 1, 0, 0, 0, 0);
+    m.MarcaTodasFalham(chave);
+    EXPECT_EQ(m.Le(chave, 0), 2);
+    EXPECT_EQ(m.Entradas(), 0u);
+    m.Escreve(chave, 0, 1);
+    m.MarcaTodasFalham(chave);
+    EXPECT_EQ(m.Le(chave, 0), 1);
+    m.Escreve(chave, 0, 0);
+    m.MarcaTodasFalham(chave);
+    EXPECT_EQ(m.Le(chave, 0), MemoRegras::kTodasFalham);
+    EXPECT_EQ(m.Le(ID_SP - 1, 0, 0, 0, 0, 0), 0);
+    EXPECT_EQ(m.Entradas(), 1u);
+    m.MarcaTodasFalham(MemoRegras::kSemChave);
+}
+
 TEST(Memo, RuleThatMatchedStaysMarkedAfterItsSolutionsRunOut) {
     Revisao r("de casa.");
     r.rec->Aceita(0, teste::K_PREPOSICAO);
