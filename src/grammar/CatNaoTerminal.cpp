@@ -147,16 +147,25 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         Numero = static_cast<uint32_t>(numero);
         Pessoa = static_cast<uint32_t>(pessoa);
     };
+    // A call from rule 1 whose every rule ends failing in the memo marks
+    // the key, and the next such call fails at its first read.
+    bool todasFalham = RegraAtual == 1;
     do {
         ++RegraAtual;
         const int r = RegraAtual - 1;
         if (r > n) {
             tracosRecebidos();
             RegraAtual = 1;
+            if (todasFalham) memo.MarcaTodasFalham(chave);
             return 0;
         }
         const uint8_t m = memo.Le(chave, r - 1);
         if (m == 0) continue;
+        if (m == MemoRegras::kTodasFalham) {
+            tracosRecebidos();
+            RegraAtual = 1;
+            return 0;
+        }
         tracosRecebidos();
         try {
             // A failure the recursion guard caused holds only below the
@@ -177,6 +186,8 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
                 return 0;
             } else if (m == 2 && !doContexto) {
                 memo.Escreve(chave, r - 1, 0);
+            } else {
+                todasFalham = false;
             }
         } catch (const std::bad_alloc&) {
             b.FaltaMemoria();
@@ -208,8 +219,8 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             return 1;
         }
         if (b.Encerrada()) return 0;
-        for (int i : r.filhos)
-            if (CatBasica* f = filhos_[i]) f->ReiniciaRegra();
+        for (CatBasica **f = filhos_ + r.primeiroFilho, **fim = f + r.numFilhos; f != fim; ++f)
+            if (*f) (*f)->ReiniciaRegra();
     }
 }
 

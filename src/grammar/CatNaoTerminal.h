@@ -28,7 +28,7 @@ public:
     CatBasica* PegaFilho(int i) override;
     int PegaNumFilhos() override;
 
-    int NumRegras() const { return static_cast<int>(classe_.regras.size()); }
+    int NumRegras() const { return classe_.numRegras; }
     // The rule and the expansion of the node's last match. They hold right
     // after it and while the search stays at it; printing leaves them.
     const RegraCompilada* RegraCasada() const;

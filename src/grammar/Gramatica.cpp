@@ -206,6 +206,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
             e.grupo = prof > 0 ? grupo : -1;
             e.nivel = prof;
             e.filho = c.numFilhos++;
+            if (r.numFilhos++ == 0) r.primeiroFilho = e.filho;
             if (e.marca == M_IRMAO && !temIrmao) e.primeiroIrmao = temIrmao = true;
             c.categoriaFilho.push_back(e.tipo == E_CATEGORIA ? e.categoria : 0);
             c.recebeForma.push_back(e.tipo == E_LISTA || e.tipo == E_LEMA ? 0 : 1);
@@ -213,7 +214,6 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
                 ++c.numCategorias;
             else
                 r.folhas.push_back(e.filho);
-            r.filhos.push_back(e.filho);
             r.elementos.push_back(e);
         }
     }
@@ -258,6 +258,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
         }
     }
     c.regras.push_back(std::move(r));
+    c.numRegras = static_cast<int>(c.regras.size());
     return true;
 }
 

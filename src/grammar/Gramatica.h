@@ -66,7 +66,8 @@ struct RegraCompilada {
     std::vector<Elemento> elementos;
     std::vector<std::vector<uint8_t>> expansoes;  // element indices, by expansion index
     std::vector<int> folhas;                       // child positions of the rule's leaves
-    std::vector<int> filhos;                       // child positions of all its elements
+    // Its elements' child positions: one run, numbered as they are read.
+    int primeiroFilho = 0, numFilhos = 0;
     // By expansion: the place in it of the chain's finite verb, its first
     // verb, when the rule agrees with its verb; -1 otherwise. The subject's
     // number and person are tested on that verb alone: the verbs after it
@@ -81,6 +82,7 @@ struct RegraCompilada {
 struct ClasseGramatica {
     const char* nome = nullptr;
     std::vector<RegraCompilada> regras;
+    int numRegras = 0;                   // regras.size(), read at every match
     int numFilhos = 0;                   // element occurrences over all rules
     int numCategorias = 0;               // of which nonterminal
     std::vector<uint8_t> categoriaFilho; // by child position: category id, 0 for a leaf
