@@ -219,12 +219,14 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             return 1;
         }
         if (b.Encerrada()) return 0;
-        for (CatBasica **f = filhos_ + r.primeiroFilho, **fim = f + r.numFilhos; f != fim; ++f)
-            if (*f) (*f)->ReiniciaRegra();
+        CatBasica* const* f = filhos_ + r.primeiroFilho;
+        for (CatBasica* const* fim = f + r.numFilhos; f != fim; ++f)
+            if (CatBasica* filho = *f) filho->ReiniciaRegra();
     }
 }
 
-[[gnu::always_inline]] inline int CatNaoTerminal::ChamaElemento(BuscaCasamento& b, const Elemento& e, CatBasica* filho, int* pos,
+[[gnu::always_inline]] inline int CatNaoTerminal::ChamaElemento(BuscaCasamento& b, const RegraCompilada& r,
+                                                                   const PassoExpansao& e, CatBasica* filho, int* pos,
                                                                    const uint32_t* c, uint32_t forma) {
     // The verb form is handed to a child as it is called, not to every child
     // at each Casa: only a child's own match reads it, and this node's form
@@ -239,13 +241,13 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     CatTerminal* f = static_cast<CatTerminal*>(filho);
     // A verb leaf keeps the form it found; each attempt is held to the
     // form again, so that a match depends on the call alone.
-    if (classe_.recebeForma[e.filho]) f->FormaVerbal = forma;
+    if (e.recebeForma) f->FormaVerbal = forma;
     Reconhecedor& rec = Rec(b);
     switch (e.tipo) {
         case E_LISTA:
-            return rec.ReconheceLista(f, pos, e.lista.c_str(), c[0], c[1], c[2]);
+            return rec.ReconheceLista(f, pos, r.elementos[e.elemento].lista.c_str(), c[0], c[1], c[2]);
         case E_LEMA:
-            return rec.ReconheceCanonica(f, pos, e.lista.c_str(), 0, 0, 0);
+            return rec.ReconheceCanonica(f, pos, r.elementos[e.elemento].lista.c_str(), 0, 0, 0);
         case E_DIRETO:
             switch (e.terminal) {
                 case D_VIRGULA: return rec.ReconheceVirgula(f, pos);
@@ -340,10 +342,9 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     restricoes(0);
     for (;;) {
         const PassoExpansao& p = passos[i];
-        const Elemento& e = r.elementos[p.elemento];
-        CatBasica* filho = filhos[e.filho];
+        CatBasica* filho = filhos[p.filho];
         if (!filho) b.FaltaMemoria();
-        if (filho && ChamaElemento(b, e, filho, pos, restricao[i], forma(p))) {
+        if (filho && ChamaElemento(b, r, p, filho, pos, restricao[i], forma(p))) {
             const ResultadoTeste teste =
                 p.teste ? TestaSolucao(static_cast<TesteSolucao>(p.teste), this, filho, alvo[i]) : RT_ACEITA;
             if (teste == RT_RECUSA && b.UltimoNoCasado) {
@@ -370,7 +371,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
                 irmao[2] = filho->LePessoa();
                 irmaoNotado = true;
             }
-            const bool folha = e.tipo != E_CATEGORIA;
+            const bool folha = p.tipo != E_CATEGORIA;
             if (i + 1 == m) {
                 if (folha) b.UltimoNoCasado = filho;
                 return 1;
@@ -393,7 +394,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         }
         *pos = inicio[i];
         // A lemma has one solution only: asking it again would find none.
-        if (r.elementos[passos[i].elemento].tipo == E_LEMA && i == 0) {
+        if (passos[i].tipo == E_LEMA && i == 0) {
             *pos = p0;
             return 0;
         }

@@ -47,8 +47,8 @@ protected:
 
 private:
     // forma: the verb form a verb leaf is held to.
-    int ChamaElemento(BuscaCasamento& b, const Elemento& e, CatBasica* filho, int* pos, const uint32_t* restricao,
-                      uint32_t forma);
+    int ChamaElemento(BuscaCasamento& b, const RegraCompilada& r, const PassoExpansao& e, CatBasica* filho, int* pos,
+                      const uint32_t* restricao, uint32_t forma);
     // The bodies of TentaRegra and CasaVariante, built into Casa: a search
     // step then makes one call per level of the tree, not four. b is the
     // run, read once per Casa.

@@ -161,6 +161,11 @@ std::vector<PassoExpansao> Passos(const std::vector<Elemento>& elementos, const 
         p.auxiliar = e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX;
         p.folhaVerbo = e.verbo && e.tipo == E_TERMINAL;
         p.teste = e.teste;
+        p.tipo = e.tipo;
+        p.terminal = e.terminal;
+        p.forma = e.forma;
+        p.recebeForma = e.tipo != E_LISTA && e.tipo != E_LEMA;
+        p.filho = static_cast<uint16_t>(e.filho);
         passos.push_back(p);
     }
     return passos;
@@ -205,6 +210,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
                 e.teste = TesteDoElemento(categoria, numero, static_cast<int>(r.elementos.size()), e.categoria);
             e.grupo = prof > 0 ? grupo : -1;
             e.nivel = prof;
+            if (c.numFilhos > UINT16_MAX) return erro = "too many elements", false;
             e.filho = c.numFilhos++;
             if (r.numFilhos++ == 0) r.primeiroFilho = e.filho;
             if (e.marca == M_IRMAO && !temIrmao) e.primeiroIrmao = temIrmao = true;

@@ -59,6 +59,12 @@ struct PassoExpansao {
     bool auxiliar = false;        // verbo(aux)
     bool folhaVerbo = false;      // a verb leaf: hands up number and person only
     uint8_t teste = 0;            // the element's, read here with the rest of the step
+    // The element's own, copied so that a step reads one record.
+    TipoElemento tipo = E_CATEGORIA;
+    uint8_t terminal = 0;
+    uint8_t forma = 0;
+    bool recebeForma = false;     // the class's, at the element's child position
+    uint16_t filho = 0;
 };
 
 struct RegraCompilada {
