@@ -25,6 +25,7 @@ struct AncestraisCriacao {
 namespace {
 
 static_assert(kFormaNaoFinita < MemoRegras::kFormas, "the memo keeps the non-finite verb form apart");
+static_assert(kMaxRegrasClasse <= MemoRegras::kRegras, "every rule of a class has its memo entry");
 
 const char kErroMensagem[] = "ERRO DE MENSAGEM";
 
@@ -136,7 +137,8 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     // empty through every rule and expansion of this call.
     Descricao.clear();
     MemoRegras& memo = Dono->Itens[InicioCasamento]->Memo;
-    const uint32_t chave = MemoRegras::Chave(static_cast<int>(Categoria) - 1, genero, numero, pessoa, forma);
+    const uint32_t chave = MemoRegras::ChaveDaParte(classe_.parteMemo, genero, numero, pessoa, forma);
+    const bool semMemo = chave == MemoRegras::kSemChave;
     const int n = NumRegras();
     const bool periodo = Categoria == ID_PERIODO;
     // Each rule attempt starts with the node's features at the constraints
@@ -159,7 +161,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
             if (todasFalham) memo.MarcaTodasFalham(chave);
             return 0;
         }
-        const uint8_t m = memo.Le(chave, r - 1);
+        const uint8_t m = semMemo ? 2 : memo.LeValida(chave, r - 1);
         if (m == 0) continue;
         if (m == MemoRegras::kTodasFalham) {
             tracosRecebidos();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "grammar/TestesSolucao.h"
+#include "items/MemoRegras.h"
 #include "parser/CatTerminal.h"
 
 namespace cotejo {
@@ -274,6 +275,7 @@ Gramatica* Compila() {
     for (int cat = 1; cat <= kNumCategorias && g->erro.empty(); ++cat) {
         ClasseGramatica& c = g->classes[cat - 1];
         c.nome = kNomesCategorias[cat - 1];
+        c.parteMemo = MemoRegras::ParteCategoria(cat - 1);
         if (kNumRegrasCategoria[cat - 1] > kMaxRegrasClasse) g->erro = "too many rules";
         for (int n = 1; n <= kNumRegrasCategoria[cat - 1] && g->erro.empty(); ++n, ++t) {
             if (t >= kNumRegras) {

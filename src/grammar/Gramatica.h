@@ -89,6 +89,7 @@ struct ClasseGramatica {
     const char* nome = nullptr;
     std::vector<RegraCompilada> regras;
     int numRegras = 0;                   // regras.size(), read at every match
+    uint32_t parteMemo = 0;              // the class's part of its memo keys
     int numFilhos = 0;                   // element occurrences over all rules
     int numCategorias = 0;               // of which nonterminal
     std::vector<uint8_t> categoriaFilho; // by child position: category id, 0 for a leaf

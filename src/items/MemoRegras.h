@@ -35,9 +35,26 @@ public:
             return kSemChave;
         return (((uint32_t(cat) * kRegras * kGeneros + gen) * kNumeros + num) * kPessoas + pes) * kFormas + forma;
     }
+    // The same in two halves: the category's part, once per class, and the
+    // key from it at every Casa.
+    static uint32_t ParteCategoria(int cat) {
+        if (cat < 0 || cat >= kCategorias) return kSemChave;
+        return uint32_t(cat) * kRegras * kPorRegra;
+    }
+    static uint32_t ChaveDaParte(uint32_t parteCategoria, int gen, int num, int pes, int forma) {
+        if (parteCategoria == kSemChave || gen < 0 || gen >= kGeneros || num < 0 || num >= kNumeros || pes < 0 ||
+            pes >= kPessoas || forma < 0 || forma >= kFormas)
+            return kSemChave;
+        return parteCategoria + ((uint32_t(gen) * kNumeros + num) * kPessoas + pes) * kFormas + forma;
+    }
     // Inline: the parser reads it for every rule it tries.
     uint8_t Le(uint32_t chave, int regra) const {
         if (chave == kSemChave || regra < 0 || regra >= kRegras) return 2;
+        return LeIndice(chave + static_cast<uint32_t>(regra) * kPorRegra);
+    }
+    // The same without the checks, for a key that is not kSemChave and a
+    // rule index below kRegras.
+    uint8_t LeValida(uint32_t chave, int regra) const {
         return LeIndice(chave + static_cast<uint32_t>(regra) * kPorRegra);
     }
     void Escreve(uint32_t chave, int regra, uint8_t valor);
