@@ -121,14 +121,14 @@ void CatNaoTerminal::CriaFilhos() {
 
 int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     BuscaCasamento& b = *Dono->Busca;
-    if (!b.GastaPasso()) return 0;
+    if (!b.GastaPasso()) [[unlikely]] return 0;
     InicioCasamento = *pos;
     const int forma = static_cast<int>(FormaVerbal);
-    if (!FilhosCriados) CriaFilhos();
+    if (!FilhosCriados) [[unlikely]] CriaFilhos();
     Casado = 0;
-    if (b.Encerrada() || !filhos_) return 0;
-    if (FimDeFrase(*pos)) return 0;
-    if (const int d = RecursaoPendente(*pos)) {
+    if (b.Encerrada() || !filhos_) [[unlikely]] return 0;
+    if (FimDeFrase(*pos)) [[unlikely]] return 0;
+    if (const int d = RecursaoPendente(*pos)) [[unlikely]] {
         if (Categoria == ID_PERIODO_INDEPENDENTE) b.ProfundidadeRecusa = std::min(b.ProfundidadeRecusa, profundidade_ - d);
         return 0;
     }
