@@ -1,7 +1,8 @@
 // A word's gender, number and person as the recognisers read them, worked
 // out once per item and class mask while a parse run is in progress: the
 // run changes no item, and the class recognisers ask for them at every
-// call. Outside a run (or when its memory could not be had) nothing is
+// call; with them, which alternatives of the word-class matchers can run at
+// the item. Outside a run (or when its memory could not be had) nothing is
 // kept and every question is worked out again.
 #pragma once
 #include <cstdint>
@@ -48,13 +49,31 @@ public:
         return true;
     }
 
+    // Which alternatives of a word-class matcher can run at item i (bit k - 1
+    // for alternative k): they depend on the item alone. matcher is 0 to
+    // kMatchers - 1, one per matcher that asks.
+    static constexpr int kMatchers = 4;
+    bool LeExecutaveis(int i, int matcher, uint8_t* executaveis) const {
+        const PorItem* p = Item(i);
+        if (!p || !(p->sabidos & (uint64_t(1) << (kExecutaveis + matcher)))) return false;
+        *executaveis = p->executaveis[matcher];
+        return true;
+    }
+    void GuardaExecutaveis(int i, int matcher, uint8_t executaveis) {
+        PorItem* p = Item(i);
+        if (!p) return;
+        p->executaveis[matcher] = executaveis;
+        p->sabidos |= uint64_t(1) << (kExecutaveis + matcher);
+    }
+
 private:
     // One slot per single class bit, one for the item's own mask.
-    static constexpr int kMascaraItem = 32, kNumeroPessoa = 33;
+    static constexpr int kMascaraItem = 32, kNumeroPessoa = 33, kExecutaveis = 34;
     struct PorItem {
         uint64_t sabidos = 0;  // bit k: slot k is kept
         uint32_t genero[33];
         uint32_t numero, pessoa;
+        uint8_t executaveis[kMatchers];
     };
     static int Posicao(uint32_t mascara, uint32_t mascaraItem) {
         if (mascara && !(mascara & (mascara - 1))) return __builtin_ctz(mascara);

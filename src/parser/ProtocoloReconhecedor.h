@@ -78,4 +78,40 @@ inline void GuardaTracos(CatTerminal* f, const Tracos& palavra, uint32_t genero,
     f->Pessoa = pessoa ? pessoa : palavra.pessoa;
 }
 
+// As the leaf's Concorda tests: an undetermined value agrees with anything.
+inline bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
+
+// The class recognisers past the fail-once test, at an item with the class
+// bit: the span starts at i, and the word's features are in the leaf
+// whether or not the constraints agree with them (a matcher's later
+// alternative that stores none leaves them there).
+[[gnu::always_inline]] inline int ReconheceClasseNoItem(CatTerminal* f, int* pos, const Item* item, uint32_t bit,
+                                                       const char* rotulo, bool pessoaConta, uint32_t genero,
+                                                       uint32_t numero, uint32_t pessoa) {
+    const int i = *pos;
+    f->InicioCasamento = i;
+    const Tracos palavra = TracosDaPalavra(f, i, item, bit);
+    if (!Concorda(palavra.genero, genero) || !Concorda(palavra.numero, numero) ||
+        (pessoaConta && !Concorda(palavra.pessoa, pessoa))) {
+        GuardaTracos(f, palavra, 0, 0, 0);
+        return 0;
+    }
+    GuardaTracos(f, palavra, genero, numero, pessoa);
+    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+}
+
+// The whole class recogniser: range, span start, the word's features
+// stored, fail once, class bit, agreement.
+[[gnu::always_inline]] inline int ReconheceClasseComTracos(CatTerminal* f, int* pos, uint32_t bit,
+                                                          const char* rotulo, bool pessoaConta, uint32_t genero,
+                                                          uint32_t numero, uint32_t pessoa) {
+    Item* item = Inicia(f, *pos);
+    if (!item) return 0;
+    if (FalhaUmaVez(f) || !(item->MascaraClasses & bit)) {
+        GuardaTracos(f, TracosDaPalavra(f, *pos, item, bit), 0, 0, 0);
+        return 0;
+    }
+    return ReconheceClasseNoItem(f, pos, item, bit, rotulo, pessoaConta, genero, numero, pessoa);
+}
+
 }  // namespace cotejo::reconhecimento

@@ -9,28 +9,9 @@ namespace cotejo {
 
 using namespace reconhecimento;
 
-namespace {
-
-// As the leaf's Concorda tests: an undetermined value agrees with anything.
-bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
-
-}  // namespace
-
-// The word's features are stored before anything is tested: a matcher's
-// later alternative that stores none leaves them in the leaf.
 int ReconhecedorNucleo::ReconheceComTracos(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo,
                                            bool pessoaConta, uint32_t genero, uint32_t numero, uint32_t pessoa) {
-    Item* item = Inicia(f, *pos);
-    if (!item) return 0;
-    const Tracos palavra = TracosDaPalavra(f, *pos, item, bit);
-    GuardaTracos(f, palavra, 0, 0, 0);
-    if (FalhaUmaVez(f)) return 0;
-    if (!(item->MascaraClasses & bit)) return 0;
-    // The leaf's features are the word's, just stored: tested as they are.
-    if (!Concorda(palavra.genero, genero) || !Concorda(palavra.numero, numero)) return 0;
-    if (pessoaConta && !Concorda(palavra.pessoa, pessoa)) return 0;
-    GuardaTracos(f, palavra, genero, numero, pessoa);
-    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+    return ReconheceClasseComTracos(f, pos, bit, rotulo, pessoaConta, genero, numero, pessoa);
 }
 
 int ReconhecedorNucleo::ReconheceClasse(CatTerminal* f, int* pos, uint32_t bit, uint32_t genero, uint32_t numero,
