@@ -76,16 +76,21 @@ bool PodeCorrer(CatTerminal* f, const Alternativa& a, const Item* item, int i) {
     }
 }
 
-// The alternatives that can run at item i, from the run's memo when it
-// holds them: the tests read the item alone, which the run does not change.
-uint32_t Executaveis(CatTerminal* f, const Alternativas& m, const Item* item, int i) {
-    MemoTracos& memo = f->Dono->Busca->Tracos;
+// Out of line: once per item and matcher in a run.
+[[gnu::noinline]] uint32_t CalculaExecutaveis(CatTerminal* f, const Alternativas& m, const Item* item, int i) {
     uint8_t v = 0;
-    if (memo.LeExecutaveis(i, m.memo, &v)) return v;
     for (int k = 0; k < m.n; ++k)
         if (PodeCorrer(f, m.alts[k], item, i)) v |= static_cast<uint8_t>(1u << k);
-    memo.GuardaExecutaveis(i, m.memo, v);
+    f->Dono->Busca->Tracos.GuardaExecutaveis(i, m.memo, v);
     return v;
+}
+
+// The alternatives that can run at item i, from the run's memo when it
+// holds them: the tests read the item alone, which the run does not change.
+[[gnu::always_inline]] inline uint32_t Executaveis(CatTerminal* f, const Alternativas& m, const Item* item, int i) {
+    uint8_t v;
+    if (f->Dono->Busca->Tracos.LeExecutaveis(i, m.memo, &v)) return v;
+    return CalculaExecutaveis(f, m, item, i);
 }
 
 // The matcher of Casa over alternatives most of which fail at most words:
