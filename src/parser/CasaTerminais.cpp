@@ -164,10 +164,10 @@ const char kComecar[] = "come\xE7" "ar";
 int ReconhecedorNucleo::CasaCoordenador(CatTerminal* f, int* pos) {
     return Casa(f, T_COORDENADOR, 4, pos, [&](int k) {
         switch (k) {
-            case 1: return ReconheceVirgula(f, pos) && ReconheceConjuncaoCoordenativa(f, pos);
-            case 2: return ReconheceConjuncaoCoordenativa(f, pos) != 0;
-            case 3: return ReconheceVirgula(f, pos) != 0;
-            default: return ReconhecePontoEVirgula(f, pos) != 0;
+            case 1: return ReconheceUmTipo(f, pos, ITEM_VIRGULA, "virgula") && ReconheceCoordenativa(f, pos);
+            case 2: return ReconheceCoordenativa(f, pos) != 0;
+            case 3: return ReconheceUmTipo(f, pos, ITEM_VIRGULA, "virgula") != 0;
+            default: return ReconheceUmTipo(f, pos, ITEM_PONTOVIRGULA, "ponto e virgula") != 0;
         }
     });
 }

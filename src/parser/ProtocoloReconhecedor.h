@@ -47,6 +47,30 @@ inline int ReconheceuCopia(CatTerminal* f, int* pos, const char* texto, const ch
 
 inline bool EhPalavra(const Item* item) { return item->TipoItem == ITEM_PALAVRA; }
 
+// One item of this type (never 0).
+[[gnu::always_inline]] inline int ReconheceUmTipo(CatTerminal* f, int* pos, char tipo, const char* rotulo) {
+    Item* item = Inicia(f, *pos);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (static_cast<char>(item->TipoItem) != tipo) return 0;
+    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+}
+
+// A word with this class bit, no features.
+[[gnu::always_inline]] inline int ReconhecePalavraComBit(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo) {
+    Item* item = Inicia(f, *pos);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!EhPalavra(item) || !(item->MascaraClasses & bit)) return 0;
+    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+}
+
+// A word with a coordinating conjunction's code, whatever its class bits.
+[[gnu::always_inline]] inline int ReconheceCoordenativa(CatTerminal* f, int* pos) {
+    Item* item = Inicia(f, *pos);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!EhPalavra(item) || !f->TipoConCoordenativa(*pos)) return 0;
+    return Reconheceu(f, pos, item->Texto, "conjuncao coordenativa", 1);
+}
+
 struct Tracos {
     uint32_t genero = 0, numero = 0, pessoa = 0;
 };

@@ -41,18 +41,15 @@ RECONHECE_CLASSE(ReconheceSigla, SIGLA, "sigla")
 #undef RECONHECE_CLASSE
 
 int ReconhecedorNucleo::ReconheceBitPalavra(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo) {
-    Item* item = Inicia(f, *pos);
-    if (!item || FalhaUmaVez(f)) return 0;
-    if (!EhPalavra(item) || !(item->MascaraClasses & bit)) return 0;
-    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+    return ReconhecePalavraComBit(f, pos, bit, rotulo);
 }
 
 int ReconhecedorNucleo::ReconhecePreposicao(CatTerminal* f, int* pos) {
-    return ReconheceBitPalavra(f, pos, PREPOSICAO, "preposicao");
+    return ReconhecePalavraComBit(f, pos, PREPOSICAO, "preposicao");
 }
 
 int ReconhecedorNucleo::ReconhecePronomeRelativo(CatTerminal* f, int* pos) {
-    return ReconheceBitPalavra(f, pos, PROREL, "pronome relativo");
+    return ReconhecePalavraComBit(f, pos, PROREL, "pronome relativo");
 }
 
 int ReconhecedorNucleo::ReconheceTipo(CatTerminal* f, int* pos, const char* tipos, const char* rotulo) {
@@ -75,34 +72,33 @@ int ReconhecedorNucleo::ReconheceAlgarismoArabico(CatTerminal* f, int* pos, uint
     return ReconheceTipo(f, pos, tipos, "algarismo arabico");
 }
 
-int ReconhecedorNucleo::ReconheceVirgula(CatTerminal* f, int* pos) { return ReconheceTipo(f, pos, "l", "virgula"); }
+int ReconhecedorNucleo::ReconheceVirgula(CatTerminal* f, int* pos) { return ReconheceUmTipo(f, pos, 'l', "virgula"); }
 int ReconhecedorNucleo::ReconhecePontoEVirgula(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "j", "ponto e virgula");
+    return ReconheceUmTipo(f, pos, 'j', "ponto e virgula");
 }
 int ReconhecedorNucleo::ReconheceReticencias(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "o", "reticencias");
+    return ReconheceUmTipo(f, pos, 'o', "reticencias");
 }
 int ReconhecedorNucleo::ReconhecePontoDeInterrogacao(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "n", "ponto de interrogacao");
+    return ReconheceUmTipo(f, pos, 'n', "ponto de interrogacao");
 }
 int ReconhecedorNucleo::ReconhecePontoDeExclamacao(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "m", "ponto de exclamacao");
+    return ReconheceUmTipo(f, pos, 'm', "ponto de exclamacao");
 }
 int ReconhecedorNucleo::ReconheceDoisPontos(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "i", "dois pontos");
+    return ReconheceUmTipo(f, pos, 'i', "dois pontos");
 }
 int ReconhecedorNucleo::ReconhecePontoFinal(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "k", "ponto final");
+    return ReconheceUmTipo(f, pos, 'k', "ponto final");
 }
 int ReconhecedorNucleo::ReconheceFimDeParagrafo(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "e", "fim de paragrafo");
+    return ReconheceUmTipo(f, pos, 'e', "fim de paragrafo");
 }
 int ReconhecedorNucleo::ReconheceFimDeLinha(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "e", "fim de linha");
+    return ReconheceUmTipo(f, pos, 'e', "fim de linha");
 }
 int ReconhecedorNucleo::ReconheceHifen(CatTerminal* f, int* pos) {
-    static const char tipos[] = {static_cast<char>(ITEM_HIFEN), '\0'};
-    return ReconheceTipo(f, pos, tipos, "hifen");
+    return ReconheceUmTipo(f, pos, static_cast<char>(ITEM_HIFEN), "hifen");
 }
 
 // Reached by no export: kept as a designed part of the system.

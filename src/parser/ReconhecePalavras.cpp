@@ -179,9 +179,7 @@ int ReconhecedorNucleo::ReconheceConjuncao(CatTerminal* f, int* pos, bool (*test
 
 // Only the coordinating kind ignores the class bit.
 int ReconhecedorNucleo::ReconheceConjuncaoCoordenativa(CatTerminal* f, int* pos) {
-    return ReconheceConjuncao(
-        f, pos, [](CatTerminal* f, const Item* item, int i) { return EhPalavra(item) && f->TipoConCoordenativa(i); },
-        "conjuncao coordenativa");
+    return ReconheceCoordenativa(f, pos);
 }
 
 int ReconhecedorNucleo::ReconheceSubordinante(CatTerminal* f, int* pos) {
