@@ -79,7 +79,8 @@ private:
         if (mascara && !(mascara & (mascara - 1))) return __builtin_ctz(mascara);
         return mascara == mascaraItem ? kMascaraItem : -1;
     }
-    PorItem* Item(int i) const { return (itens_ && i >= 0 && i < n_) ? &itens_[i] : nullptr; }
+    // n_ is 0 whenever itens_ is null: one comparison guards both.
+    PorItem* Item(int i) const { return static_cast<unsigned>(i) < static_cast<unsigned>(n_) ? &itens_[i] : nullptr; }
 
     std::unique_ptr<PorItem[]> itens_;
     int n_ = 0;

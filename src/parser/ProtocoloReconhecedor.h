@@ -76,12 +76,11 @@ struct Tracos {
 };
 
 // The word's own gender (under mascara), number and person; item is the
-// item at i, and f the leaf asking.
-[[gnu::always_inline]] inline Tracos TracosDaPalavra(const CatTerminal* f, int i, const Item* item, uint32_t mascara) {
+// item at i, and memo the run's.
+[[gnu::always_inline]] inline Tracos TracosDaPalavra(MemoTracos& memo, int i, const Item* item, uint32_t mascara) {
     Tracos t;
     AnalisePalavra* a = item->Analise;
     if (!a) return t;
-    MemoTracos& memo = f->Dono->Busca->Tracos;
     if (memo.LeTracos(i, mascara, item->MascaraClasses, &t.genero, &t.numero, &t.pessoa)) return t;
     if (!memo.LeGenero(i, mascara, item->MascaraClasses, &t.genero)) {
         t.genero = static_cast<uint32_t>(a->GeneroNucleo(mascara));
@@ -93,6 +92,11 @@ struct Tracos {
         memo.GuardaNumeroPessoa(i, t.numero, t.pessoa);
     }
     return t;
+}
+
+// The same for the leaf f asking.
+[[gnu::always_inline]] inline Tracos TracosDaPalavra(const CatTerminal* f, int i, const Item* item, uint32_t mascara) {
+    return TracosDaPalavra(f->Dono->Busca->Tracos, i, item, mascara);
 }
 
 // Each feature from its constraint when there is one, else the word's.
@@ -109,12 +113,12 @@ inline bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio ==
 // bit: the span starts at i, and the word's features are in the leaf
 // whether or not the constraints agree with them (a matcher's later
 // alternative that stores none leaves them there).
-[[gnu::always_inline]] inline int ReconheceClasseNoItem(CatTerminal* f, int* pos, const Item* item, uint32_t bit,
-                                                       const char* rotulo, bool pessoaConta, uint32_t genero,
-                                                       uint32_t numero, uint32_t pessoa) {
+[[gnu::always_inline]] inline int ReconheceClasseNoItem(MemoTracos& memo, CatTerminal* f, int* pos, const Item* item,
+                                                       uint32_t bit, const char* rotulo, bool pessoaConta,
+                                                       uint32_t genero, uint32_t numero, uint32_t pessoa) {
     const int i = *pos;
     f->InicioCasamento = i;
-    const Tracos palavra = TracosDaPalavra(f, i, item, bit);
+    const Tracos palavra = TracosDaPalavra(memo, i, item, bit);
     if (!Concorda(palavra.genero, genero) || !Concorda(palavra.numero, numero) ||
         (pessoaConta && !Concorda(palavra.pessoa, pessoa))) {
         GuardaTracos(f, palavra, 0, 0, 0);
@@ -135,7 +139,8 @@ inline bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio ==
         GuardaTracos(f, TracosDaPalavra(f, *pos, item, bit), 0, 0, 0);
         return 0;
     }
-    return ReconheceClasseNoItem(f, pos, item, bit, rotulo, pessoaConta, genero, numero, pessoa);
+    return ReconheceClasseNoItem(f->Dono->Busca->Tracos, f, pos, item, bit, rotulo, pessoaConta, genero, numero,
+                                 pessoa);
 }
 
 }  // namespace cotejo::reconhecimento
