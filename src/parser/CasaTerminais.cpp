@@ -87,10 +87,10 @@ bool PodeCorrer(CatTerminal* f, const Alternativa& a, const Item* item, int i) {
 
 // The alternatives that can run at item i, from the run's memo when it
 // holds them: the tests read the item alone, which the run does not change.
-[[gnu::always_inline]] inline uint32_t Executaveis(MemoTracos& memo, CatTerminal* f, const Alternativas& m,
-                                                  const Item* item, int i) {
+[[gnu::always_inline]] inline uint32_t Executaveis(const MemoTracos::PorItem* kept, CatTerminal* f,
+                                                  const Alternativas& m, const Item* item, int i) {
     uint8_t v;
-    if (memo.LeExecutaveis(i, m.memo, &v)) return v;
+    if (MemoTracos::LeExecutaveis(kept, m.memo, &v)) return v;
     return CalculaExecutaveis(f, m, item, i);
 }
 
@@ -115,10 +115,11 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativas& m, uint32_t genero
         return 0;
     }
     BuscaCasamento& b = *t->Busca;
-    const uint32_t executaveis = Executaveis(b.Tracos, f, m, item, inicio);
+    const MemoTracos::PorItem* kept = b.Tracos.DoItem(inicio);
+    const uint32_t executaveis = Executaveis(kept, f, m, item, inicio);
     uint32_t pendente = 0;
     auto guardaPendente = [&]() __attribute__((always_inline)) {
-        if (pendente) GuardaTracos(f, TracosDaPalavra(b.Tracos, inicio, item, pendente), 0, 0, 0);
+        if (pendente) GuardaTracos(f, TracosDaPalavra(b.Tracos, kept, inicio, item, pendente), 0, 0, 0);
         pendente = 0;
     };
     for (;;) {
@@ -137,8 +138,8 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativas& m, uint32_t genero
             int r;
             if (a.teste == T_CLASSE) {
                 pendente = 0;
-                r = ReconheceClasseNoItem(b.Tracos, f, pos, item, a.bit, a.rotulo, a.pessoaConta, genero, numero,
-                                          pessoa);
+                r = ReconheceClasseNoItem(b.Tracos, kept, f, pos, item, a.bit, a.rotulo, a.pessoaConta, genero,
+                                          numero, pessoa);
             } else {
                 guardaPendente();
                 f->ContadorAlternativa[j] = static_cast<uint8_t>(k);

@@ -12,6 +12,15 @@ namespace cotejo {
 
 class MemoTracos {
 public:
+    static constexpr int kMatchers = 4;
+    // What is kept for one item; read only through the Le functions.
+    struct PorItem {
+        uint64_t sabidos = 0;  // bit k: slot k is kept
+        uint32_t genero[33];
+        uint32_t numero, pessoa;
+        uint8_t executaveis[kMatchers];
+    };
+
     // Starts keeping answers for items 0 to itens - 1.
     void Inicia(int itens);
     void Encerra();
@@ -35,30 +44,25 @@ public:
         return true;
     }
     void GuardaNumeroPessoa(int i, uint32_t numero, uint32_t pessoa);
+    // The answers kept for one item, for a caller that asks it several
+    // questions: null when none are kept for it.
+    const PorItem* DoItem(int i) const { return Item(i); }
+
     // All three at once, when all are kept: the common case, one lookup.
     bool LeTracos(int i, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero, uint32_t* numero,
                   uint32_t* pessoa) const {
-        const PorItem* p = Item(i);
-        const int k = Posicao(mascara, mascaraItem);
-        if (!p || k < 0) return false;
-        const uint64_t ambos = (uint64_t(1) << k) | (uint64_t(1) << kNumeroPessoa);
-        if ((p->sabidos & ambos) != ambos) return false;
-        *genero = p->genero[k];
-        *numero = p->numero;
-        *pessoa = p->pessoa;
-        return true;
+        return LeTracos(Item(i), mascara, mascaraItem, genero, numero, pessoa);
     }
+    static bool LeTracos(const PorItem* p, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero,
+                         uint32_t* numero, uint32_t* pessoa);
 
     // Which alternatives of a word-class matcher can run at item i (bit k - 1
     // for alternative k): they depend on the item alone. matcher is 0 to
     // kMatchers - 1, one per matcher that asks.
-    static constexpr int kMatchers = 4;
     bool LeExecutaveis(int i, int matcher, uint8_t* executaveis) const {
-        const PorItem* p = Item(i);
-        if (!p || !(p->sabidos & (uint64_t(1) << (kExecutaveis + matcher)))) return false;
-        *executaveis = p->executaveis[matcher];
-        return true;
+        return LeExecutaveis(Item(i), matcher, executaveis);
     }
+    static bool LeExecutaveis(const PorItem* p, int matcher, uint8_t* executaveis);
     void GuardaExecutaveis(int i, int matcher, uint8_t executaveis) {
         PorItem* p = Item(i);
         if (!p) return;
@@ -69,12 +73,7 @@ public:
 private:
     // One slot per single class bit, one for the item's own mask.
     static constexpr int kMascaraItem = 32, kNumeroPessoa = 33, kExecutaveis = 34;
-    struct PorItem {
-        uint64_t sabidos = 0;  // bit k: slot k is kept
-        uint32_t genero[33];
-        uint32_t numero, pessoa;
-        uint8_t executaveis[kMatchers];
-    };
+
     static int Posicao(uint32_t mascara, uint32_t mascaraItem) {
         if (mascara && !(mascara & (mascara - 1))) return __builtin_ctz(mascara);
         return mascara == mascaraItem ? kMascaraItem : -1;
@@ -85,5 +84,24 @@ private:
     std::unique_ptr<PorItem[]> itens_;
     int n_ = 0;
 };
+
+// Inline: the class recognisers ask at every call.
+inline bool MemoTracos::LeTracos(const PorItem* p, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero,
+                                 uint32_t* numero, uint32_t* pessoa) {
+    const int k = Posicao(mascara, mascaraItem);
+    if (!p || k < 0) return false;
+    const uint64_t ambos = (uint64_t(1) << k) | (uint64_t(1) << kNumeroPessoa);
+    if ((p->sabidos & ambos) != ambos) return false;
+    *genero = p->genero[k];
+    *numero = p->numero;
+    *pessoa = p->pessoa;
+    return true;
+}
+
+inline bool MemoTracos::LeExecutaveis(const PorItem* p, int matcher, uint8_t* executaveis) {
+    if (!p || !(p->sabidos & (uint64_t(1) << (kExecutaveis + matcher)))) return false;
+    *executaveis = p->executaveis[matcher];
+    return true;
+}
 
 }  // namespace cotejo

@@ -75,13 +75,11 @@ struct Tracos {
     uint32_t genero = 0, numero = 0, pessoa = 0;
 };
 
-// The word's own gender (under mascara), number and person; item is the
-// item at i, and memo the run's.
-[[gnu::always_inline]] inline Tracos TracosDaPalavra(MemoTracos& memo, int i, const Item* item, uint32_t mascara) {
+// The word's features when the memo does not hold them: worked out and
+// kept. Out of line: once per item and class in a run.
+[[gnu::noinline]] inline Tracos CalculaTracos(MemoTracos& memo, int i, const Item* item, uint32_t mascara) {
     Tracos t;
     AnalisePalavra* a = item->Analise;
-    if (!a) return t;
-    if (memo.LeTracos(i, mascara, item->MascaraClasses, &t.genero, &t.numero, &t.pessoa)) return t;
     if (!memo.LeGenero(i, mascara, item->MascaraClasses, &t.genero)) {
         t.genero = static_cast<uint32_t>(a->GeneroNucleo(mascara));
         memo.GuardaGenero(i, mascara, item->MascaraClasses, t.genero);
@@ -94,9 +92,20 @@ struct Tracos {
     return t;
 }
 
+// The word's own gender (under mascara), number and person; item is the
+// item at i, memo the run's and kept what it holds for item i.
+[[gnu::always_inline]] inline Tracos TracosDaPalavra(MemoTracos& memo, const MemoTracos::PorItem* kept, int i,
+                                                    const Item* item, uint32_t mascara) {
+    Tracos t;
+    if (!item->Analise) return t;
+    if (MemoTracos::LeTracos(kept, mascara, item->MascaraClasses, &t.genero, &t.numero, &t.pessoa)) return t;
+    return CalculaTracos(memo, i, item, mascara);
+}
+
 // The same for the leaf f asking.
 [[gnu::always_inline]] inline Tracos TracosDaPalavra(const CatTerminal* f, int i, const Item* item, uint32_t mascara) {
-    return TracosDaPalavra(f->Dono->Busca->Tracos, i, item, mascara);
+    MemoTracos& memo = f->Dono->Busca->Tracos;
+    return TracosDaPalavra(memo, memo.DoItem(i), i, item, mascara);
 }
 
 // Each feature from its constraint when there is one, else the word's.
@@ -113,12 +122,13 @@ inline bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio ==
 // bit: the span starts at i, and the word's features are in the leaf
 // whether or not the constraints agree with them (a matcher's later
 // alternative that stores none leaves them there).
-[[gnu::always_inline]] inline int ReconheceClasseNoItem(MemoTracos& memo, CatTerminal* f, int* pos, const Item* item,
-                                                       uint32_t bit, const char* rotulo, bool pessoaConta,
-                                                       uint32_t genero, uint32_t numero, uint32_t pessoa) {
+[[gnu::always_inline]] inline int ReconheceClasseNoItem(MemoTracos& memo, const MemoTracos::PorItem* kept,
+                                                       CatTerminal* f, int* pos, const Item* item, uint32_t bit,
+                                                       const char* rotulo, bool pessoaConta, uint32_t genero,
+                                                       uint32_t numero, uint32_t pessoa) {
     const int i = *pos;
     f->InicioCasamento = i;
-    const Tracos palavra = TracosDaPalavra(memo, i, item, bit);
+    const Tracos palavra = TracosDaPalavra(memo, kept, i, item, bit);
     if (!Concorda(palavra.genero, genero) || !Concorda(palavra.numero, numero) ||
         (pessoaConta && !Concorda(palavra.pessoa, pessoa))) {
         GuardaTracos(f, palavra, 0, 0, 0);
@@ -139,7 +149,8 @@ inline bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio ==
         GuardaTracos(f, TracosDaPalavra(f, *pos, item, bit), 0, 0, 0);
         return 0;
     }
-    return ReconheceClasseNoItem(f->Dono->Busca->Tracos, f, pos, item, bit, rotulo, pessoaConta, genero, numero,
+    MemoTracos& memo = f->Dono->Busca->Tracos;
+    return ReconheceClasseNoItem(memo, memo.DoItem(*pos), f, pos, item, bit, rotulo, pessoaConta, genero, numero,
                                  pessoa);
 }
 
