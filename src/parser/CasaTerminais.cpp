@@ -119,7 +119,7 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativas& m, uint32_t genero
     const uint32_t executaveis = Executaveis(kept, f, m, item, inicio);
     uint32_t pendente = 0;
     auto guardaPendente = [&]() __attribute__((always_inline)) {
-        if (pendente) GuardaTracos(f, TracosDaPalavra(b.Tracos, kept, inicio, item, pendente), 0, 0, 0);
+        if (pendente) GuardaTracos(f, TracosDaClasse(b.Tracos, kept, inicio, item, pendente), 0, 0, 0);
         pendente = 0;
     };
     for (;;) {
@@ -138,8 +138,8 @@ int CasaPorClasses(CatTerminal* f, int j, const Alternativas& m, uint32_t genero
             int r;
             if (a.teste == T_CLASSE) {
                 pendente = 0;
-                r = ReconheceClasseNoItem(b.Tracos, kept, f, pos, item, a.bit, a.rotulo, a.pessoaConta, genero,
-                                          numero, pessoa);
+                const Tracos palavra = TracosDaClasse(b.Tracos, kept, inicio, item, a.bit);
+                r = ReconheceClasseNoItem(f, pos, item, palavra, a.rotulo, a.pessoaConta, genero, numero, pessoa);
             } else {
                 guardaPendente();
                 f->ContadorAlternativa[j] = static_cast<uint8_t>(k);

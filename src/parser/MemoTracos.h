@@ -55,6 +55,8 @@ public:
     }
     static bool LeTracos(const PorItem* p, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero,
                          uint32_t* numero, uint32_t* pessoa);
+    // The same under one class bit: k is the bit's index.
+    static bool LeTracosDaClasse(const PorItem* p, int k, uint32_t* genero, uint32_t* numero, uint32_t* pessoa);
 
     // Which alternatives of a word-class matcher can run at item i (bit k - 1
     // for alternative k): they depend on the item alone. matcher is 0 to
@@ -89,7 +91,12 @@ private:
 inline bool MemoTracos::LeTracos(const PorItem* p, uint32_t mascara, uint32_t mascaraItem, uint32_t* genero,
                                  uint32_t* numero, uint32_t* pessoa) {
     const int k = Posicao(mascara, mascaraItem);
-    if (!p || k < 0) return false;
+    return k >= 0 && LeTracosDaClasse(p, k, genero, numero, pessoa);
+}
+
+inline bool MemoTracos::LeTracosDaClasse(const PorItem* p, int k, uint32_t* genero, uint32_t* numero,
+                                         uint32_t* pessoa) {
+    if (!p) return false;
     const uint64_t ambos = (uint64_t(1) << k) | (uint64_t(1) << kNumeroPessoa);
     if ((p->sabidos & ambos) != ambos) return false;
     *genero = p->genero[k];

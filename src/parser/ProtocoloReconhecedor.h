@@ -102,6 +102,15 @@ struct Tracos {
     return CalculaTracos(memo, i, item, mascara);
 }
 
+// The same under one class bit, the common question.
+[[gnu::always_inline]] inline Tracos TracosDaClasse(MemoTracos& memo, const MemoTracos::PorItem* kept, int i,
+                                                   const Item* item, uint32_t bit) {
+    Tracos t;
+    if (!item->Analise) return t;
+    if (MemoTracos::LeTracosDaClasse(kept, __builtin_ctz(bit), &t.genero, &t.numero, &t.pessoa)) return t;
+    return CalculaTracos(memo, i, item, bit);
+}
+
 // The same for the leaf f asking.
 [[gnu::always_inline]] inline Tracos TracosDaPalavra(const CatTerminal* f, int i, const Item* item, uint32_t mascara) {
     MemoTracos& memo = f->Dono->Busca->Tracos;
@@ -119,16 +128,14 @@ inline void GuardaTracos(CatTerminal* f, const Tracos& palavra, uint32_t genero,
 inline bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
 
 // The class recognisers past the fail-once test, at an item with the class
-// bit: the span starts at i, and the word's features are in the leaf
-// whether or not the constraints agree with them (a matcher's later
-// alternative that stores none leaves them there).
-[[gnu::always_inline]] inline int ReconheceClasseNoItem(MemoTracos& memo, const MemoTracos::PorItem* kept,
-                                                       CatTerminal* f, int* pos, const Item* item, uint32_t bit,
-                                                       const char* rotulo, bool pessoaConta, uint32_t genero,
-                                                       uint32_t numero, uint32_t pessoa) {
-    const int i = *pos;
-    f->InicioCasamento = i;
-    const Tracos palavra = TracosDaPalavra(memo, kept, i, item, bit);
+// bit, palavra the word's features under it: the span starts at *pos, and
+// the word's features are in the leaf whether or not the constraints agree
+// with them (a matcher's later alternative that stores none leaves them
+// there).
+[[gnu::always_inline]] inline int ReconheceClasseNoItem(CatTerminal* f, int* pos, const Item* item,
+                                                       const Tracos& palavra, const char* rotulo, bool pessoaConta,
+                                                       uint32_t genero, uint32_t numero, uint32_t pessoa) {
+    f->InicioCasamento = *pos;
     if (!Concorda(palavra.genero, genero) || !Concorda(palavra.numero, numero) ||
         (pessoaConta && !Concorda(palavra.pessoa, pessoa))) {
         GuardaTracos(f, palavra, 0, 0, 0);
@@ -145,13 +152,12 @@ inline bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio ==
                                                           uint32_t numero, uint32_t pessoa) {
     Item* item = Inicia(f, *pos);
     if (!item) return 0;
+    const Tracos palavra = TracosDaPalavra(f, *pos, item, bit);
     if (FalhaUmaVez(f) || !(item->MascaraClasses & bit)) {
-        GuardaTracos(f, TracosDaPalavra(f, *pos, item, bit), 0, 0, 0);
+        GuardaTracos(f, palavra, 0, 0, 0);
         return 0;
     }
-    MemoTracos& memo = f->Dono->Busca->Tracos;
-    return ReconheceClasseNoItem(memo, memo.DoItem(*pos), f, pos, item, bit, rotulo, pessoaConta, genero, numero,
-                                 pessoa);
+    return ReconheceClasseNoItem(f, pos, item, palavra, rotulo, pessoaConta, genero, numero, pessoa);
 }
 
 }  // namespace cotejo::reconhecimento
