@@ -198,16 +198,16 @@ int ReconhecedorNucleo::CasaIntegrante(CatTerminal* f, int* pos) {
 
 int ReconhecedorNucleo::CasaNucleoArt(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
     return Casa(f, T_NUCLEO_ART, 1, pos,
-                [&](int) { return ReconheceClasseComTracos(f, pos, ART, "artigo", false, g, n, p); });
+                [&](int) { return ReconheceClasseComTracos(f, pos, ART, rotulos::Artigo, false, g, n, p); });
 }
 
 int ReconhecedorNucleo::CasaNucleoAdj(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    static constexpr Alternativa alts[] = {{T_CLASSE, ADJ, "adj", false},
-                                           {T_CLASSE, NUMCARD, "numeral cardinal"},
-                                           {T_CLASSE, NUMORD, "numeral ordinal"},
-                                           {T_CLASSE, PRODEMVAR, "pronome demonstrativo variavel"},
-                                           {T_CLASSE, PROINDVAR, "pronome indefinido variavel"},
-                                           {T_CLASSE, PROPOS, "pronome possessivo"},
+    static constexpr Alternativa alts[] = {{T_CLASSE, ADJ, rotulos::Adj, false},
+                                           {T_CLASSE, NUMCARD, rotulos::NumeralCardinal},
+                                           {T_CLASSE, NUMORD, rotulos::NumeralOrdinal},
+                                           {T_CLASSE, PRODEMVAR, rotulos::PronomeDemonstrativoVariavel},
+                                           {T_CLASSE, PROINDVAR, rotulos::PronomeIndefinidoVariavel},
+                                           {T_CLASSE, PROPOS, rotulos::PronomePossessivo},
                                            {T_ALGARISMO}};
     static constexpr Alternativas m{alts, 7, Classes(alts, 7), 0};
     return CasaPorClasses(f, T_NUCLEO_ADJ, m, g, n, p, pos,
@@ -216,18 +216,18 @@ int ReconhecedorNucleo::CasaNucleoAdj(CatTerminal* f, int* pos, uint32_t g, uint
 
 int ReconhecedorNucleo::CasaNucleoAdv(CatTerminal* f, int* pos) {
     return Casa(f, T_NUCLEO_ADV, 1, pos,
-                [&](int) { return ReconheceClasseComTracos(f, pos, ADV, "adv", false, 0, 0, 0); });
+                [&](int) { return ReconheceClasseComTracos(f, pos, ADV, rotulos::Adv, false, 0, 0, 0); });
 }
 
 int ReconhecedorNucleo::CasaNucleoSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    static constexpr Alternativa alts[] = {{T_CLASSE, SUBST, "subst", false},
-                                           {T_CLASSE, NOMPRO, "nome proprio"},
+    static constexpr Alternativa alts[] = {{T_CLASSE, SUBST, rotulos::Subst, false},
+                                           {T_CLASSE, NOMPRO, rotulos::NomeProprio},
                                            {T_DESCONHECIDA},
-                                           {T_CLASSE, SIGLA, "sigla"},
-                                           {T_CLASSE, ABREV, "abreviatura"},
-                                           {T_CLASSE, NUMMULT, "numeral multiplicativo"},
-                                           {T_CLASSE, NUMFRA, "numeral fracionario"},
-                                           {T_CLASSE, NUMCOL, "numeral coletivo"}};
+                                           {T_CLASSE, SIGLA, rotulos::Sigla},
+                                           {T_CLASSE, ABREV, rotulos::Abreviatura},
+                                           {T_CLASSE, NUMMULT, rotulos::NumeralMultiplicativo},
+                                           {T_CLASSE, NUMFRA, rotulos::NumeralFracionario},
+                                           {T_CLASSE, NUMCOL, rotulos::NumeralColetivo}};
     static constexpr Alternativas m{alts, 8, Classes(alts, 8), 1};
     return CasaPorClasses(f, T_NUCLEO_SUBST, m, g, n, p, pos,
                           [&](int) { return ReconhecePalavraDesconhecida(f, pos, g, n, p); });
@@ -249,9 +249,9 @@ int ReconhecedorNucleo::CasaPoi(CatTerminal* f, int* pos) {
 }
 
 int ReconhecedorNucleo::CasaPronSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    static constexpr Alternativa alts[] = {{T_CLASSE, PRODEMINV, "pronome demonstrativo invariavel"},
-                                           {T_CLASSE, PROINDINV, "pronome indefinido invariavel"},
-                                           {T_CLASSE, PROINT, "pronome interrogativo"},
+    static constexpr Alternativa alts[] = {{T_CLASSE, PRODEMINV, rotulos::PronomeDemonstrativoInvariavel},
+                                           {T_CLASSE, PROINDINV, rotulos::PronomeIndefinidoInvariavel},
+                                           {T_CLASSE, PROINT, rotulos::PronomeInterrogativo},
                                            {T_OUTRO}};
     static constexpr Alternativas m{alts, 4, Classes(alts, 4), 2};
     return CasaPorClasses(f, T_PRON_SUBST, m, g, n, p, pos, [&](int) {
@@ -302,16 +302,16 @@ int ReconhecedorNucleo::CasaVerboAux(CatTerminal* f, int* pos, uint32_t numero, 
 }
 
 int ReconhecedorNucleo::ReconheceClasseArt(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasseComTracos(f, pos, ART, "artigo", false, g, n, p);
+    return ReconheceClasseComTracos(f, pos, ART, rotulos::Artigo, false, g, n, p);
 }
 int ReconhecedorNucleo::ReconheceClasseAdj(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasseComTracos(f, pos, ADJ, "adj", false, g, n, p);
+    return ReconheceClasseComTracos(f, pos, ADJ, rotulos::Adj, false, g, n, p);
 }
 int ReconhecedorNucleo::ReconheceClasseAdv(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasseComTracos(f, pos, ADV, "adv", false, g, n, p);
+    return ReconheceClasseComTracos(f, pos, ADV, rotulos::Adv, false, g, n, p);
 }
 int ReconhecedorNucleo::ReconheceClasseSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasseComTracos(f, pos, SUBST, "subst", false, g, n, p);
+    return ReconheceClasseComTracos(f, pos, SUBST, rotulos::Subst, false, g, n, p);
 }
 
 // Every verb is held to the verb form its parent handed the leaf: a

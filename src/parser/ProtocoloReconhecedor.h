@@ -124,6 +124,29 @@ inline void GuardaTracos(CatTerminal* f, const Tracos& palavra, uint32_t genero,
     f->Pessoa = pessoa ? pessoa : palavra.pessoa;
 }
 
+// The class recognisers' labels, shared by the recognisers and the
+// matchers that run them inline.
+namespace rotulos {
+inline constexpr char Artigo[] = "artigo";
+inline constexpr char Adj[] = "adj";
+inline constexpr char Adv[] = "adv";
+inline constexpr char Subst[] = "subst";
+inline constexpr char NomeProprio[] = "nome proprio";
+inline constexpr char PronomePossessivo[] = "pronome possessivo";
+inline constexpr char PronomeInterrogativo[] = "pronome interrogativo";
+inline constexpr char PronomeIndefinidoVariavel[] = "pronome indefinido variavel";
+inline constexpr char PronomeIndefinidoInvariavel[] = "pronome indefinido invariavel";
+inline constexpr char PronomeDemonstrativoVariavel[] = "pronome demonstrativo variavel";
+inline constexpr char PronomeDemonstrativoInvariavel[] = "pronome demonstrativo invariavel";
+inline constexpr char NumeralOrdinal[] = "numeral ordinal";
+inline constexpr char NumeralCardinal[] = "numeral cardinal";
+inline constexpr char NumeralColetivo[] = "numeral coletivo";
+inline constexpr char NumeralFracionario[] = "numeral fracionario";
+inline constexpr char NumeralMultiplicativo[] = "numeral multiplicativo";
+inline constexpr char Abreviatura[] = "abreviatura";
+inline constexpr char Sigla[] = "sigla";
+}  // namespace rotulos
+
 // As the leaf's Concorda tests: an undetermined value agrees with anything.
 inline bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
 

@@ -16,28 +16,28 @@ int ReconhecedorNucleo::ReconheceComTracos(CatTerminal* f, int* pos, uint32_t bi
 
 int ReconhecedorNucleo::ReconheceClasse(CatTerminal* f, int* pos, uint32_t bit, uint32_t genero, uint32_t numero,
                                         uint32_t pessoa) {
-    const char* rotulo = bit == ART ? "artigo" : bit == SUBST ? "subst" : bit == ADV ? "adv" : "adj";
-    return ReconheceComTracos(f, pos, bit, rotulo, false, genero, numero, pessoa);
+    const char* r = bit == ART ? rotulos::Artigo : bit == SUBST ? rotulos::Subst : bit == ADV ? rotulos::Adv : rotulos::Adj;
+    return ReconheceComTracos(f, pos, bit, r, false, genero, numero, pessoa);
 }
 
 #define RECONHECE_CLASSE(nome, bit, rotulo)                                                              \
     int ReconhecedorNucleo::nome(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {         \
         return ReconheceComTracos(f, pos, bit, rotulo, true, g, n, p);                                   \
     }
-RECONHECE_CLASSE(ReconheceNomeProprio, NOMPRO, "nome proprio")
-RECONHECE_CLASSE(ReconhecePronomePossessivo, PROPOS, "pronome possessivo")
-RECONHECE_CLASSE(ReconhecePronomeInterrogativo, PROINT, "pronome interrogativo")
-RECONHECE_CLASSE(ReconhecePronomeIndefinidoVariavel, PROINDVAR, "pronome indefinido variavel")
-RECONHECE_CLASSE(ReconhecePronomeIndefinidoInvariavel, PROINDINV, "pronome indefinido invariavel")
-RECONHECE_CLASSE(ReconhecePronomeDemonstrativoVariavel, PRODEMVAR, "pronome demonstrativo variavel")
-RECONHECE_CLASSE(ReconhecePronomeDemonstrativoInvariavel, PRODEMINV, "pronome demonstrativo invariavel")
-RECONHECE_CLASSE(ReconheceNumeralOrdinal, NUMORD, "numeral ordinal")
-RECONHECE_CLASSE(ReconheceNumeralCardinal, NUMCARD, "numeral cardinal")
-RECONHECE_CLASSE(ReconheceNumeralColetivo, NUMCOL, "numeral coletivo")
-RECONHECE_CLASSE(ReconheceNumeralFracionario, NUMFRA, "numeral fracionario")
-RECONHECE_CLASSE(ReconheceNumeralMultiplicativo, NUMMULT, "numeral multiplicativo")
-RECONHECE_CLASSE(ReconheceAbreviatura, ABREV, "abreviatura")
-RECONHECE_CLASSE(ReconheceSigla, SIGLA, "sigla")
+RECONHECE_CLASSE(ReconheceNomeProprio, NOMPRO, rotulos::NomeProprio)
+RECONHECE_CLASSE(ReconhecePronomePossessivo, PROPOS, rotulos::PronomePossessivo)
+RECONHECE_CLASSE(ReconhecePronomeInterrogativo, PROINT, rotulos::PronomeInterrogativo)
+RECONHECE_CLASSE(ReconhecePronomeIndefinidoVariavel, PROINDVAR, rotulos::PronomeIndefinidoVariavel)
+RECONHECE_CLASSE(ReconhecePronomeIndefinidoInvariavel, PROINDINV, rotulos::PronomeIndefinidoInvariavel)
+RECONHECE_CLASSE(ReconhecePronomeDemonstrativoVariavel, PRODEMVAR, rotulos::PronomeDemonstrativoVariavel)
+RECONHECE_CLASSE(ReconhecePronomeDemonstrativoInvariavel, PRODEMINV, rotulos::PronomeDemonstrativoInvariavel)
+RECONHECE_CLASSE(ReconheceNumeralOrdinal, NUMORD, rotulos::NumeralOrdinal)
+RECONHECE_CLASSE(ReconheceNumeralCardinal, NUMCARD, rotulos::NumeralCardinal)
+RECONHECE_CLASSE(ReconheceNumeralColetivo, NUMCOL, rotulos::NumeralColetivo)
+RECONHECE_CLASSE(ReconheceNumeralFracionario, NUMFRA, rotulos::NumeralFracionario)
+RECONHECE_CLASSE(ReconheceNumeralMultiplicativo, NUMMULT, rotulos::NumeralMultiplicativo)
+RECONHECE_CLASSE(ReconheceAbreviatura, ABREV, rotulos::Abreviatura)
+RECONHECE_CLASSE(ReconheceSigla, SIGLA, rotulos::Sigla)
 #undef RECONHECE_CLASSE
 
 int ReconhecedorNucleo::ReconheceBitPalavra(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo) {
