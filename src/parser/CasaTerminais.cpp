@@ -41,74 +41,123 @@ enum Teste : uint8_t {
 
 struct Alternativa {
     Teste teste;
-    uint32_t bit;  // T_CLASSE: the class bit
+    // T_CLASSE: the class bit, the recogniser's label, and whether person
+    // must agree as well.
+    uint32_t bit = 0;
+    const char* rotulo = nullptr;
+    bool pessoaConta = true;
 };
 
-// True when the alternative fails at this item: once because the leaf's
-// rule counter was raised, or on its test whatever the leaf holds. Then all
-// it leaves is the span start, the rule counter at 1 and, for a class, the
-// word's features under its bit.
-bool FalhaNoItem(CatTerminal* f, const Alternativa& a, const Item* item, int i) {
-    if (f->RegraAtual != 1) return true;
+// A word-class matcher's alternatives, at most 8, with the set of those
+// that test a class (bit k - 1 for alternative k).
+struct Alternativas {
+    const Alternativa* alts;
+    int n;
+    uint8_t classes;
+    int memo;  // the matcher's slot in the run's memo
+};
+
+constexpr uint8_t Classes(const Alternativa* alts, int n) {
+    uint8_t c = 0;
+    for (int k = 0; k < n; ++k)
+        if (alts[k].teste == T_CLASSE) c |= static_cast<uint8_t>(1u << k);
+    return c;
+}
+
+// True when the alternative's test passes at item i: it can run there
+// unless the leaf asks for its next solution.
+bool PodeCorrer(CatTerminal* f, const Alternativa& a, const Item* item, int i) {
     switch (a.teste) {
-        case T_CLASSE: return !(item->MascaraClasses & a.bit);
-        case T_DESCONHECIDA: return !EhPalavra(item) || f->EhConhecida(i);
+        case T_CLASSE: return (item->MascaraClasses & a.bit) != 0;
+        case T_DESCONHECIDA: return EhPalavra(item) && !f->EhConhecida(i);
         case T_ALGARISMO:
-            return item->TipoItem != ITEM_NUMERO && item->TipoItem != ITEM_REAL && item->TipoItem != ITEM_FRACAO;
-        default: return false;
+            return item->TipoItem == ITEM_NUMERO || item->TipoItem == ITEM_REAL || item->TipoItem == ITEM_FRACAO;
+        default: return true;
     }
 }
 
+// Out of line: once per item and matcher in a run.
+[[gnu::noinline]] uint32_t CalculaExecutaveis(CatTerminal* f, const Alternativas& m, const Item* item, int i) {
+    uint8_t v = 0;
+    for (int k = 0; k < m.n; ++k)
+        if (PodeCorrer(f, m.alts[k], item, i)) v |= static_cast<uint8_t>(1u << k);
+    f->Dono->Busca->Tracos.GuardaExecutaveis(i, m.memo, v);
+    return v;
+}
+
+// The alternatives that can run at item i, from the run's memo when it
+// holds them: the tests read the item alone, which the run does not change.
+[[gnu::always_inline]] inline uint32_t Executaveis(const MemoTracos::PorItem* kept, CatTerminal* f,
+                                                  const Alternativas& m, const Item* item, int i) {
+    uint8_t v;
+    if (MemoTracos::LeExecutaveis(kept, m.memo, &v)) return v;
+    return CalculaExecutaveis(f, m, item, i);
+}
+
 // The matcher of Casa over alternatives most of which fail at most words:
-// each one that fails whatever the leaf holds is not run, only its effect
-// on the leaf kept. The features a skipped class would store are worked
+// each one that fails whatever the leaf holds (its test fails at the item,
+// or the leaf's raised rule counter fails it once) is not run, only its
+// effect on the leaf kept: the span start, the rule counter at 1 and, for
+// a class, the word's features under its bit. Those features are worked
 // out only when something can read them: before an alternative that does
 // not store its own, and when the matcher gives up. A class run in full
-// stores its own over them.
+// stores its own over them. Without an item every alternative fails and
+// writes nothing.
 template <typename Executa>
-int CasaPorClasses(CatTerminal* f, int j, const Alternativa* alts, int n, int* pos, Executa executa) {
+int CasaPorClasses(CatTerminal* f, int j, const Alternativas& m, uint32_t genero, uint32_t numero, uint32_t pessoa,
+                   int* pos, Executa executa) {
     const int inicio = *pos;
     TextoItens* t = f->Dono;
     const Item* item = inicio >= 0 && inicio < t->NumItens && t->Itens ? t->Itens[inicio] : nullptr;
+    int k = f->ContadorAlternativa[j];
+    if (!item || k < 1 || k > m.n) {
+        f->ContadorAlternativa[j] = 1;
+        return 0;
+    }
+    BuscaCasamento& b = *t->Busca;
+    const MemoTracos::PorItem* kept = b.Tracos.DoItem(inicio);
+    const uint32_t executaveis = Executaveis(kept, f, m, item, inicio);
     uint32_t pendente = 0;
     auto guardaPendente = [&]() __attribute__((always_inline)) {
-        if (pendente) GuardaTracos(f, TracosDaPalavra(f, inicio, item, pendente), 0, 0, 0);
+        if (pendente) GuardaTracos(f, TracosDaClasse(b.Tracos, kept, inicio, item, pendente), 0, 0, 0);
         pendente = 0;
     };
     for (;;) {
-        *pos = inicio;
-        const int k = f->ContadorAlternativa[j];
-        if (k < 1 || k > n) {
+        if (!(executaveis & (1u << (k - 1))) || f->RegraAtual != 1) {
+            f->InicioCasamento = inicio;
+            f->RegraAtual = 1;
+            // All up to the next that can run fail the same way; the last
+            // class among them leaves its features.
+            const uint32_t depois = executaveis & (~0u << k);
+            const int proxima = depois ? __builtin_ctz(depois) + 1 : m.n + 1;
+            const uint32_t falham = m.classes & ((1u << (proxima - 1)) - 1) & (~0u << (k - 1));
+            if (falham) pendente = m.alts[31 - __builtin_clz(falham)].bit;
+            k = proxima;
+        } else {
+            const Alternativa& a = m.alts[k - 1];
+            int r;
+            if (a.teste == T_CLASSE) {
+                pendente = 0;
+                const Tracos palavra = TracosDaClasse(b.Tracos, kept, inicio, item, a.bit);
+                r = ReconheceClasseNoItem(f, pos, item, palavra, a.rotulo, a.pessoaConta, genero, numero, pessoa);
+            } else {
+                guardaPendente();
+                f->ContadorAlternativa[j] = static_cast<uint8_t>(k);
+                r = executa(k);
+            }
+            if (r) {
+                f->ContadorAlternativa[j] = static_cast<uint8_t>(k);
+                b.UltimoNoCasado = f;
+                return 1;
+            }
+            *pos = inicio;
+            ++k;
+        }
+        if (k > m.n) {
             guardaPendente();
             f->ContadorAlternativa[j] = 1;
             return 0;
         }
-        const Alternativa& a = alts[k - 1];
-        // The class test inline: most alternatives fail on it.
-        if (item && (a.teste == T_CLASSE ? !(item->MascaraClasses & a.bit) || f->RegraAtual != 1
-                                         : FalhaNoItem(f, a, item, inicio))) {
-            f->InicioCasamento = inicio;
-            f->RegraAtual = 1;
-            if (a.teste == T_CLASSE) pendente = a.bit;
-            // The classes after it that the word lacks fail the same way.
-            int proxima = k + 1;
-            for (; proxima <= n && alts[proxima - 1].teste == T_CLASSE; ++proxima) {
-                if (item->MascaraClasses & alts[proxima - 1].bit) break;
-                pendente = alts[proxima - 1].bit;
-            }
-            f->ContadorAlternativa[j] = static_cast<uint8_t>(proxima);
-            continue;
-        } else {
-            if (a.teste == T_CLASSE)
-                pendente = 0;
-            else
-                guardaPendente();
-            if (executa(k)) {
-                f->Dono->Busca->UltimoNoCasado = f;
-                return 1;
-            }
-        }
-        f->ContadorAlternativa[j] = static_cast<uint8_t>(k + 1);
     }
 }
 
@@ -119,10 +168,10 @@ const char kComecar[] = "come\xE7" "ar";
 int ReconhecedorNucleo::CasaCoordenador(CatTerminal* f, int* pos) {
     return Casa(f, T_COORDENADOR, 4, pos, [&](int k) {
         switch (k) {
-            case 1: return ReconheceVirgula(f, pos) && ReconheceConjuncaoCoordenativa(f, pos);
-            case 2: return ReconheceConjuncaoCoordenativa(f, pos) != 0;
-            case 3: return ReconheceVirgula(f, pos) != 0;
-            default: return ReconhecePontoEVirgula(f, pos) != 0;
+            case 1: return ReconheceUmTipo(f, pos, ITEM_VIRGULA, "virgula") && ReconheceCoordenativa(f, pos);
+            case 2: return ReconheceCoordenativa(f, pos) != 0;
+            case 3: return ReconheceUmTipo(f, pos, ITEM_VIRGULA, "virgula") != 0;
+            default: return ReconheceUmTipo(f, pos, ITEM_PONTOVIRGULA, "ponto e virgula") != 0;
         }
     });
 }
@@ -148,46 +197,40 @@ int ReconhecedorNucleo::CasaIntegrante(CatTerminal* f, int* pos) {
 }
 
 int ReconhecedorNucleo::CasaNucleoArt(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return Casa(f, T_NUCLEO_ART, 1, pos, [&](int) { return ReconheceClasseArt(f, pos, g, n, p); });
+    return Casa(f, T_NUCLEO_ART, 1, pos,
+                [&](int) { return ReconheceClasseComTracos(f, pos, ART, rotulos::Artigo, false, g, n, p); });
 }
 
 int ReconhecedorNucleo::CasaNucleoAdj(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    static const Alternativa alts[] = {{T_CLASSE, ADJ},       {T_CLASSE, NUMCARD},   {T_CLASSE, NUMORD},
-                                       {T_CLASSE, PRODEMVAR}, {T_CLASSE, PROINDVAR}, {T_CLASSE, PROPOS},
-                                       {T_ALGARISMO, 0}};
-    return CasaPorClasses(f, T_NUCLEO_ADJ, alts, 7, pos, [&](int k) {
-        switch (k) {
-            case 1: return ReconheceClasseAdj(f, pos, g, n, p);
-            case 2: return ReconheceNumeralCardinal(f, pos, g, n, p);
-            case 3: return ReconheceNumeralOrdinal(f, pos, g, n, p);
-            case 4: return ReconhecePronomeDemonstrativoVariavel(f, pos, g, n, p);
-            case 5: return ReconhecePronomeIndefinidoVariavel(f, pos, g, n, p);
-            case 6: return ReconhecePronomePossessivo(f, pos, g, n, p);
-            default: return ReconheceAlgarismoArabico(f, pos, g, n, p);
-        }
-    });
+    static constexpr Alternativa alts[] = {{T_CLASSE, ADJ, rotulos::Adj, false},
+                                           {T_CLASSE, NUMCARD, rotulos::NumeralCardinal},
+                                           {T_CLASSE, NUMORD, rotulos::NumeralOrdinal},
+                                           {T_CLASSE, PRODEMVAR, rotulos::PronomeDemonstrativoVariavel},
+                                           {T_CLASSE, PROINDVAR, rotulos::PronomeIndefinidoVariavel},
+                                           {T_CLASSE, PROPOS, rotulos::PronomePossessivo},
+                                           {T_ALGARISMO}};
+    static constexpr Alternativas m{alts, 7, Classes(alts, 7), 0};
+    return CasaPorClasses(f, T_NUCLEO_ADJ, m, g, n, p, pos,
+                          [&](int) { return ReconheceAlgarismoArabico(f, pos, g, n, p); });
 }
 
 int ReconhecedorNucleo::CasaNucleoAdv(CatTerminal* f, int* pos) {
-    return Casa(f, T_NUCLEO_ADV, 1, pos, [&](int) { return ReconheceClasseAdv(f, pos, 0, 0, 0); });
+    return Casa(f, T_NUCLEO_ADV, 1, pos,
+                [&](int) { return ReconheceClasseComTracos(f, pos, ADV, rotulos::Adv, false, 0, 0, 0); });
 }
 
 int ReconhecedorNucleo::CasaNucleoSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    static const Alternativa alts[] = {{T_CLASSE, SUBST},   {T_CLASSE, NOMPRO},  {T_DESCONHECIDA, 0},
-                                       {T_CLASSE, SIGLA},   {T_CLASSE, ABREV},   {T_CLASSE, NUMMULT},
-                                       {T_CLASSE, NUMFRA},  {T_CLASSE, NUMCOL}};
-    return CasaPorClasses(f, T_NUCLEO_SUBST, alts, 8, pos, [&](int k) {
-        switch (k) {
-            case 1: return ReconheceClasseSubst(f, pos, g, n, p);
-            case 2: return ReconheceNomeProprio(f, pos, g, n, p);
-            case 3: return ReconhecePalavraDesconhecida(f, pos, g, n, p);
-            case 4: return ReconheceSigla(f, pos, g, n, p);
-            case 5: return ReconheceAbreviatura(f, pos, g, n, p);
-            case 6: return ReconheceNumeralMultiplicativo(f, pos, g, n, p);
-            case 7: return ReconheceNumeralFracionario(f, pos, g, n, p);
-            default: return ReconheceNumeralColetivo(f, pos, g, n, p);
-        }
-    });
+    static constexpr Alternativa alts[] = {{T_CLASSE, SUBST, rotulos::Subst, false},
+                                           {T_CLASSE, NOMPRO, rotulos::NomeProprio},
+                                           {T_DESCONHECIDA},
+                                           {T_CLASSE, SIGLA, rotulos::Sigla},
+                                           {T_CLASSE, ABREV, rotulos::Abreviatura},
+                                           {T_CLASSE, NUMMULT, rotulos::NumeralMultiplicativo},
+                                           {T_CLASSE, NUMFRA, rotulos::NumeralFracionario},
+                                           {T_CLASSE, NUMCOL, rotulos::NumeralColetivo}};
+    static constexpr Alternativas m{alts, 8, Classes(alts, 8), 1};
+    return CasaPorClasses(f, T_NUCLEO_SUBST, m, g, n, p, pos,
+                          [&](int) { return ReconhecePalavraDesconhecida(f, pos, g, n, p); });
 }
 
 int ReconhecedorNucleo::CasaPaadv(CatTerminal* f, int* pos) {
@@ -206,15 +249,13 @@ int ReconhecedorNucleo::CasaPoi(CatTerminal* f, int* pos) {
 }
 
 int ReconhecedorNucleo::CasaPronSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    static const Alternativa alts[] = {
-        {T_CLASSE, PRODEMINV}, {T_CLASSE, PROINDINV}, {T_CLASSE, PROINT}, {T_OUTRO, 0}};
-    return CasaPorClasses(f, T_PRON_SUBST, alts, 4, pos, [&](int k) {
-        switch (k) {
-            case 1: return ReconhecePronomeDemonstrativoInvariavel(f, pos, g, n, p);
-            case 2: return ReconhecePronomeIndefinidoInvariavel(f, pos, g, n, p);
-            case 3: return ReconhecePronomeInterrogativo(f, pos, g, n, p);
-            default: return ReconheceLista(f, pos, "+que+o_qual+a_qual+os_quais+as_quais+", 0, 0, 0);
-        }
+    static constexpr Alternativa alts[] = {{T_CLASSE, PRODEMINV, rotulos::PronomeDemonstrativoInvariavel},
+                                           {T_CLASSE, PROINDINV, rotulos::PronomeIndefinidoInvariavel},
+                                           {T_CLASSE, PROINT, rotulos::PronomeInterrogativo},
+                                           {T_OUTRO}};
+    static constexpr Alternativas m{alts, 4, Classes(alts, 4), 2};
+    return CasaPorClasses(f, T_PRON_SUBST, m, g, n, p, pos, [&](int) {
+        return ReconheceLista(f, pos, "+que+o_qual+a_qual+os_quais+as_quais+", 0, 0, 0);
     });
 }
 
@@ -261,16 +302,16 @@ int ReconhecedorNucleo::CasaVerboAux(CatTerminal* f, int* pos, uint32_t numero, 
 }
 
 int ReconhecedorNucleo::ReconheceClasseArt(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasse(f, pos, ART, g, n, p);
+    return ReconheceClasseComTracos(f, pos, ART, rotulos::Artigo, false, g, n, p);
 }
 int ReconhecedorNucleo::ReconheceClasseAdj(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasse(f, pos, ADJ, g, n, p);
+    return ReconheceClasseComTracos(f, pos, ADJ, rotulos::Adj, false, g, n, p);
 }
 int ReconhecedorNucleo::ReconheceClasseAdv(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasse(f, pos, ADV, g, n, p);
+    return ReconheceClasseComTracos(f, pos, ADV, rotulos::Adv, false, g, n, p);
 }
 int ReconhecedorNucleo::ReconheceClasseSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasse(f, pos, SUBST, g, n, p);
+    return ReconheceClasseComTracos(f, pos, SUBST, rotulos::Subst, false, g, n, p);
 }
 
 // Every verb is held to the verb form its parent handed the leaf: a

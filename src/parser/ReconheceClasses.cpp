@@ -9,69 +9,47 @@ namespace cotejo {
 
 using namespace reconhecimento;
 
-namespace {
-
-// As the leaf's Concorda tests: an undetermined value agrees with anything.
-bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
-
-}  // namespace
-
-// The word's features are stored before anything is tested: a matcher's
-// later alternative that stores none leaves them in the leaf.
 int ReconhecedorNucleo::ReconheceComTracos(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo,
                                            bool pessoaConta, uint32_t genero, uint32_t numero, uint32_t pessoa) {
-    Item* item = Inicia(f, *pos);
-    if (!item) return 0;
-    const Tracos palavra = TracosDaPalavra(f, *pos, item, bit);
-    GuardaTracos(f, palavra, 0, 0, 0);
-    if (FalhaUmaVez(f)) return 0;
-    if (!(item->MascaraClasses & bit)) return 0;
-    // The leaf's features are the word's, just stored: tested as they are.
-    if (!Concorda(palavra.genero, genero) || !Concorda(palavra.numero, numero)) return 0;
-    if (pessoaConta && !Concorda(palavra.pessoa, pessoa)) return 0;
-    GuardaTracos(f, palavra, genero, numero, pessoa);
-    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+    return ReconheceClasseComTracos(f, pos, bit, rotulo, pessoaConta, genero, numero, pessoa);
 }
 
 int ReconhecedorNucleo::ReconheceClasse(CatTerminal* f, int* pos, uint32_t bit, uint32_t genero, uint32_t numero,
                                         uint32_t pessoa) {
-    const char* rotulo = bit == ART ? "artigo" : bit == SUBST ? "subst" : bit == ADV ? "adv" : "adj";
-    return ReconheceComTracos(f, pos, bit, rotulo, false, genero, numero, pessoa);
+    const char* r = bit == ART ? rotulos::Artigo : bit == SUBST ? rotulos::Subst : bit == ADV ? rotulos::Adv : rotulos::Adj;
+    return ReconheceComTracos(f, pos, bit, r, false, genero, numero, pessoa);
 }
 
 #define RECONHECE_CLASSE(nome, bit, rotulo)                                                              \
     int ReconhecedorNucleo::nome(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {         \
         return ReconheceComTracos(f, pos, bit, rotulo, true, g, n, p);                                   \
     }
-RECONHECE_CLASSE(ReconheceNomeProprio, NOMPRO, "nome proprio")
-RECONHECE_CLASSE(ReconhecePronomePossessivo, PROPOS, "pronome possessivo")
-RECONHECE_CLASSE(ReconhecePronomeInterrogativo, PROINT, "pronome interrogativo")
-RECONHECE_CLASSE(ReconhecePronomeIndefinidoVariavel, PROINDVAR, "pronome indefinido variavel")
-RECONHECE_CLASSE(ReconhecePronomeIndefinidoInvariavel, PROINDINV, "pronome indefinido invariavel")
-RECONHECE_CLASSE(ReconhecePronomeDemonstrativoVariavel, PRODEMVAR, "pronome demonstrativo variavel")
-RECONHECE_CLASSE(ReconhecePronomeDemonstrativoInvariavel, PRODEMINV, "pronome demonstrativo invariavel")
-RECONHECE_CLASSE(ReconheceNumeralOrdinal, NUMORD, "numeral ordinal")
-RECONHECE_CLASSE(ReconheceNumeralCardinal, NUMCARD, "numeral cardinal")
-RECONHECE_CLASSE(ReconheceNumeralColetivo, NUMCOL, "numeral coletivo")
-RECONHECE_CLASSE(ReconheceNumeralFracionario, NUMFRA, "numeral fracionario")
-RECONHECE_CLASSE(ReconheceNumeralMultiplicativo, NUMMULT, "numeral multiplicativo")
-RECONHECE_CLASSE(ReconheceAbreviatura, ABREV, "abreviatura")
-RECONHECE_CLASSE(ReconheceSigla, SIGLA, "sigla")
+RECONHECE_CLASSE(ReconheceNomeProprio, NOMPRO, rotulos::NomeProprio)
+RECONHECE_CLASSE(ReconhecePronomePossessivo, PROPOS, rotulos::PronomePossessivo)
+RECONHECE_CLASSE(ReconhecePronomeInterrogativo, PROINT, rotulos::PronomeInterrogativo)
+RECONHECE_CLASSE(ReconhecePronomeIndefinidoVariavel, PROINDVAR, rotulos::PronomeIndefinidoVariavel)
+RECONHECE_CLASSE(ReconhecePronomeIndefinidoInvariavel, PROINDINV, rotulos::PronomeIndefinidoInvariavel)
+RECONHECE_CLASSE(ReconhecePronomeDemonstrativoVariavel, PRODEMVAR, rotulos::PronomeDemonstrativoVariavel)
+RECONHECE_CLASSE(ReconhecePronomeDemonstrativoInvariavel, PRODEMINV, rotulos::PronomeDemonstrativoInvariavel)
+RECONHECE_CLASSE(ReconheceNumeralOrdinal, NUMORD, rotulos::NumeralOrdinal)
+RECONHECE_CLASSE(ReconheceNumeralCardinal, NUMCARD, rotulos::NumeralCardinal)
+RECONHECE_CLASSE(ReconheceNumeralColetivo, NUMCOL, rotulos::NumeralColetivo)
+RECONHECE_CLASSE(ReconheceNumeralFracionario, NUMFRA, rotulos::NumeralFracionario)
+RECONHECE_CLASSE(ReconheceNumeralMultiplicativo, NUMMULT, rotulos::NumeralMultiplicativo)
+RECONHECE_CLASSE(ReconheceAbreviatura, ABREV, rotulos::Abreviatura)
+RECONHECE_CLASSE(ReconheceSigla, SIGLA, rotulos::Sigla)
 #undef RECONHECE_CLASSE
 
 int ReconhecedorNucleo::ReconheceBitPalavra(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo) {
-    Item* item = Inicia(f, *pos);
-    if (!item || FalhaUmaVez(f)) return 0;
-    if (!EhPalavra(item) || !(item->MascaraClasses & bit)) return 0;
-    return Reconheceu(f, pos, item->Texto, rotulo, 1);
+    return ReconhecePalavraComBit(f, pos, bit, rotulo);
 }
 
 int ReconhecedorNucleo::ReconhecePreposicao(CatTerminal* f, int* pos) {
-    return ReconheceBitPalavra(f, pos, PREPOSICAO, "preposicao");
+    return ReconhecePalavraComBit(f, pos, PREPOSICAO, "preposicao");
 }
 
 int ReconhecedorNucleo::ReconhecePronomeRelativo(CatTerminal* f, int* pos) {
-    return ReconheceBitPalavra(f, pos, PROREL, "pronome relativo");
+    return ReconhecePalavraComBit(f, pos, PROREL, "pronome relativo");
 }
 
 int ReconhecedorNucleo::ReconheceTipo(CatTerminal* f, int* pos, const char* tipos, const char* rotulo) {
@@ -94,34 +72,33 @@ int ReconhecedorNucleo::ReconheceAlgarismoArabico(CatTerminal* f, int* pos, uint
     return ReconheceTipo(f, pos, tipos, "algarismo arabico");
 }
 
-int ReconhecedorNucleo::ReconheceVirgula(CatTerminal* f, int* pos) { return ReconheceTipo(f, pos, "l", "virgula"); }
+int ReconhecedorNucleo::ReconheceVirgula(CatTerminal* f, int* pos) { return ReconheceUmTipo(f, pos, 'l', "virgula"); }
 int ReconhecedorNucleo::ReconhecePontoEVirgula(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "j", "ponto e virgula");
+    return ReconheceUmTipo(f, pos, 'j', "ponto e virgula");
 }
 int ReconhecedorNucleo::ReconheceReticencias(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "o", "reticencias");
+    return ReconheceUmTipo(f, pos, 'o', "reticencias");
 }
 int ReconhecedorNucleo::ReconhecePontoDeInterrogacao(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "n", "ponto de interrogacao");
+    return ReconheceUmTipo(f, pos, 'n', "ponto de interrogacao");
 }
 int ReconhecedorNucleo::ReconhecePontoDeExclamacao(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "m", "ponto de exclamacao");
+    return ReconheceUmTipo(f, pos, 'm', "ponto de exclamacao");
 }
 int ReconhecedorNucleo::ReconheceDoisPontos(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "i", "dois pontos");
+    return ReconheceUmTipo(f, pos, 'i', "dois pontos");
 }
 int ReconhecedorNucleo::ReconhecePontoFinal(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "k", "ponto final");
+    return ReconheceUmTipo(f, pos, 'k', "ponto final");
 }
 int ReconhecedorNucleo::ReconheceFimDeParagrafo(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "e", "fim de paragrafo");
+    return ReconheceUmTipo(f, pos, 'e', "fim de paragrafo");
 }
 int ReconhecedorNucleo::ReconheceFimDeLinha(CatTerminal* f, int* pos) {
-    return ReconheceTipo(f, pos, "e", "fim de linha");
+    return ReconheceUmTipo(f, pos, 'e', "fim de linha");
 }
 int ReconhecedorNucleo::ReconheceHifen(CatTerminal* f, int* pos) {
-    static const char tipos[] = {static_cast<char>(ITEM_HIFEN), '\0'};
-    return ReconheceTipo(f, pos, tipos, "hifen");
+    return ReconheceUmTipo(f, pos, static_cast<char>(ITEM_HIFEN), "hifen");
 }
 
 // Reached by no export: kept as a designed part of the system.

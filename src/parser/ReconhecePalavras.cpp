@@ -1,7 +1,6 @@
 // Recognisers that decide on the words themselves: exact text, lemma,
 // word lists, the prepositions of the passive agent and of the governed
 // complements, and the three kinds of conjunction.
-#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -41,13 +40,21 @@ struct Entrada {
 Entrada ProcuraChave(const char* lista, const char* antes, const char* chave, const char* depois,
                      const char* seguinte) {
     Entrada e;
-    char busca[96];
-    const int n = std::snprintf(busca, sizeof busca, "+%s%s%s", antes, chave, depois);
-    if (n < 0) return e;
+    const std::size_t na = std::strlen(antes), nc = std::strlen(chave), nd = std::strlen(depois);
+    const std::size_t n = 1 + na + nc + nd;
     // A key too long for the buffer is looked up all the same.
+    char busca[96];
     std::string longa;
-    const char* k = busca;
-    if (static_cast<std::size_t>(n) >= sizeof busca) k = (longa = std::string("+") + antes + chave + depois).c_str();
+    char* k = busca;
+    if (n >= sizeof busca) {
+        longa.resize(n);
+        k = longa.data();
+    }
+    k[0] = '+';
+    std::memcpy(k + 1, antes, na);
+    std::memcpy(k + 1 + na, chave, nc);
+    std::memcpy(k + 1 + na + nc, depois, nd);
+    k[n] = '\0';
     for (const char* p = std::strstr(lista, k); p; p = std::strstr(p + 1, k)) {
         const char c = p[n];
         if (c == '+') {
@@ -172,9 +179,7 @@ int ReconhecedorNucleo::ReconheceConjuncao(CatTerminal* f, int* pos, bool (*test
 
 // Only the coordinating kind ignores the class bit.
 int ReconhecedorNucleo::ReconheceConjuncaoCoordenativa(CatTerminal* f, int* pos) {
-    return ReconheceConjuncao(
-        f, pos, [](CatTerminal* f, const Item* item, int i) { return EhPalavra(item) && f->TipoConCoordenativa(i); },
-        "conjuncao coordenativa");
+    return ReconheceCoordenativa(f, pos);
 }
 
 int ReconhecedorNucleo::ReconheceSubordinante(CatTerminal* f, int* pos) {

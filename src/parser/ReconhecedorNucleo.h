@@ -14,7 +14,7 @@ namespace cotejo {
 
 struct Item;
 
-class ReconhecedorNucleo : public Reconhecedor {
+class ReconhecedorNucleo final : public Reconhecedor {
 public:
     // Terminal-element matchers.
     int CasaCoordenador(CatTerminal* f, int* pos) override;

@@ -63,7 +63,8 @@ inline bool TemTipoVerbo(const AtributosVer* v, uint32_t tipo) {
 // of a listed word matches too.
 inline bool Dentro(const char* texto, const char* lista) { return texto && std::strstr(lista, texto) != nullptr; }
 
-inline bool Igual(const char* a, const char* b) { return a && std::strcmp(a, b) == 0; }
+// The first letters compared inline: most texts compared differ there.
+inline bool Igual(const char* a, const char* b) { return a && a[0] == b[0] && std::strcmp(a, b) == 0; }
 
 // 1 plus the category changes before the first reading of the category.
 inline int Posto(const Item* item, uint32_t categoria) {

@@ -6,6 +6,7 @@
 
 #include "cotejo.h"
 #include "items/ElementoAnalise.h"
+#include "items/TextoItens.h"
 
 namespace cotejo {
 
@@ -134,8 +135,13 @@ public:
                          uint32_t grau);
 
 protected:
-    // Item i when it is a word inside [0, end item), else null.
-    Item* ItemPalavra(int i);
+    // Item i when it is a word inside [0, end item), else null. Inline:
+    // every word test starts with it, and the parse asks them by the million.
+    Item* ItemPalavra(int i) {
+        if (i < 0 || i >= Dono->NumItens) return nullptr;
+        Item* item = Dono->PegaItem(i);
+        return (item && item->TipoItem == ITEM_PALAVRA) ? item : nullptr;
+    }
 };
 
 }  // namespace cotejo

@@ -26,12 +26,6 @@ uint32_t CategoriaComValor(const Item* item, bool genero, uint32_t valor) {
 
 }  // namespace
 
-Item* ElementoPalavra::ItemPalavra(int i) {
-    if (i < 0 || i >= Dono->NumItens) return nullptr;
-    Item* item = Dono->PegaItem(i);
-    return (item && item->TipoItem == ITEM_PALAVRA) ? item : nullptr;
-}
-
 #define POSTO(nome, cat) \
     int ElementoPalavra::nome(int i) { \
         Item* item = ItemPalavra(i); \
