@@ -156,8 +156,8 @@ std::string ParaWindows1252(const std::string& utf8, bool* ok) {
 // own functions, over the three sources of its running text.
 std::vector<std::string> FrasesDoTexto() {
     const std::string comando = std::string("/usr/bin/python3 -c 'import sys; sys.path.insert(0, \"") +
-                                COTEJO_FONTE "/bench/compare\"); import compara\n"
-                                "for f, _ in compara.texto_corrido()[2]: print(f)' 2>/dev/null";
+                                COTEJO_FONTE "/bench/compare\"); import texto\n"
+                                "for f, _ in texto.texto_corrido()[2]: print(f)' 2>/dev/null";
     std::vector<std::string> frases;
     FILE* p = popen(comando.c_str(), "r");
     if (!p) return frases;

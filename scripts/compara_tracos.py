@@ -29,10 +29,10 @@ sys.path.insert(0, os.path.join(RAIZ, "bench", "compare"))
 
 
 def sentencas(fonte):
-    import compara
+    import texto
     if fonte == "fortunas":
-        return compara.frases(compara.fortunas())
-    return [f for f, _ in compara.texto_corrido()[2]]
+        return texto.frases(texto.fortunas())
+    return [f for f, _ in texto.texto_corrido()[2]]
 
 
 def revisa(lib, lexico, frases, saida):
