@@ -10,18 +10,9 @@ namespace {
 
 bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
 
-// Categories whose nesting the guard counts rather than measures.
-constexpr uint32_t kPERIODO = 2, kOSS = 49, kOSSAPO = 51, kORI = 57, kORP = 58, kORG = 59;
+constexpr uint32_t kPERIODO = 2;
 
 }  // namespace
-
-CatBasica::CatBasica(CatBasica* pai, TextoItens* dono) : ElementoPalavra(dono), Pai(pai) {}
-
-CatBasica::~CatBasica() {
-    // Every node belongs to a review, whose run outlives its trees.
-    CatBasica*& ultimo = Dono->Busca->UltimoNoCasado;
-    if (ultimo == this) ultimo = nullptr;
-}
 
 bool CatBasica::ComecaImpressao(int profundidade, std::string* recuo) {
     if (!Casado) return false;
@@ -77,10 +68,6 @@ void CatBasica::LigaAncestral() {
             return;
         }
     }
-}
-
-bool CatBasica::ContaSeusAncestrais(uint32_t k) {
-    return k == kPERIODO || k == kOSS || k == kOSSAPO || k == kORI || k == kORP || k == kORG;
 }
 
 // The ancestors of the node's own category are the chain of Ancestral links.

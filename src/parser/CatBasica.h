@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "parser/BuscaCasamento.h"
 #include "parser/DescricaoFolha.h"
 #include "items/TextoItens.h"
 #include "word_analysis/ElementoPalavra.h"
@@ -17,8 +18,13 @@ constexpr uint32_t kFormaNaoFinita = 16;
 
 class CatBasica : public ElementoPalavra {
 public:
-    CatBasica(CatBasica* pai, TextoItens* dono);
-    ~CatBasica() override;
+    // Inline, like the constructors below it: every node of a parse runs them.
+    CatBasica(CatBasica* pai, TextoItens* dono) : ElementoPalavra(dono), Pai(pai) {}
+    ~CatBasica() override {
+        // Every node belongs to a review, whose run outlives its trees.
+        CatBasica*& ultimo = Dono->Busca->UltimoNoCasado;
+        if (ultimo == this) ultimo = nullptr;
+    }
 
     virtual void Imprime(int profundidade);
     virtual const char* PegaDescricao();
@@ -66,7 +72,11 @@ public:
     bool ComecaImpressao(int profundidade, std::string* recuo);
     // The guard of the categories that count their ancestors.
     int RecursaoContada();
-    static bool ContaSeusAncestrais(uint32_t categoria);
+    static bool ContaSeusAncestrais(uint32_t k) {
+        // PERIODO, OSS, OSSAPO, ORI, ORP and ORG.
+        constexpr uint64_t kContam = 1ull << 2 | 1ull << 49 | 1ull << 51 | 1ull << 57 | 1ull << 58 | 1ull << 59;
+        return k < 64 && (kContam >> k & 1);
+    }
 
     // The fields are ordered so that no padding falls between them: a parse
     // makes hundreds of thousands of nodes, and their memory is its cap.

@@ -3,6 +3,7 @@
 // matchers run on it.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "parser/CatBasica.h"
 
@@ -17,7 +18,9 @@ enum Terminal : uint8_t {
 
 class CatTerminal : public CatBasica {
 public:
-    CatTerminal(CatBasica* pai, TextoItens* dono);
+    CatTerminal(CatBasica* pai, TextoItens* dono) : CatBasica(pai, dono) {
+        std::memset(ContadorAlternativa, 1, sizeof ContadorAlternativa);
+    }
 
     uint8_t ContadorAlternativa[kNumTerminais];
 };
