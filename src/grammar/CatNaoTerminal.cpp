@@ -33,10 +33,36 @@ Reconhecedor* const nenhum = new Reconhecedor;
 
 Reconhecedor& Rec(const BuscaCasamento& b) { return b.Limites.reconhecedor ? *b.Limites.reconhecedor : *nenhum; }
 
+// What a node's making reads of each class, kept apart from the grammar's
+// own lookup, which is guarded and out of line: the class, and the set of
+// its children's categories.
+struct TabelaClasses {
+    const ClasseGramatica* classe[kNumCategorias + 1] = {};
+    uint64_t categoriasFilhos[kNumCategorias + 1] = {};
+    TabelaClasses() {
+        static_assert(kNumCategorias < 64, "a category set is one word");
+        for (int k = 1; k <= kNumCategorias; ++k) {
+            classe[k] = &Classe(k);
+            for (uint8_t c : classe[k]->categoriaFilho)
+                if (c) categoriasFilhos[k] |= uint64_t{1} << c;
+        }
+    }
+};
+
+const TabelaClasses& Tabela() {
+    static const TabelaClasses t;
+    return t;
+}
+
+const ClasseGramatica& ClasseDe(uint32_t categoria) {
+    if (categoria == 0 || categoria > static_cast<uint32_t>(kNumCategorias)) return Classe(static_cast<int>(categoria));
+    return *Tabela().classe[categoria];
+}
+
 }  // namespace
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
-    : CatTerminal(pai, dono), classe_(Classe(static_cast<int>(categoria))) {
+    : CatTerminal(pai, dono), classe_(ClasseDe(categoria)) {
     BuscaCasamento& b = *dono->Busca;
     if (!pai) b.IniciaContas();
     CatNaoTerminal* const criador = b.Criador;
@@ -85,15 +111,22 @@ void CatNaoTerminal::CriaFilhos() {
     BuscaCasamento& b = *Dono->Busca;
     if (!filhos_ || !b.ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
     FilhosCriados = 1;
+    // Only the entries of the children's categories are read, so only they
+    // are set; the walk ends once each has its nearest ancestor.
     AncestraisCriacao ancestrais;
-    std::fill_n(ancestrais.no, kNumCategorias + 1, nullptr);
-    std::fill_n(ancestrais.distancia, kNumCategorias + 1, 0);
+    uint64_t faltam = Tabela().categoriasFilhos[Categoria <= static_cast<uint32_t>(kNumCategorias) ? Categoria : 0];
+    for (uint64_t m = faltam; m; m &= m - 1) {
+        const int c = __builtin_ctzll(m);
+        ancestrais.no[c] = nullptr;
+        ancestrais.distancia[c] = 0;
+    }
     int distancia = 1;
-    for (CatBasica* a = this; a; a = a->Pai, ++distancia) {
-        if (a->Categoria <= static_cast<uint32_t>(kNumCategorias) && !ancestrais.no[a->Categoria]) {
-            ancestrais.no[a->Categoria] = a;
-            ancestrais.distancia[a->Categoria] = distancia;
-        }
+    for (CatBasica* a = this; a && faltam; a = a->Pai, ++distancia) {
+        const uint32_t c = a->Categoria;
+        if (c > static_cast<uint32_t>(kNumCategorias) || !(faltam >> c & 1)) continue;
+        faltam &= ~(uint64_t{1} << c);
+        ancestrais.no[c] = a;
+        ancestrais.distancia[c] = distancia;
     }
     struct Criando {
         BuscaCasamento& b;
