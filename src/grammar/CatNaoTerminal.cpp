@@ -49,12 +49,13 @@ struct TabelaClasses {
     }
 };
 
-const TabelaClasses& Tabela() {
+// Inline: every node's making reads it, and the guard is then two instructions.
+[[gnu::always_inline]] inline const TabelaClasses& Tabela() {
     static const TabelaClasses t;
     return t;
 }
 
-const ClasseGramatica& ClasseDe(uint32_t categoria) {
+[[gnu::always_inline]] inline const ClasseGramatica& ClasseDe(uint32_t categoria) {
     if (categoria == 0 || categoria > static_cast<uint32_t>(kNumCategorias)) return Classe(static_cast<int>(categoria));
     return *Tabela().classe[categoria];
 }
@@ -95,10 +96,20 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
 
 // The children live in the arena: their destructors run, their memory goes
 // with the arena.
+// A node whose children were never made holds only nulls; a leaf is a
+// plain CatTerminal, so its destructor needs no virtual call.
 CatNaoTerminal::~CatNaoTerminal() {
-    if (filhos_)
-        for (int i = 0; i < classe_.numFilhos; ++i)
-            if (filhos_[i]) filhos_[i]->~CatBasica();
+    if (FilhosCriados) {
+        const uint8_t* categoria = classe_.categoriaFilho.data();
+        for (int i = 0; i < classe_.numFilhos; ++i) {
+            CatBasica* f = filhos_[i];
+            if (!f) continue;
+            if (categoria[i])
+                f->~CatBasica();
+            else
+                static_cast<CatTerminal*>(f)->CatTerminal::~CatTerminal();
+        }
+    }
     if (donoArena_) delete arena_;
 }
 
@@ -121,12 +132,14 @@ void CatNaoTerminal::CriaFilhos() {
         ancestrais.distancia[c] = 0;
     }
     int distancia = 1;
-    for (CatBasica* a = this; a && faltam; a = a->Pai, ++distancia) {
-        const uint32_t c = a->Categoria;
-        if (c > static_cast<uint32_t>(kNumCategorias) || !(faltam >> c & 1)) continue;
-        faltam &= ~(uint64_t{1} << c);
+    // Every ancestor is a nonterminal, of category 1 to 60.
+    for (CatBasica* a = faltam ? this : nullptr; a; a = a->Pai, ++distancia) {
+        const uint32_t c = a->Categoria & 63;
+        if (!(faltam >> c & 1)) continue;
+        faltam ^= uint64_t{1} << c;
         ancestrais.no[c] = a;
         ancestrais.distancia[c] = distancia;
+        if (!faltam) break;
     }
     struct Criando {
         BuscaCasamento& b;
