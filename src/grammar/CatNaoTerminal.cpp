@@ -1,6 +1,7 @@
 #include "grammar/CatNaoTerminal.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -43,6 +44,7 @@ struct TabelaClasses {
         static_assert(kNumCategorias < 64, "a category set is one word");
         for (int k = 1; k <= kNumCategorias; ++k) {
             classe[k] = &Classe(k);
+            assert(classe[k]->numFilhos <= UINT8_MAX && "a node's child positions fit in NumPosicoes");
             for (uint8_t c : classe[k]->categoriaFilho)
                 if (c) categoriasFilhos[k] |= uint64_t{1} << c;
         }
@@ -76,7 +78,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
         LigaAncestral();
     }
     Nome = classe_.nome;
-    NumPosicoes = static_cast<uint16_t>(classe_.numFilhos);
+    NumPosicoes = static_cast<uint8_t>(classe_.numFilhos);
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
     if (pai && pai == criador) {
         arena_ = criador->arena_;

@@ -85,11 +85,19 @@ public:
     uint32_t Categoria = 0;
     uint8_t RegraAtual = 1;
     uint8_t Casado = 0;
-    uint8_t FilhosCriados = 0;
+    // Flags, one byte for the three: they are written once, when the node
+    // or its children are made.
+    uint8_t FilhosCriados : 1 = 0;
     // Set by the nodes whose PegaGenero, PegaNumero and PegaPessoa work the
     // features out rather than give the fields (the compounds), so that the
     // matchers read the others' fields without a virtual call.
-    uint8_t TracosCalculados = 0;
+    uint8_t TracosCalculados : 1 = 0;
+    // The categories whose guard counts their ancestors of the same category
+    // rather than measures the nearest: set with the category.
+    uint8_t ContaAncestrais : 1 = 0;
+    // Flat child positions over all rules (0 in a leaf; at most a few
+    // dozen); bounds the search of ProcuraDescendente.
+    uint8_t NumPosicoes = 0;
     CatBasica* Pai;
     const char* Nome = "basica";
     DescricaoFolha Descricao;
@@ -102,12 +110,6 @@ public:
     // never changes parent, so the recursion guard needs no walk.
     CatBasica* Ancestral = nullptr;
     int32_t DistanciaAncestral = 0;
-    // Flat child positions over all rules (0 in a leaf; a few dozen); bounds
-    // the search of ProcuraDescendente.
-    uint16_t NumPosicoes = 0;
-    // The categories whose guard counts their ancestors of the same category
-    // rather than measures the nearest: set with the category.
-    uint8_t ContaAncestrais = 0;
     void LigaAncestral();
 
     uint32_t LeGenero() { return TracosCalculados ? PegaGenero() : Genero; }
