@@ -65,7 +65,7 @@ struct TabelaClasses {
 }  // namespace
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
-    : CatTerminal(pai, dono), classe_(ClasseDe(categoria)) {
+    : CatBasica(pai, dono), classe_(ClasseDe(categoria)) {
     BuscaCasamento& b = *dono->Busca;
     if (!pai) b.IniciaContas();
     CatNaoTerminal* const criador = b.Criador;
