@@ -62,6 +62,27 @@ struct TabelaClasses {
     return *Tabela().classe[categoria];
 }
 
+// The nearest ancestor, from no up, of each category in faltam, and its
+// distance (no is at 1). Only these entries are read by the children, so
+// only they are set, and the walk ends once each has its ancestor.
+void AncestraisDosFilhos(CatBasica* no, uint64_t faltam, AncestraisCriacao* r) {
+    for (uint64_t k = faltam; k; k &= k - 1) {
+        const int c = __builtin_ctzll(k);
+        r->no[c] = nullptr;
+        r->distancia[c] = 0;
+    }
+    int distancia = 1;
+    // Every ancestor is a nonterminal, of category 1 to 60.
+    for (CatBasica* a = faltam ? no : nullptr; a; a = a->Pai, ++distancia) {
+        const uint32_t c = a->Categoria & 63;
+        if (!(faltam >> c & 1)) continue;
+        faltam ^= uint64_t{1} << c;
+        r->no[c] = a;
+        r->distancia[c] = distancia;
+        if (!faltam) break;
+    }
+}
+
 }  // namespace
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
@@ -91,9 +112,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
         arena_ = new (std::nothrow) ArenaNos;
         donoArena_ = arena_ != nullptr;
     }
-    void* m = arena_ ? arena_->Aloca(sizeof(CatBasica*) * classe_.numFilhos) : nullptr;
-    if (m) filhos_ = std::fill_n(static_cast<CatBasica**>(m), classe_.numFilhos, nullptr) - classe_.numFilhos;
-    if (!filhos_) b.FaltaMemoria();
+    if (!arena_) b.FaltaMemoria();
 }
 
 // The children live in the arena: their destructors run, their memory goes
@@ -122,27 +141,21 @@ CatNaoTerminal::~CatNaoTerminal() {
 void CatNaoTerminal::CriaFilhos() {
     if (FilhosCriados) return;
     BuscaCasamento& b = *Dono->Busca;
-    if (!filhos_ || !b.ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
+    if (!arena_ || !b.ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
+    // The child pointers too are made only now: most nodes never run their
+    // Casa, and until then Filho gives null for each position all the same.
+    void* m = arena_->Aloca(sizeof(CatBasica*) * classe_.numFilhos);
+    if (!m) {
+        b.FaltaMemoria();
+        return;
+    }
+    // Each pointer is written by the loop below, which nothing reads
+    // while it runs.
+    filhos_ = static_cast<CatBasica**>(m);
     FilhosCriados = 1;
-    // Only the entries of the children's categories are read, so only they
-    // are set; the walk ends once each has its nearest ancestor.
     AncestraisCriacao ancestrais;
-    uint64_t faltam = Tabela().categoriasFilhos[Categoria <= static_cast<uint32_t>(kNumCategorias) ? Categoria : 0];
-    for (uint64_t m = faltam; m; m &= m - 1) {
-        const int c = __builtin_ctzll(m);
-        ancestrais.no[c] = nullptr;
-        ancestrais.distancia[c] = 0;
-    }
-    int distancia = 1;
-    // Every ancestor is a nonterminal, of category 1 to 60.
-    for (CatBasica* a = faltam ? this : nullptr; a; a = a->Pai, ++distancia) {
-        const uint32_t c = a->Categoria & 63;
-        if (!(faltam >> c & 1)) continue;
-        faltam ^= uint64_t{1} << c;
-        ancestrais.no[c] = a;
-        ancestrais.distancia[c] = distancia;
-        if (!faltam) break;
-    }
+    AncestraisDosFilhos(this, Tabela().categoriasFilhos[Categoria <= static_cast<uint32_t>(kNumCategorias) ? Categoria : 0],
+                        &ancestrais);
     struct Criando {
         BuscaCasamento& b;
         CatNaoTerminal* anterior = b.Criador;
@@ -157,7 +170,6 @@ void CatNaoTerminal::CriaFilhos() {
         }
     } criando(b, this, &ancestrais);
     for (int i = 0; i < classe_.numFilhos; ++i) {
-        if (filhos_[i]) continue;
         uint8_t cat = classe_.categoriaFilho[i];
         filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono, arena_))
                          : ConstroiNaArena<CatTerminal>(arena_, this, Dono);
