@@ -19,7 +19,7 @@ namespace cotejo {
 // The nearest ancestor of each category, and its distance, of the node
 // whose CriaFilhos is running: its children take them from one walk up.
 struct AncestraisCriacao {
-    CatBasica* no[kNumCategorias + 1];
+    CatNaoTerminal* no[kNumCategorias + 1];
     int distancia[kNumCategorias + 1];
 };
 
@@ -65,7 +65,7 @@ struct TabelaClasses {
 // The nearest ancestor, from no up, of each category in faltam, and its
 // distance (no is at 1). Only these entries are read by the children, so
 // only they are set, and the walk ends once each has its ancestor.
-void AncestraisDosFilhos(CatBasica* no, uint64_t faltam, AncestraisCriacao* r) {
+void AncestraisDosFilhos(CatNaoTerminal* no, uint64_t faltam, AncestraisCriacao* r) {
     for (uint64_t k = faltam; k; k &= k - 1) {
         const int c = __builtin_ctzll(k);
         r->no[c] = nullptr;
@@ -77,7 +77,7 @@ void AncestraisDosFilhos(CatBasica* no, uint64_t faltam, AncestraisCriacao* r) {
         const uint32_t c = a->Categoria & 63;
         if (!(faltam >> c & 1)) continue;
         faltam ^= uint64_t{1} << c;
-        r->no[c] = a;
+        r->no[c] = static_cast<CatNaoTerminal*>(a);
         r->distancia[c] = distancia;
         if (!faltam) break;
     }
@@ -113,6 +113,33 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
         donoArena_ = arena_ != nullptr;
     }
     if (!arena_) b.FaltaMemoria();
+}
+
+void CatNaoTerminal::LigaAncestral() {
+    Ancestral = nullptr;
+    DistanciaAncestral = 0;
+    int distancia = 1;
+    // A node of a category is a nonterminal: a leaf's category is 0.
+    for (CatBasica* a = Pai; a; a = a->Pai, ++distancia) {
+        if (a->Categoria == Categoria) {
+            Ancestral = static_cast<CatNaoTerminal*>(a);
+            DistanciaAncestral = distancia;
+            return;
+        }
+    }
+}
+
+// The ancestors of the node's own category are the chain of Ancestral links.
+int CatNaoTerminal::RecursaoContada() {
+    if (Categoria == ID_PERIODO) {
+        for (CatNaoTerminal* a = Ancestral; a; a = a->Ancestral)
+            if (a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
+        return 0;
+    }
+    int n = 0;
+    for (CatNaoTerminal* a = Ancestral; a; a = a->Ancestral)
+        if (++n == 4) return a->Pai ? 1 : 0;
+    return 0;
 }
 
 // The children live in the arena: their destructors run, their memory goes

@@ -10,7 +10,6 @@ namespace {
 
 bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
 
-constexpr uint32_t kPERIODO = 2;
 
 }  // namespace
 
@@ -56,32 +55,6 @@ bool CatBasica::ConcordaFormaVerbal(uint32_t v) { return Concorda(FormaVerbal, v
 bool CatBasica::ConcordaPessoa(uint32_t v) { return Concorda(Pessoa, v); }
 bool CatBasica::ConcordaNumero(uint32_t v) { return Concorda(Numero, v); }
 bool CatBasica::ConcordaGenero(uint32_t v) { return Concorda(Genero, v); }
-
-void CatBasica::LigaAncestral() {
-    Ancestral = nullptr;
-    DistanciaAncestral = 0;
-    int distancia = 1;
-    for (CatBasica* a = Pai; a; a = a->Pai, ++distancia) {
-        if (a->Categoria == Categoria) {
-            Ancestral = a;
-            DistanciaAncestral = distancia;
-            return;
-        }
-    }
-}
-
-// The ancestors of the node's own category are the chain of Ancestral links.
-int CatBasica::RecursaoContada() {
-    if (Categoria == kPERIODO) {
-        for (CatBasica* a = Ancestral; a; a = a->Ancestral)
-            if (a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
-        return 0;
-    }
-    int n = 0;
-    for (CatBasica* a = Ancestral; a; a = a->Ancestral)
-        if (++n == 4) return a->Pai ? 1 : 0;
-    return 0;
-}
 
 // Reached by no export: kept as a designed part of the system.
 void CatBasica::PercorreItens(int i) {

@@ -56,11 +56,6 @@ public:
                 return false;
         }
     }
-    int RecursaoPendente(int pos) {
-        if (ContaAncestrais) return RecursaoContada();
-        return Ancestral && Ancestral->InicioCasamento == pos ? DistanciaAncestral : 0;
-    }
-
     void DecrementaRegra() { RegraAtual--; }
     void ReiniciaRegra() { RegraAtual = 1; }
     void MarcaImpressao(int) {}
@@ -70,8 +65,6 @@ public:
     // Clears the matched flag and gives the indentation; false for a node
     // that is not part of the match being printed.
     bool ComecaImpressao(int profundidade, std::string* recuo);
-    // The guard of the categories that count their ancestors.
-    int RecursaoContada();
     static bool ContaSeusAncestrais(uint32_t k) {
         // PERIODO, OSS, OSSAPO, ORI, ORP and ORG.
         constexpr uint64_t kContam = 1ull << 2 | 1ull << 49 | 1ull << 51 | 1ull << 57 | 1ull << 58 | 1ull << 59;
@@ -105,12 +98,6 @@ public:
     uint32_t Numero = 0;
     uint32_t Pessoa = 0;
     uint32_t FormaVerbal = 0;
-    // The nearest ancestor of the node's own category and its distance
-    // (the parent is at 1): fixed once the category is set, since a node
-    // never changes parent, so the recursion guard needs no walk.
-    CatBasica* Ancestral = nullptr;
-    int32_t DistanciaAncestral = 0;
-    void LigaAncestral();
 
     uint32_t LeGenero() { return TracosCalculados ? PegaGenero() : Genero; }
     uint32_t LeNumero() { return TracosCalculados ? PegaNumero() : Numero; }
