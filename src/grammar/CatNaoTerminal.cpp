@@ -87,24 +87,31 @@ void AncestraisDosFilhos(CatNaoTerminal* no, uint64_t faltam, AncestraisCriacao*
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
     : CatBasica(pai, dono), classe_(ClasseDe(categoria)) {
-    BuscaCasamento& b = *dono->Busca;
-    if (!pai) b.IniciaContas();
-    CatNaoTerminal* const criador = b.Criador;
     Categoria = categoria;
     ContaAncestrais = ContaSeusAncestrais(categoria);
-    if (pai && pai == criador && categoria <= static_cast<uint32_t>(kNumCategorias)) {
-        Ancestral = b.AncestraisCriador->no[categoria];
-        DistanciaAncestral = b.AncestraisCriador->distancia[categoria];
-    } else {
-        LigaAncestral();
-    }
     Nome = classe_.nome;
     NumPosicoes = static_cast<uint8_t>(classe_.numFilhos);
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
-    if (pai && pai == criador) {
-        arena_ = criador->arena_;
-        profundidade_ = criador->profundidade_ + 1;
-    } else if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) {
+    BuscaCasamento& b = *dono->Busca;
+    CatNaoTerminal* const criador = b.Criador;
+    if (!pai || pai != criador) {
+        LigaSemCriador(b);
+        return;
+    }
+    // Made by the creator's CriaFilhos, of one of its children's categories:
+    // the creator's walk found the ancestor, and the tree's arena is the
+    // creator's, which it has made sure of.
+    Ancestral = b.AncestraisCriador->no[categoria];
+    DistanciaAncestral = b.AncestraisCriador->distancia[categoria];
+    arena_ = criador->arena_;
+    profundidade_ = criador->profundidade_ + 1;
+}
+
+// A tree's top node, or a node made outside a CriaFilhos.
+void CatNaoTerminal::LigaSemCriador(BuscaCasamento& b) {
+    if (!Pai) b.IniciaContas();
+    LigaAncestral();
+    if (auto* p = dynamic_cast<CatNaoTerminal*>(Pai)) {
         arena_ = p->arena_;
         profundidade_ = p->profundidade_ + 1;
     }

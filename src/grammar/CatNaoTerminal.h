@@ -55,6 +55,7 @@ public:
     uint8_t ContadorVariante[kMaxRegrasClasse];
 
 private:
+    void LigaSemCriador(BuscaCasamento& b);
     void LigaAncestral();
 
     bool donoArena_ = false;  // a tree's top node holds the arena of its nodes
