@@ -150,9 +150,8 @@ int CatNaoTerminal::RecursaoContada() {
 }
 
 // The children live in the arena: their destructors run, their memory goes
-// with the arena.
-// A node whose children were never made holds only nulls; a leaf is a
-// plain CatTerminal, so its destructor needs no virtual call.
+// with the arena. A node whose children were never made has none to walk,
+// and a leaf is a plain CatTerminal, so its destructor needs no virtual call.
 CatNaoTerminal::~CatNaoTerminal() {
     if (FilhosCriados) {
         const uint8_t* categoria = classe_.categoriaFilho.data();

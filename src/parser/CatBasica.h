@@ -18,7 +18,7 @@ constexpr uint32_t kFormaNaoFinita = 16;
 
 class CatBasica : public ElementoPalavra {
 public:
-    // Inline, like the constructors below it: every node of a parse runs them.
+    // Inline, as are the other node constructors: every node of a parse runs them.
     CatBasica(CatBasica* pai, TextoItens* dono) : ElementoPalavra(dono), Pai(pai) {}
     ~CatBasica() override {
         // Every node belongs to a review, whose run outlives its trees.
