@@ -1,6 +1,7 @@
 #include "grammar/CatNaoTerminal.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -18,7 +19,7 @@ namespace cotejo {
 // The nearest ancestor of each category, and its distance, of the node
 // whose CriaFilhos is running: its children take them from one walk up.
 struct AncestraisCriacao {
-    CatBasica* no[kNumCategorias + 1];
+    CatNaoTerminal* no[kNumCategorias + 1];
     int distancia[kNumCategorias + 1];
 };
 
@@ -34,28 +35,84 @@ Reconhecedor* const nenhum = new Reconhecedor;
 
 Reconhecedor& Rec(const BuscaCasamento& b) { return b.Limites.reconhecedor ? *b.Limites.reconhecedor : *nenhum; }
 
+// What a node's making reads of each class, kept apart from the grammar's
+// own lookup, which is guarded and out of line: the class, and the set of
+// its children's categories.
+struct TabelaClasses {
+    const ClasseGramatica* classe[kNumCategorias + 1] = {};
+    uint64_t categoriasFilhos[kNumCategorias + 1] = {};
+    TabelaClasses() {
+        static_assert(kNumCategorias < 64, "a category set is one word");
+        for (int k = 1; k <= kNumCategorias; ++k) {
+            classe[k] = &Classe(k);
+            assert(classe[k]->numFilhos <= UINT8_MAX && "a node's child positions fit in NumPosicoes");
+            for (uint8_t c : classe[k]->categoriaFilho)
+                if (c) categoriasFilhos[k] |= uint64_t{1} << c;
+        }
+    }
+};
+
+// Inline: every node's making reads it, and the guard is then two instructions.
+[[gnu::always_inline]] inline const TabelaClasses& Tabela() {
+    static const TabelaClasses t;
+    return t;
+}
+
+[[gnu::always_inline]] inline const ClasseGramatica& ClasseDe(uint32_t categoria) {
+    if (categoria == 0 || categoria > static_cast<uint32_t>(kNumCategorias)) return Classe(static_cast<int>(categoria));
+    return *Tabela().classe[categoria];
+}
+
+// The nearest ancestor, from no up, of each category in faltam, and its
+// distance (no is at 1). Only these entries are read by the children, so
+// only they are set, and the walk ends once each has its ancestor.
+void AncestraisDosFilhos(CatNaoTerminal* no, uint64_t faltam, AncestraisCriacao* r) {
+    for (uint64_t k = faltam; k; k &= k - 1) {
+        const int c = __builtin_ctzll(k);
+        r->no[c] = nullptr;
+        r->distancia[c] = 0;
+    }
+    int distancia = 1;
+    // Every ancestor is a nonterminal, of category 1 to 60.
+    for (CatBasica* a = faltam ? no : nullptr; a; a = a->Pai, ++distancia) {
+        const uint32_t c = a->Categoria & 63;
+        if (!(faltam >> c & 1)) continue;
+        faltam ^= uint64_t{1} << c;
+        r->no[c] = static_cast<CatNaoTerminal*>(a);
+        r->distancia[c] = distancia;
+        if (!faltam) break;
+    }
+}
+
 }  // namespace
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
-    : CatTerminal(pai, dono), classe_(Classe(static_cast<int>(categoria))) {
-    BuscaCasamento& b = *dono->Busca;
-    if (!pai) b.IniciaContas();
-    CatNaoTerminal* const criador = b.Criador;
+    : CatBasica(pai, dono), classe_(ClasseDe(categoria)) {
     Categoria = categoria;
     ContaAncestrais = ContaSeusAncestrais(categoria);
-    if (pai && pai == criador && categoria <= static_cast<uint32_t>(kNumCategorias)) {
-        Ancestral = b.AncestraisCriador->no[categoria];
-        DistanciaAncestral = b.AncestraisCriador->distancia[categoria];
-    } else {
-        LigaAncestral();
-    }
     Nome = classe_.nome;
-    NumPosicoes = static_cast<uint16_t>(classe_.numFilhos);
+    NumPosicoes = static_cast<uint8_t>(classe_.numFilhos);
     std::memset(ContadorVariante, 1, sizeof ContadorVariante);
-    if (pai && pai == criador) {
-        arena_ = criador->arena_;
-        profundidade_ = criador->profundidade_ + 1;
-    } else if (auto* p = dynamic_cast<CatNaoTerminal*>(pai)) {
+    BuscaCasamento& b = *dono->Busca;
+    CatNaoTerminal* const criador = b.Criador;
+    if (!pai || pai != criador) {
+        LigaSemCriador(b);
+        return;
+    }
+    // Made by the creator's CriaFilhos, of one of its children's categories:
+    // the creator's walk found the ancestor, and the tree's arena is the
+    // creator's, which it has made sure of.
+    Ancestral = b.AncestraisCriador->no[categoria];
+    DistanciaAncestral = b.AncestraisCriador->distancia[categoria];
+    arena_ = criador->arena_;
+    profundidade_ = criador->profundidade_ + 1;
+}
+
+// A tree's top node, or a node made outside a CriaFilhos.
+void CatNaoTerminal::LigaSemCriador(BuscaCasamento& b) {
+    if (!Pai) b.IniciaContas();
+    LigaAncestral();
+    if (auto* p = dynamic_cast<CatNaoTerminal*>(Pai)) {
         arena_ = p->arena_;
         profundidade_ = p->profundidade_ + 1;
     }
@@ -63,17 +120,51 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
         arena_ = new (std::nothrow) ArenaNos;
         donoArena_ = arena_ != nullptr;
     }
-    void* m = arena_ ? arena_->Aloca(sizeof(CatBasica*) * classe_.numFilhos) : nullptr;
-    if (m) filhos_ = std::fill_n(static_cast<CatBasica**>(m), classe_.numFilhos, nullptr) - classe_.numFilhos;
-    if (!filhos_) b.FaltaMemoria();
+    if (!arena_) b.FaltaMemoria();
+}
+
+void CatNaoTerminal::LigaAncestral() {
+    Ancestral = nullptr;
+    DistanciaAncestral = 0;
+    int distancia = 1;
+    // A node of a category is a nonterminal: a leaf's category is 0.
+    for (CatBasica* a = Pai; a; a = a->Pai, ++distancia) {
+        if (a->Categoria == Categoria) {
+            Ancestral = static_cast<CatNaoTerminal*>(a);
+            DistanciaAncestral = distancia;
+            return;
+        }
+    }
+}
+
+// The ancestors of the node's own category are the chain of Ancestral links.
+int CatNaoTerminal::RecursaoContada() {
+    if (Categoria == ID_PERIODO) {
+        for (CatNaoTerminal* a = Ancestral; a; a = a->Ancestral)
+            if (a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
+        return 0;
+    }
+    int n = 0;
+    for (CatNaoTerminal* a = Ancestral; a; a = a->Ancestral)
+        if (++n == 4) return a->Pai ? 1 : 0;
+    return 0;
 }
 
 // The children live in the arena: their destructors run, their memory goes
-// with the arena.
+// with the arena. A node whose children were never made has none to walk,
+// and a leaf is a plain CatTerminal, so its destructor needs no virtual call.
 CatNaoTerminal::~CatNaoTerminal() {
-    if (filhos_)
-        for (int i = 0; i < classe_.numFilhos; ++i)
-            if (filhos_[i]) filhos_[i]->~CatBasica();
+    if (FilhosCriados) {
+        const uint8_t* categoria = classe_.categoriaFilho.data();
+        for (int i = 0; i < classe_.numFilhos; ++i) {
+            CatBasica* f = filhos_[i];
+            if (!f) continue;
+            if (categoria[i])
+                f->~CatBasica();
+            else
+                static_cast<CatTerminal*>(f)->CatTerminal::~CatTerminal();
+        }
+    }
     if (donoArena_) delete arena_;
 }
 
@@ -84,18 +175,21 @@ CatNaoTerminal::~CatNaoTerminal() {
 void CatNaoTerminal::CriaFilhos() {
     if (FilhosCriados) return;
     BuscaCasamento& b = *Dono->Busca;
-    if (!filhos_ || !b.ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
+    if (!arena_ || !b.ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
+    // The child pointers too are made only now: most nodes never run their
+    // Casa, and until then Filho gives null for each position all the same.
+    void* m = arena_->Aloca(sizeof(CatBasica*) * classe_.numFilhos);
+    if (!m) {
+        b.FaltaMemoria();
+        return;
+    }
+    // Each pointer is written by the loop below, which nothing reads
+    // while it runs.
+    filhos_ = static_cast<CatBasica**>(m);
     FilhosCriados = 1;
     AncestraisCriacao ancestrais;
-    std::fill_n(ancestrais.no, kNumCategorias + 1, nullptr);
-    std::fill_n(ancestrais.distancia, kNumCategorias + 1, 0);
-    int distancia = 1;
-    for (CatBasica* a = this; a; a = a->Pai, ++distancia) {
-        if (a->Categoria <= static_cast<uint32_t>(kNumCategorias) && !ancestrais.no[a->Categoria]) {
-            ancestrais.no[a->Categoria] = a;
-            ancestrais.distancia[a->Categoria] = distancia;
-        }
-    }
+    AncestraisDosFilhos(this, Tabela().categoriasFilhos[Categoria <= static_cast<uint32_t>(kNumCategorias) ? Categoria : 0],
+                        &ancestrais);
     struct Criando {
         BuscaCasamento& b;
         CatNaoTerminal* anterior = b.Criador;
@@ -110,7 +204,6 @@ void CatNaoTerminal::CriaFilhos() {
         }
     } criando(b, this, &ancestrais);
     for (int i = 0; i < classe_.numFilhos; ++i) {
-        if (filhos_[i]) continue;
         uint8_t cat = classe_.categoriaFilho[i];
         filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono, arena_))
                          : ConstroiNaArena<CatTerminal>(arena_, this, Dono);

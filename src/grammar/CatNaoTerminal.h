@@ -1,7 +1,8 @@
 // What the 60 category classes share: children made from the class's
 // rules, Casa under the parse memo, one driver per rule over its
 // expansions, one sequence matcher per expansion, printing and navigation.
-// Each class is this scheme over its own compiled rule table.
+// Each class is this scheme over its own compiled rule table. A
+// nonterminal is never matched as a leaf, so it carries no leaf counters.
 #pragma once
 #include <cstdint>
 
@@ -13,7 +14,7 @@ namespace cotejo {
 
 class BuscaCasamento;
 
-class CatNaoTerminal : public CatTerminal {
+class CatNaoTerminal : public CatBasica {
 public:
     CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono);
     ~CatNaoTerminal() override;
@@ -36,9 +37,27 @@ public:
     // The child at flat position i, leaves included; null outside.
     CatBasica* Filho(int i) const { return (filhos_ && i >= 0 && i < classe_.numFilhos) ? filhos_[i] : nullptr; }
 
+    // The recursion guard of a Casa at pos: the distance to the ancestor
+    // that refuses it, 0 when none does.
+    int RecursaoPendente(int pos) {
+        if (ContaAncestrais) return RecursaoContada();
+        return Ancestral && Ancestral->InicioCasamento == pos ? DistanciaAncestral : 0;
+    }
+    // The guard of the categories that count their ancestors.
+    int RecursaoContada();
+
+    // The nearest ancestor of the node's own category and its distance
+    // (the parent is at 1): fixed once the category is set, since a node
+    // never changes parent, so the recursion guard needs no walk. Only a
+    // nonterminal has a guard, so a leaf has neither.
+    CatNaoTerminal* Ancestral = nullptr;
+    int32_t DistanciaAncestral = 0;
     uint8_t ContadorVariante[kMaxRegrasClasse];
 
 private:
+    void LigaSemCriador(BuscaCasamento& b);
+    void LigaAncestral();
+
     bool donoArena_ = false;  // a tree's top node holds the arena of its nodes
     int profundidade_ = 0;    // the top node is at 0
 

@@ -6,12 +6,6 @@
 
 namespace cotejo {
 
-ElementoAnalise::ElementoAnalise(TextoItens* dono) : Dono(dono), NumeroSerie(dono->ContadorElementos) {
-    ++Dono->ContadorElementos;
-}
-
-ElementoAnalise::~ElementoAnalise() { --Dono->ContadorElementos; }
-
 uint32_t ElementoAnalise::PegaInicio() {
     int k = PrimeiroItem < 0 ? 0 : PrimeiroItem;
     PulaIntercalacao(&k);

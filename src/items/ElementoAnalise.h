@@ -6,16 +6,17 @@
 #include <cstdint>
 
 #include "cotejo.h"
+#include "items/TextoItens.h"
 
 namespace cotejo {
 
-class TextoItens;
-struct Item;
-
 class ElementoAnalise {
 public:
-    explicit ElementoAnalise(TextoItens* dono);
-    virtual ~ElementoAnalise();
+    // Inline: a parse makes and frees a million nodes.
+    explicit ElementoAnalise(TextoItens* dono) : Dono(dono), NumeroSerie(dono->ContadorElementos) {
+        ++Dono->ContadorElementos;
+    }
+    virtual ~ElementoAnalise() { --Dono->ContadorElementos; }
     ElementoAnalise(const ElementoAnalise&) = delete;
     ElementoAnalise& operator=(const ElementoAnalise&) = delete;
 

@@ -20,8 +20,6 @@ constexpr std::size_t kMinimoReserva = 64, kMaximoReserva = 256;
 // freed pages back now rather than when the heap's top next shrinks.
 constexpr std::size_t kDevolucaoGrande = 256;
 
-std::size_t Alinha(std::size_t n) { return (n + ArenaNos::kAlinhamento - 1) & ~(ArenaNos::kAlinhamento - 1); }
-
 // Any thread may make and delete trees, so the reserve has a lock of its
 // own; it is taken once per block, never per node.
 struct Reserva {
@@ -105,26 +103,21 @@ ArenaNos::~ArenaNos() {
     A().Devolve(lista, blocos_);
 }
 
-void* ArenaNos::Aloca(std::size_t bytes) {
-    bytes = Alinha(bytes);
-    if (bytes > livre_) {
-        const std::size_t cabeca = Alinha(sizeof(Bloco));
-        const std::size_t tamanho = std::max(kTamBloco, cabeca + bytes);
-        void* m = tamanho == kTamBloco ? A().Toma() : ::operator new(tamanho, std::nothrow);
-        if (!m) return nullptr;
-        Bloco* b = static_cast<Bloco*>(m);
-        b->anterior = atual_;
-        b->tamanho = tamanho;
-        atual_ = b;
-        blocos_ += tamanho == kTamBloco;
-        bytes_ += tamanho;
-        proximo_ = static_cast<unsigned char*>(m) + cabeca;
-        livre_ = tamanho - cabeca;
-    }
-    void* p = proximo_;
-    proximo_ += bytes;
-    livre_ -= bytes;
-    return p;
+// bytes is aligned.
+void* ArenaNos::AlocaEmBlocoNovo(std::size_t bytes) {
+    const std::size_t cabeca = Alinha(sizeof(Bloco));
+    const std::size_t tamanho = std::max(kTamBloco, cabeca + bytes);
+    void* m = tamanho == kTamBloco ? A().Toma() : ::operator new(tamanho, std::nothrow);
+    if (!m) return nullptr;
+    Bloco* b = static_cast<Bloco*>(m);
+    b->anterior = atual_;
+    b->tamanho = tamanho;
+    atual_ = b;
+    blocos_ += tamanho == kTamBloco;
+    bytes_ += tamanho;
+    proximo_ = static_cast<unsigned char*>(m) + cabeca + bytes;
+    livre_ = tamanho - cabeca - bytes;
+    return static_cast<unsigned char*>(m) + cabeca;
 }
 
 }  // namespace cotejo

@@ -21,8 +21,17 @@ public:
     ArenaNos(const ArenaNos&) = delete;
     ArenaNos& operator=(const ArenaNos&) = delete;
 
-    // Room for bytes, aligned for a node; null when memory runs out.
-    void* Aloca(std::size_t bytes);
+    // Room for bytes, aligned for a node; null when memory runs out. The
+    // usual case, room left in the block, is inline: every node takes it.
+    void* Aloca(std::size_t bytes) {
+        bytes = Alinha(bytes);
+        if (bytes > livre_) return AlocaEmBlocoNovo(bytes);
+        void* p = proximo_;
+        proximo_ += bytes;
+        livre_ -= bytes;
+        return p;
+    }
+    static constexpr std::size_t Alinha(std::size_t n) { return (n + kAlinhamento - 1) & ~(kAlinhamento - 1); }
 
     // Bytes of the blocks the arena holds.
     std::size_t Bytes() const { return bytes_; }
@@ -31,6 +40,8 @@ public:
     static std::size_t BlocosReservados();
 
 private:
+    void* AlocaEmBlocoNovo(std::size_t bytes);
+
     struct Bloco {
         Bloco* anterior;
         std::size_t tamanho;

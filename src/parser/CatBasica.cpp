@@ -10,18 +10,8 @@ namespace {
 
 bool Concorda(uint32_t proprio, uint32_t v) { return v == 0 || proprio == 0 || v == proprio; }
 
-// Categories whose nesting the guard counts rather than measures.
-constexpr uint32_t kPERIODO = 2, kOSS = 49, kOSSAPO = 51, kORI = 57, kORP = 58, kORG = 59;
 
 }  // namespace
-
-CatBasica::CatBasica(CatBasica* pai, TextoItens* dono) : ElementoPalavra(dono), Pai(pai) {}
-
-CatBasica::~CatBasica() {
-    // Every node belongs to a review, whose run outlives its trees.
-    CatBasica*& ultimo = Dono->Busca->UltimoNoCasado;
-    if (ultimo == this) ultimo = nullptr;
-}
 
 bool CatBasica::ComecaImpressao(int profundidade, std::string* recuo) {
     if (!Casado) return false;
@@ -65,36 +55,6 @@ bool CatBasica::ConcordaFormaVerbal(uint32_t v) { return Concorda(FormaVerbal, v
 bool CatBasica::ConcordaPessoa(uint32_t v) { return Concorda(Pessoa, v); }
 bool CatBasica::ConcordaNumero(uint32_t v) { return Concorda(Numero, v); }
 bool CatBasica::ConcordaGenero(uint32_t v) { return Concorda(Genero, v); }
-
-void CatBasica::LigaAncestral() {
-    Ancestral = nullptr;
-    DistanciaAncestral = 0;
-    int distancia = 1;
-    for (CatBasica* a = Pai; a; a = a->Pai, ++distancia) {
-        if (a->Categoria == Categoria) {
-            Ancestral = a;
-            DistanciaAncestral = distancia;
-            return;
-        }
-    }
-}
-
-bool CatBasica::ContaSeusAncestrais(uint32_t k) {
-    return k == kPERIODO || k == kOSS || k == kOSSAPO || k == kORI || k == kORP || k == kORG;
-}
-
-// The ancestors of the node's own category are the chain of Ancestral links.
-int CatBasica::RecursaoContada() {
-    if (Categoria == kPERIODO) {
-        for (CatBasica* a = Ancestral; a; a = a->Ancestral)
-            if (a->PegaFormaVerbal() == PegaFormaVerbal()) return 1;
-        return 0;
-    }
-    int n = 0;
-    for (CatBasica* a = Ancestral; a; a = a->Ancestral)
-        if (++n == 4) return a->Pai ? 1 : 0;
-    return 0;
-}
 
 // Reached by no export: kept as a designed part of the system.
 void CatBasica::PercorreItens(int i) {

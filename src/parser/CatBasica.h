@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "parser/BuscaCasamento.h"
 #include "parser/DescricaoFolha.h"
 #include "items/TextoItens.h"
 #include "word_analysis/ElementoPalavra.h"
@@ -17,8 +18,13 @@ constexpr uint32_t kFormaNaoFinita = 16;
 
 class CatBasica : public ElementoPalavra {
 public:
-    CatBasica(CatBasica* pai, TextoItens* dono);
-    ~CatBasica() override;
+    // Inline, as are the other node constructors: every node of a parse runs them.
+    CatBasica(CatBasica* pai, TextoItens* dono) : ElementoPalavra(dono), Pai(pai) {}
+    ~CatBasica() override {
+        // Every node belongs to a review, whose run outlives its trees.
+        CatBasica*& ultimo = Dono->Busca->UltimoNoCasado;
+        if (ultimo == this) ultimo = nullptr;
+    }
 
     virtual void Imprime(int profundidade);
     virtual const char* PegaDescricao();
@@ -50,11 +56,6 @@ public:
                 return false;
         }
     }
-    int RecursaoPendente(int pos) {
-        if (ContaAncestrais) return RecursaoContada();
-        return Ancestral && Ancestral->InicioCasamento == pos ? DistanciaAncestral : 0;
-    }
-
     void DecrementaRegra() { RegraAtual--; }
     void ReiniciaRegra() { RegraAtual = 1; }
     void MarcaImpressao(int) {}
@@ -64,9 +65,11 @@ public:
     // Clears the matched flag and gives the indentation; false for a node
     // that is not part of the match being printed.
     bool ComecaImpressao(int profundidade, std::string* recuo);
-    // The guard of the categories that count their ancestors.
-    int RecursaoContada();
-    static bool ContaSeusAncestrais(uint32_t categoria);
+    static bool ContaSeusAncestrais(uint32_t k) {
+        // PERIODO, OSS, OSSAPO, ORI, ORP and ORG.
+        constexpr uint64_t kContam = 1ull << 2 | 1ull << 49 | 1ull << 51 | 1ull << 57 | 1ull << 58 | 1ull << 59;
+        return k < 64 && (kContam >> k & 1);
+    }
 
     // The fields are ordered so that no padding falls between them: a parse
     // makes hundreds of thousands of nodes, and their memory is its cap.
@@ -75,11 +78,19 @@ public:
     uint32_t Categoria = 0;
     uint8_t RegraAtual = 1;
     uint8_t Casado = 0;
-    uint8_t FilhosCriados = 0;
+    // Flags, one byte for the three: they are written once, when the node
+    // or its children are made.
+    uint8_t FilhosCriados : 1 = 0;
     // Set by the nodes whose PegaGenero, PegaNumero and PegaPessoa work the
     // features out rather than give the fields (the compounds), so that the
     // matchers read the others' fields without a virtual call.
-    uint8_t TracosCalculados = 0;
+    uint8_t TracosCalculados : 1 = 0;
+    // The categories whose guard counts their ancestors of the same category
+    // rather than measures the nearest: set with the category.
+    uint8_t ContaAncestrais : 1 = 0;
+    // Flat child positions over all rules (0 in a leaf; at most a few
+    // dozen); bounds the search of ProcuraDescendente.
+    uint8_t NumPosicoes = 0;
     CatBasica* Pai;
     const char* Nome = "basica";
     DescricaoFolha Descricao;
@@ -87,18 +98,6 @@ public:
     uint32_t Numero = 0;
     uint32_t Pessoa = 0;
     uint32_t FormaVerbal = 0;
-    // The nearest ancestor of the node's own category and its distance
-    // (the parent is at 1): fixed once the category is set, since a node
-    // never changes parent, so the recursion guard needs no walk.
-    CatBasica* Ancestral = nullptr;
-    int32_t DistanciaAncestral = 0;
-    // Flat child positions over all rules (0 in a leaf; a few dozen); bounds
-    // the search of ProcuraDescendente.
-    uint16_t NumPosicoes = 0;
-    // The categories whose guard counts their ancestors of the same category
-    // rather than measures the nearest: set with the category.
-    uint8_t ContaAncestrais = 0;
-    void LigaAncestral();
 
     uint32_t LeGenero() { return TracosCalculados ? PegaGenero() : Genero; }
     uint32_t LeNumero() { return TracosCalculados ? PegaNumero() : Numero; }

@@ -1,8 +1,9 @@
-// A leaf of the parse tree, and the base of every nonterminal class. Its
-// alternative counters are the choice state of the terminal-element
-// matchers run on it.
+// A leaf of the parse tree. Its alternative counters are the choice state
+// of the terminal-element matchers run on it; only leaves are matched so,
+// so a nonterminal, which derives from CatBasica, has none.
 #pragma once
 #include <cstdint>
+#include <cstring>
 
 #include "parser/CatBasica.h"
 
@@ -17,7 +18,9 @@ enum Terminal : uint8_t {
 
 class CatTerminal : public CatBasica {
 public:
-    CatTerminal(CatBasica* pai, TextoItens* dono);
+    CatTerminal(CatBasica* pai, TextoItens* dono) : CatBasica(pai, dono) {
+        std::memset(ContadorAlternativa, 1, sizeof ContadorAlternativa);
+    }
 
     uint8_t ContadorAlternativa[kNumTerminais];
 };

@@ -28,6 +28,9 @@ public:
     DescricaoFolha& operator=(const char* s) { return *this = std::string(s ? s : ""); }
 
     void clear() {
+        // A label always comes with its text, so a null first word means
+        // neither a label nor a string: every nonterminal's case, one test.
+        if (!escrita_) return;
         if (rotulo_) {
             rotulo_ = nullptr;
             escrita_ = nullptr;
