@@ -87,7 +87,7 @@ void AncestraisDosFilhos(CatNaoTerminal* no, uint64_t faltam, AncestraisCriacao*
 }  // namespace
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
-    : CatBasica(pai, dono), classe_(ClasseDe(categoria)) {
+    : CatTerminal(pai, dono), classe_(ClasseDe(categoria)) {
     Categoria = categoria;
     ContaAncestrais = ContaSeusAncestrais(categoria);
     Nome = classe_.nome;

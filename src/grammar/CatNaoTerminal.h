@@ -1,8 +1,7 @@
 // What the 60 category classes share: children made from the class's
 // rules, Casa under the parse memo, one driver per rule over its
 // expansions, one sequence matcher per expansion, printing and navigation.
-// Each class is this scheme over its own compiled rule table. A
-// nonterminal is never matched as a leaf, so it carries no leaf counters.
+// Each class is this scheme over its own compiled rule table.
 #pragma once
 #include <cstdint>
 
@@ -14,7 +13,7 @@ namespace cotejo {
 
 class BuscaCasamento;
 
-class CatNaoTerminal : public CatBasica {
+class CatNaoTerminal : public CatTerminal {
 public:
     CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono);
     ~CatNaoTerminal() override;

@@ -1,6 +1,6 @@
-// A leaf of the parse tree. Its alternative counters are the choice state
-// of the terminal-element matchers run on it; only leaves are matched so,
-// so a nonterminal, which derives from CatBasica, has none.
+// A leaf of the parse tree, and the base of every nonterminal class. Its
+// alternative counters are the choice state of the terminal-element
+// matchers run on it.
 #pragma once
 #include <cstdint>
 #include <cstring>
