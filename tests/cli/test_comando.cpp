@@ -9,7 +9,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <iterator>
 #include <fstream>
 #include <initializer_list>
 #include <string>
@@ -320,9 +322,15 @@ TEST(ComandoTraco, NenhumArquivoFicaParaTras) {
     for (char** e = environ; *e; ++e) env.push_back(*e);
     env.push_back(const_cast<char*>(ambiente.c_str()));
     env.push_back(nullptr);
+    // The text comes through a pipe the test keeps open, so the review is
+    // still waiting for the rest when it is killed, however fast it runs.
+    int tubo[2];
+    ASSERT_EQ(::pipe(tubo), 0);
     posix_spawn_file_actions_t acoes;
     posix_spawn_file_actions_init(&acoes);
-    posix_spawn_file_actions_addopen(&acoes, 0, texto.c_str(), O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&acoes, tubo[0], 0);
+    posix_spawn_file_actions_addclose(&acoes, tubo[0]);
+    posix_spawn_file_actions_addclose(&acoes, tubo[1]);
     posix_spawn_file_actions_addopen(&acoes, 1, "/dev/null", O_WRONLY, 0);
     const std::string cli = COTEJO_CLI, lexico = kFrases;
     char* argv[] = {const_cast<char*>(cli.c_str()), const_cast<char*>("revisar"), const_cast<char*>("--lexico"),
@@ -330,10 +338,16 @@ TEST(ComandoTraco, NenhumArquivoFicaParaTras) {
     pid_t filho = 0;
     ASSERT_EQ(posix_spawn(&filho, cli.c_str(), &acoes, nullptr, argv, env.data()), 0);
     posix_spawn_file_actions_destroy(&acoes);
+    ::close(tubo[0]);
+    std::ifstream f(texto);
+    const std::string inicio((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    // Less than a pipe holds: the write never waits for the review.
+    ASSERT_GT(::write(tubo[1], inicio.data(), std::min<size_t>(inicio.size(), 16384)), 0);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     ::kill(filho, SIGKILL);
     int estado = 0;
     ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+    ::close(tubo[1]);
     EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGKILL) << "the review ended before the kill";
     EXPECT_EQ(tmp.Quantos(), 0);
 }
