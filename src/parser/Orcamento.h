@@ -11,7 +11,7 @@ namespace cotejo {
 // Steps one parse run may spend: a run that spends them all costs about
 // 6,000 million instructions, under a second of CPU on today's machines
 // with room for a loaded one.
-constexpr uint64_t kOrcamentoBusca = 15000000;
+constexpr uint64_t kOrcamentoBusca = 18000000;
 // The memory one parse run's nodes may take: under 64 MB whatever the
 // text, and less than the 340,000 nodes of the first cap took, so that a
 // review's peak does not grow. Counted in the memory itself, not in nodes,
