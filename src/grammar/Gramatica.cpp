@@ -211,7 +211,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
                 e.teste = TesteDoElemento(categoria, numero, static_cast<int>(r.elementos.size()), e.categoria);
             e.grupo = prof > 0 ? grupo : -1;
             e.nivel = prof;
-            if (c.numFilhos > UINT16_MAX) return erro = "too many elements", false;
+            if (c.numFilhos >= UINT8_MAX) return erro = "too many elements", false;
             e.filho = c.numFilhos++;
             if (r.numFilhos++ == 0) r.primeiroFilho = e.filho;
             if (e.marca == M_IRMAO && !temIrmao) e.primeiroIrmao = temIrmao = true;
