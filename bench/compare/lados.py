@@ -212,9 +212,10 @@ def revisa_em_turnos(lados, frases, n, limite, teto=20):
 
 def reexamina(lado, r, frases):
     """The side's cut searches reviewed again with the node cap lifted. Each
-    gets the limit that cut it: the node cap when, without it, the search
-    ends within the steps or makes more nodes than the cap allows; the step
-    budget otherwise (the same search, so the same cut)."""
+    gets the limit that cut it: the node cap when the run said so, or when,
+    without the cap, the search ends within the steps or makes more nodes
+    than the cap allows; the step budget otherwise (the same search, so the
+    same cut)."""
     cortadas = [x for x in r.cada if r.cortada(x)]
     r.reexame = {}
     if not cortadas:
@@ -226,6 +227,8 @@ def reexamina(lado, r, frases):
         f.writelines(f"{x.i}\n" for x in cortadas)
     subprocess.run([lado.medidor, "reexame", "--lexico", lado.lexico, "--frases", frases, "--indices",
                     indices, "--saida", pasta], check=True, timeout=60 + 30 * len(cortadas))
+    primeira = {x.i: x for x in cortadas}
     for x in medidas.le_frases(os.path.join(pasta, "frases_reexaminadas.tsv")):
         termina = not r.cortada(x)
-        r.reexame[x.i] = medidas.Reexame(x, termina, termina or x.nos > r.teto_nos)
+        pelos_nos = termina or x.nos > r.teto_nos or bool(primeira[x.i].pelos_nos)
+        r.reexame[x.i] = medidas.Reexame(x, termina, pelos_nos)

@@ -136,6 +136,7 @@ class FraseRevista(NamedTuple):
     cortada: int
     passos: int
     nos: int
+    pelos_nos: int = 0  # the run says its nodes' cap cut it (0 from builds that cannot tell)
 
 
 # Stands for the sentences of a figure taken over none.

@@ -46,16 +46,20 @@ namespace {
 #ifdef COTEJO_BUSCA_NA_REVISAO
 cotejo::ContasBusca g_contas;
 void PedeContas() { cotejo::LimitesPadrao.relatorio = &g_contas; }
-void ContasDaBusca(uint64_t* passos, uint64_t* nos) {
+void ContasDaBusca(uint64_t* passos, uint64_t* nos, bool* porNos) {
     *passos = g_contas.passos;
     *nos = g_contas.nos;
+    *porNos = g_contas.nosEsgotados;
 }
-void TiraTetoNos(uint64_t teto) { cotejo::LimitesPadrao.nos = teto; }
+// The cap on the nodes' memory too: it is the one that binds.
+void TiraTetoNos(uint64_t teto) { cotejo::LimitesPadrao.nos = cotejo::LimitesPadrao.memoriaNos = teto; }
 #else
 void PedeContas() {}
-void ContasDaBusca(uint64_t* passos, uint64_t* nos) {
+// These builds cap only the count of nodes, which the caller compares.
+void ContasDaBusca(uint64_t* passos, uint64_t* nos, bool* porNos) {
     *passos = cotejo::PassosCasamento;
     *nos = cotejo::NosCriados;
+    *porNos = false;
 }
 void TiraTetoNos(uint64_t teto) { cotejo::DefineOrcamentoBusca(0, teto); }
 #endif
@@ -211,10 +215,11 @@ void RevisaUma(const std::string& frase, size_t i, const std::string& traco, std
     double cpu = CpuMicrossegundos() - ca;
     getrusage(RUSAGE_SELF, &ub);
     uint64_t passos = 0, nos = 0;
-    ContasDaBusca(&passos, &nos);
+    bool porNos = false;
+    ContasDaBusca(&passos, &nos, &porNos);
     saida << i << "\t" << us << "\t" << cpu << "\t" << Microssegundos(ub.ru_utime) - Microssegundos(ua.ru_utime) << "\t"
           << Microssegundos(ub.ru_stime) - Microssegundos(ua.ru_stime) << "\t" << r << "\t" << frase.size() << "\t"
-          << BuscaCortada(traco) << "\t" << passos << "\t" << nos << "\n"
+          << BuscaCortada(traco) << "\t" << passos << "\t" << nos << "\t" << porNos << "\n"
           << std::flush;
 }
 
