@@ -1,7 +1,6 @@
 #include "grammar/CatNaoTerminal.h"
 
 #include <algorithm>
-#include <cassert>
 #include <climits>
 #include <cstring>
 #include <new>
@@ -35,20 +34,12 @@ Reconhecedor* const nenhum = new Reconhecedor;
 
 Reconhecedor& Rec(const BuscaCasamento& b) { return b.Limites.reconhecedor ? *b.Limites.reconhecedor : *nenhum; }
 
-// What a node's making reads of each class, kept apart from the grammar's
-// own lookup, which is guarded and out of line: the class, and the set of
-// its children's categories.
+// Every node's making reads its class: kept apart from the grammar's own
+// lookup, which is guarded and out of line.
 struct TabelaClasses {
     const ClasseGramatica* classe[kNumCategorias + 1] = {};
-    uint64_t categoriasFilhos[kNumCategorias + 1] = {};
     TabelaClasses() {
-        static_assert(kNumCategorias < 64, "a category set is one word");
-        for (int k = 1; k <= kNumCategorias; ++k) {
-            classe[k] = &Classe(k);
-            assert(classe[k]->numFilhos <= UINT8_MAX && "a node's child positions fit in NumPosicoes");
-            for (uint8_t c : classe[k]->categoriaFilho)
-                if (c) categoriasFilhos[k] |= uint64_t{1} << c;
-        }
+        for (int k = 1; k <= kNumCategorias; ++k) classe[k] = &Classe(k);
     }
 };
 
@@ -188,8 +179,7 @@ void CatNaoTerminal::CriaFilhos() {
     filhos_ = static_cast<CatBasica**>(m);
     FilhosCriados = 1;
     AncestraisCriacao ancestrais;
-    AncestraisDosFilhos(this, Tabela().categoriasFilhos[Categoria <= static_cast<uint32_t>(kNumCategorias) ? Categoria : 0],
-                        &ancestrais);
+    AncestraisDosFilhos(this, classe_.categoriasFilhos, &ancestrais);
     struct Criando {
         BuscaCasamento& b;
         CatNaoTerminal* anterior = b.Criador;

@@ -30,10 +30,7 @@ public:
     static constexpr uint8_t kTodasFalham = 3;
     // Inline: the parser makes one at every Casa.
     static uint32_t Chave(int cat, int gen, int num, int pes, int forma) {
-        if (cat < 0 || cat >= kCategorias || gen < 0 || gen >= kGeneros || num < 0 || num >= kNumeros || pes < 0 ||
-            pes >= kPessoas || forma < 0 || forma >= kFormas)
-            return kSemChave;
-        return (((uint32_t(cat) * kRegras * kGeneros + gen) * kNumeros + num) * kPessoas + pes) * kFormas + forma;
+        return ChaveDaParte(ParteCategoria(cat), gen, num, pes, forma);
     }
     // The same in two halves: the category's part, once per class, and the
     // key from it at every Casa.
