@@ -16,7 +16,7 @@
 namespace cotejo {
 
 // The nearest ancestor of each category, and its distance, of the node
-// whose CriaFilhos is running: its children take them from one walk up.
+// making a child: the child takes its own from the maker's walk up.
 struct AncestraisCriacao {
     CatNaoTerminal* no[kNumCategorias + 1];
     int distancia[kNumCategorias + 1];
@@ -90,7 +90,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
         LigaSemCriador(b);
         return;
     }
-    // Made by the creator's CriaFilhos, of one of its children's categories:
+    // Made by the creator's CriaFilho, of one of its children's categories:
     // the creator's walk found the ancestor, and the tree's arena is the
     // creator's, which it has made sure of.
     Ancestral = b.AncestraisCriador->no[categoria];
@@ -99,7 +99,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
     profundidade_ = criador->profundidade_ + 1;
 }
 
-// A tree's top node, or a node made outside a CriaFilhos.
+// A tree's top node, or a node made outside a CriaFilho.
 void CatNaoTerminal::LigaSemCriador(BuscaCasamento& b) {
     if (!Pai) b.IniciaContas();
     LigaAncestral();
@@ -159,47 +159,69 @@ CatNaoTerminal::~CatNaoTerminal() {
     if (donoArena_) delete arena_;
 }
 
-// Made when the node's own match first starts, not when its parent's does:
-// a node whose Casa never runs (its parent's rule failed first, or the memo
-// skipped it) makes no children. The search reads a node's children only
-// from inside its Casa or after it matched, so it runs the same.
+// Every child at once, for a caller that walks the children before any
+// match. The search itself makes them one by one (PreparaFilhos).
 void CatNaoTerminal::CriaFilhos() {
+    PreparaFilhos();
+    if (!filhos_) return;
+    for (int i = 0; i < classe_.numFilhos && !Dono->Busca->Encerrada(); ++i)
+        if (!filhos_[i]) CriaFilho(i);
+}
+
+// Made when the node's own match first starts: the child-pointer array,
+// every pointer null; each child is made when its element is first called.
+// Most children are never reached (the memo skips their rule, or an element
+// before them fails). A child is read only from its element's first call on
+// (the compounds' features make their members as they read them), so the
+// search runs as with every child made at once, and an unmade child prints
+// nothing, as a fresh one would.
+void CatNaoTerminal::PreparaFilhos() {
     if (FilhosCriados) return;
     BuscaCasamento& b = *Dono->Busca;
-    if (!arena_ || !b.ReservaNos(static_cast<uint64_t>(classe_.numFilhos))) return;
-    // The child pointers too are made only now: most nodes never run their
-    // Casa, and until then Filho gives null for each position all the same.
+    if (!arena_) return;
     void* m = arena_->Aloca(sizeof(CatBasica*) * classe_.numFilhos);
     if (!m) {
         b.FaltaMemoria();
         return;
     }
-    // Each pointer is written by the loop below, which nothing reads
-    // while it runs.
     filhos_ = static_cast<CatBasica**>(m);
+    std::memset(filhos_, 0, sizeof(CatBasica*) * classe_.numFilhos);
     FilhosCriados = 1;
-    AncestraisCriacao ancestrais;
-    AncestraisDosFilhos(this, classe_.categoriasFilhos, &ancestrais);
-    struct Criando {
-        BuscaCasamento& b;
-        CatNaoTerminal* anterior = b.Criador;
-        const AncestraisCriacao* ancestraisAnterior = b.AncestraisCriador;
-        Criando(BuscaCasamento& busca, CatNaoTerminal* no, const AncestraisCriacao* a) : b(busca) {
-            b.Criador = no;
-            b.AncestraisCriador = a;
-        }
-        ~Criando() {
-            b.Criador = anterior;
-            b.AncestraisCriador = ancestraisAnterior;
-        }
-    } criando(b, this, &ancestrais);
-    for (int i = 0; i < classe_.numFilhos; ++i) {
-        uint8_t cat = classe_.categoriaFilho[i];
-        filhos_[i] = cat ? static_cast<CatBasica*>(CriaCategoria(cat, this, Dono, arena_))
-                         : ConstroiNaArena<CatTerminal>(arena_, this, Dono);
-        if (!filhos_[i]) b.FaltaMemoria();
-    }
     b.CabeMemoriaNos(arena_->Bytes());
+}
+
+CatBasica* CatNaoTerminal::CriaFilho(int i) {
+    BuscaCasamento& b = *Dono->Busca;
+    if (!b.ReservaNos(1)) return nullptr;
+    const uint8_t cat = classe_.categoriaFilho[i];
+    CatBasica* f;
+    if (cat) {
+        AncestraisCriacao ancestrais;
+        AncestraisDosFilhos(this, uint64_t{1} << cat, &ancestrais);
+        struct Criando {
+            BuscaCasamento& b;
+            CatNaoTerminal* anterior = b.Criador;
+            const AncestraisCriacao* ancestraisAnterior = b.AncestraisCriador;
+            Criando(BuscaCasamento& busca, CatNaoTerminal* no, const AncestraisCriacao* a) : b(busca) {
+                b.Criador = no;
+                b.AncestraisCriador = a;
+            }
+            ~Criando() {
+                b.Criador = anterior;
+                b.AncestraisCriador = ancestraisAnterior;
+            }
+        } criando(b, this, &ancestrais);
+        f = CriaCategoria(cat, this, Dono, arena_);
+    } else {
+        f = ConstroiNaArena<CatTerminal>(arena_, this, Dono);
+    }
+    if (!f) {
+        b.FaltaMemoria();
+        return nullptr;
+    }
+    filhos_[i] = f;
+    b.CabeMemoriaNos(arena_->Bytes());
+    return f;
 }
 
 int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
@@ -207,7 +229,7 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     if (!b.GastaPasso()) [[unlikely]] return 0;
     InicioCasamento = *pos;
     const int forma = static_cast<int>(FormaVerbal);
-    if (!FilhosCriados) [[unlikely]] CriaFilhos();
+    if (!FilhosCriados) [[unlikely]] PreparaFilhos();
     Casado = 0;
     if (b.Encerrada() || !filhos_) [[unlikely]] return 0;
     if (FimDeFrase(*pos)) [[unlikely]] return 0;
@@ -370,8 +392,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
     const PassoExpansao* passos = r.passos[expansao].data();
     const int m = static_cast<int>(r.passos[expansao].size());
-    // Casa runs only with the children there; a child that could not be
-    // made is null.
+    // A child not yet made is null.
     CatBasica* const* filhos = filhos_;
 
     // A leaf matched by an earlier attempt is not part of this one.
@@ -428,7 +449,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     for (;;) {
         const PassoExpansao& p = passos[i];
         CatBasica* filho = filhos[p.filho];
-        if (!filho) b.FaltaMemoria();
+        if (!filho) [[unlikely]] filho = CriaFilho(p.filho);
         if (filho && ChamaElemento(b, r, p, filho, pos, restricao[i], forma(p))) {
             const ResultadoTeste teste =
                 p.teste ? TestaSolucao(static_cast<TesteSolucao>(p.teste), this, filho, alvo[i]) : RT_ACEITA;

@@ -33,8 +33,15 @@ public:
     // after it and while the search stays at it; printing leaves them.
     const RegraCompilada* RegraCasada() const;
     const std::vector<uint8_t>* ExpansaoCasada() const;
-    // The child at flat position i, leaves included; null outside.
+    // The child at flat position i, leaves included; null outside, and
+    // until the child is first needed.
     CatBasica* Filho(int i) const { return (filhos_ && i >= 0 && i < classe_.numFilhos) ? filhos_[i] : nullptr; }
+    // The same, made now if it is not yet: null only outside, before
+    // CriaFilhos, or when the run could not make it.
+    CatBasica* FilhoFeito(int i) {
+        CatBasica* f = Filho(i);
+        return f || !filhos_ || i < 0 || i >= classe_.numFilhos ? f : CriaFilho(i);
+    }
 
     // The recursion guard of a Casa at pos: the distance to the ancestor
     // that refuses it, 0 when none does.
@@ -55,6 +62,9 @@ public:
 
 private:
     void LigaSemCriador(BuscaCasamento& b);
+    void PreparaFilhos();
+    // Null when the run could not make it.
+    CatBasica* CriaFilho(int i);
     void LigaAncestral();
 
     bool donoArena_ = false;  // a tree's top node holds the arena of its nodes

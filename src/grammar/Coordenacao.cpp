@@ -24,8 +24,8 @@ uint32_t CatCompostoCoordenado::PegaPessoa() {
 
 uint32_t CatCompostoCoordenado::GeneroCoordenado(int regra) {
     const RegraCompilada& r = classe_.regras[regra - 1];
-    CatBasica* a = Filho(r.membro1);
-    CatBasica* b = Filho(r.membro2);
+    CatBasica* a = FilhoFeito(r.membro1);
+    CatBasica* b = FilhoFeito(r.membro2);
     if (!a || !b) return Genero;
     // Each member is asked once: asking again per test gives the same
     // answer, at a cost that doubles with every level of a chain.
@@ -38,7 +38,7 @@ uint32_t CatCompostoCoordenado::GeneroCoordenado(int regra) {
 }
 
 uint32_t CatCompostoCoordenado::NumeroCoordenado(int regra) {
-    CatBasica* c = Filho(classe_.regras[regra - 1].coordenador);
+    CatBasica* c = FilhoFeito(classe_.regras[regra - 1].coordenador);
     Reconhecedor* rec = Dono->Busca->Limites.reconhecedor;
     if (!c || !rec) return Numero;
     switch (rec->TipoConCoordenativa(this, c->InicioCasamento)) {
@@ -51,8 +51,8 @@ uint32_t CatCompostoCoordenado::NumeroCoordenado(int regra) {
 
 uint32_t CatCompostoCoordenado::PessoaCoordenada(int regra) {
     const RegraCompilada& r = classe_.regras[regra - 1];
-    CatBasica* a = Filho(r.membro1);
-    CatBasica* b = Filho(r.membro2);
+    CatBasica* a = FilhoFeito(r.membro1);
+    CatBasica* b = FilhoFeito(r.membro2);
     Pessoa = 3;
     if (!a || !b) return Pessoa;
     const uint32_t pa = a->PegaPessoa(), pb = b->PegaPessoa();

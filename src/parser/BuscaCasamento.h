@@ -100,8 +100,8 @@ public:
     // guard refuse a clause below it, since the rule attempt under way
     // began (CatNaoTerminal::Casa says why).
     int ProfundidadeRecusa = INT_MAX;
-    // The node whose CriaFilhos is running, and its nearest ancestor of each
-    // category: its children take them without asking their parent.
+    // The node whose CriaFilho is running, and its nearest ancestor of each
+    // category: the child takes its own without asking its parent.
     CatNaoTerminal* Criador = nullptr;
     const AncestraisCriacao* AncestraisCriador = nullptr;
     MemoTracos Tracos;

@@ -248,6 +248,35 @@ TEST(Memo, GrandchildrenAreCreatedOnTheFirstCallOnly) {
     EXPECT_EQ(r.t->ContadorElementos, depois);
 }
 
+// SP: each rule is a preposition leaf and a phrase (child positions 0-1,
+// 2-3, 4-5). A match makes only the children whose element it called.
+TEST(Memo, ChildIsMadeWhenItsElementIsFirstCalled) {
+    {
+        Revisao r("de casa.");  // no preposition: every rule fails at its leaf
+        const int antes = r.t->ContadorElementos;
+        CatSP sp(nullptr, r.t);
+        int pos = 0;
+        EXPECT_EQ(sp.Casa(&pos, 0, 0, 0), 0);
+        for (int i : {0, 2, 4}) EXPECT_NE(sp.Filho(i), nullptr) << i;
+        for (int i : {1, 3, 5}) EXPECT_EQ(sp.Filho(i), nullptr) << i;
+        EXPECT_EQ(r.t->ContadorElementos - antes, 4);
+        EXPECT_EQ(r.Busca().NosCriados, 3u);
+    }
+    Revisao r("de casa.");
+    r.rec->Aceita(0, teste::K_PREPOSICAO);
+    r.rec->Aceita(1, T_NUCLEO_SUBST);
+    CatSP sp(nullptr, r.t);
+    int pos = 0;
+    ASSERT_EQ(sp.Casa(&pos, 0, 0, 0), 1);
+    EXPECT_EQ(pos, 2);
+    ASSERT_NE(sp.Filho(1), nullptr);
+    EXPECT_EQ(sp.Filho(1)->Categoria, static_cast<uint32_t>(ID_SN));
+    for (int i = 2; i < 6; ++i) EXPECT_EQ(sp.Filho(i), nullptr) << i;
+    // Walking the children made them all, as a first match would not.
+    sp.CriaFilhos();
+    for (int i = 0; i < 6; ++i) EXPECT_NE(sp.Filho(i), nullptr) << i;
+}
+
 TEST(Memo, FailedRuleIsSkippedWithTheSameConstraintsOnly) {
     Revisao r("a b.");
     CatSP sp(nullptr, r.t);
