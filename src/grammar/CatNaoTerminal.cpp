@@ -326,9 +326,12 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             return 1;
         }
         if (b.Encerrada()) return 0;
-        CatBasica* const* f = filhos_ + r.primeiroFilho;
-        for (CatBasica* const* fim = f + r.numFilhos; f != fim; ++f)
-            if (CatBasica* filho = *f) filho->ReiniciaRegra();
+        // A failed expansion leaves its children at rest (each failed in
+        // turn), but for a lemma that opens it: its one solution is not
+        // asked again, so its counter stays raised.
+        const PassoExpansao& primeiro = r.passos[k][0];
+        if (primeiro.tipo == E_LEMA)
+            if (CatBasica* lema = filhos_[primeiro.filho]) lema->ReiniciaRegra();
     }
 }
 
@@ -394,10 +397,6 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     const int m = static_cast<int>(r.passos[expansao].size());
     // A child not yet made is null.
     CatBasica* const* filhos = filhos_;
-
-    // A leaf matched by an earlier attempt is not part of this one.
-    for (int f : r.folhas)
-        if (CatBasica* folha = filhos[f]) folha->Casado = 0;
 
     int inicio[kMaxElementosExpansao];
     CatBasica* ultimo[kMaxElementosExpansao];
@@ -480,6 +479,11 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             const bool folha = p.tipo != E_CATEGORIA;
             if (i + 1 == m) {
                 if (folha) b.UltimoNoCasado = filho;
+                // Only printing reads a leaf's Casado, and only after a
+                // match: the match leaves every leaf of its own set, and
+                // clears those of the rule that an earlier attempt matched.
+                for (uint16_t f : r.folhasFora[expansao])
+                    if (CatBasica* fora = filhos[f]) fora->Casado = 0;
                 return 1;
             }
             ultimo[i] = folha ? filho : b.UltimoNoCasado;

@@ -1,5 +1,6 @@
 #include "grammar/Gramatica.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "grammar/TestesSolucao.h"
@@ -219,10 +220,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
             if (e.marca == M_IRMAO && !temIrmao) e.primeiroIrmao = temIrmao = true;
             c.categoriaFilho.push_back(e.tipo == E_CATEGORIA ? e.categoria : 0);
             c.recebeForma.push_back(e.tipo == E_LISTA || e.tipo == E_LEMA ? 0 : 1);
-            if (e.tipo == E_CATEGORIA)
-                ++c.numCategorias, c.categoriasFilhos |= uint64_t{1} << e.categoria;
-            else
-                r.folhas.push_back(e.filho);
+            if (e.tipo == E_CATEGORIA) ++c.numCategorias, c.categoriasFilhos |= uint64_t{1} << e.categoria;
             r.elementos.push_back(e);
         }
     }
@@ -248,11 +246,18 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
             if (e.grupo < 0 || e.nivel <= digito[e.grupo]) exp.push_back(static_cast<uint8_t>(i));
         }
         if (exp.size() > kMaxElementosExpansao) return erro = "expansion too long", false;
+        // The matchers read an expansion's first element before any other.
+        if (exp.empty()) return erro = "empty expansion", false;
         int8_t finito = -1;
         for (size_t i = 0; concordaVerbo && finito < 0 && i < exp.size(); ++i)
             if (r.elementos[exp[i]].verbo) finito = static_cast<int8_t>(i);
         r.finito.push_back(finito);
         r.passos.push_back(Passos(r.elementos, exp, finito));
+        std::vector<uint16_t> fora;
+        for (size_t i = 0; i < r.elementos.size(); ++i)
+            if (r.elementos[i].tipo != E_CATEGORIA && std::find(exp.begin(), exp.end(), i) == exp.end())
+                fora.push_back(static_cast<uint16_t>(r.elementos[i].filho));
+        r.folhasFora.push_back(std::move(fora));
         r.expansoes.push_back(exp);
     }
 

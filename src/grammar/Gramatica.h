@@ -71,7 +71,7 @@ struct RegraCompilada {
     const char* texto = nullptr;
     std::vector<Elemento> elementos;
     std::vector<std::vector<uint8_t>> expansoes;  // element indices, by expansion index
-    std::vector<int> folhas;                       // child positions of the rule's leaves
+    std::vector<std::vector<uint16_t>> folhasFora; // by expansion: child positions of the rule's leaves it leaves out
     // Its elements' child positions: one run, numbered as they are read.
     int primeiroFilho = 0, numFilhos = 0;
     // By expansion: the place in it of the chain's finite verb, its first
