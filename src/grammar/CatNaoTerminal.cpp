@@ -15,13 +15,6 @@
 
 namespace cotejo {
 
-// The nearest ancestor of each category, and its distance, of the node
-// making a child: the child takes its own from the maker's walk up.
-struct AncestraisCriacao {
-    CatNaoTerminal* no[kNumCategorias + 1];
-    int distancia[kNumCategorias + 1];
-};
-
 namespace {
 
 static_assert(kFormaNaoFinita < MemoRegras::kFormas, "the memo keeps the non-finite verb form apart");
@@ -54,27 +47,6 @@ struct TabelaClasses {
     return *Tabela().classe[categoria];
 }
 
-// The nearest ancestor, from no up, of each category in faltam, and its
-// distance (no is at 1). Only these entries are read by the children, so
-// only they are set, and the walk ends once each has its ancestor.
-void AncestraisDosFilhos(CatNaoTerminal* no, uint64_t faltam, AncestraisCriacao* r) {
-    for (uint64_t k = faltam; k; k &= k - 1) {
-        const int c = __builtin_ctzll(k);
-        r->no[c] = nullptr;
-        r->distancia[c] = 0;
-    }
-    int distancia = 1;
-    // Every ancestor is a nonterminal, of category 1 to 60.
-    for (CatBasica* a = faltam ? no : nullptr; a; a = a->Pai, ++distancia) {
-        const uint32_t c = a->Categoria & 63;
-        if (!(faltam >> c & 1)) continue;
-        faltam ^= uint64_t{1} << c;
-        r->no[c] = static_cast<CatNaoTerminal*>(a);
-        r->distancia[c] = distancia;
-        if (!faltam) break;
-    }
-}
-
 }  // namespace
 
 CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* dono)
@@ -90,11 +62,9 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
         LigaSemCriador(b);
         return;
     }
-    // Made by the creator's CriaFilho, of one of its children's categories:
-    // the creator's walk found the ancestor, and the tree's arena is the
-    // creator's, which it has made sure of.
-    Ancestral = b.AncestraisCriador->no[categoria];
-    DistanciaAncestral = b.AncestraisCriador->distancia[categoria];
+    // Made by the creator's CriaFilho: the tree's arena is the creator's,
+    // which it has made sure of.
+    LigaAncestral();
     arena_ = criador->arena_;
     profundidade_ = criador->profundidade_ + 1;
 }
@@ -164,7 +134,7 @@ CatNaoTerminal::~CatNaoTerminal() {
 void CatNaoTerminal::CriaFilhos() {
     PreparaFilhos();
     if (!filhos_) return;
-    for (int i = 0; i < classe_.numFilhos && !Dono->Busca->Encerrada(); ++i)
+    for (int i = 0; i < classe_.numFilhos; ++i)
         if (!filhos_[i]) CriaFilho(i);
 }
 
@@ -196,21 +166,12 @@ CatBasica* CatNaoTerminal::CriaFilho(int i) {
     const uint8_t cat = classe_.categoriaFilho[i];
     CatBasica* f;
     if (cat) {
-        AncestraisCriacao ancestrais;
-        AncestraisDosFilhos(this, uint64_t{1} << cat, &ancestrais);
         struct Criando {
             BuscaCasamento& b;
-            CatNaoTerminal* anterior = b.Criador;
-            const AncestraisCriacao* ancestraisAnterior = b.AncestraisCriador;
-            Criando(BuscaCasamento& busca, CatNaoTerminal* no, const AncestraisCriacao* a) : b(busca) {
-                b.Criador = no;
-                b.AncestraisCriador = a;
-            }
-            ~Criando() {
-                b.Criador = anterior;
-                b.AncestraisCriador = ancestraisAnterior;
-            }
-        } criando(b, this, &ancestrais);
+            CatNaoTerminal* anterior;
+            ~Criando() { b.Criador = anterior; }
+        } criando{b, b.Criador};
+        b.Criador = this;
         f = CriaCategoria(cat, this, Dono, arena_);
     } else {
         f = ConstroiNaArena<CatTerminal>(arena_, this, Dono);

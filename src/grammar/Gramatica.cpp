@@ -173,8 +173,6 @@ std::vector<PassoExpansao> Passos(const std::vector<Elemento>& elementos, const 
     return passos;
 }
 
-static_assert(kNumCategorias < 64, "a class's set of child categories is one word");
-
 bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica& c, std::string& erro) {
     std::string s = texto;
     size_t h1 = s.find('#');
@@ -220,7 +218,7 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
             if (e.marca == M_IRMAO && !temIrmao) e.primeiroIrmao = temIrmao = true;
             c.categoriaFilho.push_back(e.tipo == E_CATEGORIA ? e.categoria : 0);
             c.recebeForma.push_back(e.tipo == E_LISTA || e.tipo == E_LEMA ? 0 : 1);
-            if (e.tipo == E_CATEGORIA) ++c.numCategorias, c.categoriasFilhos |= uint64_t{1} << e.categoria;
+            if (e.tipo == E_CATEGORIA) ++c.numCategorias;
             r.elementos.push_back(e);
         }
     }

@@ -93,7 +93,6 @@ struct ClasseGramatica {
     int numFilhos = 0;                   // element occurrences over all rules
     int numCategorias = 0;               // of which nonterminal
     std::vector<uint8_t> categoriaFilho; // by child position: category id, 0 for a leaf
-    uint64_t categoriasFilhos = 0;       // the same as a set: bit c for category c
     std::vector<uint8_t> recebeForma;    // by child position: 0 for word-set and lemma leaves
 };
 

@@ -15,7 +15,6 @@ namespace cotejo {
 class CatBasica;
 class CatNaoTerminal;
 class Reconhecedor;
-struct AncestraisCriacao;
 
 // What a run spent, as it ended.
 struct ContasBusca {
@@ -100,10 +99,9 @@ public:
     // guard refuse a clause below it, since the rule attempt under way
     // began (CatNaoTerminal::Casa says why).
     int ProfundidadeRecusa = INT_MAX;
-    // The node whose CriaFilho is running, and its nearest ancestor of each
-    // category: the child takes its own without asking its parent.
+    // The node whose CriaFilho is running: the child takes its arena
+    // without asking what its parent is.
     CatNaoTerminal* Criador = nullptr;
-    const AncestraisCriacao* AncestraisCriador = nullptr;
     MemoTracos Tracos;
 
 private:
