@@ -12,6 +12,7 @@
 namespace cotejo {
 
 class BuscaCasamento;
+class Reconhecedor;
 
 class CatNaoTerminal : public CatTerminal {
 public:
@@ -77,6 +78,11 @@ private:
     // forma: the verb form a verb leaf is held to.
     int ChamaElemento(BuscaCasamento& b, const RegraCompilada& r, const PassoExpansao& e, CatBasica* filho, int* pos,
                       const uint32_t* restricao, uint32_t forma);
+    int CasaEntrada(int* pos, int genero, int numero, int pessoa);
+    [[gnu::noinline]] int CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave);
+    // A leaf's recogniser or matcher, as the element names it.
+    int ChamaFolha(Reconhecedor& rec, const RegraCompilada& r, const PassoExpansao& e, CatTerminal* f, int* pos,
+                   const uint32_t* c);
     // The bodies of TentaRegra and CasaVariante, built into Casa: a search
     // step then makes one call per level of the tree, not four. b is the
     // run, read once per Casa.

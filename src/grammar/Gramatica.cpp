@@ -167,6 +167,7 @@ std::vector<PassoExpansao> Passos(const std::vector<Elemento>& elementos, const 
         p.terminal = e.terminal;
         p.forma = e.forma;
         p.recebeForma = e.tipo != E_LISTA && e.tipo != E_LEMA;
+        p.repetivel = e.tipo != E_CATEGORIA && !(e.tipo == E_TERMINAL && e.terminal >= T_VERBO_VI);
         p.filho = static_cast<uint16_t>(e.filho);
         passos.push_back(p);
     }

@@ -64,6 +64,9 @@ struct PassoExpansao {
     uint8_t terminal = 0;
     uint8_t forma = 0;
     bool recebeForma = false;     // the class's, at the element's child position
+    // A leaf whose matcher reads only the item, the constraints and the
+    // leaf's own state: every leaf but a verb's, whose form is its input too.
+    bool repetivel = false;
     uint16_t filho = 0;
 };
 

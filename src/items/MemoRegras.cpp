@@ -18,10 +18,12 @@ bool MemoRegras::Indice(int cat, int regra, int gen, int num, int pes, int forma
 }
 
 void MemoRegras::Cresce() {
-    const uint32_t capacidade = tabela_ ? 2 * (mascara_ + 1) : kCapacidadeInicial;
-    std::unique_ptr<Posicao[]> velha(new Posicao[capacidade]());
-    velha.swap(tabela_);
-    const uint32_t antiga = velha ? mascara_ + 1 : 0;
+    const bool vazia = tabela_ == Vazia();
+    const uint32_t capacidade = vazia ? kCapacidadeInicial : 2 * (mascara_ + 1);
+    Posicao* nova = new Posicao[capacidade]();
+    std::unique_ptr<Posicao[]> velha(vazia ? nullptr : tabela_);
+    tabela_ = nova;
+    const uint32_t antiga = vazia ? 0 : mascara_ + 1;
     mascara_ = capacidade - 1;
     for (uint32_t i = 0; i < antiga; ++i)
         if (velha[i].chave) *Procura(velha[i].chave) = velha[i];
@@ -47,7 +49,7 @@ void MemoRegras::Escreve(int cat, int regra, int gen, int num, int pes, int form
 
 void MemoRegras::EscreveIndice(uint32_t i, uint8_t valor) {
     // At most half full, so that every probe ends soon.
-    if (!tabela_ || 2 * (ocupadas_ + 1) > mascara_ + 1) Cresce();
+    if (tabela_ == Vazia() || 2 * (ocupadas_ + 1) > mascara_ + 1) Cresce();
     Posicao* p = Procura(i + 1);
     if (!p->chave) {
         if (valor == 2) return;

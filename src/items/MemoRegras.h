@@ -38,12 +38,7 @@ public:
         if (cat < 0 || cat >= kCategorias) return kSemChave;
         return uint32_t(cat) * kRegras * kPorRegra;
     }
-    static uint32_t ChaveDaParte(uint32_t parteCategoria, int gen, int num, int pes, int forma) {
-        if (parteCategoria == kSemChave || gen < 0 || gen >= kGeneros || num < 0 || num >= kNumeros || pes < 0 ||
-            pes >= kPessoas || forma < 0 || forma >= kFormas)
-            return kSemChave;
-        return parteCategoria + ((uint32_t(gen) * kNumeros + num) * kPessoas + pes) * kFormas + forma;
-    }
+    static uint32_t ChaveDaParte(uint32_t parteCategoria, int gen, int num, int pes, int forma);
     // Inline: the parser reads it for every rule it tries.
     uint8_t Le(uint32_t chave, int regra) const {
         if (chave == kSemChave || regra < 0 || regra >= kRegras) return 2;
@@ -57,12 +52,19 @@ public:
     void Escreve(uint32_t chave, int regra, uint8_t valor);
     // Marks the key all-fail when rule 1's entry is 0; never allocates.
     void MarcaTodasFalham(uint32_t chave) {
-        if (chave == kSemChave || !tabela_) return;
+        if (chave == kSemChave || tabela_ == Vazia()) return;
         Posicao* p = Procura(chave + 1);
         if (p->chave && p->valor == 0) p->valor = kTodasFalham;
     }
     // Entries that differ from 2.
     std::size_t Entradas() const { return entradas_; }
+
+    MemoRegras() = default;
+    ~MemoRegras() {
+        if (tabela_ != Vazia()) delete[] tabela_;
+    }
+    MemoRegras(const MemoRegras&) = delete;
+    MemoRegras& operator=(const MemoRegras&) = delete;
 
 private:
     // A slot's key is the entry's index plus one; 0 marks a free slot.
@@ -79,18 +81,50 @@ private:
             if (p->chave == chave || p->chave == 0) return p;
         }
     }
+    // A memo not yet written reads one free slot: a read needs no test.
     uint8_t LeIndice(uint32_t i) const {
-        if (!tabela_) return 2;
         const Posicao* p = Procura(i + 1);
         return p->chave ? p->valor : 2;
+    }
+    static Posicao* Vazia() {
+        static Posicao vazia{0, 0};
+        return &vazia;
     }
     void EscreveIndice(uint32_t indice, uint8_t valor);
     void Cresce();
 
-    std::unique_ptr<Posicao[]> tabela_;
+    Posicao* tabela_ = Vazia();  // owned unless it is Vazia()
     uint32_t mascara_ = 0;  // capacity - 1; the capacity is a power of two
     uint32_t ocupadas_ = 0;
     std::size_t entradas_ = 0;
 };
+
+namespace memo_regras {
+
+// The key's part of gender, number and person, by g | n << 2 | p << 4 with
+// each at most 3; MemoRegras::kSemChave where a gender or a number is 3.
+struct TabelaTracos {
+    uint32_t v[64];
+    constexpr TabelaTracos() : v() {
+        for (uint32_t i = 0; i < 64; ++i) {
+            const uint32_t g = i & 3, n = i >> 2 & 3, p = i >> 4;
+            v[i] = g < MemoRegras::kGeneros && n < MemoRegras::kNumeros
+                       ? ((g * MemoRegras::kNumeros + n) * MemoRegras::kPessoas + p) * MemoRegras::kFormas
+                       : MemoRegras::kSemChave;
+        }
+    }
+};
+inline constexpr TabelaTracos kParteTracos{};
+
+}  // namespace memo_regras
+
+inline uint32_t MemoRegras::ChaveDaParte(uint32_t parteCategoria, int gen, int num, int pes, int forma) {
+    const uint32_t g = static_cast<uint32_t>(gen), n = static_cast<uint32_t>(num), p = static_cast<uint32_t>(pes);
+    // A negative value is a large unsigned one: one test bounds all three.
+    if ((g | n | p) > 3 || static_cast<uint32_t>(forma) >= kFormas || parteCategoria == kSemChave) return kSemChave;
+    const uint32_t tracos = memo_regras::kParteTracos.v[g | n << 2 | p << 4];
+    if (tracos == kSemChave) return kSemChave;
+    return parteCategoria + tracos + static_cast<uint32_t>(forma);
+}
 
 }  // namespace cotejo

@@ -45,15 +45,17 @@ public:
 
     // Guards every nonterminal applies before it tries a rule; inline, as
     // every Casa asks them.
-    bool FimDeFrase(int i) {
-        if (i < 0 || i >= Dono->NumItens) return true;
-        const Item* item = Dono->Itens[i];
-        if (!item) return true;
+    bool FimDeFrase(int i) { return !ItemDaFrase(i); }
+    // The item at i when the sentence goes on there, else null.
+    Item* ItemDaFrase(int i) {
+        if (i < 0 || i >= Dono->NumItens) return nullptr;
+        Item* item = Dono->Itens[i];
+        if (!item) return nullptr;
         switch (item->TipoItem) {
             case 'e': case 'i': case 'j': case 'k': case 'm': case 'n': case 'o':
-                return true;
+                return nullptr;
             default:
-                return false;
+                return item;
         }
     }
     void DecrementaRegra() { RegraAtual--; }
