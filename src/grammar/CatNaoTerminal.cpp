@@ -217,15 +217,19 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) { return 
     Pessoa = static_cast<uint32_t>(pessoa);
     const uint32_t chave =
         MemoRegras::ChaveDaParte(classe_.parteMemo, genero, numero, pessoa, static_cast<int>(FormaVerbal));
-    // A call from rule 1 on a key whose every rule fails here.
-    if (RegraAtual == 1 && chave != MemoRegras::kSemChave &&
-        item->Memo.LeValida(chave, 0) == MemoRegras::kTodasFalham)
-        return 0;
-    return CasaRegras(b, pos, item->Memo, chave);
+    // A call from rule 1 on a key whose every rule fails here. The rule
+    // loop is handed what it read.
+    int primeira = -1;
+    if (RegraAtual == 1 && chave != MemoRegras::kSemChave) {
+        primeira = item->Memo.LeValida(chave, 0);
+        if (primeira == MemoRegras::kTodasFalham) return 0;
+    }
+    return CasaRegras(b, pos, item->Memo, chave, primeira);
 }
 
-// The rule loop of Casa, past its guards.
-int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave) {
+// The rule loop of Casa, past its guards; primeira is rule 1's memo entry
+// when Casa read it, else -1.
+int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave, int primeira) {
     const uint32_t genero = Genero, numero = Numero, pessoa = Pessoa;
     const bool semMemo = chave == MemoRegras::kSemChave;
     const int n = NumRegras();
@@ -250,7 +254,8 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
             if (todasFalham) memo.MarcaTodasFalham(chave);
             return 0;
         }
-        const uint8_t m = semMemo ? 2 : memo.LeValida(chave, r - 1);
+        const uint8_t m = semMemo ? 2 : primeira >= 0 ? primeira : memo.LeValida(chave, r - 1);
+        primeira = -1;
         if (m == 0) continue;
         if (m == MemoRegras::kTodasFalham) {
             tracosRecebidos();
@@ -291,13 +296,13 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
 
 int CatNaoTerminal::TentaRegra(int regra, int* pos) { return TentaRegraEmCasa(*Dono->Busca, regra, pos); }
 int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
-    return CasaVarianteEmCasa(*Dono->Busca, regra, expansao, pos);
+    return CasaVarianteEmCasa(*Dono->Busca, classe_.regras[regra - 1], expansao, pos);
 }
 
 [[gnu::always_inline]] inline int CatNaoTerminal::TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos) {
     const RegraCompilada& r = classe_.regras[regra - 1];
     uint8_t& contador = ContadorVariante[regra - 1];
-    const int x = static_cast<int>(r.expansoes.size());
+    const int x = r.numExpansoes;
     for (;;) {
         ++contador;
         const int k = contador - 2;
@@ -305,7 +310,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             contador = 1;
             return 0;
         }
-        if (CasaVarianteEmCasa(b, regra, k, pos)) {
+        if (CasaVarianteEmCasa(b, r, k, pos)) {
             --contador;
             return 1;
         }
@@ -313,7 +318,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         // A failed expansion leaves its children at rest (each failed in
         // turn), but for a lemma that opens it: its one solution is not
         // asked again, so its counter stays raised.
-        const PassoExpansao& primeiro = r.passos[k][0];
+        const PassoExpansao& primeiro = r.compiladas[k].passos[0];
         if (primeiro.tipo == E_LEMA)
             if (CatBasica* lema = filhos_[primeiro.filho]) lema->ReiniciaRegra();
     }
@@ -407,10 +412,11 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     }
 }
 
-[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(BuscaCasamento& b, int regra, int expansao, int* pos) {
-    const RegraCompilada& r = classe_.regras[regra - 1];
-    const PassoExpansao* passos = r.passos[expansao].data();
-    const int m = static_cast<int>(r.passos[expansao].size());
+[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(BuscaCasamento& b, const RegraCompilada& r,
+                                                                       int expansao, int* pos) {
+    const ExpansaoCompilada& x = r.compiladas[expansao];
+    const PassoExpansao* passos = x.passos;
+    const int m = x.numPassos;
     // A child not yet made is null.
     CatBasica* const* filhos = filhos_;
 
@@ -498,8 +504,8 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
                 // Only printing reads a leaf's Casado, and only after a
                 // match: the match leaves every leaf of its own set, and
                 // clears those of the rule that an earlier attempt matched.
-                for (uint16_t f : r.folhasFora[expansao])
-                    if (CatBasica* fora = filhos[f]) fora->Casado = 0;
+                for (int k = 0; k < x.numFora; ++k)
+                    if (CatBasica* fora = filhos[x.fora[k]]) fora->Casado = 0;
                 return 1;
             }
             ultimo[i] = folha ? filho : b.UltimoNoCasado;

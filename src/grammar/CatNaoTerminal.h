@@ -79,7 +79,7 @@ private:
     int ChamaElemento(BuscaCasamento& b, const RegraCompilada& r, const PassoExpansao& e, CatBasica* filho, int* pos,
                       const uint32_t* restricao, uint32_t forma);
     int CasaEntrada(int* pos, int genero, int numero, int pessoa);
-    [[gnu::noinline]] int CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave);
+    [[gnu::noinline]] int CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave, int primeira);
     // A leaf's recogniser or matcher, as the element names it.
     int ChamaFolha(Reconhecedor& rec, const RegraCompilada& r, const PassoExpansao& e, CatTerminal* f, int* pos,
                    const uint32_t* c);
@@ -87,7 +87,7 @@ private:
     // step then makes one call per level of the tree, not four. b is the
     // run, read once per Casa.
     int TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos);
-    int CasaVarianteEmCasa(BuscaCasamento& b, int regra, int expansao, int* pos);
+    int CasaVarianteEmCasa(BuscaCasamento& b, const RegraCompilada& r, int expansao, int* pos);
 
     CatBasica** filhos_ = nullptr;  // in the arena, like the children
     ArenaNos* arena_ = nullptr;

@@ -260,6 +260,11 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
         r.expansoes.push_back(exp);
     }
 
+    for (size_t k = 0; k < r.passos.size(); ++k)
+        r.compiladas.push_back({r.passos[k].data(), r.folhasFora[k].data(), static_cast<uint8_t>(r.passos[k].size()),
+                                static_cast<uint8_t>(r.folhasFora[k].size())});
+    r.numExpansoes = static_cast<int>(r.compiladas.size());
+
     // The members of a compound are its first and last nonterminal; its
     // coordinator the last mandatory one.
     for (const Elemento& e : r.elementos) {

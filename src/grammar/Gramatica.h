@@ -70,6 +70,16 @@ struct PassoExpansao {
     uint16_t filho = 0;
 };
 
+// An expansion as the matcher reads it: its steps and the leaves it
+// leaves out, pointing into its rule's vectors, which never change once
+// the rule is compiled.
+struct ExpansaoCompilada {
+    const PassoExpansao* passos = nullptr;
+    const uint16_t* fora = nullptr;
+    uint8_t numPassos = 0;
+    uint8_t numFora = 0;
+};
+
 struct RegraCompilada {
     const char* texto = nullptr;
     std::vector<Elemento> elementos;
@@ -83,6 +93,8 @@ struct RegraCompilada {
     // are infinitives, gerunds or participles, which carry none.
     std::vector<int8_t> finito;
     std::vector<std::vector<PassoExpansao>> passos;  // by expansion, its elements in order
+    std::vector<ExpansaoCompilada> compiladas;       // by expansion
+    int numExpansoes = 0;
     // Compounds: child positions of the two members and of the coordinator
     // that the coordination reads; -1 elsewhere.
     int membro1 = -1, membro2 = -1, coordenador = -1;

@@ -51,12 +51,10 @@ public:
         if (i < 0 || i >= Dono->NumItens) return nullptr;
         Item* item = Dono->Itens[i];
         if (!item) return nullptr;
-        switch (item->TipoItem) {
-            case 'e': case 'i': case 'j': case 'k': case 'm': case 'n': case 'o':
-                return nullptr;
-            default:
-                return item;
-        }
+        // Types 'e' 'i' 'j' 'k' 'm' 'n' 'o' end it: a bit each from 'e' on.
+        constexpr uint32_t kFins = 1u << 0 | 1u << 4 | 1u << 5 | 1u << 6 | 1u << 8 | 1u << 9 | 1u << 10;
+        const uint32_t d = static_cast<uint32_t>(static_cast<uint8_t>(item->TipoItem)) - 'e';
+        return d < 32 && (kFins >> d & 1) ? nullptr : item;
     }
     void DecrementaRegra() { RegraAtual--; }
     void ReiniciaRegra() { RegraAtual = 1; }
