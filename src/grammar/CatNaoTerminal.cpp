@@ -269,11 +269,17 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
             // apart by the verb form every node inherits, but the period of
             // a reduced clause has the clause's own form wherever it lies: a
             // failure of it that a clause above caused is not kept.
+            // The run keeps the shallowest refusal so far; only a period
+            // asks for those of its own attempt, so only a period sets it
+            // aside and takes it back.
             const int recusaAntes = b.ProfundidadeRecusa;
-            b.ProfundidadeRecusa = INT_MAX;
+            if (periodo) b.ProfundidadeRecusa = INT_MAX;
             const bool casou = TentaRegraEmCasa(b, r, pos);
-            const bool doContexto = periodo && b.ProfundidadeRecusa < profundidade_;
-            b.ProfundidadeRecusa = std::min(recusaAntes, b.ProfundidadeRecusa);
+            bool doContexto = false;
+            if (periodo) {
+                doContexto = b.ProfundidadeRecusa < profundidade_;
+                b.ProfundidadeRecusa = std::min(recusaAntes, b.ProfundidadeRecusa);
+            }
             if (casou) {
                 Casado = 1;
                 DecrementaRegra();
@@ -296,11 +302,11 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
 
 int CatNaoTerminal::TentaRegra(int regra, int* pos) { return TentaRegraEmCasa(*Dono->Busca, regra, pos); }
 int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
-    return CasaVarianteEmCasa(*Dono->Busca, classe_.regras[regra - 1], expansao, pos);
+    return CasaVarianteEmCasa(*Dono->Busca, classe_.quentes[regra - 1], expansao, pos);
 }
 
 [[gnu::always_inline]] inline int CatNaoTerminal::TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos) {
-    const RegraCompilada& r = classe_.regras[regra - 1];
+    const RegraQuente& r = classe_.quentes[regra - 1];
     uint8_t& contador = ContadorVariante[regra - 1];
     const int x = r.numExpansoes;
     for (;;) {
@@ -318,7 +324,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         // A failed expansion leaves its children at rest (each failed in
         // turn), but for a lemma that opens it: its one solution is not
         // asked again, so its counter stays raised.
-        const PassoExpansao& primeiro = r.compiladas[k].passos[0];
+        const PassoExpansao& primeiro = r.expansoes[k].passos[0];
         if (primeiro.tipo == E_LEMA)
             if (CatBasica* lema = filhos_[primeiro.filho]) lema->ReiniciaRegra();
     }
@@ -412,9 +418,10 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     }
 }
 
-[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(BuscaCasamento& b, const RegraCompilada& r,
+[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(BuscaCasamento& b, const RegraQuente& q,
                                                                        int expansao, int* pos) {
-    const ExpansaoCompilada& x = r.compiladas[expansao];
+    const RegraCompilada& r = *q.regra;  // read only for a word set's or a lemma's text
+    const ExpansaoCompilada& x = q.expansoes[expansao];
     const PassoExpansao* passos = x.passos;
     const int m = x.numPassos;
     // A child not yet made is null.

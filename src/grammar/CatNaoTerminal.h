@@ -87,7 +87,7 @@ private:
     // step then makes one call per level of the tree, not four. b is the
     // run, read once per Casa.
     int TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos);
-    int CasaVarianteEmCasa(BuscaCasamento& b, const RegraCompilada& r, int expansao, int* pos);
+    int CasaVarianteEmCasa(BuscaCasamento& b, const RegraQuente& q, int expansao, int* pos);
 
     CatBasica** filhos_ = nullptr;  // in the arena, like the children
     ArenaNos* arena_ = nullptr;

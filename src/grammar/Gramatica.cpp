@@ -14,6 +14,11 @@ namespace {
 struct Gramatica {
     ClasseGramatica classes[kNumCategorias];
     std::string erro;
+    // What the classes' hot records point into; filled once, never resized.
+    std::vector<RegraQuente> quentes;
+    std::vector<ExpansaoCompilada> expansoes;
+    std::vector<PassoExpansao> passos;
+    std::vector<uint16_t> fora;
 };
 
 struct NomeTerminal {
@@ -260,11 +265,6 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
         r.expansoes.push_back(exp);
     }
 
-    for (size_t k = 0; k < r.passos.size(); ++k)
-        r.compiladas.push_back({r.passos[k].data(), r.folhasFora[k].data(), static_cast<uint8_t>(r.passos[k].size()),
-                                static_cast<uint8_t>(r.folhasFora[k].size())});
-    r.numExpansoes = static_cast<int>(r.compiladas.size());
-
     // The members of a compound are its first and last nonterminal; its
     // coordinator the last mandatory one.
     for (const Elemento& e : r.elementos) {
@@ -278,6 +278,43 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
     c.regras.push_back(std::move(r));
     c.numRegras = static_cast<int>(c.regras.size());
     return true;
+}
+
+// The hot records of every rule, its expansions and their steps, each kind
+// in one array, in class and rule order.
+void Agrupa(Gramatica& g) {
+    size_t regras = 0, expansoes = 0, passos = 0, fora = 0;
+    for (const ClasseGramatica& c : g.classes)
+        for (const RegraCompilada& r : c.regras) {
+            ++regras;
+            expansoes += r.passos.size();
+            for (size_t k = 0; k < r.passos.size(); ++k) passos += r.passos[k].size(), fora += r.folhasFora[k].size();
+        }
+    // Reserved whole: the records point into these arrays.
+    g.quentes.reserve(regras);
+    g.expansoes.reserve(expansoes);
+    g.passos.reserve(passos);
+    g.fora.reserve(fora);
+    for (ClasseGramatica& c : g.classes) {
+        c.quentes = g.quentes.data() + g.quentes.size();
+        for (const RegraCompilada& r : c.regras) {
+            RegraQuente q;
+            q.expansoes = g.expansoes.data() + g.expansoes.size();
+            q.regra = &r;
+            q.numExpansoes = static_cast<int>(r.passos.size());
+            for (size_t k = 0; k < r.passos.size(); ++k) {
+                ExpansaoCompilada x;
+                x.passos = g.passos.data() + g.passos.size();
+                x.fora = g.fora.data() + g.fora.size();
+                x.numPassos = static_cast<uint8_t>(r.passos[k].size());
+                x.numFora = static_cast<uint8_t>(r.folhasFora[k].size());
+                g.passos.insert(g.passos.end(), r.passos[k].begin(), r.passos[k].end());
+                g.fora.insert(g.fora.end(), r.folhasFora[k].begin(), r.folhasFora[k].end());
+                g.expansoes.push_back(x);
+            }
+            g.quentes.push_back(q);
+        }
+    }
 }
 
 Gramatica* Compila() {
@@ -301,6 +338,7 @@ Gramatica* Compila() {
         }
     }
     if (g->erro.empty() && t != kNumRegras) g->erro = "rule texts left over";
+    Agrupa(*g);
     return g;
 }
 

@@ -93,21 +93,30 @@ struct RegraCompilada {
     // are infinitives, gerunds or participles, which carry none.
     std::vector<int8_t> finito;
     std::vector<std::vector<PassoExpansao>> passos;  // by expansion, its elements in order
-    std::vector<ExpansaoCompilada> compiladas;       // by expansion
-    int numExpansoes = 0;
     // Compounds: child positions of the two members and of the coordinator
     // that the coordination reads; -1 elsewhere.
     int membro1 = -1, membro2 = -1, coordenador = -1;
 };
 
-struct ClasseGramatica {
-    const char* nome = nullptr;
-    std::vector<RegraCompilada> regras;
-    int numRegras = 0;                   // regras.size(), read at every match
+// What the matcher reads of a rule at every attempt. The records of all
+// rules, their expansions' and their steps lie each in one array of the
+// grammar's, so that a search reads the grammar from few cache lines.
+struct RegraQuente {
+    const ExpansaoCompilada* expansoes = nullptr;
+    const RegraCompilada* regra = nullptr;
+    int numExpansoes = 0;
+};
+
+// A class's fields that every match reads come first, in one cache line.
+struct alignas(64) ClasseGramatica {
+    const RegraQuente* quentes = nullptr;  // by rule
     uint32_t parteMemo = 0;              // the class's part of its memo keys
+    int numRegras = 0;                   // regras.size()
     int numFilhos = 0;                   // element occurrences over all rules
     int numCategorias = 0;               // of which nonterminal
+    const char* nome = nullptr;
     std::vector<uint8_t> categoriaFilho; // by child position: category id, 0 for a leaf
+    std::vector<RegraCompilada> regras;
     std::vector<uint8_t> recebeForma;    // by child position: 0 for word-set and lemma leaves
 };
 
