@@ -9,9 +9,11 @@
 namespace cotejo {
 
 // Steps one parse run may spend: a run that spends them all costs about
-// 6,000 million instructions, under a second of CPU on today's machines
-// with room for a loaded one.
-constexpr uint64_t kOrcamentoBusca = 18000000;
+// 3,700 million instructions, well under a second of CPU on today's
+// machines, loaded or not. Set where one sentence of 200 of running text
+// is cut: 20 of the 4,218 of `make compare`'s (the 21st ends at 13.39
+// million, the 20th would need 13.95).
+constexpr uint64_t kOrcamentoBusca = 13500000;
 // The memory one parse run's nodes may take: under 64 MB whatever the
 // text, and less than the 340,000 nodes of the first cap took, so that a
 // review's peak does not grow. Counted in the memory itself, not in nodes,
