@@ -220,7 +220,6 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
             e.nivel = prof;
             if (c.numFilhos >= UINT8_MAX) return erro = "too many elements", false;
             e.filho = c.numFilhos++;
-            if (r.numFilhos++ == 0) r.primeiroFilho = e.filho;
             if (e.marca == M_IRMAO && !temIrmao) e.primeiroIrmao = temIrmao = true;
             c.categoriaFilho.push_back(e.tipo == E_CATEGORIA ? e.categoria : 0);
             c.recebeForma.push_back(e.tipo == E_LISTA || e.tipo == E_LEMA ? 0 : 1);
@@ -256,12 +255,6 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
         for (size_t i = 0; concordaVerbo && finito < 0 && i < exp.size(); ++i)
             if (r.elementos[exp[i]].verbo) finito = static_cast<int8_t>(i);
         r.finito.push_back(finito);
-        r.passos.push_back(Passos(r.elementos, exp, finito));
-        std::vector<uint16_t> fora;
-        for (size_t i = 0; i < r.elementos.size(); ++i)
-            if (r.elementos[i].tipo != E_CATEGORIA && std::find(exp.begin(), exp.end(), i) == exp.end())
-                fora.push_back(static_cast<uint16_t>(r.elementos[i].filho));
-        r.folhasFora.push_back(std::move(fora));
         r.expansoes.push_back(exp);
     }
 
@@ -280,39 +273,38 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
     return true;
 }
 
-// The hot records of every rule, its expansions and their steps, each kind
-// in one array, in class and rule order.
+// The hot records of every rule, its expansions, their steps and the leaves
+// each leaves out, each kind in one array, in class and rule order.
 void Agrupa(Gramatica& g) {
-    size_t regras = 0, expansoes = 0, passos = 0, fora = 0;
+    // Where each expansion's steps and left-out leaves start: pointers are
+    // taken only once the arrays are whole.
+    std::vector<size_t> passos, fora;
     for (const ClasseGramatica& c : g.classes)
-        for (const RegraCompilada& r : c.regras) {
-            ++regras;
-            expansoes += r.passos.size();
-            for (size_t k = 0; k < r.passos.size(); ++k) passos += r.passos[k].size(), fora += r.folhasFora[k].size();
-        }
-    // Reserved whole: the records point into these arrays.
+        for (const RegraCompilada& r : c.regras)
+            for (size_t k = 0; k < r.expansoes.size(); ++k) {
+                const std::vector<uint8_t>& exp = r.expansoes[k];
+                passos.push_back(g.passos.size());
+                fora.push_back(g.fora.size());
+                const std::vector<PassoExpansao> p = Passos(r.elementos, exp, r.finito[k]);
+                g.passos.insert(g.passos.end(), p.begin(), p.end());
+                for (size_t i = 0; i < r.elementos.size(); ++i)
+                    if (r.elementos[i].tipo != E_CATEGORIA && std::find(exp.begin(), exp.end(), i) == exp.end())
+                        g.fora.push_back(static_cast<uint16_t>(r.elementos[i].filho));
+            }
+    fora.push_back(g.fora.size());
+    g.expansoes.reserve(passos.size());
+    size_t regras = 0;
+    for (const ClasseGramatica& c : g.classes) regras += c.regras.size();
     g.quentes.reserve(regras);
-    g.expansoes.reserve(expansoes);
-    g.passos.reserve(passos);
-    g.fora.reserve(fora);
+    size_t x = 0;
     for (ClasseGramatica& c : g.classes) {
         c.quentes = g.quentes.data() + g.quentes.size();
         for (const RegraCompilada& r : c.regras) {
-            RegraQuente q;
-            q.expansoes = g.expansoes.data() + g.expansoes.size();
-            q.regra = &r;
-            q.numExpansoes = static_cast<int>(r.passos.size());
-            for (size_t k = 0; k < r.passos.size(); ++k) {
-                ExpansaoCompilada x;
-                x.passos = g.passos.data() + g.passos.size();
-                x.fora = g.fora.data() + g.fora.size();
-                x.numPassos = static_cast<uint8_t>(r.passos[k].size());
-                x.numFora = static_cast<uint8_t>(r.folhasFora[k].size());
-                g.passos.insert(g.passos.end(), r.passos[k].begin(), r.passos[k].end());
-                g.fora.insert(g.fora.end(), r.folhasFora[k].begin(), r.folhasFora[k].end());
-                g.expansoes.push_back(x);
-            }
-            g.quentes.push_back(q);
+            g.quentes.push_back({g.expansoes.data() + g.expansoes.size(), &r, static_cast<int>(r.expansoes.size())});
+            for (size_t k = 0; k < r.expansoes.size(); ++k, ++x)
+                g.expansoes.push_back({g.passos.data() + passos[x], g.fora.data() + fora[x],
+                                       static_cast<uint8_t>(r.expansoes[k].size()),
+                                       static_cast<uint8_t>(fora[x + 1] - fora[x])});
         }
     }
 }

@@ -70,9 +70,8 @@ struct PassoExpansao {
     uint16_t filho = 0;
 };
 
-// An expansion as the matcher reads it: its steps and the leaves it
-// leaves out, pointing into its rule's vectors, which never change once
-// the rule is compiled.
+// An expansion as the matcher reads it: its steps and the child positions
+// of the rule's leaves it leaves out, in the grammar's arrays.
 struct ExpansaoCompilada {
     const PassoExpansao* passos = nullptr;
     const uint16_t* fora = nullptr;
@@ -84,15 +83,11 @@ struct RegraCompilada {
     const char* texto = nullptr;
     std::vector<Elemento> elementos;
     std::vector<std::vector<uint8_t>> expansoes;  // element indices, by expansion index
-    std::vector<std::vector<uint16_t>> folhasFora; // by expansion: child positions of the rule's leaves it leaves out
-    // Its elements' child positions: one run, numbered as they are read.
-    int primeiroFilho = 0, numFilhos = 0;
     // By expansion: the place in it of the chain's finite verb, its first
     // verb, when the rule agrees with its verb; -1 otherwise. The subject's
     // number and person are tested on that verb alone: the verbs after it
     // are infinitives, gerunds or participles, which carry none.
     std::vector<int8_t> finito;
-    std::vector<std::vector<PassoExpansao>> passos;  // by expansion, its elements in order
     // Compounds: child positions of the two members and of the coordinator
     // that the coordination reads; -1 elsewhere.
     int membro1 = -1, membro2 = -1, coordenador = -1;

@@ -29,13 +29,12 @@ public:
     // the item, the constraints and the leaf's own state, called at rest
     // again with the same ones, would do the same again and leave the leaf
     // as it is: its caller keeps the outcome rather than runs it. Every
-    // call of the leaf writes these, so they always tell of its last one.
+    // call that may read them writes them, so they tell of the last one.
     // They lie in the padding before a derived class's fields.
     static constexpr uint8_t kFalhou = 0xFF;
     int16_t RepeteInicio = -1;  // -1: the last call leaves nothing to keep
     uint8_t RepeteRestricoes = 0;
     uint8_t RepeteItens = 0;  // items matched, or kFalhou
-
 };
 static_assert(sizeof(CatTerminal) == 120, "the repeat record fits the leaf's padding");
 
