@@ -302,7 +302,9 @@ TEST(ComandoTraco, FifoNaoEspera) {
             auto duracao = std::chrono::steady_clock::now() - antes;
             EXPECT_EQ(s.status, 2) << s.texto;
             EXPECT_NE(s.texto.find("não é um arquivo comum"), std::string::npos) << s.texto;
-            EXPECT_LT(duracao, std::chrono::seconds(1));
+            // Waiting on the FIFO would take the 10 s of timeout; a
+            // sanitized start on a loaded machine takes a second or two.
+            EXPECT_LT(duracao, std::chrono::seconds(5));
         }
         if (ponta >= 0) ::close(ponta);
     }

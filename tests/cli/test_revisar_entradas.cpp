@@ -1,11 +1,13 @@
 // revisar on real inputs: files and standard input of any size, worker
 // processes, the machine format, and a write that fails.
 #include <fcntl.h>
+#include <poll.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -121,6 +123,12 @@ std::vector<pid_t> Filhos(pid_t pid) {
     return filhos;
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kSanitizado = true;
+#else
+constexpr bool kSanitizado = false;
+#endif
+
 TEST(RevisarEntradas, ZerosSemFimCabemEmMemoriaLimitada) {
     int cano[2];
     ASSERT_EQ(::pipe(cano), 0);
@@ -137,11 +145,22 @@ TEST(RevisarEntradas, ZerosSemFimCabemEmMemoriaLimitada) {
     }
     ::close(cano[0]);
     ::signal(SIGPIPE, SIG_IGN);
+    // A fixed volume, not a time window: a sanitized build on a loaded
+    // machine reads a few hundred kB a second, a plain one megabytes.
+    const size_t volume = size_t(kSanitizado ? 1 : 32) << 20;
     const std::string zeros(1 << 16, '\0');
     long pico = 0;
     size_t escritos = 0;
-    for (auto fim = std::chrono::steady_clock::now() + std::chrono::seconds(5); std::chrono::steady_clock::now() < fim;) {
-        ssize_t n = ::write(cano[1], zeros.data(), zeros.size());
+    bool parado = false;
+    while (escritos < volume) {
+        // A reader that stalls leaves the pipe full: a minute with no byte
+        // taken is a stall on any machine.
+        pollfd p{cano[1], POLLOUT, 0};
+        if (::poll(&p, 1, 60 * 1000) <= 0) {
+            parado = true;
+            break;
+        }
+        ssize_t n = ::write(cano[1], zeros.data(), std::min(zeros.size(), volume - escritos));
         if (n <= 0) break;
         escritos += static_cast<size_t>(n);
         for (pid_t p : Filhos(filho)) pico = std::max(pico, PicoMemoria(p));
@@ -149,22 +168,19 @@ TEST(RevisarEntradas, ZerosSemFimCabemEmMemoriaLimitada) {
     pico = std::max(pico, PicoMemoria(filho));
     ::close(cano[1]);
     int estado = 0;
-    for (int i = 0; i < 200 && ::waitpid(filho, &estado, WNOHANG) == 0; ++i)
+    for (int i = 0; i < 1200 && ::waitpid(filho, &estado, WNOHANG) == 0; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     if (::waitpid(filho, &estado, WNOHANG) == 0) {
         ::kill(filho, SIGKILL);
         ::waitpid(filho, &estado, 0);
         FAIL() << "revisar did not end when its input closed";
     }
+    EXPECT_FALSE(parado) << "revisar stopped reading after " << escritos << " bytes";
+    EXPECT_EQ(escritos, volume);
     EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << estado;
     EXPECT_GT(pico, 0);
-    // It kept reading: a reader that stalls leaves the writer blocked on a
-    // full pipe after 64 KB. No pace is asked of it: a loaded machine is slow.
-    EXPECT_GT(escritos, size_t(1) << 20);
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
     // A sanitizer's shadow memory says nothing of the command's own.
-    GTEST_SKIP() << "memory bound not measured under a sanitizer";
-#endif
+    if (kSanitizado) GTEST_SKIP() << "memory bound not measured under a sanitizer";
     EXPECT_LT(pico, 100 * 1024) << "kB";
 }
 
