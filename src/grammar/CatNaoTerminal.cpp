@@ -186,12 +186,14 @@ CatBasica* CatNaoTerminal::CriaFilho(int i) {
     return f;
 }
 
-int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) { return CasaEntrada(pos, genero, numero, pessoa); }
+int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
+    return CasaEntrada(*Dono->Busca, pos, genero, numero, pessoa);
+}
 
 // The guards and the all-fail mark, inline where the search calls a child:
 // a third of the calls end here, and need none of the rule loop's set-up.
-[[gnu::always_inline]] inline int CatNaoTerminal::CasaEntrada(int* pos, int genero, int numero, int pessoa) {
-    BuscaCasamento& b = *Dono->Busca;
+[[gnu::always_inline]] inline int CatNaoTerminal::CasaEntrada(BuscaCasamento& b, int* pos, int genero, int numero,
+                                                                 int pessoa) {
     if (!b.GastaPasso()) [[unlikely]] return 0;
     InicioCasamento = *pos;
     Casado = 0;
@@ -340,7 +342,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
     if (e.tipo == E_CATEGORIA) {
         CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
         nt->FormaVerbal = e.forma ? e.forma : forma;
-        return nt->CasaEntrada(pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
+        return nt->CasaEntrada(b, pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
     if (!b.GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);

@@ -78,7 +78,10 @@ private:
     // forma: the verb form a verb leaf is held to.
     int ChamaElemento(BuscaCasamento& b, const RegraCompilada& r, const PassoExpansao& e, CatBasica* filho, int* pos,
                       const uint32_t* restricao, uint32_t forma);
-    int CasaEntrada(int* pos, int genero, int numero, int pessoa);
+    // b is the run of the node's review: a caller in the search has it at
+    // hand, and the node's own way to it is two loads that wait for the
+    // node's first cache line.
+    int CasaEntrada(BuscaCasamento& b, int* pos, int genero, int numero, int pessoa);
     [[gnu::noinline]] int CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave, int primeira);
     // A leaf's recogniser or matcher, as the element names it.
     int ChamaFolha(Reconhecedor& rec, const RegraCompilada& r, const PassoExpansao& e, CatTerminal* f, int* pos,
