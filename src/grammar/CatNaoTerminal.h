@@ -88,7 +88,7 @@ private:
                    const uint32_t* c);
     // The bodies of TentaRegra and CasaVariante, built into Casa: a search
     // step then makes one call per level of the tree, not four. b is the
-    // run, read once per Casa.
+    // run, read once where the search enters the tree and handed down.
     int TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos);
     int CasaVarianteEmCasa(BuscaCasamento& b, const RegraQuente& q, int expansao, int* pos);
 
