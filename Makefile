@@ -48,6 +48,12 @@ test-asan: deps
 	$(MAKE) BUILD=build-asan CMAKE_FLAGS="-DCOTEJO_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug -DCOTEJO_BENCH=OFF -DCOTEJO_DATA_DIR=$(CURDIR)/build/data" build
 	cd build-asan && ctest --output-on-failure -j $(JOBS)
 
+# The allocation-failure sweep of a host's whole run at every point, single
+# and lasting failures; make test runs a sample of it.
+.PHONY: test-memoria
+test-memoria: build
+	cd $(BUILD) && COTEJO_VARREDURA_COMPLETA=1 ./tests/test_memoria --gtest_filter='SessaoFalhaMemoria.*'
+
 # The same suites under ThreadSanitizer, the stress test of many host
 # threads among them; any report fails the test that made it.
 .PHONY: test-tsan

@@ -2,7 +2,9 @@
 // on the pt-BR lexicon, and fixed words to run over.
 #pragma once
 #include <benchmark/benchmark.h>
+#include <iconv.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -34,6 +36,46 @@ inline bool Inicia(benchmark::State& estado) {
         return false;
     }
     return true;
+}
+
+// A text of the sources, in the lexicon's Windows-1252; *ok false where
+// that cannot write it.
+inline std::string ParaWindows1252(const std::string& utf8, bool* ok) {
+    iconv_t cd = iconv_open("CP1252", "UTF-8");
+    std::string saida(utf8.size() + 1, '\0');
+    char* in = const_cast<char*>(utf8.data());
+    char* out = saida.data();
+    size_t nin = utf8.size(), nout = saida.size();
+    *ok = cd != reinterpret_cast<iconv_t>(-1) && iconv(cd, &in, &nin, &out, &nout) != static_cast<size_t>(-1);
+    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
+    saida.resize(saida.size() - nout);
+    return saida;
+}
+
+// The sentences of `make compare`'s own functions, in Windows-1252: fonte
+// is the source tree, lista a Python expression over its module texto
+// giving sentences, or (sentence, source) pairs. Empty when Python or the
+// packages of the text are missing.
+inline std::vector<std::string> FrasesDoScript(const char* fonte, const char* lista) {
+    const std::string comando = std::string("/usr/bin/python3 -c 'import sys; sys.path.insert(0, \"") + fonte +
+                                "/bench/compare\"); import texto\n"
+                                "for f in " + lista + ": print(f if isinstance(f, str) else f[0])' 2>/dev/null";
+    std::vector<std::string> frases;
+    FILE* p = popen(comando.c_str(), "r");
+    if (!p) return frases;
+    std::string linha;
+    for (int c; (c = std::fgetc(p)) != EOF;) {
+        if (c != '\n') {
+            linha.push_back(static_cast<char>(c));
+            continue;
+        }
+        bool ok;
+        std::string cp = ParaWindows1252(linha, &ok);
+        if (ok) frases.push_back(cp);
+        linha.clear();
+    }
+    pclose(p);
+    return frases;
 }
 
 // Common words of running text, Windows-1252.

@@ -16,6 +16,8 @@
 #include "PicoMemoria.h"
 #include "grammar/Categorias.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
+#include "items/ArquivoTraco.h"
 #include "support/ReconhecedorTeste.h"
 
 namespace cotejo {
@@ -105,14 +107,14 @@ void Mede(benchmark::State& state, const std::string& familia, const std::string
         }
         return;
     }
-    VerificadorGlobal.CaminhoTraco[0] = '\0';
+    DefineCaminhoTraco(nullptr);
     (void)Classe(1);
     uint64_t passos = 0, chamadas = 0;
     size_t pico = 0, nos = 0, memo = 0;
     int casamentos = 0, itens = 0;
     for (auto _ : state) {
         state.PauseTiming();
-        AnaliseTexto* t = new AnaliseTexto(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+        AnaliseTexto* t = new AnaliseTexto(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
         ReconhecedorTeste rec(t);
         prepara(rec);
         t->Busca->Limites.reconhecedor = &rec;

@@ -1,6 +1,7 @@
 // The spelling verdict of a review's words, right and wrong.
 #include "Comum.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 
 namespace {
 

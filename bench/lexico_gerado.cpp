@@ -144,7 +144,7 @@ void BM_CarregaLexico(benchmark::State& estado) {
         cotejo::FechaDicBasico();
     }
     estado.counters["cadeias"] = double(Lexico().cadeias.size());
-    estado.counters["paginas"] = double(cotejo::LeU16(cotejo::CabecalhoLexico + cotejo::PosicaoNumPaginas));
+    estado.counters["paginas"] = double(cotejo::LeU16(cotejo::LexicoBasico.Cabecalho + cotejo::PosicaoNumPaginas));
 }
 BENCHMARK(BM_CarregaLexico)->Unit(benchmark::kMillisecond);
 

@@ -11,7 +11,6 @@
 // second, the kernel share of the CPU time, the steps per second, the cut
 // searches by limit and the process's peak memory.
 #include <benchmark/benchmark.h>
-#include <iconv.h>
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -25,6 +24,7 @@
 #include "PicoMemoria.h"
 #include "grammar/CatNaoTerminal.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 
 namespace {
@@ -56,7 +56,8 @@ void Mede(benchmark::State& state, const std::string& texto, std::vector<Revisao
         rusage u0;
         getrusage(RUSAGE_THREAD, &u0);
         const auto t0 = std::chrono::steady_clock::now();
-        AnaliseTexto* t = new AnaliseTexto(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0xFFFFFFFF);
+        AnaliseTexto* t =
+            new AnaliseTexto(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0xFFFFFFFF);
         const int objetos = t->ContadorElementos;
         const size_t base = g_atual.load();
         g_pico = base;
@@ -140,41 +141,9 @@ void BM_OrcamentoInteiro(benchmark::State& state) {
 }
 BENCHMARK(BM_OrcamentoInteiro)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-std::string ParaWindows1252(const std::string& utf8, bool* ok) {
-    iconv_t cd = iconv_open("CP1252", "UTF-8");
-    std::string saida(utf8.size() + 1, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    char* out = saida.data();
-    size_t nin = utf8.size(), nout = saida.size();
-    *ok = cd != reinterpret_cast<iconv_t>(-1) && iconv(cd, &in, &nin, &out, &nout) != static_cast<size_t>(-1);
-    if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-    saida.resize(saida.size() - nout);
-    return saida;
-}
-
 // The sentences exactly as `make compare` cuts them and in its order: its
 // own functions, over the three sources of its running text.
-std::vector<std::string> FrasesDoTexto() {
-    const std::string comando = std::string("/usr/bin/python3 -c 'import sys; sys.path.insert(0, \"") +
-                                COTEJO_FONTE "/bench/compare\"); import texto\n"
-                                "for f, _ in texto.texto_corrido()[2]: print(f)' 2>/dev/null";
-    std::vector<std::string> frases;
-    FILE* p = popen(comando.c_str(), "r");
-    if (!p) return frases;
-    std::string linha;
-    for (int c; (c = std::fgetc(p)) != EOF;) {
-        if (c != '\n') {
-            linha.push_back(static_cast<char>(c));
-            continue;
-        }
-        bool ok;
-        std::string cp = ParaWindows1252(linha, &ok);
-        if (ok) frases.push_back(cp);
-        linha.clear();
-    }
-    pclose(p);
-    return frases;
-}
+std::vector<std::string> FrasesDoTexto() { return cotejo_bench::FrasesDoScript(COTEJO_FONTE, "texto.texto_corrido()[2]"); }
 
 void BM_TextoCorrido(benchmark::State& state, const std::string& frase) { Mede(state, frase, &g_texto); }
 
@@ -219,7 +188,7 @@ void ImprimeResumo(const std::vector<Revisao>& rs) {
     // A search cut by its nodes would have to be cut by its steps as well.
     for (const Revisao& r : rs) {
         if (!r.porNos) continue;
-        AnaliseTexto t(r.texto.c_str(), static_cast<uint32_t>(r.texto.size()), 0, 0xFFFFFFFF);
+        AnaliseTexto t(VerificadorGlobal, r.texto.c_str(), static_cast<uint32_t>(r.texto.size()), 0, 0xFFFFFFFF);
         t.Busca->Limites.nos = t.Busca->Limites.memoriaNos = uint64_t(1) << 40;
         const int objetos = t.ContadorElementos;
         t.Analisa(0);

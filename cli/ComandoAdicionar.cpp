@@ -5,37 +5,50 @@
 #include <iostream>
 
 #include "Comandos.h"
+#include "Subcomandos.h"
 #include "Conversao.h"
+#include "PalavraDada.h"
+#include "Razoes.h"
 #include "Sessao.h"
 #include "TravaLista.h"
 
+namespace {
+
+// The letters of a word that the library keeps.
+constexpr size_t kLetrasDeUmaPalavra = 35;
+
+}  // namespace
+
 int ComandoAdicionar(const Opcoes& op) {
-    if (op.argumentos.size() < 2) return Falha("uso: cotejo adicionar [--fatia N] [--numero N] ARQUIVO PALAVRA...");
+    if (op.argumentos.size() < 2) return FalhaDeUso("adicionar");
     const std::string arquivo = op.argumentos[0];
     std::string arquivoCp;
     if (!ParaWindows1252(arquivo, &arquivoCp)) return Falha("caminho inválido: " + arquivo);
     std::vector<std::string> palavras;
     for (size_t i = 1; i < op.argumentos.size(); ++i) {
         std::string cp;
-        if (op.argumentos[i].empty()) return Falha("palavra vazia");
-        if (!ParaWindows1252(op.argumentos[i], &cp) || cp.find('\0') != std::string::npos)
-            return Falha("palavra inválida: " + op.argumentos[i]);
+        const std::string recusa = RecusaPalavra(op.argumentos[i], &cp);
+        if (!recusa.empty()) return Falha(recusa);
+        // The library would keep the first 35 and say it kept the word.
+        if (cp.size() > kLetrasDeUmaPalavra)
+            return Falha("a palavra " + op.argumentos[i] + " tem " + std::to_string(cp.size()) +
+                         " letras, e uma palavra de dicionário tem no máximo " + std::to_string(kLetrasDeUmaPalavra));
         palavras.push_back(cp);
     }
     if (!RecusaSeNaoComum(arquivo, "o dicionário")) return 2;
     // Held until the list is saved: another command adding to it waits.
     TravaLista trava;
-    if (!trava.Trava(arquivo)) return Falha("não foi possível abrir " + arquivo + ": " + std::strerror(errno));
+    if (!trava.Trava(arquivo)) return Falha("não foi possível abrir " + arquivo + ": " + RazaoSistema(errno));
     Sessao sessao;
     if (!sessao.Inicia(op)) return 2;
     int r = VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
-    if (r != VOR_OK) return Falha("o dicionário " + arquivo + " não abriu (código " + std::to_string(r) + ")");
+    if (r != VOR_OK) return Falha("o dicionário " + arquivo + " não abriu: " + RazaoLista(r));
     for (const std::string& p : palavras) {
         r = VorAdicionarDicUsu(p.c_str(), op.fatia, op.numero);
-        if (r != VOR_OK) return Falha("a palavra " + ParaUtf8(p) + " não foi aceita (código " + std::to_string(r) + ")");
+        if (r != VOR_OK) return Falha("a palavra " + ParaUtf8(p) + " não foi aceita: " + RazaoLista(r));
     }
     r = VorSalvarDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
-    if (r != VOR_OK) return Falha("o dicionário " + arquivo + " não foi gravado (código " + std::to_string(r) + ")");
+    if (r != VOR_OK) return Falha("o dicionário " + arquivo + " não foi gravado: " + RazaoLista(r));
     std::cout << palavras.size() << (palavras.size() == 1 ? " palavra acrescentada a " : " palavras acrescentadas a ")
               << arquivo << "\n";
     return 0;

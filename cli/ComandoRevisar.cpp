@@ -14,14 +14,13 @@
 #include <iostream>
 
 #include "Comandos.h"
+#include "Conversao.h"
 #include "CortaFrases.h"
+#include "Razoes.h"
+#include "Resposta.h"
 #include "Trabalhadores.h"
 
 namespace {
-
-const char kUso[] =
-    "uso: cotejo revisar [--completo] [--traco ARQUIVO] [--formato curto|json] [-j N] [--lexico ARQUIVO] "
-    "[--fatia N] [LISTAS] [-t TEXTO]... [--] [ARQUIVO...]";
 
 // The user's trace file, opened before any review: never waiting on a FIFO
 // or a device, and only a regular file.
@@ -29,7 +28,7 @@ int AbreTraco(const std::string& caminho) {
     if (!RecusaSeNaoComum(caminho, "o traço")) return -1;
     int fd = open(caminho.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd < 0) {
-        Falha("não é possível escrever o traço em " + caminho + ": " + std::strerror(errno));
+        Falha("não é possível escrever o traço em " + caminho + ": " + RazaoSistema(errno));
         return -1;
     }
     struct stat st;
@@ -42,24 +41,27 @@ int AbreTraco(const std::string& caminho) {
 }
 
 struct Entrada {
-    std::string nome;
-    bool ehTexto;  // given by --texto
+    std::string nome;  // a text's own words, for --texto
+    bool ehTexto;
+    std::string rotulo;  // a file's name; "-t 1", "-t 2"... for the texts
 };
 
-// An input file: refused when it is a folder. A FIFO or a device is read as
-// any text tool reads it.
-int AbreEntrada(const std::string& nome) {
+// An input file: refused when it is a folder, with *erro the reason. A FIFO
+// or a device is read as any text tool reads it.
+int AbreEntrada(const std::string& nome, std::string* erro) {
     if (nome == "-") return STDIN_FILENO;
     int fd = open(nome.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         std::string dica = errno == ENOENT ? " (um texto vai depois de -t: cotejo revisar -t \"TEXTO\")" : "";
-        Falha(nome + ": " + std::strerror(errno) + dica);
+        *erro = RazaoSistema(errno) + dica;
+        Falha(nome + ": " + *erro);
         return -1;
     }
     struct stat st;
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         close(fd);
-        Falha(nome + ": é uma pasta");
+        *erro = "é uma pasta";
+        Falha(nome + ": " + *erro);
         return -1;
     }
     return fd;
@@ -83,6 +85,7 @@ public:
                 Trabalho t;
                 t.paragrafo = true;
                 t.texto = leitor.Texto().substr(0, leitor.Fim());
+                t.desvios = DesviosEntre(leitor.DesviosDoTexto(), 0, leitor.Fim());
                 t.inicio = leitor.LugarDe(0);
                 if (!Envia(t, indice)) return false;
                 leitor.Consome(leitor.Fim());
@@ -94,12 +97,19 @@ public:
             leitor.Consome(consumido);
         }
         if (!leitor.Erro().empty()) {
-            Falha((e.ehTexto ? std::string() : e.nome + ": ") + leitor.Erro());
+            Falha(e.rotulo + ": " + leitor.Erro());
             erro_ = true;
+            return Anota(ErroDeEntrada(leitor.EspecieDoErro(), leitor.Erro(), &leitor.LugarDoErro()), indice);
         }
         return true;
     }
     bool Erro() const { return erro_; }
+
+    // An input's failure, in its turn among the answers.
+    bool Anota(const Analise& erro, size_t indice) {
+        entradas_.push_back(indice);
+        return fila_.Anota({erro});
+    }
 
 private:
     bool Envia(const Trabalho& t, size_t indice) {
@@ -118,15 +128,27 @@ private:
 int ComandoRevisar(const Opcoes& op) {
     std::vector<Entrada> entradas;
     for (const std::string& t : op.textos) {
+        const std::string rotulo = "-t " + std::to_string(entradas.size() + 1);
         LeitorTexto valida(t);
-        if (!valida.Erro().empty()) return Falha(valida.Erro());
-        entradas.push_back({t, true});
+        if (!valida.Erro().empty()) {
+            // Refused before any review: the JSON answer holds just the error.
+            OpcoesResposta json;
+            json.formato = Formato::Json;
+            if (op.json)
+                std::cout << FormataInicio(json.formato)
+                          << Formata(ErroDeEntrada(valida.EspecieDoErro(), valida.Erro(), &valida.LugarDoErro()),
+                                     Rotulo{rotulo, false, false, 0, entradas.size() + 1}, json);
+            return Falha(rotulo + ": " + valida.Erro());
+        }
+        entradas.push_back({t, true, rotulo});
     }
-    for (const std::string& a : op.argumentos) entradas.push_back({a, false});
-    if (entradas.empty()) entradas.push_back({"-", false});
+    for (const std::string& a : op.argumentos) entradas.push_back({a, false, a});
+    if (entradas.empty()) entradas.push_back({"-", false, "-"});
     bool nomeados = entradas.size() > 1;
     for (const Entrada& e : entradas) nomeados = nomeados || (!e.ehTexto && e.nome != "-");
-    if (op.json && op.completo) return Falha("--completo não vale com --formato json (o traço vai com --traco)");
+    if ((op.json || op.linhas) && op.completo)
+        return Falha(std::string("--completo não vale com --formato ") + (op.json ? "json" : "linhas") +
+                     " (o traço vai com --traco)");
 
     int tracoUsuario = -1;
     if (!op.traco.empty() && (tracoUsuario = AbreTraco(op.traco)) < 0) return 2;
@@ -135,10 +157,17 @@ int ComandoRevisar(const Opcoes& op) {
     Revisor revisor(sessao, op.fatia);
 
     OpcoesResposta opResposta;
-    opResposta.formato = op.json ? Formato::Json : Formato::Curto;
+    opResposta.formato = op.json ? Formato::Json : op.linhas ? Formato::Linhas : Formato::Curto;
     opResposta.completo = op.completo;
-    opResposta.guardaTraco = tracoUsuario >= 0;
-    opResposta.fatia = op.fatia;
+    OpcoesAnalise opAnalise;
+    opAnalise.guardaTraco = tracoUsuario >= 0 || op.completo;
+    opAnalise.fatia = op.fatia;
+    ListaRejeitadas rejeitadas;
+    if (!op.rejeitadas.empty()) {
+        std::string ultima;
+        if (!ParaWindows1252(op.rejeitadas.back(), &ultima) || !rejeitadas.Carrega(op.fatia, ultima)) return 2;
+        opAnalise.rejeitadas = &rejeitadas;
+    }
     Contas contas;
     bool falhaEscrita = false;
     std::deque<size_t> deQuem;  // the input of each work still to print
@@ -152,11 +181,15 @@ int ComandoRevisar(const Opcoes& op) {
             numero = 0;
         }
         for (const Analise& a : analises) {
+            if (!a.erro.empty()) {
+                std::cout << Formata(a, {entradas[e].rotulo, !entradas[e].ehTexto, false, 0, entradas[e].ehTexto ? e + 1 : 0}, opResposta);
+                continue;
+            }
             if (tracoUsuario >= 0 && !EscreveTudo(tracoUsuario, a.traco)) {
-                Falha(std::string("o traço não pôde ser escrito: ") + std::strerror(errno));
+                Falha("o traço não pôde ser escrito: " + RazaoSistema(errno));
                 return !(falhaEscrita = true);
             }
-            Rotulo r{entradas[e].nome, !entradas[e].ehTexto, nomeados && !entradas[e].ehTexto, ++numero};
+            Rotulo r{entradas[e].rotulo, !entradas[e].ehTexto, nomeados, ++numero, entradas[e].ehTexto ? e + 1 : 0};
             std::cout << Formata(a, r, opResposta);
             contas.Soma(ContasDe(a));
         }
@@ -169,9 +202,10 @@ int ComandoRevisar(const Opcoes& op) {
     bool terminal = false;
     for (const Entrada& e : entradas) terminal = terminal || (!e.ehTexto && e.nome == "-" && isatty(STDIN_FILENO));
     const int n = op.processos > 0 ? op.processos : terminal ? 1 : ProcessadoresDisponiveis();
-    auto processa = [&](const Trabalho& t) { return Processa(revisor, sessao, opResposta, t); };
+    auto processa = [&](const Trabalho& t) { return Processa(revisor, sessao, opAnalise, t); };
     std::unique_ptr<Fila> fila = CriaFila(n, processa, escreve, sessao);
 
+    std::cout << FormataInicio(opResposta.formato);
     Revisa revisa(revisor, *fila, deQuem);
     bool segue = true, erroEntrada = false;
     for (size_t i = 0; i < entradas.size(); ++i) {
@@ -180,9 +214,12 @@ int ComandoRevisar(const Opcoes& op) {
             LeitorTexto leitor(e.nome);
             segue = revisa.Entrada(leitor, e, i);
         } else {
-            int fd = AbreEntrada(e.nome);
+            std::string erro;
+            int fd = AbreEntrada(e.nome, &erro);
             if (fd < 0) {
                 erroEntrada = true;
+                segue = revisa.Anota(ErroDeEntrada("nao_abre", erro, nullptr), i);
+                if (!segue) break;
                 continue;
             }
             LeitorTexto leitor(fd);

@@ -2,16 +2,18 @@
 #include <iostream>
 
 #include "Comandos.h"
+#include "Subcomandos.h"
 #include "Conversao.h"
+#include "PalavraDada.h"
 #include "Sugestoes.h"
 
 int ComandoSugerir(const Opcoes& op) {
-    if (op.argumentos.empty()) return Falha("uso: cotejo sugerir [--modo N] [--fatia N] PALAVRA...");
+    if (op.argumentos.empty()) return FalhaDeUso("sugerir");
     std::vector<std::string> palavras;
     for (const std::string& a : op.argumentos) {
         std::string cp;
-        if (a.empty()) return Falha("palavra vazia");
-        if (!ParaWindows1252(a, &cp) || cp.find('\0') != std::string::npos) return Falha("palavra inválida: " + a);
+        const std::string recusa = RecusaPalavra(a, &cp);
+        if (!recusa.empty()) return Falha(recusa);
         palavras.push_back(cp);
     }
     Sessao sessao;

@@ -3,6 +3,8 @@
 
 #include <cstdint>
 
+#include "Composicao.h"
+
 namespace {
 
 // Stand-ins for the characters Windows-1252 cannot write: bytes that the
@@ -84,19 +86,6 @@ bool PodeContinuar(const unsigned char* s, size_t n) {
     return true;
 }
 
-void EscreveUtf8(uint32_t c, std::string* saida) {
-    if (c < 0x80) {
-        saida->push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        saida->push_back(static_cast<char>(0xC0 | (c >> 6)));
-        saida->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        saida->push_back(static_cast<char>(0xE0 | (c >> 12)));
-        saida->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        saida->push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
 // The stand-in that the text does not hold; the first when it holds all three.
 char EscolheSubstituto(const std::string& utf8) {
     bool presente[3] = {false, false, false};
@@ -135,11 +124,53 @@ bool Converte(const std::string& utf8, std::string* saida, const char* substitut
     return true;
 }
 
+// Characters that are no part of the word they stand in: a soft hyphen,
+// zero-width space, non-joiner and joiner, word joiner.
+bool EhInvisivel(uint32_t c) { return c == 0xAD || (c >= 0x200B && c <= 0x200D) || c == 0x2060; }
+
 }  // namespace
+
+void EscreveUtf8(uint32_t c, std::string* saida) {
+    if (c < 0x80) {
+        saida->push_back(static_cast<char>(c));
+    } else if (c < 0x800) {
+        saida->push_back(static_cast<char>(0xC0 | (c >> 6)));
+        saida->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else if (c < 0x10000) {
+        saida->push_back(static_cast<char>(0xE0 | (c >> 12)));
+        saida->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        saida->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    } else {
+        saida->push_back(static_cast<char>(0xF0 | (c >> 18)));
+        saida->push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
+        saida->push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
+        saida->push_back(static_cast<char>(0x80 | (c & 0x3F)));
+    }
+}
+
+size_t BytesUtf8De(unsigned char b) {
+    const uint32_t c = CodigoDe(b);
+    return c == 0 || c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+}
+
+std::string Utf8Valido(const std::string& bytes) {
+    std::string s;
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    for (size_t i = 0, n; i < bytes.size(); i += n) {
+        uint32_t c = 0;
+        n = DecodificaUtf8(p + i, bytes.size() - i, &c);
+        if (n == 0) {
+            n = 1;
+            c = kSubstituicao;
+        }
+        EscreveUtf8(c, &s);
+    }
+    return s;
+}
 
 bool ParaWindows1252(const std::string& utf8, std::string* saida) { return Converte(utf8, saida, nullptr, nullptr); }
 
-bool DecodificadorUtf8::Acrescenta(const char* dados, size_t n, std::string* saida) {
+bool DecodificadorUtf8::Acrescenta(const char* dados, size_t n, std::string* saida, Desvios* desvios) {
     resto_.append(dados, n);
     const auto* s = reinterpret_cast<const unsigned char*>(resto_.data());
     size_t i = 0;
@@ -149,13 +180,65 @@ bool DecodificadorUtf8::Acrescenta(const char* dados, size_t n, std::string* sai
         if (k == 0) {
             // A sequence cut by the end of the block waits for the next one.
             if (resto_.size() - i < 4 && PodeContinuar(s + i, resto_.size() - i)) break;
+            resto_.erase(0, i);
             return false;
         }
-        int b = c == 0 ? -1 : ByteDe(c);
-        saida->push_back(b >= 0 ? static_cast<char>(b) : kMarcaForaDoWindows1252);
+        const bool bom = lidos_ == 0 && c == 0xFEFF;
+        const bool lfDoCr = cr_ && c == '\n';
+        lidos_ += k;
         i += k;
+        cr_ = c == '\r';
+        if (bom || lfDoCr || EhInvisivel(c)) {
+            // Nothing of a mark or an LF that ends no more line takes a column.
+            bytesAntes_ += k;
+            pontosAntes_ += bom || lfDoCr ? 0 : 1;
+            continue;
+        }
+        if (!Compoe(c, k, saida, desvios)) Escreve(c, k, saida, desvios);
     }
     resto_.erase(0, i);
+    return true;
+}
+
+void DecodificadorUtf8::Escreve(uint32_t c, size_t bytes, std::string* saida, Desvios* desvios) {
+    const int b = c == 0 ? -1 : c == '\r' ? '\n' : ByteDe(c);
+    const char byte = b >= 0 ? static_cast<char>(b) : kMarcaForaDoWindows1252;
+    if (b < 0 || bytes != BytesUtf8De(static_cast<unsigned char>(byte)) || bytesAntes_ || pontosAntes_) {
+        Desvio d;
+        d.offset = saida->size();
+        d.bytes = static_cast<uint32_t>(bytes);
+        d.pontos = 1;
+        d.codigo = b < 0 ? c : 0;
+        d.bytesAntes = bytesAntes_;
+        d.pontosAntes = pontosAntes_;
+        desvios->push_back(d);
+    }
+    saida->push_back(byte);
+    bytesAntes_ = pontosAntes_ = 0;
+    ultimo_ = c;
+}
+
+// A mark right after the letter it composes with goes into that letter;
+// once the letter has been taken from *saida, it cannot.
+bool DecodificadorUtf8::Compoe(uint32_t marca, size_t bytes, std::string* saida, Desvios* desvios) {
+    if (saida->empty() || bytesAntes_ || pontosAntes_) return false;
+    const uint32_t composto = ::Compoe(ultimo_, marca);
+    if (composto == 0) return false;
+    const size_t o = saida->size() - 1;
+    if (desvios->empty() || desvios->back().offset != o) {
+        Desvio d;
+        d.offset = o;
+        d.bytes = static_cast<uint32_t>(BytesUtf8De(static_cast<unsigned char>(saida->back())));
+        d.pontos = 1;
+        desvios->push_back(d);
+    }
+    Desvio& d = desvios->back();
+    d.bytes += static_cast<uint32_t>(bytes);
+    d.pontos += 1;
+    const int b = ByteDe(composto);
+    d.codigo = b < 0 ? composto : 0;
+    saida->back() = b >= 0 ? static_cast<char>(b) : kMarcaForaDoWindows1252;
+    ultimo_ = composto;
     return true;
 }
 

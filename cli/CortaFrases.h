@@ -18,3 +18,8 @@ struct Trecho {
 // sentences end; a stretch with no end in as many items as one review holds
 // is cut at a blank, into parts that one review takes whole.
 std::vector<Trecho> CortaFrases(Revisor& revisor, const LeitorTexto& leitor, size_t* consumido);
+
+// The same for a whole paragraph that waits in the reader, without the
+// review of its first sentence inside it that CortaFrases makes: each of
+// its sentences gets a review of its own after.
+std::vector<Trecho> CortaParagrafo(Revisor& revisor, const LeitorTexto& leitor, size_t* consumido);

@@ -11,6 +11,7 @@ struct ItemTraco {
     std::string leituras;   // a word's readings line; empty for other items
     bool palavra = false;   // a word: its trace has a readings line
     bool delimitador = false;
+    bool alheia = false;    // a word with a letter the library could not be given, its fragments joined
     long inicio = -1;       // offset in the reviewed text; -1 when not found
 };
 

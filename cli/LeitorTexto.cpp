@@ -1,6 +1,8 @@
 // Reading an input by paragraphs: a paragraph ends at a line of blanks.
 #include "LeitorTexto.h"
 
+#include "Razoes.h"
+
 #include <unistd.h>
 
 #include <cerrno>
@@ -21,22 +23,20 @@ size_t FimParagrafo(const std::string& t, bool fimEntrada) {
     return std::string::npos;
 }
 
-Lugar Avanca(Lugar l, const char* de, const char* ate) {
-    for (const char* p = de; p < ate; ++p) {
-        if (*p == '\n') {
-            ++l.linha;
-            l.coluna = 1;
-        } else {
-            ++l.coluna;
-        }
-    }
-    return l;
-}
-
 }  // namespace
 
 LeitorTexto::LeitorTexto(const std::string& utf8) : fimEntrada_(true) {
-    if (!utf8_.Acrescenta(utf8.data(), utf8.size(), &texto_) || !utf8_.Termina()) erro_ = "o texto não é UTF-8 válido";
+    if (!utf8_.Acrescenta(utf8.data(), utf8.size(), &texto_, &desvios_) || !utf8_.Termina())
+        FalhaEm("utf8_invalido", "o texto não é UTF-8 válido");
+}
+
+// The place is where the text read stops: past what was left out.
+void LeitorTexto::FalhaEm(const char* especie, const std::string& mensagem) {
+    especieErro_ = especie;
+    lugarErro_ = Avanca(inicio_, texto_, 0, texto_.size(), desvios_);
+    lugarErro_.coluna += utf8_.PontosDeixados();
+    lugarErro_.byte = utf8_.Lidos();
+    erro_ = mensagem;
 }
 
 // A fault ends the input where it stands: what came before it is reviewed.
@@ -45,14 +45,14 @@ void LeitorTexto::Le() {
     ssize_t n;
     do n = read(fd_, bloco, sizeof bloco);
     while (n < 0 && errno == EINTR);
-    if (n <= 0 || !utf8_.Acrescenta(bloco, static_cast<size_t>(n), &texto_)) fimEntrada_ = true;
+    if (n <= 0 || !utf8_.Acrescenta(bloco, static_cast<size_t>(n), &texto_, &desvios_)) fimEntrada_ = true;
     if (n < 0) {
-        erro_ = std::string("erro de leitura: ") + std::strerror(errno);
+        FalhaEm("leitura", "erro de leitura: " + RazaoSistema(errno));
     } else if (n > 0 && fimEntrada_) {
-        Lugar l = Avanca(inicio_, texto_.data(), texto_.data() + texto_.size());
-        erro_ = "o texto não é UTF-8 válido (linha " + std::to_string(l.linha) + ", coluna " + std::to_string(l.coluna) + ")";
+        FalhaEm("utf8_invalido", "o texto não é UTF-8 válido");
+        erro_ += " (linha " + std::to_string(lugarErro_.linha) + ", coluna " + std::to_string(lugarErro_.coluna) + ")";
     } else if (n == 0 && !utf8_.Termina()) {
-        erro_ = "o texto não é UTF-8 válido (no fim)";
+        FalhaEm("utf8_invalido", "o texto não é UTF-8 válido (no fim)");
     }
 }
 
@@ -62,10 +62,11 @@ void LeitorTexto::AchaFim() {
     fim_ = f != std::string::npos ? f : texto_.size();
 }
 
-LeitorTexto LeitorTexto::DeParagrafo(const std::string& cp1252, Lugar inicio) {
+LeitorTexto LeitorTexto::DeParagrafo(const std::string& cp1252, const Desvios& desvios, Lugar inicio) {
     LeitorTexto l(-1);
     l.fimEntrada_ = true;
     l.texto_ = cp1252;
+    l.desvios_ = desvios;
     l.inicio_ = l.lugarCursor_ = inicio;
     return l;
 }
@@ -85,8 +86,9 @@ bool LeitorTexto::Prepara() {
 }
 
 void LeitorTexto::Consome(size_t n) {
-    inicio_ = Avanca(inicio_, texto_.data(), texto_.data() + n);
+    inicio_ = Avanca(inicio_, texto_, 0, n, desvios_);
     texto_.erase(0, n);
+    ConsomeDesvios(&desvios_, n);
     fim_ = fim_ > n ? fim_ - n : 0;
     cursor_ = 0;
     lugarCursor_ = inicio_;
@@ -97,7 +99,7 @@ Lugar LeitorTexto::LugarDe(size_t o) {
         cursor_ = 0;
         lugarCursor_ = inicio_;
     }
-    lugarCursor_ = Avanca(lugarCursor_, texto_.data() + cursor_, texto_.data() + o);
+    lugarCursor_ = Avanca(lugarCursor_, texto_, cursor_, o, desvios_);
     cursor_ = o;
     return lugarCursor_;
 }

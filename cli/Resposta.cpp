@@ -1,74 +1,29 @@
-// A sentence's answer: its review, the words without a reading with their
-// suggestions, the review's own suggestion; short or as JSON lines.
+// A sentence's answer in each format: its result, its findings (the words
+// without a reading with their suggestions, the review's own suggestion),
+// and the totals line.
 #include "Resposta.h"
 
 #include <cstdio>
 
 #include "cotejo.h"
 #include "Conversao.h"
-#include "CortaFrases.h"
-#include "ItensTraco.h"
-#include "Sugestoes.h"
 
 namespace {
-
-constexpr size_t kSugestoesPorPalavra = 5;
-
-Lugar LugarEm(const Trabalho& f, size_t o) {
-    size_t k = 0;
-    while (k < f.quebras.size() && f.quebras[k] < o) ++k;
-    if (k == 0) return {f.inicio.linha, f.inicio.coluna + o};
-    return {f.inicio.linha + k, o - f.quebras[k - 1]};
-}
-
-// The words that the review's suggestion joins: a run of items that are
-// words and hyphens whose words, put together, are the suggestion. Its
-// offsets in the reviewed text; false when there is no such run.
-bool AchaPalavraSugerida(const std::vector<ItemTraco>& itens, const std::string& sugestao, size_t* de, size_t* ate) {
-    for (size_t i = 0; i < itens.size(); ++i) {
-        if (!itens[i].palavra || itens[i].inicio < 0) continue;
-        std::string junta;
-        for (size_t j = i; j < itens.size() && itens[j].inicio >= 0; j += 2) {
-            if (!itens[j].palavra) break;
-            junta += itens[j].texto;
-            if (j > i && ListaContem({junta}, sugestao)) {
-                *de = static_cast<size_t>(itens[i].inicio);
-                *ate = static_cast<size_t>(itens[j].inicio) + itens[j].texto.size();
-                return true;
-            }
-            if (j + 1 >= itens.size() || itens[j + 1].texto != "-") break;
-        }
-    }
-    return false;
-}
-
-std::vector<Desconhecida> Desconhecidas(const std::vector<ItemTraco>& itens, const Trabalho& f, Lugar lugarFrase,
-                                        int fatia, ListaSugestoes& buffer) {
-    std::vector<Desconhecida> lista;
-    for (const ItemTraco& item : itens) {
-        if (!SemLeitura(item) || item.texto.find(' ') != std::string::npos) continue;
-        if (ListaDescr* leituras = VorMostraCategoria(item.texto.c_str())) {
-            VorLiberaCategoria(leituras);
-            continue;
-        }
-        std::vector<std::string> sugestoes = Sugestoes(item.texto, 2, fatia, buffer);
-        if (ListaContem(sugestoes, item.texto)) continue;  // a word list of the slot holds it
-        if (sugestoes.size() > kSugestoesPorPalavra) sugestoes.resize(kSugestoesPorPalavra);
-        Lugar l = item.inicio >= 0 ? LugarEm(f, static_cast<size_t>(item.inicio)) : lugarFrase;
-        lista.push_back({item.texto, l, std::move(sugestoes)});
-    }
-    return lista;
-}
 
 std::string Plural(uint64_t n, const char* um, const char* varios) {
     return std::to_string(n) + " " + (n == 1 ? um : varios);
 }
 
+// What the review's result means for the writer.
 std::string Resultado(int r) {
-    if (r == VOR_REVISAO_FALHOU) return "a revisão não pôde ser feita (100)";
-    if (r == 0) return "nenhuma análise completa";
-    return Plural(static_cast<uint64_t>(r), "análise completa", "análises completas");
+    if (r == VOR_REVISAO_FALHOU) return "não revisada: a revisão não pôde ser feita (resultado 100)";
+    if (r == 0)
+        return "não confirmada pela gramática: talvez um erro de concordância, talvez uma construção que ela não cobre";
+    return "confirmada pela gramática (" + Plural(static_cast<uint64_t>(r), "análise completa", "análises completas") + ")";
 }
+
+const char kCortada[] = "; revisão cortada no limite da busca: a gramática não viu todas as leituras da frase";
+const char kPropoe[] = "  a revisão propõe escrever: ";
 
 std::string Json(const std::string& utf8) {
     std::string s = "\"";
@@ -87,37 +42,79 @@ std::string Json(const std::string& utf8) {
     return s + "\"";
 }
 
-std::string JsonLugar(const Rotulo& f, const Lugar& l) {
-    return "\"arquivo\":" + (f.temArquivo ? Json(f.arquivo) : std::string("null")) + ",\"frase\":" +
-           std::to_string(f.numero) + ",\"linha\":" + std::to_string(l.linha) + ",\"coluna\":" + std::to_string(l.coluna);
+// The version of the JSON answer, which a reader checks in its first line:
+// 2 has the ranges, the byte offsets and the errors.
+constexpr int kVersaoJson = 2;
+
+std::string JsonArquivo(const Rotulo& f) { return f.temArquivo ? Json(Utf8Valido(f.arquivo)) : std::string("null"); }
+
+// A range: the place of its first character and the place past its last.
+std::string JsonLugar(const Rotulo& f, const Lugar& l, const Lugar& fim) {
+    auto n = [](uint64_t v) { return std::to_string(v); };
+    return "\"arquivo\":" + JsonArquivo(f) + ",\"frase\":" + n(f.numero) + ",\"linha\":" + n(l.linha) +
+           ",\"coluna\":" + n(l.coluna) + ",\"linha_fim\":" + n(fim.linha) + ",\"coluna_fim\":" + n(fim.coluna) +
+           ",\"byte_inicio\":" + n(l.byte) + ",\"byte_fim\":" + n(fim.byte);
 }
 
-std::string JsonAchado(const Rotulo& f, const Lugar& l, const char* especie, const std::string* palavra,
-                       const std::vector<std::string>& sugestoes) {
-    std::string s = "{\"tipo\":\"achado\"," + JsonLugar(f, l) + ",\"especie\":\"" + especie + "\",\"palavra\":" +
-                    (palavra ? Json(*palavra) : std::string("null")) + ",\"sugestoes\":[";
-    for (size_t i = 0; i < sugestoes.size(); ++i) s += (i ? "," : "") + Json(sugestoes[i]);
-    return s + "]}\n";
+// One finding, as the JSON and the line answers write it.
+struct Achado {
+    Especie especie;
+    Lugar inicio, fim;
+    bool temPalavra;
+    std::string palavra;                 // UTF-8
+    std::vector<std::string> sugestoes;  // UTF-8
+};
+
+std::vector<Achado> Achados(const Analise& a) {
+    auto mostra = [&](const std::string& cp) { return ParaUtf8(cp, a.substituto); };
+    std::vector<Achado> lista;
+    if (a.resultado == 0 || a.resultado == VOR_REVISAO_FALHOU)
+        lista.push_back({Especie::FraseSemAnalise, a.lugar, a.fim, false, "", {}});
+    if (a.interrompida) lista.push_back({Especie::BuscaInterrompida, a.lugar, a.fim, false, "", {}});
+    for (const Desconhecida& d : a.desconhecidas) {
+        Achado x{d.especie, d.lugar, d.fim, true, d.escrita.empty() ? mostra(d.palavra) : d.escrita, {}};
+        for (const std::string& s : d.sugestoes) x.sugestoes.push_back(mostra(s));
+        lista.push_back(std::move(x));
+    }
+    if (!a.sugestao.empty())
+        lista.push_back({Especie::SugestaoDaRevisao, a.lugarSugestao, a.fimSugestao, !a.palavraSugerida.empty(),
+                         mostra(a.palavraSugerida), {mostra(a.sugestao)}});
+    return lista;
 }
 
 std::string FormataJson(const Rotulo& f, const Analise& a) {
-    const Analise& r = a;
-    auto mostra = [&](const std::string& cp) { return ParaUtf8(cp, r.substituto); };
-    std::string s = "{\"tipo\":\"frase\"," + JsonLugar(f, a.lugar) + ",\"resultado\":" + std::to_string(r.resultado) +
-                    ",\"busca_interrompida\":" + (a.interrompida ? "true" : "false") +
+    std::string s = "{\"tipo\":\"frase\"," + JsonLugar(f, a.lugar, a.fim) + ",\"resultado\":" +
+                    std::to_string(a.resultado) + ",\"busca_interrompida\":" + (a.interrompida ? "true" : "false") +
                     ",\"cortada\":" + (a.cortada ? "true" : "false") + "}\n";
-    if (r.resultado == 0 || r.resultado == VOR_REVISAO_FALHOU) s += JsonAchado(f, a.lugar, "frase_sem_analise", nullptr, {});
-    if (a.interrompida) s += JsonAchado(f, a.lugar, "busca_interrompida", nullptr, {});
-    for (const Desconhecida& d : a.desconhecidas) {
-        std::vector<std::string> sugestoes;
-        for (const std::string& x : d.sugestoes) sugestoes.push_back(mostra(x));
-        const std::string palavra = mostra(d.palavra);
-        s += JsonAchado(f, d.lugar, "palavra_sem_leitura", &palavra, sugestoes);
+    for (const Achado& x : Achados(a)) {
+        s += "{\"tipo\":\"achado\"," + JsonLugar(f, x.inicio, x.fim) + ",\"especie\":\"" + NomesDe(x.especie).json +
+             "\",\"palavra\":" + (x.temPalavra ? Json(x.palavra) : std::string("null")) + ",\"sugestoes\":[";
+        for (size_t i = 0; i < x.sugestoes.size(); ++i) s += (i ? "," : "") + Json(x.sugestoes[i]);
+        s += "]}\n";
     }
-    if (!r.sugestao.empty()) {
-        const std::string palavra = mostra(a.palavraSugerida);
-        s += JsonAchado(f, a.lugarSugestao, "sugestao_da_revisao", a.palavraSugerida.empty() ? nullptr : &palavra,
-                        {mostra(r.sugestao)});
+    return s;
+}
+
+std::string FormataErroJson(const Rotulo& f, const Analise& a) {
+    auto n = [&](uint64_t v) { return a.erroComLugar ? std::to_string(v) : std::string("null"); };
+    return "{\"tipo\":\"erro\",\"arquivo\":" + JsonArquivo(f) + ",\"linha\":" + n(a.lugar.linha) +
+           ",\"coluna\":" + n(a.lugar.coluna) + ",\"byte\":" + n(a.lugar.byte) + ",\"especie\":" +
+           Json(a.especieErro) + ",\"mensagem\":" + Json(a.erro) + "}\n";
+}
+
+// FILE:LINE:COLUMN: KIND[: WORD][; sugestões: ...], one line per finding.
+std::string FormataLinhas(const Rotulo& f, const Analise& a) {
+    const std::string nome = f.temArquivo ? f.arquivo : "-t " + std::to_string(f.texto);
+    std::string s;
+    for (const Achado& x : Achados(a)) {
+        s += nome + ":" + std::to_string(x.inicio.linha) + ":" + std::to_string(x.inicio.coluna) + ": " +
+             NomesDe(x.especie).texto;
+        if (x.temPalavra) s += ": " + x.palavra;
+        if (x.temPalavra || !x.sugestoes.empty()) {
+            if (x.sugestoes.empty()) s += "; sem sugestões";
+            for (size_t i = 0; i < x.sugestoes.size(); ++i) s += (i ? ", " : "; sugestões: ") + x.sugestoes[i];
+        }
+        s += "\n";
     }
     return s;
 }
@@ -127,15 +124,16 @@ std::string FormataCurto(const Rotulo& f, const Analise& a, bool completo) {
     auto mostra = [&](const std::string& cp) { return ParaUtf8(cp, r.substituto); };
     auto lugar = [](const Lugar& l) { return std::to_string(l.linha) + ":" + std::to_string(l.coluna); };
     std::string s = (f.mostraArquivo ? f.arquivo + ": " : std::string()) + "frase " + std::to_string(f.numero) + " (" +
-                    lugar(a.lugar) + "): " + Resultado(r.resultado) + (a.interrompida ? ", busca interrompida" : "") +
+                    lugar(a.lugar) + "): " + Resultado(r.resultado) + (a.interrompida ? kCortada : "") +
                     (a.cortada ? ", continua na frase seguinte" : "") + "\n";
     for (const Desconhecida& d : a.desconhecidas) {
-        s += "  desconhecida: " + mostra(d.palavra) + " (" + lugar(d.lugar) + ")";
+        s += std::string("  ") + NomesDe(d.especie).texto + ": " + (d.escrita.empty() ? mostra(d.palavra) : d.escrita) +
+             " (" + lugar(d.lugar) + ")";
         if (d.sugestoes.empty()) s += "; sem sugestões";
         for (size_t i = 0; i < d.sugestoes.size(); ++i) s += (i ? ", " : "; sugestões: ") + mostra(d.sugestoes[i]);
         s += "\n";
     }
-    if (!r.sugestao.empty()) s += "  sugestão da revisão: " + mostra(r.sugestao) + "\n";
+    if (!r.sugestao.empty()) s += kPropoe + mostra(r.sugestao) + "\n";
     if (completo)
         for (char c : mostra(r.traco))
             if (c != '\r') s.push_back(c);
@@ -152,82 +150,51 @@ void Contas::Soma(const Contas& c) {
     interrompidas += c.interrompidas;
 }
 
-namespace {
-
-Analise Analisa(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, const Trabalho& f) {
-    const Revisao& r = revisor.Revisa(f.texto);
-    std::vector<ItemTraco> itens = LeItens(r.traco);
-    Alinha(r.texto, &itens);
-    size_t primeiro = 0;
-    while (primeiro < f.texto.size() && EhBrancoTexto(f.texto[primeiro])) ++primeiro;
-    Analise a;
-    a.lugar = LugarEm(f, primeiro);
-    a.resultado = r.resultado;
-    a.interrompida = BuscaInterrompida(r.traco);
-    a.cortada = f.cortada;
-    a.substituto = r.substituto;
-    a.desconhecidas = Desconhecidas(itens, f, a.lugar, op.fatia, sessao.Sugestoes());
-    a.sugestao = r.sugestao;
-    a.lugarSugestao = a.lugar;
-    size_t de = 0, ate = 0;
-    if (!r.sugestao.empty() && AchaPalavraSugerida(itens, r.sugestao, &de, &ate)) {
-        a.palavraSugerida = r.texto.substr(de, ate - de);
-        a.lugarSugestao = LugarEm(f, de);
-    }
-    if (op.guardaTraco || op.completo) a.traco = r.traco;
-    return a;
-}
-
-}  // namespace
-
-Trabalho FraseDe(LeitorTexto& leitor, const Trecho& t) {
-    Trabalho f;
-    f.texto = leitor.Texto().substr(t.inicio, t.fim - t.inicio);
-    for (size_t i = 0; i < f.texto.size(); ++i) {
-        if (f.texto[i] != '\n') continue;
-        f.texto[i] = ' ';
-        f.quebras.push_back(static_cast<uint32_t>(i));
-    }
-    f.inicio = leitor.LugarDe(t.inicio);
-    f.cortada = t.cortado;
-    return f;
-}
-
-std::vector<Analise> Processa(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, const Trabalho& t) {
-    if (!t.paragrafo) return {Analisa(revisor, sessao, op, t)};
-    std::vector<Analise> analises;
-    LeitorTexto leitor = LeitorTexto::DeParagrafo(t.texto, t.inicio);
-    while (leitor.Prepara()) {
-        size_t consumido = 0;
-        for (const Trecho& trecho : CortaFrases(revisor, leitor, &consumido))
-            analises.push_back(Analisa(revisor, sessao, op, FraseDe(leitor, trecho)));
-        leitor.Consome(consumido);
-    }
-    return analises;
-}
-
 std::string Formata(const Analise& a, const Rotulo& r, const OpcoesResposta& op) {
-    return op.formato == Formato::Json ? FormataJson(r, a) : FormataCurto(r, a, op.completo);
+    // An input's failure is also told on standard error, where the short and
+    // the line answers leave it.
+    if (!a.erro.empty()) return op.formato == Formato::Json ? FormataErroJson(r, a) : "";
+    if (op.formato == Formato::Json) return FormataJson(r, a);
+    return op.formato == Formato::Linhas ? FormataLinhas(r, a) : FormataCurto(r, a, op.completo);
+}
+
+const NomesEspecie& NomesDe(Especie e) {
+    static const NomesEspecie kNomes[] = {
+        {"palavra_sem_leitura", "desconhecida"},
+        {"palavra_rejeitada", "rejeitada"},
+        {"frase_sem_analise", "frase sem análise completa"},
+        {"busca_interrompida", "busca interrompida"},
+        {"sugestao_da_revisao", "sugestão da revisão"},
+    };
+    return kNomes[static_cast<size_t>(e)];
+}
+
+std::string FormataInicio(Formato formato) {
+    if (formato != Formato::Json) return "";
+    return "{\"tipo\":\"formato\",\"versao\":" + std::to_string(kVersaoJson) + "}\n";
 }
 
 Contas ContasDe(const Analise& a) {
     Contas c;
     c.frases = 1;
     c.semAnalise = a.resultado == 0 || a.resultado == VOR_REVISAO_FALHOU;
-    c.desconhecidas = a.desconhecidas.size();
+    for (const Desconhecida& d : a.desconhecidas) c.desconhecidas += d.especie == Especie::PalavraSemLeitura;
     c.sugestoesRevisao = !a.sugestao.empty();
     c.interrompidas = a.interrompida;
     return c;
 }
 
 std::string FormataTotal(const Contas& c, Formato formato) {
+    if (formato == Formato::Linhas) return "";  // every line a finding
     if (formato == Formato::Json)
         return "{\"tipo\":\"total\",\"frases\":" + std::to_string(c.frases) + ",\"sem_analise\":" +
                std::to_string(c.semAnalise) + ",\"desconhecidas\":" + std::to_string(c.desconhecidas) +
                ",\"sugestoes_da_revisao\":" + std::to_string(c.sugestoesRevisao) +
                ",\"buscas_interrompidas\":" + std::to_string(c.interrompidas) + "}\n";
-    return "total: " + Plural(c.frases, "frase", "frases") + ", " + std::to_string(c.semAnalise) +
-           " sem análise completa, " + Plural(c.desconhecidas, "palavra desconhecida", "palavras desconhecidas") + ", " +
-           Plural(c.sugestoesRevisao, "sugestão da revisão", "sugestões da revisão") + ", " +
-           Plural(c.interrompidas, "busca interrompida", "buscas interrompidas") + "\n";
+    return "total: " + Plural(c.frases, "frase", "frases") + ", " +
+           Plural(c.frases - c.semAnalise, "confirmada pela gramática", "confirmadas pela gramática") + ", " +
+           Plural(c.semAnalise, "não confirmada", "não confirmadas") + " (o que não quer dizer erro), " +
+           Plural(c.desconhecidas, "palavra desconhecida", "palavras desconhecidas") + ", " +
+           Plural(c.sugestoesRevisao, "grafia proposta pela revisão", "grafias propostas pela revisão") + ", " +
+           Plural(c.interrompidas, "revisão cortada", "revisões cortadas") + "\n";
 }

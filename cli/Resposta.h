@@ -1,43 +1,20 @@
-// What `revisar` hands to a review, what the review found, and the answer
-// printed: the same in the command's process and in a worker's.
+// The answer `revisar` prints for each sentence's findings, short, as JSON
+// lines or as one line a finding, and its first and last lines.
 #pragma once
 #include <cstdint>
 #include <string>
-#include <vector>
 
-#include "LeitorTexto.h"
-#include "Revisao.h"
+#include "Analise.h"
 
-enum class Formato { Curto, Json };
+enum class Formato { Curto, Json, Linhas };
 
-// What a worker is given: a whole paragraph, which it cuts into sentences
-// itself, or one sentence of a paragraph too long to be given whole.
-struct Trabalho {
-    bool paragrafo = false;
-    std::string texto;   // Windows-1252; a paragraph's as read, a sentence's with its line feeds as blanks
-    Lugar inicio;        // of texto[0]
-    std::vector<uint32_t> quebras;  // a sentence's: offsets in texto of the line feeds it had
-    bool cortada = false;  // a sentence cut before any sentence end: it goes on in the next
+// Each format writes a kind of finding by its names here: a new kind is
+// one more value of Especie and one more line in NomesDe.
+struct NomesEspecie {
+    const char* json;   // the JSON answer's "especie"
+    const char* texto;  // the short answer's and the line answer's
 };
-
-struct Desconhecida {
-    std::string palavra;  // Windows-1252, as the library got it
-    Lugar lugar;
-    std::vector<std::string> sugestoes;
-};
-
-// What the review of one sentence found; its number and its input's name
-// are the printer's.
-struct Analise {
-    Lugar lugar;
-    int resultado = 0;
-    bool interrompida = false, cortada = false;
-    int substituto = -1;
-    std::vector<Desconhecida> desconhecidas;
-    std::string sugestao, palavraSugerida;  // the review's suggestion and the words it joins
-    Lugar lugarSugestao;
-    std::string traco;  // kept for --traco and --completo
-};
+const NomesEspecie& NomesDe(Especie e);
 
 // How a sentence is named in its answer.
 struct Rotulo {
@@ -45,6 +22,7 @@ struct Rotulo {
     bool temArquivo = false;  // false for a text given by --texto
     bool mostraArquivo = false;
     uint64_t numero = 0;      // in its input, from 1
+    uint64_t texto = 0;       // a text given by --texto: its number, from 1
 };
 
 struct Contas {
@@ -55,21 +33,13 @@ struct Contas {
 struct OpcoesResposta {
     Formato formato = Formato::Curto;
     bool completo = false;  // the trace after the answer
-    bool guardaTraco = false;
-    int fatia = 0;
 };
-
-struct Trecho;
-class LeitorTexto;
-// The sentence of a reader's stretch, as a review takes it.
-Trabalho FraseDe(LeitorTexto& leitor, const Trecho& t);
-
-// The analyses of the sentences of one work, in order.
-std::vector<Analise> Processa(Revisor& revisor, Sessao& sessao, const OpcoesResposta& op, const Trabalho& t);
 
 // The answer printed for one sentence, UTF-8.
 std::string Formata(const Analise& a, const Rotulo& r, const OpcoesResposta& op);
 Contas ContasDe(const Analise& a);
 
+// The first line, before any answer: the JSON format's version.
+std::string FormataInicio(Formato formato);
 // The last line: the totals of every input.
 std::string FormataTotal(const Contas& c, Formato formato);

@@ -14,6 +14,8 @@
 #include <iostream>
 
 #include "Conversao.h"
+#include "Frequencias.h"
+#include "Razoes.h"
 
 int Falha(const std::string& mensagem) {
     std::cerr << "cotejo: " << mensagem << "\n";
@@ -108,7 +110,7 @@ bool AbreListas(const Opcoes& op) {
             if (!ParaWindows1252(c, &cp)) return Recusa(std::string("caminho inválido: ") + c);
             if (!RecusaSeNaoComum(c, l.nome)) return false;
             int r = l.usuario ? VorAbrirDicUsu(cp.c_str(), op.fatia, op.numero) : VorAbrirDicRej(cp.c_str(), op.fatia);
-            if (r != VOR_OK) return Recusa(std::string(l.nome) + " " + c + " não abriu (código " + std::to_string(r) + ")");
+            if (r != VOR_OK) return Recusa(std::string(l.nome) + " " + c + " não abriu: " + RazaoLista(r));
         }
     }
     return true;
@@ -168,9 +170,10 @@ Leitura LeOpcoes(int argc, char** argv, unsigned aceitas, Opcoes* op) {
             if (!LeInteiro(optarg, 1, 256, &op->processos)) return Erro("-j pede um número de 1 a 256");
             break;
         case kFormato:
-            if (std::strcmp(optarg, "json") != 0 && std::strcmp(optarg, "curto") != 0)
-                return Erro("--formato pede curto ou json");
             op->json = std::strcmp(optarg, "json") == 0;
+            op->linhas = std::strcmp(optarg, "linhas") == 0;
+            if (!op->json && !op->linhas && std::strcmp(optarg, "curto") != 0)
+                return Erro("--formato pede curto, json ou linhas");
             break;
         case ':': return Erro(std::string("a opção ") + argv[optind - 1] + " pede um valor");
         default: {
@@ -192,7 +195,7 @@ bool RecusaSeNaoComum(const std::string& caminho, const char* oque) {
 
 bool Sessao::Inicia(const Opcoes& op) {
     traco_ = ArquivoSemNome();
-    if (traco_ < 0) return Recusa(std::string("não foi possível criar o arquivo de traço: ") + std::strerror(errno));
+    if (traco_ < 0) return Recusa("não foi possível criar o arquivo de traço: " + RazaoSistema(errno));
     const std::string caminho = "/proc/self/fd/" + std::to_string(traco_);
     int teste = open(caminho.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
     if (teste < 0) return Recusa("o arquivo de traço não se abre por " + caminho + " (/proc montado?)");
@@ -221,7 +224,8 @@ bool Sessao::Inicia(const Opcoes& op) {
     std::string lexicoCp;
     if (!ParaWindows1252(lexico, &lexicoCp)) return Recusa("caminho do léxico inválido: " + lexico);
     int r = VorAbrirDicBas(lexicoCp.c_str(), op.fatia);
-    if (r != VOR_OK) return Recusa("o léxico " + lexico + " não abriu (código " + std::to_string(r) + ")");
+    if (r != VOR_OK) return Recusa("o léxico " + lexico + " não abriu: " + RazaoLexico(r));
+    AbreFrequencias(lexico);
     return true;
 }
 

@@ -32,6 +32,7 @@ struct Opcoes {
     std::vector<std::string> textos;       // --texto
     int processos = 0;                     // -j; 0: one per processor
     bool json = false;                     // --formato json
+    bool linhas = false;                   // --formato linhas
     std::vector<std::string> argumentos;
 };
 

@@ -1,11 +1,15 @@
-// Suggestions: every find of the library, and the command's own one-letter
-// edits of a short word, nearest spelling first.
+// Suggestions: every find of the library, and the command's own: one-letter
+// edits of a short word, two words written as one, a letter out of place and
+// the frequent words near a word the library finds nothing useful for;
+// nearest spelling first, then the most frequent word.
 #include "Sugestoes.h"
 
 #include <algorithm>
 #include <cstring>
 
-#include "Categorias.h"
+#include "Distancia.h"
+#include "Frequencias.h"
+#include "cotejo.h"
 
 bool ListaContem(const std::vector<std::string>& sugestoes, const std::string& palavra);
 
@@ -28,51 +32,6 @@ unsigned char Minuscula(unsigned char c) {
     return c;
 }
 
-// The letter without its accent, in lower case.
-unsigned char SemAcento(unsigned char c) {
-    static const char kBase[] = "aaaaaaeceeeeiiiidnooooo/ouuuuyty";  // 0xE0 to 0xFF
-    c = Minuscula(c);
-    return c >= 0xE0 ? static_cast<unsigned char>(kBase[c - 0xE0]) : c;
-}
-
-// Letters a Brazilian writer swaps because they sound alike.
-bool SoamIgual(unsigned char a, unsigned char b) {
-    static const char* const kPares[] = {"sz", "sc", "gj", "xs", "xz", "ei", "ou", "lu"};
-    for (const char* par : kPares) {
-        unsigned char x = static_cast<unsigned char>(par[0]), y = static_cast<unsigned char>(par[1]);
-        if ((a == x && b == y) || (a == y && b == x)) return true;
-    }
-    return false;
-}
-
-// The cost of adding or dropping the letter at i: a silent h, or a letter
-// that doubles the one before it, costs half.
-int CustoLetra(const std::string& w, size_t i) {
-    unsigned char c = Minuscula(static_cast<unsigned char>(w[i]));
-    bool dobra = i > 0 && Minuscula(static_cast<unsigned char>(w[i - 1])) == c;
-    return c == 'h' || dobra ? 2 : 4;
-}
-
-// Edit distance in quarters of an edit: an accent costs 1, letters that
-// sound alike 2, any other change 4.
-int Distancia(const std::string& de, const std::string& para) {
-    std::vector<int> anterior(para.size() + 1), atual(para.size() + 1);
-    anterior[0] = 0;
-    for (size_t j = 1; j <= para.size(); ++j) anterior[j] = anterior[j - 1] + CustoLetra(para, j - 1);
-    for (size_t i = 1; i <= de.size(); ++i) {
-        atual[0] = anterior[0] + CustoLetra(de, i - 1);
-        for (size_t j = 1; j <= para.size(); ++j) {
-            unsigned char a = Minuscula(static_cast<unsigned char>(de[i - 1]));
-            unsigned char b = Minuscula(static_cast<unsigned char>(para[j - 1]));
-            int troca = a == b ? 0 : SemAcento(a) == SemAcento(b) ? 1 : SoamIgual(SemAcento(a), SemAcento(b)) ? 2 : 4;
-            atual[j] = std::min({anterior[j] + CustoLetra(de, i - 1), atual[j - 1] + CustoLetra(para, j - 1),
-                                 anterior[j - 1] + troca});
-        }
-        std::swap(anterior, atual);
-    }
-    return anterior[para.size()];
-}
-
 unsigned char Maiuscula(unsigned char c) {
     if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 0x20);
     return c;
@@ -91,21 +50,35 @@ std::string ComoModelo(std::string w, const std::string& modelo) {
 // or acronyms is no suggestion.
 bool TemLeituraDePalavra(const ListaDescr* leituras) {
     for (const Descritor* d = leituras; d; d = d->Proximo)
-        if (d->Categoria != kAbrev && d->Categoria != kSig && d->Categoria != kSig2) return true;
+        if (d->Categoria != VOR_CAT_ABREV && d->Categoria != VOR_CAT_SIG && d->Categoria != VOR_CAT_SIG2) return true;
     return false;
+}
+
+std::string Minusculas(const std::string& palavra) {
+    std::string w;
+    for (char c : palavra) w.push_back(static_cast<char>(Minuscula(static_cast<unsigned char>(c))));
+    return w;
+}
+
+// A word of the lexicon that is no abbreviation or acronym alone and that no
+// rejected list of the slot refuses (the word itself among the words that
+// sound like it).
+bool Aceita(const std::string& w, int fatia, ListaSugestoes& buffer) {
+    ListaDescr* leituras = VorMostraCategoria(w.c_str());
+    if (!leituras) return false;
+    const bool palavra = TemLeituraDePalavra(leituras);
+    VorLiberaCategoria(leituras);
+    return palavra && ListaContem(PedeSugestoes(w, 0, fatia, buffer), w);
 }
 
 // The library edits no word of fewer than five letters by substitution or
 // deletion ("seje" never gets "seja"): the command tries every one-letter
-// edit of such a word itself and keeps those that the lexicon holds and no
-// rejected list of the slot refuses (the word itself among the words that
-// sound like it), but for abbreviations and acronyms.
+// edit of such a word itself and keeps those it accepts.
 std::vector<std::string> EdicoesCurtas(const std::string& palavra, int fatia, ListaSugestoes& buffer) {
     static const char kLetras[] = "a\xE1\xE3\xE2\xE0" "bc\xE7" "de\xE9\xEA" "fghi\xED" "jklmno\xF3\xF5\xF4" "pqrstu\xFA\xFC" "vwxyz";
     std::vector<std::string> achadas;
     if (palavra.size() < 2 || palavra.size() > 4) return achadas;
-    std::string w;
-    for (char c : palavra) w.push_back(static_cast<char>(Minuscula(static_cast<unsigned char>(c))));
+    const std::string w = Minusculas(palavra);
     std::vector<std::string> edicoes;
     for (size_t i = 0; i <= w.size(); ++i) {
         for (const char* l = kLetras; *l; ++l) {
@@ -117,12 +90,92 @@ std::vector<std::string> EdicoesCurtas(const std::string& palavra, int fatia, Li
     }
     for (const std::string& e : edicoes) {
         if (e == w || e.empty() || std::find(achadas.begin(), achadas.end(), e) != achadas.end()) continue;
-        ListaDescr* leituras = VorMostraCategoria(e.c_str());
-        if (!leituras) continue;
-        const bool palavra = TemLeituraDePalavra(leituras);
-        VorLiberaCategoria(leituras);
-        if (palavra && ListaContem(PedeSugestoes(e, 0, fatia, buffer), e)) achadas.push_back(e);
+        // Asked in the word's case: a name is no suggestion for a word in lower case.
+        if (Aceita(ComoModelo(e, palavra), fatia, buffer)) achadas.push_back(e);
     }
+    for (std::string& a : achadas) a = ComoModelo(a, palavra);
+    return achadas;
+}
+
+// The categories of a word that another is written together with: "de
+// repente", "por isso", "com certeza".
+bool EhPalavraDeLigacao(const std::string& w) {
+    ListaDescr* leituras = VorMostraCategoria(w.c_str());
+    bool ligacao = false;
+    for (const Descritor* d = leituras; d; d = d->Proximo) {
+        const uint32_t c = d->Categoria;
+        ligacao = ligacao || c == VOR_CAT_PRE || c == VOR_CAT_ART || c == VOR_CAT_PRO || c == VOR_CAT_CON;
+    }
+    if (leituras) VorLiberaCategoria(leituras);
+    return ligacao;
+}
+
+bool TemPalavra(const std::string& w) {
+    ListaDescr* leituras = VorMostraCategoria(w.c_str());
+    if (!leituras) return false;
+    const bool palavra = TemLeituraDePalavra(leituras);
+    VorLiberaCategoria(leituras);
+    return palavra;
+}
+
+// A word of three letters or more written together with a preposition,
+// article, pronoun or conjunction before or after it; a
+// doubled r or s where they meet is the writer's mark of the sound of one.
+std::vector<std::string> Separadas(const std::string& palavra) {
+    std::vector<std::string> achadas;
+    const std::string w = Minusculas(palavra);
+    for (size_t k = 1; k + 1 < w.size(); ++k) {
+        const std::string a = w.substr(0, k);
+        if (k == 1 && a != "a" && a != "e" && a != "o" && a != "\xE0") continue;
+        for (std::string b : {w.substr(k), w.substr(k + 1)}) {
+            if (b.size() != w.size() - k && !(w[k] == w[k + 1] && (w[k] == 'r' || w[k] == 's'))) continue;
+            if (b.size() == 1 && b != "a" && b != "e" && b != "o") continue;
+            auto conteudo = [](const std::string& x) { return x.size() >= 3 && TemPalavra(x); };
+            if ((EhPalavraDeLigacao(a) && conteudo(b)) || (EhPalavraDeLigacao(b) && conteudo(a)))
+                achadas.push_back(ComoModelo(a + " " + b, palavra));
+        }
+    }
+    return achadas;
+}
+
+// Further, for a word the library finds no counted word a sound or an accent from: each
+// letter moved up to three places, and each word of the running text within
+// two edits. At most 210 lookups and one distance per counted word (13,230
+// for the pt-BR text, most refused by their letter counts, the others given
+// up past two edits): about 2.5 ms a word's whole suggestion.
+constexpr int kMaisLonge = 8;
+std::vector<std::string> MaisLonge(const std::string& palavra, int fatia, ListaSugestoes& buffer) {
+    const std::string w = Minusculas(palavra);
+    std::vector<std::string> achadas;
+    auto acrescenta = [&](const std::string& e) {
+        if (e != w && std::find(achadas.begin(), achadas.end(), e) == achadas.end() && Aceita(e, fatia, buffer))
+            achadas.push_back(e);
+    };
+    for (size_t i = 0; i < w.size(); ++i) {
+        for (size_t j = i >= 3 ? i - 3 : 0; j <= i + 3 && j < w.size(); ++j) {
+            if (j == i) continue;
+            std::string e = w.substr(0, i) + w.substr(i + 1);
+            e.insert(j, 1, w[i]);
+            acrescenta(e);
+        }
+    }
+    struct Perto {
+        const std::string* palavra;
+        int distancia;
+    };
+    std::vector<Perto> perto;
+    const PalavraMedida medida(w);
+    const std::vector<std::string>& frequentes = PalavrasFrequentes();
+    const std::vector<PalavraMedida>& medidas = PalavrasFrequentesMedidas();
+    for (size_t k = 0; k < frequentes.size(); ++k) {
+        const std::string& f = frequentes[k];
+        if (f.size() + 2 < w.size() || f.size() > w.size() + 2) continue;
+        const int d = Distancia(medida, medidas[k], kMaisLonge);
+        if (d <= kMaisLonge) perto.push_back({&f, d});
+    }
+    // The list is most frequent first: a stable sort keeps that at one distance.
+    std::stable_sort(perto.begin(), perto.end(), [](const Perto& a, const Perto& b) { return a.distancia < b.distancia; });
+    for (size_t i = 0; i < perto.size() && i < 10; ++i) acrescenta(*perto[i].palavra);
     for (std::string& a : achadas) a = ComoModelo(a, palavra);
     return achadas;
 }
@@ -133,21 +186,30 @@ std::vector<std::string> Sugestoes(const std::string& palavra, int modo, int fat
     struct Candidata {
         std::string palavra;
         int distancia;
+        uint32_t frequencia;
         bool soa;  // among the words that sound like it
     };
     std::vector<Candidata> todas;
     auto acrescenta = [&](std::vector<std::string> lista, bool soa) {
         for (std::string& s : lista) {
             auto igual = [&](const Candidata& c) { return c.palavra == s; };
-            if (std::none_of(todas.begin(), todas.end(), igual)) todas.push_back({s, Distancia(palavra, s), soa});
+            if (std::none_of(todas.begin(), todas.end(), igual)) todas.push_back({s, Distancia(palavra, s), Frequencia(s), soa});
         }
     };
     acrescenta(PedeSugestoes(palavra, 0, fatia, buffer), true);
     for (int m = 1; m <= modo; ++m) acrescenta(PedeSugestoes(palavra, m, fatia, buffer), false);
-    if (modo >= 1) acrescenta(EdicoesCurtas(palavra, fatia, buffer), false);
+    if (modo >= 1) {
+        acrescenta(EdicoesCurtas(palavra, fatia, buffer), false);
+        acrescenta(Separadas(palavra), false);
+        // Useful: a counted word no more than a sound or an accent away.
+        auto util = [](const Candidata& c) { return c.distancia <= 2 && c.frequencia > 0; };
+        if (std::none_of(todas.begin(), todas.end(), util)) acrescenta(MaisLonge(palavra, fatia, buffer), false);
+    }
     VorSetarSemelhantes(modo);
     std::stable_sort(todas.begin(), todas.end(), [](const Candidata& a, const Candidata& b) {
-        return a.distancia != b.distancia ? a.distancia < b.distancia : a.soa && !b.soa;
+        if (a.distancia != b.distancia) return a.distancia < b.distancia;
+        if (a.frequencia != b.frequencia) return a.frequencia > b.frequencia;
+        return a.soa && !b.soa;
     });
     std::vector<std::string> lista;
     for (Candidata& c : todas) lista.push_back(std::move(c.palavra));

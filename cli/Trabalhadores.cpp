@@ -14,6 +14,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Mensagens.h"
+#include "Razoes.h"
+
 namespace {
 
 // A worker holds at most this many sentences.
@@ -23,128 +26,6 @@ constexpr size_t kPorTrabalhador = 2;
 // its budget takes a hundred times the usual), and no more memory than this.
 constexpr size_t kMaxProntas = 4096;
 constexpr size_t kMaxBytesProntas = size_t(32) << 20;
-
-class Pacote {
-public:
-    void U64(uint64_t v) { dados_.append(reinterpret_cast<const char*>(&v), sizeof v); }
-    void Texto(const std::string& s) {
-        U64(s.size());
-        dados_ += s;
-    }
-    std::string Mensagem() const {
-        uint64_t n = dados_.size();
-        return std::string(reinterpret_cast<const char*>(&n), sizeof n) + dados_;
-    }
-
-private:
-    std::string dados_;
-};
-
-class Desempacota {
-public:
-    explicit Desempacota(const std::string& d) : d_(d) {}
-    uint64_t U64() {
-        uint64_t v = 0;
-        if (p_ + sizeof v <= d_.size()) std::memcpy(&v, d_.data() + p_, sizeof v);
-        p_ += sizeof v;
-        return v;
-    }
-    std::string Texto() {
-        uint64_t n = U64();
-        if (p_ > d_.size() || n > d_.size() - p_) return "";
-        std::string s = d_.substr(p_, n);
-        p_ += n;
-        return s;
-    }
-
-private:
-    const std::string& d_;
-    size_t p_ = 0;
-};
-
-void Empacota(Pacote& p, const Lugar& l) {
-    p.U64(l.linha);
-    p.U64(l.coluna);
-}
-
-Lugar DesempacotaLugar(Desempacota& u) {
-    Lugar l;
-    l.linha = u.U64();
-    l.coluna = u.U64();
-    return l;
-}
-
-std::string EmpacotaTrabalho(const Trabalho& t) {
-    Pacote p;
-    p.U64(t.paragrafo);
-    p.Texto(t.texto);
-    Empacota(p, t.inicio);
-    p.U64(t.quebras.size());
-    for (uint32_t q : t.quebras) p.U64(q);
-    p.U64(t.cortada);
-    return p.Mensagem();
-}
-
-Trabalho DesempacotaTrabalho(const std::string& d) {
-    Desempacota u(d);
-    Trabalho t;
-    t.paragrafo = u.U64();
-    t.texto = u.Texto();
-    t.inicio = DesempacotaLugar(u);
-    for (uint64_t n = u.U64(); n > 0 && n < d.size(); --n) t.quebras.push_back(static_cast<uint32_t>(u.U64()));
-    t.cortada = u.U64();
-    return t;
-}
-
-std::string EmpacotaAnalises(const Analises& analises) {
-    Pacote p;
-    p.U64(analises.size());
-    for (const Analise& a : analises) {
-        Empacota(p, a.lugar);
-        p.U64(static_cast<uint64_t>(a.resultado));
-        p.U64(a.interrompida);
-        p.U64(a.cortada);
-        p.U64(static_cast<uint64_t>(a.substituto + 1));
-        p.U64(a.desconhecidas.size());
-        for (const Desconhecida& d : a.desconhecidas) {
-            p.Texto(d.palavra);
-            Empacota(p, d.lugar);
-            p.U64(d.sugestoes.size());
-            for (const std::string& s : d.sugestoes) p.Texto(s);
-        }
-        p.Texto(a.sugestao);
-        p.Texto(a.palavraSugerida);
-        Empacota(p, a.lugarSugestao);
-        p.Texto(a.traco);
-    }
-    return p.Mensagem();
-}
-
-Analises DesempacotaAnalises(const std::string& d) {
-    Desempacota u(d);
-    Analises analises;
-    for (uint64_t n = u.U64(); n > 0 && n < d.size(); --n) {
-        Analise a;
-        a.lugar = DesempacotaLugar(u);
-        a.resultado = static_cast<int>(u.U64());
-        a.interrompida = u.U64();
-        a.cortada = u.U64();
-        a.substituto = static_cast<int>(u.U64()) - 1;
-        for (uint64_t k = u.U64(); k > 0 && k < d.size(); --k) {
-            Desconhecida x;
-            x.palavra = u.Texto();
-            x.lugar = DesempacotaLugar(u);
-            for (uint64_t j = u.U64(); j > 0 && j < d.size(); --j) x.sugestoes.push_back(u.Texto());
-            a.desconhecidas.push_back(std::move(x));
-        }
-        a.sugestao = u.Texto();
-        a.palavraSugerida = u.Texto();
-        a.lugarSugestao = DesempacotaLugar(u);
-        a.traco = u.Texto();
-        analises.push_back(std::move(a));
-    }
-    return analises;
-}
 
 bool LeExato(int fd, char* p, size_t n) {
     while (n > 0) {
@@ -173,6 +54,7 @@ class FilaLocal : public Fila {
 public:
     FilaLocal(Processa1 processa, Escreve escreve) : processa_(std::move(processa)), escreve_(std::move(escreve)) {}
     bool Envia(const Trabalho& f) override { return escreve_(processa_(f)); }
+    bool Anota(const Analises& a) override { return escreve_(a); }
     bool Termina() override { return true; }
 
 private:
@@ -207,6 +89,19 @@ public:
         return !falhou_;
     }
 
+    bool Anota(const Analises& a) override {
+        if (falhou_) return false;
+        if (enviadas_ == proxima_ && prontas_.empty()) {
+            ++enviadas_;
+            ++proxima_;
+            if (!escreve_(a)) falhou_ = true;
+            return !falhou_;
+        }
+        prontas_[enviadas_++] = {a, 0};
+        Bombeia(false);
+        return !falhou_;
+    }
+
     bool Termina() override {
         while (!falhou_ && (!espera_.empty() || emVoo_ > 0 || !prontas_.empty())) Bombeia(true);
         Encerra();
@@ -235,12 +130,12 @@ private:
         for (int i = 0; i < n_; ++i) {
             int par[2];
             if (socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, par) != 0)
-                return Falha(std::string("sem processos de trabalho: ") + std::strerror(errno));
+                return Falha("sem processos de trabalho: " + RazaoSistema(errno));
             pid_t pid = fork();
             if (pid < 0) {
                 close(par[0]);
                 close(par[1]);
-                return Falha(std::string("sem processos de trabalho: ") + std::strerror(errno));
+                return Falha("sem processos de trabalho: " + RazaoSistema(errno));
             }
             if (pid == 0) {
                 close(par[0]);
@@ -270,7 +165,7 @@ private:
     bool Recebe(Trabalhador& t) {
         char bloco[65536];
         ssize_t k = recv(t.fd, bloco, sizeof bloco, MSG_DONTWAIT);
-        if (k < 0) return errno == EAGAIN || errno == EINTR || Falha(std::string("um processo de trabalho falhou: ") + std::strerror(errno));
+        if (k < 0) return errno == EAGAIN || errno == EINTR || Falha("um processo de trabalho falhou: " + RazaoSistema(errno));
         if (k == 0) return Falha("um processo de trabalho terminou antes da hora");
         t.recebido.append(bloco, static_cast<size_t>(k));
         for (;;) {
@@ -289,7 +184,7 @@ private:
 
     bool EnviaParte(Trabalhador& t) {
         ssize_t k = send(t.fd, t.envio.data(), t.envio.size(), MSG_DONTWAIT | MSG_NOSIGNAL);
-        if (k < 0) return errno == EAGAIN || errno == EINTR || Falha(std::string("um processo de trabalho falhou: ") + std::strerror(errno));
+        if (k < 0) return errno == EAGAIN || errno == EINTR || Falha("um processo de trabalho falhou: " + RazaoSistema(errno));
         t.envio.erase(0, static_cast<size_t>(k));
         return true;
     }
@@ -301,7 +196,7 @@ private:
             fds.push_back({t.fd, static_cast<short>(POLLIN | (t.envio.empty() ? 0 : POLLOUT)), 0});
         const bool nadaAEsperar = emVoo_ == 0;
         int r = nadaAEsperar ? 0 : poll(fds.data(), fds.size(), espera ? -1 : 0);
-        if (r < 0 && errno != EINTR) Falha(std::string("poll: ") + std::strerror(errno));
+        if (r < 0 && errno != EINTR) Falha("poll: " + RazaoSistema(errno));
         for (size_t i = 0; r > 0 && i < fds.size() && !falhou_; ++i) {
             if (fds[i].revents & POLLOUT) EnviaParte(trabalhadores_[i]);
             if (fds[i].revents & (POLLIN | POLLHUP | POLLERR)) Recebe(trabalhadores_[i]);

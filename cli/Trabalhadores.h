@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "Resposta.h"
+#include "Analise.h"
+#include "Sessao.h"
 
 // Takes the analyses of each work in order; false stops the work
 // (a write failed).
-using Analises = std::vector<Analise>;
 using Escreve = std::function<bool(const Analises&)>;
 using Processa1 = std::function<Analises(const Trabalho&)>;
 
@@ -23,6 +23,8 @@ public:
     // False when the work has stopped: an answer could not be written, or
     // a worker failed (the message is printed).
     virtual bool Envia(const Trabalho& t) = 0;
+    // Analyses already made, printed in their turn after the work sent before.
+    virtual bool Anota(const Analises& a) = 0;
     // Waits for every answer.
     virtual bool Termina() = 0;
 };

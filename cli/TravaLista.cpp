@@ -6,27 +6,47 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kAbertura = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
+
+bool Cria(const std::string& caminho) {
+    const int fd = ::open(caminho.c_str(), O_RDONLY | O_CREAT | kAbertura, 0666);
+    if (fd < 0) return false;
+    ::close(fd);
+    return true;
+}
+
+bool Falha(int fd) {
+    const int erro = errno;
+    ::close(fd);
+    errno = erro;
+    return false;
+}
+
+}  // namespace
 
 TravaLista::~TravaLista() {
     if (fd_ >= 0) ::close(fd_);  // the lock goes with the descriptor
 }
 
 bool TravaLista::Trava(const std::string& caminho) {
+    char real[PATH_MAX];
+    if (!Cria(caminho) || !::realpath(caminho.c_str(), real)) return false;
+    const std::string trava = std::string(real) + ".trava";
     for (;;) {
-        const int fd = ::open(caminho.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC | O_NOCTTY | O_NONBLOCK, 0666);
+        const int fd = ::open(trava.c_str(), O_RDONLY | O_CREAT | kAbertura, 0666);
         if (fd < 0) return false;
         int r;
         while ((r = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
         }
         struct stat aberto, agora;
-        if (r != 0 || ::fstat(fd, &aberto) != 0) {
-            const int erro = errno;
-            ::close(fd);
-            errno = erro;
-            return false;
-        }
-        // Still the file at the path: no save replaced it while we waited.
-        if (::stat(caminho.c_str(), &agora) == 0 && agora.st_dev == aberto.st_dev && agora.st_ino == aberto.st_ino) {
+        if (r != 0 || ::fstat(fd, &aberto) != 0) return Falha(fd);
+        // Still the lock file at its path: nobody removed it while we waited.
+        if (::stat(trava.c_str(), &agora) == 0 && agora.st_dev == aberto.st_dev && agora.st_ino == aberto.st_ino) {
             fd_ = fd;
             return true;
         }

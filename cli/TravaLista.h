@@ -1,8 +1,9 @@
 // The advisory lock a command holds on a word list for its whole
 // read-add-save, so that two commands adding to one list at once both keep
 // their words. A save replaces the list by renaming a new file over it, so
-// the lock is taken on the file the path names and taken again should the
-// path name another file once it is held.
+// the lock is not on the list: it is on a file beside it that no save
+// replaces, the list's real path with ".trava" appended, as the library's
+// header asks of every host that shares a list.
 #pragma once
 #include <string>
 
@@ -14,8 +15,8 @@ public:
     TravaLista& operator=(const TravaLista&) = delete;
 
     // Creates the list when it is missing (never emptying one that another
-    // command has just made) and waits for its lock; false with errno set
-    // when the file cannot be opened or locked.
+    // command has just made), then its lock file, and waits for the lock;
+    // false with errno set when a file cannot be opened or locked.
     bool Trava(const std::string& caminho);
 
 private:

@@ -13,7 +13,7 @@ install(FILES ${PROJECT_SOURCE_DIR}/include/cotejo.h DESTINATION ${CMAKE_INSTALL
 install(TARGETS cotejo-cli cotejo-lexc RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${PROJECT_SOURCE_DIR}/cli/cotejo.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 # Made by make lexicon, outside CMake: the Makefile's install builds it first.
-install(FILES ${COTEJO_DATA_DIR}/pt_BR.lex DESTINATION ${CMAKE_INSTALL_DATADIR}/cotejo)
+install(FILES ${COTEJO_DATA_DIR}/pt_BR.lex ${COTEJO_DATA_DIR}/pt_BR.frequencias.txt DESTINATION ${CMAKE_INSTALL_DATADIR}/cotejo)
 
 # The command reaches the library of its own prefix.
 file(RELATIVE_PATH bin_para_lib ${CMAKE_INSTALL_FULL_BINDIR} ${CMAKE_INSTALL_FULL_LIBDIR})

@@ -26,16 +26,33 @@
  *   VorSemelhantes) is one buffer for the whole process: VorSemelhantes
  *   and every review may write into it, so a host that reads it while
  *   another thread may call either export must coordinate those threads.
+ *   The library carries its own C++ runtime, whose per-thread data is
+ *   made with each thread: a thread's first call that runs out of memory
+ *   gets the call's memory code, in a C host that loads the library with
+ *   dlopen as in any other. (That data takes a few bytes of the C
+ *   library's static thread block; where none is left, dlopen fails.)
  *
  * Sharing a word list with another process
  *   The library serialises the threads of one process only. Two processes
  *   that each load, add to and save one list lose the words of whichever
- *   saves first. A host that shares a list holds an advisory lock (flock,
- *   LOCK_EX) on the list file from before its VorAbrirDicUsu or
- *   VorAbrirDicRej to after its save or VorFechaJDV. A save puts a new
- *   file in the list's place by rename, so once the lock is held the host
- *   checks that the path still names the file it locked (same device and
- *   inode), and locks again when it does not. `cotejo adicionar` does so.
+ *   saves first. A save puts a new file in the list's place by rename, so
+ *   a lock on the list file itself does not outlast the first save. A host
+ *   that adds to a list another process may write:
+ *     1. opens, creating it when missing (mode 0666, never truncated), the
+ *        lock file whose path is the list's real path (links followed,
+ *        realpath) with ".trava" appended, e.g. /home/ana/dic.txt.trava,
+ *        and takes an exclusive advisory lock on it (flock, LOCK_EX);
+ *     2. then loads the list (VorAbrirDicUsu or VorAbrirDicRej), adds, and
+ *        saves, as many times as it likes;
+ *     3. releases the lock only after its last save and, for user
+ *        dictionary 1 or the rejected list of slot 1, after VorFechaJDV.
+ *   The lock file is never replaced or removed, by the library or by the
+ *   host. A host that keeps a list open for long takes the lock for each
+ *   change instead: lock, VorAbrirDicUsu again, add, save, unlock. A host
+ *   that only reads a list needs no lock: a save replaces the file whole,
+ *   so a reader sees the old list or the new one, and VorFechaJDV does not
+ *   write a list that nothing changed since it was loaded or saved.
+ *   `cotejo adicionar` takes this lock.
  *
  * Slots and user dictionaries
  *   Word lists live in 11 slots, 0 to 10; each slot holds user dictionaries
@@ -72,7 +89,9 @@
  *   as UTF-16LE after its byte-order mark, and as Windows-1252 otherwise. A
  *   save writes the file back in the encoding and line ends it was read in;
  *   a UTF-8 word that Windows-1252 cannot write is not used but is kept in
- *   the file. A file the library creates is Windows-1252 with CR LF.
+ *   the file. A file the library creates is Windows-1252 with CR LF. A
+ *   Ctrl-Z byte (0x1A) ends nothing: its line is kept like a skipped one,
+ *   and the lines after it are read.
  *   A save drops only comments and empty lines: every line whose word the
  *   reading skips (a blank inside it, as in "Rio de Janeiro", or before
  *   it, or a character Windows-1252 cannot write) is kept as it stood,
@@ -84,7 +103,10 @@
  *   needs an existing file: it never creates one (VOR_ERRO_ABERTURA). A host that
  *   keeps a new user's words creates the file, empty, before its first
  *   save or VorFechaJDV; a VorFechaJDV that finds no file returns
- *   VOR_ERRO_ABERTURA.
+ *   VOR_ERRO_ABERTURA. A save by the path a list was loaded from or last
+ *   saved to is refused (VOR_ERRO_ABERTURA) when that path now leads to
+ *   another file, as when a symbolic link took the list's place; a list
+ *   that was a link when it was loaded is saved through it.
  *
  * The trace
  *   VorInic names a trace file; every review appends to it (it is never
@@ -170,7 +192,7 @@ typedef struct NoTexto {
  * changes them, and they are gone after VorLiberaCategoria. */
 typedef struct Descritor {
     char* Forma;            /* the word as looked up */
-    uint32_t Categoria;     /* 0 Ind ... 17 Mes */
+    uint32_t Categoria;     /* VOR_CAT_IND ... VOR_CAT_MES */
     char* Lema;
     uint8_t Codigo;         /* decimal code of the entry, 0 when absent */
     uint8_t Ordem;          /* reading digit 1 to 9 */
@@ -181,6 +203,30 @@ typedef struct Descritor {
     char FormasProntas;     /* '1' once the form table is filled */
     struct Descritor* Proximo;
 } Descritor;
+
+/* The values of Descritor::Categoria. Sig has two: VOR_CAT_SIG2 is the
+ * acronym reading that carries no attribute record. */
+enum {
+    VOR_CAT_IND = 0,
+    VOR_CAT_ABREV = 1,
+    VOR_CAT_ADJ = 2,
+    VOR_CAT_SUB = 3,
+    VOR_CAT_NOM = 4,
+    VOR_CAT_VER = 5,
+    VOR_CAT_ADV = 6,
+    VOR_CAT_ART = 7,
+    VOR_CAT_CON = 8,
+    VOR_CAT_INT = 9,
+    VOR_CAT_NUM = 10,
+    VOR_CAT_PRE = 11,
+    VOR_CAT_PRO = 12,
+    VOR_CAT_SIG = 13,
+    VOR_CAT_SIG2 = 14,
+    VOR_CAT_CTR = 15,
+    VOR_CAT_ENC = 16,
+    VOR_CAT_MES = 17,
+    VOR_NUM_CATEGORIAS = 18
+};
 
 /* A list of readings is its first reading; null is the empty list. */
 typedef Descritor ListaDescr;
@@ -289,8 +335,9 @@ enum {
     VOR_OK = 0,
     /* The file cannot be opened (also a path over 139 characters); on a
      * save also: the list did not load whole from that file, the new file
-     * cannot be given the old one's owner, group and mode, or the list has
-     * no write permission (refused for every user, root included). */
+     * cannot be given the old one's owner, group and mode, the list has
+     * no write permission (refused for every user, root included), or the
+     * path now leads to another file than the one loaded or saved. */
     VOR_ERRO_ABERTURA = 1,
     /* Read error, or a bad line in a word-list file (over 44 characters,
      * a character that is not a letter, a word too long). */
@@ -306,13 +353,23 @@ enum {
     VOR_ERRO_PALAVRA_LONGA = 10,
     /* A character outside the alphabet. */
     VOR_ERRO_LETRA_INVALIDA = 12,
+    /* A word store holds 65,535 words, its limit (the slot's accepted
+     * words too: the union of its user dictionaries and its ignore list):
+     * an open of a longer list loads its first words and returns this,
+     * and the list is then never saved over its file; an add returns it
+     * and the word is not added. */
+    VOR_ERRO_LISTA_CHEIA = 8,
+    /* A save of a list the library does not hold: none was loaded into
+     * that store since VorFechaJDV released it (or, in a process or after
+     * a VorInic, none was loaded and no word added). The file is left as
+     * it was. */
+    VOR_ERRO_SEM_LISTA = 13,
     /* Internal error (also a slot or dictionary outside 0 to 10). */
     VOR_ERRO_INTERNO = 99,
     /* The lexicon engine's other codes, which no word-list export returns:
      * VorAbrirDicBas gives the first two shifted by one (below). */
     VOR_ERRO_EXCESSO = 5,
     VOR_ERRO_CABECALHO = 7,
-    VOR_ERRO_LISTA_CHEIA = 8,
     VOR_ERRO_NAO_ENCONTRADO = 11
 };
 
@@ -347,25 +404,28 @@ enum {
 COTEJO_API int VorMensagens(void);
 
 /* Writes user dictionary 1 of slot 1 back to its file (the path of the last
- * VorAbrirDicUsu or VorSalvarDicUsu that named slot 1 and dictionary 1,
- * unless a later open that loaded its file whole named another) and, when
- * that save
- * succeeded, the rejected list of slot 1 to the path of the last
- * VorAbrirDicRej or VorSalvarDicRej for slot 1, on the same terms. A list
- * that did not load whole is never written over its file, and nothing is
- * saved by a second VorFechaJDV. No other list is saved: save them with
- * VorSalvarDicUsu and VorSalvarDicRej. Then releases the whole engine,
- * whatever the result: the lexicon is closed and every word list of every
- * slot emptied; VorInic starts the engine again. Returns VOR_OK when every
- * save it had to make succeeded (or it had none), else the failing save's
- * code, one of the word-list codes above: the words added since the last
- * save are then lost, and the host may tell its user. For instance
- * VOR_ERRO_ABERTURA when the file is missing, nobody may write it, its
- * folder cannot take the new file, or its list did not load whole (a failed
- * VorAbrirDicUsu of slot 1, dictionary 1 names the file the close would
- * save, so that the close says it did not save it); VOR_ERRO_ESCRITA or
- * VOR_ERRO_CAMINHO when the disk is full; VOR_ERRO_MEMORIA when memory ran
- * out. */
+ * VorAbrirDicUsu or VorSalvarDicUsu that named slot 1 and dictionary 1;
+ * the other slots' and dictionaries' opens and saves leave it) and, when
+ * that save succeeded, the rejected list of slot 1 to the path of the last
+ * VorAbrirDicRej or VorSalvarDicRej for slot 1. A list that nothing
+ * changed since it was loaded from or saved to that file is not written,
+ * and counts as saved: a word another process added to the file meanwhile
+ * stays. A list that did not load whole is never written over its file,
+ * and nothing is saved by a second VorFechaJDV. No other list is saved:
+ * save them with VorSalvarDicUsu and VorSalvarDicRej. Then releases the
+ * whole engine, whatever the result: the lexicon is closed and every word
+ * list of every slot emptied, so that a later save of any of them is
+ * refused (VOR_ERRO_SEM_LISTA) until a list is loaded into it again;
+ * VorInic starts the engine again. Returns VOR_OK when every save it had
+ * to make succeeded (or it had none), else the failing save's code, one of
+ * the word-list codes above: the words added since the last save are then
+ * lost, and the host may tell its user. For instance VOR_ERRO_ABERTURA
+ * when the file is missing, nobody may write it, its folder cannot take
+ * the new file, its path now leads to another file, or its list did not
+ * load whole (a failed VorAbrirDicUsu of slot 1, dictionary 1 names the
+ * file the close would save, so that the close says it did not save it);
+ * VOR_ERRO_ESCRITA or VOR_ERRO_CAMINHO when the disk is full;
+ * VOR_ERRO_MEMORIA when memory ran out. */
 COTEJO_API int VorFechaJDV(void);
 
 /* Dictionaries and word lists: slots and dictionary numbers run 0 to 10.
@@ -400,19 +460,18 @@ COTEJO_API int VorAbrirDicBas(const char* caminho, int fatia);
 
 /* Loads the slot's rejected-word list from a word-list file, in place of
  * the list it held; a word in it is a spelling error in every review of the
- * slot. The path is remembered for VorFechaJDV when the file loaded whole
- * (for slot 1 also when it did not, as with VorAbrirDicUsu); the words read
- * before a failure stay in the list, but no save writes them over that
- * file. */
+ * slot. For slot 1 the path is remembered for VorFechaJDV, whether or not
+ * the file loaded whole; the words read before a failure stay in the list,
+ * but no save writes them over that file. */
 COTEJO_API int VorAbrirDicRej(const char* caminho, int fatia);
 
 /* Loads user dictionary `dicionario` of the slot from a word-list file, in
  * place of what it held, and makes its words and the slot's ignore list
- * accepted words of the slot. The path is remembered for VorFechaJDV when
- * the file loaded whole; as with VorAbrirDicRej, the words read before a
- * failure are accepted, but the list is never saved over that file. For
- * slot 1 and dictionary 1 a failed open still names that file for
- * VorFechaJDV, which then refuses the save and returns VOR_ERRO_ABERTURA. */
+ * accepted words of the slot. As with VorAbrirDicRej, the words read
+ * before a failure are accepted, but the list is never saved over that
+ * file. For slot 1 and dictionary 1 the path is remembered for
+ * VorFechaJDV; after a failed open the close then refuses that save and
+ * returns VOR_ERRO_ABERTURA. */
 COTEJO_API int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to the slot's
@@ -422,7 +481,7 @@ COTEJO_API int VorAdicionarIgnorar(const char* palavra, int fatia);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to a user
  * dictionary of the slot and to the slot's accepted words; on
- * VOR_ERRO_MEMORIA it is in neither. */
+ * VOR_ERRO_MEMORIA or VOR_ERRO_LISTA_CHEIA it is in neither. */
 COTEJO_API int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario);
 
 /* Adds a word to the slot's rejected list. Lower-cases the host's own
@@ -430,11 +489,13 @@ COTEJO_API int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario
 COTEJO_API int VorAdicionarDicRej(char* palavra, int fatia);
 
 /* Writes a user dictionary of the slot to a word-list file, one word per
- * line, in place of what the file held. The path is remembered for
- * VorFechaJDV, whatever the result. */
+ * line, in place of what the file held. For slot 1 and dictionary 1 the
+ * path is remembered for VorFechaJDV, whatever the result. A store that
+ * holds no list is refused with VOR_ERRO_SEM_LISTA and the file is left as
+ * it was. */
 COTEJO_API int VorSalvarDicUsu(const char* caminho, int fatia, int dicionario);
 
-/* The same for the slot's rejected list. */
+/* The same for the slot's rejected list (remembered for slot 1). */
 COTEJO_API int VorSalvarDicRej(const char* caminho, int fatia);
 
 /* Review */
@@ -443,6 +504,11 @@ COTEJO_API int VorSalvarDicRej(const char* caminho, int fatia);
  * word up, decides each word's class, parses from the first item and writes
  * all of it to the trace. A word is spelled right when the lexicon or the
  * slot's accepted words hold it and the slot's rejected list does not. The
+ * lexicon's words count in any case but one: a word written in lower case
+ * whose every reading is a proper name or an acronym ("mae", "so", "ana")
+ * is not the lexicon's, so it has no reading in the review and is a
+ * spelling error unless the slot's accepted words hold it, while "Mae",
+ * "SO" and "Ana" are right and read as names. The
  * mask selects the user dictionaries of the slot: a word of dictionary n
  * counts when n is 0 or n & mascaraDicionarios is not 0 (the number itself
  * is tested, not bit n); a word stored in lower case counts for any case of
@@ -470,17 +536,26 @@ COTEJO_API void VorSetarSemelhantes(int modo);
 
 /* Spelling suggestions for a word (its first 35 characters), from the
  * lexicon and the slot's word lists, without repeats and without words whose
- * only reading is an abbreviation or an acronym. They go into the buffer
+ * only reading is an abbreviation or an acronym; for a word without
+ * capitals, without the names and acronyms that the slot does not accept
+ * in lower case. They go into the buffer
  * registered by VorInic, and the argument is then ignored; when VorInic
  * registered none, the argument becomes the registered buffer for every
  * later call and review; when both are null nothing happens (*quantidade is
  * not touched). *quantidade gets the number of records, 0 to 100 (0 also on
- * any failure). */
+ * any failure). The records come in the order the lexicon's searches find
+ * them, not ranked: the nearest or likeliest word need not be first. The
+ * cotejo command ranks them itself: by a spelling distance weighed as
+ * Brazilian writers slip (a swap of neighbours, letters of one sound, a
+ * missing accent cost less than another edit), then by the word's frequency
+ * in running text, beside candidates of its own. */
 COTEJO_API void VorSemelhantes(const char* palavra, ListaSugestoes* sugestoes, uint32_t* quantidade, int fatia);
 
 /* The readings of a word (lower-cased, its first 69 characters) in lexicon
  * order, or null when the lexicon does not hold it, no lexicon is open or
- * memory ran out. The list and all it points to belong to the host until it
+ * memory ran out. The case does not count here: a name comes with its
+ * readings written in lower case too, which the review and the spelling
+ * check do not accept (see VorRevisar). The list and all it points to belong to the host until it
  * gives the list back with VorLiberaCategoria. */
 COTEJO_API ListaDescr* VorMostraCategoria(const char* palavra);
 

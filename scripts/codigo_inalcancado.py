@@ -4,9 +4,14 @@
 Builds the shared library in a scratch folder with every function and table
 in a section of its own, links it with --gc-sections, and reads what the
 linker throws away. The roots are the exported symbols and the load-time
-constructors, so what is left out is code only the tests call.
+constructors, so what is left out is code only the tests call. The
+sem_exportacao/ folders are outside the shared library and so not listed.
 
-    scripts/codigo_inalcancado.py [--build DIR] [--jobs N] [--nomes]
+    scripts/codigo_inalcancado.py [--build DIR] [--jobs N] [--nomes] [--verifica]
+
+--verifica fails on an unreached function not labelled in its source: a
+comment saying "Reached by no export" (or "No export reaches") in the lines
+that run without a blank from the comment to the definition.
 
 The scratch build is unoptimised and never inlines, so that a function
 inlined into live code is not taken for dead. A virtual function counts as
@@ -97,11 +102,36 @@ def extensao(linhas, inicio):
     return 1
 
 
+ROTULO = re.compile(r"reached by no export|no export reaches", re.I)
+
+
+def rotulada(linhas, inicio):
+    """Whether a label stands in the paragraph that ends at line `inicio` (1-based)."""
+    for n in range(inicio - 1, -1, -1):
+        if not linhas[n].strip():
+            return False
+        if ROTULO.search(linhas[n]):
+            return True
+    return False
+
+
+def sem_rotulo(por_arquivo):
+    faltas = []
+    for arquivo in sorted(por_arquivo):
+        with open(os.path.join(RAIZ, arquivo), encoding="utf-8", errors="replace") as f:
+            linhas = f.read().split("\n")
+        for kind, nome, linha, _ in sorted(por_arquivo[arquivo], key=lambda i: i[2]):
+            if kind == "function" and not rotulada(linhas, linha):
+                faltas.append("%s:%d: %s is reached by no export and not labelled" % (arquivo, linha, nome))
+    return faltas
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     p.add_argument("--build", default=os.path.join(RAIZ, "build-inalcancado"))
     p.add_argument("--jobs", type=int, default=4)
     p.add_argument("--nomes", action="store_true", help="name every function and table")
+    p.add_argument("--verifica", action="store_true", help="fail on an unlabelled unreached function")
     a = p.parse_args()
     saida = compila(os.path.abspath(a.build), a.jobs)
     removidas = collections.defaultdict(list)
@@ -143,6 +173,11 @@ def main():
         if funcoes and funcoes <= mortas:
             inteiros.append(os.path.relpath(proprio, RAIZ))
 
+    if a.verifica:
+        faltas = sem_rotulo(por_arquivo)
+        print("\n".join(faltas + ["%d unreached functions are not labelled" % len(faltas)]))
+        return 1 if faltas else 0
+
     total = collections.Counter()
     for arquivo in sorted(por_arquivo):
         itens = por_arquivo[arquivo]
@@ -156,7 +191,8 @@ def main():
                 print("    %5d  %4d lines  %s %s" % (linha, n, kind, nome))
     print("files whose every function is unreached: " + (", ".join(sorted(set(inteiros))) or "none"))
     print("total: %(funcoes)d functions, %(linhas_f)d lines; %(tabelas)d tables, %(linhas_t)d lines" % total)
+    return 0
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

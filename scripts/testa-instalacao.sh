@@ -12,7 +12,7 @@ falha() { echo "testa-instalacao: $*" >&2; exit 1; }
 
 make -C "$raiz" install PREFIX="$prefixo"
 for f in lib/libcotejo.so lib/libcotejo.so.2 include/cotejo.h bin/cotejo bin/cotejo-lexc \
-         share/cotejo/pt_BR.lex share/man/man1/cotejo.1 lib/pkgconfig/cotejo.pc lib/cmake/cotejo/cotejoConfig.cmake; do
+         share/cotejo/pt_BR.lex share/cotejo/pt_BR.frequencias.txt share/man/man1/cotejo.1 lib/pkgconfig/cotejo.pc lib/cmake/cotejo/cotejoConfig.cmake; do
   [ -e "$prefixo/$f" ] || falha "$f não foi instalado"
 done
 readelf -d "$prefixo/lib/libcotejo.so" | grep -q 'SONAME.*\[libcotejo\.so\.2\]' || falha "soname"
@@ -44,8 +44,15 @@ exemplo-cmake/exemplo
 
 # The installed command, from elsewhere, with no options: its prefix's lexicon.
 saida=$("$prefixo/bin/cotejo" revisar -t "A casa é bela. Ela saiu.")
-echo "$saida" | grep -q '^frase 1 (1:1): [1-4] análises\? completas\?$' || falha "cotejo revisar: $saida"
+echo "$saida" | grep -q '^frase 1 (1:1): confirmada pela gramática ([1-4] análises\? completas\?)$' || falha "cotejo revisar: $saida"
 echo "$saida" | grep -q '^frase 2 (1:16): ' || falha "cotejo revisar sem a segunda frase: $saida"
+# The suggestions read the running-text counts installed beside the lexicon;
+# without them the command still answers.
+saida=$("$prefixo/bin/cotejo" sugerir pobrema)
+echo "$saida" | grep -q '^pobrema: problema, ' || falha "cotejo sugerir sem as contagens instaladas: $saida"
+mv "$prefixo/share/cotejo/pt_BR.frequencias.txt" "$tmp/pt_BR.frequencias.txt"
+"$prefixo/bin/cotejo" sugerir pobrema >/dev/null || falha "cotejo sugerir sem o arquivo de contagens"
+mv "$tmp/pt_BR.frequencias.txt" "$prefixo/share/cotejo/pt_BR.frequencias.txt"
 saida=$("$prefixo/bin/cotejo" revisar --completo -t "A casa é bela.")
 echo "$saida" | grep -q 'bela -->' || falha "cotejo revisar --completo sem os itens: $saida"
 # $COTEJO_LEXICO comes before the prefix's lexicon: a one-word lexicon made

@@ -28,6 +28,7 @@
 #include "Opcoes.h"
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 
 namespace {
 

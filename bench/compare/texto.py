@@ -206,6 +206,17 @@ def hifenizadas(paragrafos):
     return [t for p in paragrafos for t in re.findall(r"[^\W\d_]+(?:-[^\W\d_]+)+", p) if cabe_cp1252(t)]
 
 
+def frases_longas(palavras_min=20, quantas=1000):
+    """A second text of long sentences: those of at least palavras_min words
+    in the paragraphs of the two pt-BR manuals, drawn once with a fixed seed."""
+    paragrafos = []
+    for nome, todos, _ in textos()[1:]:
+        paragrafos += todos
+    longas = sorted({f for f in frases(paragrafos) if len(re.findall(r"[^\W\d_]+", f)) >= palavras_min})
+    random.Random(20261225).shuffle(longas)
+    return longas[:quantas]
+
+
 def texto_corrido():
     """The running text of every source: its words, each with its source, and
     its sentences, each with its source, in an order drawn once with a fixed

@@ -24,7 +24,7 @@ def le_lista(caminho):
         for linha in f:
             linha = linha.strip()
             if linha and not linha.startswith('#'):
-                errada, certa = linha.split()
+                errada, certa = linha.split(None, 1)
                 pares.append((errada, certa))
     return pares
 

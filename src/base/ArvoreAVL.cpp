@@ -34,8 +34,13 @@ int Posto(char c) { return c == ':' ? -1 : static_cast<uint8_t>(c); }
 void InsereAVLmesmo(NoAVL*& p, const Palavra* w, bool& cresceu, ArvorePalavras& arvore, uint32_t* err) {
     if (cresceu) return DefineErroInterno(err, "ArvAVL: InsereAVLmesmo");
     if (!p) {
-        // The counter is 16 bits wide: a full tree refuses the word.
-        NoAVL* novo = arvore.quantidade == UINT16_MAX ? nullptr : TomaNo();
+        // The counter is 16 bits wide: a full tree refuses the word with a
+        // code of its own, since more memory would not help.
+        if (arvore.quantidade == UINT16_MAX) {
+            *err = ErroListaCheia;
+            return;
+        }
+        NoAVL* novo = TomaNo();
         if (!novo) {
             *err = ErroMemoria;
             return;

@@ -2,22 +2,17 @@
 
 #include <cstring>
 
-#include "base/MensagemErro.h"
 #include "base/CodigosErro.h"
 
 namespace cotejo {
 
-uint32_t ClasseCaixa[256];
-uint8_t ParaMinuscula[256];
-uint8_t ParaMaiuscula[256];
-
 namespace {
 
 // Partners by position: the n-th letter of one is the n-th of the other.
-const char kMinusculas[] =
+constexpr char kMinusculas[] =
     "a\xE1\xE3\xE2\xE0\xE4\xE5\xE6" "bc\xE7" "d\xF0" "e\xE9\xEA\xE8\xEB" "fghi\xED\xEE\xEC\xEFjklmn\xF1o\xF3\xF5"
     "\xF4\xF2\xF6\xF8\x9Cpqrs\x9Atu\xFA\xFC\xFB\xF9vwxy\xFD\xFFz\x9E\xFE";
-const char kMaiusculas[] =
+constexpr char kMaiusculas[] =
     "A\xC1\xC3\xC2\xC0\xC4\xC5\xC6" "BC\xC7" "D\xD0" "E\xC9\xCA\xC8\xCB" "FGHI\xCD\xCE\xCC\xCFJKLMN\xD1O\xD3\xD5"
     "\xD4\xD2\xD6\xD8\x8CPQRS\x8ATU\xDA\xDC\xDB\xD9VWXY\xDD\x9FZ\x8E\xDE";
 
@@ -31,27 +26,38 @@ bool NaoEhLetraAcimaDeZ(unsigned char c) {
     }
 }
 
+// The three tables from the pairs, when the library is compiled.
+struct TabelasCaixa {
+    std::array<uint32_t, 256> classe{};
+    std::array<uint8_t, 256> minuscula{}, maiuscula{};
+};
+
+static_assert(sizeof kMinusculas == sizeof kMaiusculas, "every letter has its partner");
+
+consteval TabelasCaixa MontaCaixa() {
+    TabelasCaixa t;
+    for (int i = 0; i < 256; ++i) {
+        t.classe[i] = 4;
+        t.minuscula[i] = static_cast<uint8_t>(i);
+        t.maiuscula[i] = static_cast<uint8_t>(i);
+    }
+    for (std::size_t i = 0; kMinusculas[i]; ++i) {
+        const auto lo = static_cast<uint8_t>(kMinusculas[i]), up = static_cast<uint8_t>(kMaiusculas[i]);
+        t.classe[up] = 3;
+        t.classe[lo] = 0;
+        t.minuscula[up] = lo;
+        t.maiuscula[lo] = up;
+    }
+    return t;
+}
+
+constexpr TabelasCaixa kCaixa = MontaCaixa();
+
 }  // namespace
 
-void InicializaCaixa(uint32_t* err) {
-    for (int i = 0; i < 256; ++i) {
-        ClasseCaixa[i] = 4;
-        ParaMinuscula[i] = static_cast<uint8_t>(i);
-        ParaMaiuscula[i] = static_cast<uint8_t>(i);
-    }
-    const auto* lo = reinterpret_cast<const unsigned char*>(kMinusculas);
-    const auto* up = reinterpret_cast<const unsigned char*>(kMaiusculas);
-    for (; *lo && *up; ++lo, ++up) {
-        ClasseCaixa[*up] = 3;
-        ClasseCaixa[*lo] = 0;
-        ParaMinuscula[*up] = *lo;
-        ParaMaiuscula[*lo] = *up;
-    }
-    if (*lo || *up) {
-        *err = ErroInterno;
-        MensagemErro = "consinic:InicializaCaixa";
-    }
-}
+constexpr std::array<uint32_t, 256> ClasseCaixa = kCaixa.classe;
+constexpr std::array<uint8_t, 256> ParaMinuscula = kCaixa.minuscula;
+constexpr std::array<uint8_t, 256> ParaMaiuscula = kCaixa.maiuscula;
 
 unsigned char ConverteMinuscula(unsigned char c) {
     if (c >= 'A' && c <= 'Z') return c + 0x20;
@@ -116,13 +122,6 @@ int EhConsoante(unsigned char c) {
 }
 
 int EhLetraAscii(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
-
-int EhFimFrase(unsigned char t) {
-    return t == 'e' || t == 'i' || t == 'j' || t == 'k' || t == 'm' || t == 'n';
-}
-
-// Reached by no export: kept as a designed part of the system.
-int EhFimLinha(int c) { return c == '\n' || c == '\r' || c == 0 || c == -1; }
 
 int AjustaCaixa(const char* modelo, char* palavra) {
     if (!palavra || !*palavra) return 0;

@@ -16,11 +16,12 @@ enum CodigoErroJDV : uint32_t {
     ErroExcesso = 5,        // the basic lexicon is longer than its header says
     ErroMemoria = 6,
     ErroCabecalho = 7,
-    ErroListaCheia = 8,
+    ErroListaCheia = 8,     // also a word store that holds 65,535 words
     ErroAusente = 9,        // a word to remove is not in its list
     ErroPalavraLonga = 10,
     ErroNaoEncontrado = 11,
     ErroLetraInvalida = 12,
+    ErroSemLista = 13,      // a save of a store that holds no list
     ErroInterno = 99,
 };
 

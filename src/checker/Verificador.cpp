@@ -1,6 +1,8 @@
-#include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 
 #include <cstring>
+
+#include "platform/DadosDoFio.h"
 
 namespace cotejo {
 
@@ -19,7 +21,10 @@ constexpr uint32_t kMascarasPadrao[4][4] = {
 };
 }  // namespace
 
-Verificador::Verificador() { Reconstroi(); }
+Verificador::Verificador() {
+    MarcaDadosDoFio();
+    Reconstroi();
+}
 
 void Verificador::Reconstroi() {
     ModoSemelhantes.store(2);

@@ -1,11 +1,9 @@
-// The one checker object of the process and the state the exports share.
-// Its methods are the only road from the review and the word analysis into
-// the lexicon engine; each takes TravaLexico for the whole of its use.
+// The engine object: the only road from the review and the word analysis
+// into the lexicon engine; each method takes TravaLexico for the whole of
+// its use. What the exports keep between calls is theirs, above it.
 #pragma once
 #include <atomic>
 #include <cstdint>
-#include <thread>
-#include <type_traits>
 
 #include <cstddef>
 
@@ -16,26 +14,16 @@
 
 namespace cotejo {
 
-class AnaliseTexto;
-
-// The trace lines of one review run, gathered until its outermost LoteTraco
-// ends (items/ArquivoTraco.cpp). Only the thread in Dono touches the rest;
-// the exports make a lot under TravaRevisao, so one review gathers at a time.
-struct LinhasReunidas {
-    std::atomic<std::thread::id> Dono{};
-    char* Dados = nullptr;
-    std::size_t Tamanho = 0;
-    std::size_t Capacidade = 0;
-    int Profundidade = 0;
-    bool PerdeuMemoria = false;  // a line of this lot lost for want of memory
+// Where the engine writes a suggestion for the host: the buffer VorInic
+// registered, null while there is none. The exports own it; it is read and
+// written under TravaLexico.
+struct SugestoesHospede {
+    ListaSugestoes* Lista = nullptr;
 };
-// Nothing of it runs at exit or at a thread's end.
-static_assert(std::is_trivially_destructible_v<LinhasReunidas>);
 
 class Verificador {
 public:
     static constexpr int kTamCaminho = 140;  // 139 characters and the NUL
-    static constexpr int kTamCaminhoTraco = 180;  // 179 characters and the NUL
     static constexpr int kTamPalavraTrabalho = 144;
 
     Verificador();
@@ -82,8 +70,10 @@ public:
     // engine's code.
     uint32_t AbrirDicRej(const char* caminho, int fatia);
     uint32_t AbrirDicUsu(const char* caminho, uint8_t junta, int fatia, int dicionario);
-    uint32_t SalvarDicUsu(const char* caminho, uint8_t cabecalho, int fatia, int dicionario);
-    uint32_t SalvarDicRej(const char* caminho, int fatia);
+    // soSeMudou: the close's saves, which leave a list that nothing
+    // changed since it was read from or written to that file as it is.
+    uint32_t SalvarDicUsu(const char* caminho, uint8_t cabecalho, int fatia, int dicionario, bool soSeMudou = false);
+    uint32_t SalvarDicRej(const char* caminho, int fatia, bool soSeMudou = false);
     // VorFechaJDV's saves of slot 1: the code of the save that failed, or
     // 0 when every save that had a target succeeded.
     uint32_t SalvarDicionarios();
@@ -103,13 +93,15 @@ public:
     int IgnoraPalavrasFixas(int fatia);
     // 0 when the word is spelled right for the slot and dictionary mask, else 1.
     int PalavraErrada(const char* palavra, int fatia, uint32_t mascara);
-    // Suggestions into the registered buffer, then the filter.
-    void Semelhantes(const char* palavra, ListaSugestoes* lista, uint32_t* quantidade, int fatia);
-    void FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade);
+    // Suggestions into the host's buffer, then the filter; nothing when
+    // there is no buffer or no count to write.
+    void Semelhantes(ListaSugestoes* registrada, const char* palavra, uint32_t* quantidade, int fatia);
+    // emMinusculas: the word asked about has no capital.
+    void FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade, uint32_t fatia, bool emMinusculas);
     // A review's one suggestion into the registered buffer (count 1, first
     // record), under TravaLexico like every other write of that buffer;
-    // nothing when no buffer is registered.
-    void EscreveSugestaoUnica(const char* sugestao);
+    // nothing when destino is null or holds no buffer.
+    void EscreveSugestaoUnica(const SugestoesHospede* destino, const char* sugestao);
 
     // Locution tables: built by VorMensagens, emptied by the rebuild.
     int MontaTabelasLocucoes();
@@ -144,32 +136,21 @@ public:
     char CaminhoDicUsu[kTamCaminho] = {};
     char CaminhoDicRej[kTamCaminho] = {};
     char PalavraTrabalho[kTamPalavraTrabalho] = {};
-    // The slot and dictionary the remembered word-list paths were last
-    // used for (-1: none), so that a close never writes one list's words
-    // over another list's file. A failed open and the engine's release
-    // leave no target.
-    int FatiaDicUsu = -1;
-    int NumeroDicUsu = -1;
-    int FatiaDicRej = -1;
+    // Whether CaminhoDicUsu and CaminhoDicRej hold the close's targets:
+    // the paths last named for user dictionary 1 of slot 1 and for the
+    // rejected list of slot 1, and for no other store. The engine's
+    // release leaves no target.
+    bool AlvoDicUsu = false;
+    bool AlvoDicRej = false;
 
-    // Under TravaRevisao: the review set up by VorRevisar for VorContinuar,
-    // the trace file named by VorInic (empty: no trace) and the lines a
-    // review run gathers for it.
-    AnaliseTexto* RevisaoPendente = nullptr;
-    char CaminhoTraco[kTamCaminhoTraco] = {};
-    LinhasReunidas Reunidas;
-    // Under TravaLexico: the host's suggestion buffer from VorInic.
-    ListaSugestoes* SugestoesRegistradas = nullptr;
     // Built by VorMensagens, emptied by the rebuild.
     TabelasLocucoes Locucoes{};
 };
 
-// Process-wide because the C interface passes no handle: every export
-// reaches the one checker, and the locks serialise the host's threads.
-extern Verificador VerificadorGlobal;
+// The locks serialise the host's threads; the one engine object is in
+// checker/VerificadorGlobal.h.
 extern Trava TravaLexico;
 extern Trava TravaRevisao;
-constexpr int kTamCaminhoTraco = Verificador::kTamCaminhoTraco;
 
 inline bool FatiaValida(int fatia) { return fatia >= 0 && fatia <= 10; }
 

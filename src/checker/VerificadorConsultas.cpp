@@ -7,6 +7,7 @@
 #include "lexicon/FormasSinteticas.h"
 #include "lexicon/JDV.h"
 #include "lexicon/TabelaCategorias.h"
+#include "spelling/Fatias.h"
 #include "base/FaltaMemoria.h"
 #include "base/Caracteres.h"
 
@@ -254,7 +255,7 @@ int Verificador::AbrirDicBas(const char* caminho, int fatia) {
     // The quick return spares a host that opens the lexicon before every
     // document a reload; it holds only while that lexicon is still open
     // (VorFechaJDV closes it), and an empty path never names one.
-    if (caminho[0] && LexicoAberto && std::strcmp(caminho, CaminhoDicBas) == 0) return VOR_OK;
+    if (caminho[0] && LexicoBasico.Aberto && std::strcmp(caminho, CaminhoDicBas) == 0) return VOR_OK;
     uint32_t codigo = ErroNenhum;
     // A path that does not fit is refused, not cut: a cut path names another
     // file. Like every failed open it leaves no lexicon open.
@@ -279,6 +280,7 @@ int Verificador::Inicializa() {
     if (codigo != ErroNenhum) return VOR_INIC_SEM_MOTOR;
     InicializaJDV(&codigo);
     if (codigo != ErroNenhum) return VOR_INIC_SEM_MOTOR;
+    ReiniciaListas();
     return VOR_OK;
 }
 
@@ -288,7 +290,7 @@ int Verificador::Finaliza() {
     FechaJDV(&codigo, 1);
     // The stores are empty now: a later close must not write them over
     // the lists they held.
-    FatiaDicUsu = NumeroDicUsu = FatiaDicRej = -1;
+    AlvoDicUsu = AlvoDicRej = false;
     return 0;
 }
 

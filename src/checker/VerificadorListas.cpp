@@ -2,6 +2,8 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "lexicon/Chaves.h"
+#include "lexicon/Consulta.h"
 #include "lexicon/JDV.h"
 #include "lexicon/TabelaCategorias.h"
 #include "base/FaltaMemoria.h"
@@ -48,83 +50,72 @@ void MinusculaNoLugar(Palavra* p) {
         p->letters[i] = static_cast<char>(ConverteMinuscula(static_cast<unsigned char>(p->letters[i])));
 }
 
-// After a failed open the close must not write a store that lacks words
-// over a file, nor pass its words off as saved. A failed open of the
-// store the close saves (slot 1, dictionary 1) leaves it the close's
-// target: the close then refuses that save, or finds no file, and says
-// so. A failed open of another store leaves the target from before.
-template <std::size_t N>
-void DesfazAlvo(char (&campo)[N], const char (&antes)[N], int* fatia, int* numero, int fatiaAntes, int numeroAntes,
-                bool doFechamento) {
-    if (doFechamento) return;
-    std::memcpy(campo, antes, N);
-    *fatia = fatiaAntes;
-    *numero = numeroAntes;
-}
+// The close saves user dictionary 1 of slot 1 and the rejected list of
+// slot 1, to the path that last named each: the other stores' opens and
+// saves never touch those targets. A failed open of one of them leaves
+// its path the target, so that the close refuses that save and says so.
+bool DoFechamento(int fatia, int dicionario = 1) { return fatia == 1 && dicionario == 1; }
 
 }  // namespace
 
 uint32_t Verificador::AbrirDicRej(const char* caminho, int fatia) {
     SeguraTrava lex(TravaLexico);
-    char antes[kTamCaminho];
-    std::memcpy(antes, CaminhoDicRej, sizeof antes);
-    const int fatiaAntes = FatiaDicRej;
-    FatiaDicRej = fatia;
+    char proprio[kTamCaminho];
+    char (&campo)[kTamCaminho] = DoFechamento(fatia) ? CaminhoDicRej : proprio;
+    if (DoFechamento(fatia)) AlvoDicRej = true;
     uint32_t err = ErroAbertura;
-    if (LembraCaminho(CaminhoDicRej, caminho)) AbreDicRej(CaminhoDicRej, &err, Indice(fatia));
-    int semNumero = 0;
-    if (err) DesfazAlvo(CaminhoDicRej, antes, &FatiaDicRej, &semNumero, fatiaAntes, 0, fatia == 1);
+    if (LembraCaminho(campo, caminho)) AbreDicRej(campo, &err, Indice(fatia));
     return err;
 }
 
 uint32_t Verificador::AbrirDicUsu(const char* caminho, uint8_t junta, int fatia, int dicionario) {
     SeguraTrava lex(TravaLexico);
-    char antes[kTamCaminho];
-    std::memcpy(antes, CaminhoDicUsu, sizeof antes);
-    const int fatiaAntes = FatiaDicUsu, numeroAntes = NumeroDicUsu;
-    FatiaDicUsu = fatia;
-    NumeroDicUsu = dicionario;
+    char proprio[kTamCaminho];
+    char (&campo)[kTamCaminho] = DoFechamento(fatia, dicionario) ? CaminhoDicUsu : proprio;
+    if (DoFechamento(fatia, dicionario)) AlvoDicUsu = true;
     uint32_t err = ErroAbertura;
-    if (LembraCaminho(CaminhoDicUsu, caminho))
-        AbreDicUsu(CaminhoDicUsu, &err, junta != 0, Indice(fatia), Indice(dicionario));
-    if (err) DesfazAlvo(CaminhoDicUsu, antes, &FatiaDicUsu, &NumeroDicUsu, fatiaAntes, numeroAntes, fatia == 1 && dicionario == 1);
+    if (LembraCaminho(campo, caminho)) AbreDicUsu(campo, &err, junta != 0, Indice(fatia), Indice(dicionario));
     return err;
 }
 
-uint32_t Verificador::SalvarDicUsu(const char* caminho, uint8_t cabecalho, int fatia, int dicionario) {
+uint32_t Verificador::SalvarDicUsu(const char* caminho, uint8_t cabecalho, int fatia, int dicionario, bool soSeMudou) {
     SeguraTrava lex(TravaLexico);
     if (!caminho) caminho = "";
     uint32_t err = 0;
     if (std::strlen(caminho) >= static_cast<std::size_t>(kTamCaminho)) err = ErroAbertura;
-    else SalvaDicUsu(caminho, &err, cabecalho != 0, Indice(fatia), Indice(dicionario));
-    LembraCaminho(CaminhoDicUsu, caminho);
-    FatiaDicUsu = fatia;
-    NumeroDicUsu = dicionario;
+    else SalvaDicUsu(caminho, &err, cabecalho != 0, Indice(fatia), Indice(dicionario), soSeMudou);
+    if (DoFechamento(fatia, dicionario)) {
+        LembraCaminho(CaminhoDicUsu, caminho);
+        AlvoDicUsu = true;
+    }
     return err;
 }
 
-uint32_t Verificador::SalvarDicRej(const char* caminho, int fatia) {
+uint32_t Verificador::SalvarDicRej(const char* caminho, int fatia, bool soSeMudou) {
     SeguraTrava lex(TravaLexico);
     if (!caminho) caminho = "";
     uint32_t err = 0;
     if (std::strlen(caminho) >= static_cast<std::size_t>(kTamCaminho)) err = ErroAbertura;
-    else SalvaDicRej(caminho, &err, Indice(fatia));
-    LembraCaminho(CaminhoDicRej, caminho);
-    FatiaDicRej = fatia;
+    else SalvaDicRej(caminho, &err, Indice(fatia), soSeMudou);
+    if (DoFechamento(fatia)) {
+        LembraCaminho(CaminhoDicRej, caminho);
+        AlvoDicRej = true;
+    }
     return err;
 }
 
 uint32_t Verificador::SalvarDicionarios() {
     SeguraTrava lex(TravaLexico);
-    // Only a path last used for slot 1 (and dictionary 1) gets slot 1's
-    // words; with no such path nothing is at stake.
-    if (FatiaDicUsu != 1 || NumeroDicUsu != 1) return ErroNenhum;
+    // A list that nothing changed since it was read or saved is left as
+    // it is: rewriting it would erase what another process added since.
     char caminho[kTamCaminho];
-    std::memcpy(caminho, CaminhoDicUsu, sizeof caminho);
-    if (const uint32_t err = SalvarDicUsu(caminho, 0, 1, 1)) return err;
-    if (FatiaDicRej != 1) return ErroNenhum;
+    if (AlvoDicUsu) {
+        std::memcpy(caminho, CaminhoDicUsu, sizeof caminho);
+        if (const uint32_t err = SalvarDicUsu(caminho, 0, 1, 1, true)) return err;
+    }
+    if (!AlvoDicRej) return ErroNenhum;
     std::memcpy(caminho, CaminhoDicRej, sizeof caminho);
-    return SalvarDicRej(caminho, 1);
+    return SalvarDicRej(caminho, 1, true);
 }
 
 uint32_t Verificador::AdicionarIgnorar(const char* palavra, int fatia) {
@@ -142,8 +133,8 @@ uint32_t Verificador::AdicionarDicUsu(const char* palavra, int fatia, int dicion
     const bool estava = EstaNoDicUsu(&p, &outro, Indice(fatia), Indice(dicionario));
     AdicionaDicUsu(&p, &err, Indice(fatia), Indice(dicionario));
     // The dictionary took the word but the accepted words could not: it is
-    // taken out again, so that ErroMemoria means the word was not added.
-    if (err == ErroMemoria && !estava) ::cotejo::RemoveDicUsu(&p, &outro, Indice(fatia), Indice(dicionario));
+    // taken out again, so that a failure means the word was not added.
+    if ((err == ErroMemoria || err == ErroListaCheia) && !estava) ::cotejo::RemoveDicUsu(&p, &outro, Indice(fatia), Indice(dicionario));
     return err;
 }
 
@@ -201,9 +192,10 @@ uint32_t Verificador::AcrescentaDicUsu(const char* caminho, const char* palavra,
     SeguraTrava lex(TravaLexico);
     uint32_t err = 0;
     AcrescentaNoArquivo(caminho, &err, fatia, palavra, dicionario);
-    LembraCaminho(CaminhoDicUsu, caminho);
-    FatiaDicUsu = static_cast<int>(fatia);
-    NumeroDicUsu = static_cast<int>(dicionario);
+    if (DoFechamento(static_cast<int>(fatia), static_cast<int>(dicionario))) {
+        LembraCaminho(CaminhoDicUsu, caminho);
+        AlvoDicUsu = true;
+    }
     return err;
 }
 
@@ -230,10 +222,8 @@ int Verificador::PalavraErrada(const char* palavra, int fatia, uint32_t mascara)
     return certa ? 0 : 1;
 }
 
-void Verificador::Semelhantes(const char* palavra, ListaSugestoes* lista, uint32_t* quantidade, int fatia) {
+void Verificador::Semelhantes(ListaSugestoes* registrada, const char* palavra, uint32_t* quantidade, int fatia) {
     SeguraTrava lex(TravaLexico);
-    if (!SugestoesRegistradas) SugestoesRegistradas = lista;
-    ListaSugestoes* registrada = SugestoesRegistradas;
     if (!registrada || !quantidade) return;
     registrada->quantidade = 100;
     Palavra p{};
@@ -243,18 +233,18 @@ void Verificador::Semelhantes(const char* palavra, ListaSugestoes* lista, uint32
     AconselhaPorSemelhancaImpl(&p, PegaModoSemelhantes(), registrada, &n, &err, Indice(fatia));
     // A full list still holds 100 good suggestions: they are handed on.
     *quantidade = (err == ErroNenhum || err == ErroListaCheia) ? n : 0;
-    FiltraSemelhantes(registrada, quantidade);
+    FiltraSemelhantes(registrada, quantidade, Indice(fatia), CodigoCaixaPalavra(&p) == 0);
 }
 
-void Verificador::EscreveSugestaoUnica(const char* sugestao) {
+void Verificador::EscreveSugestaoUnica(const SugestoesHospede* destino, const char* sugestao) {
     SeguraTrava lex(TravaLexico);
-    if (ListaSugestoes* lista = SugestoesRegistradas) {
+    if (ListaSugestoes* lista = destino ? destino->Lista : nullptr) {
         lista->quantidade = 1;
         Cadeia2Palavra(&lista->palavras[0], sugestao);
     }
 }
 
-void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade) {
+void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade, uint32_t fatia, bool emMinusculas) {
     uint32_t n = *quantidade > 100 ? 100 : *quantidade;
     Palavra* r = lista->palavras;
 
@@ -276,17 +266,26 @@ void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade)
         n = mantidos;
     }
 
-    // Words whose only reading is an abbreviation or an acronym.
+    // Words whose only reading is an abbreviation or an acronym, and names and acronyms written
+    // in lower case that the slot's words do not accept so.
     for (uint32_t i = 0; i < n;) {
         char copia[sizeof r[i].letters + 1];
         const int tam = r[i].length <= sizeof r[i].letters ? r[i].length : sizeof r[i].letters;
-        for (int k = 0; k < tam; ++k)
-            copia[k] = static_cast<char>(ConverteMinuscula(static_cast<unsigned char>(r[i].letters[k])));
+        bool minuscula = emMinusculas;
+        for (int k = 0; k < tam; ++k) {
+            const auto c = static_cast<unsigned char>(r[i].letters[k]);
+            minuscula = minuscula && EhMaiuscula(c) != 1;
+            copia[k] = static_cast<char>(ConverteMinuscula(c));
+        }
         copia[tam] = '\0';
         ListaDescr* leituras = MostraCategoria(copia);
         bool so = false;
         if (leituras)
             so = (leituras->Categoria == Abrev || leituras->Categoria == Sig2) && leituras->Proximo == nullptr;
+        if (leituras && !so && minuscula && SoNomesOuSiglas(leituras)) {
+            uint32_t err = 0;
+            so = !VerificaGrafia(&r[i], &err, fatia, ~0u);
+        }
         LiberaCategoria(&leituras);
         if (so) {
             std::memmove(&r[i], &r[i + 1], (n - i - 1) * sizeof(Palavra));

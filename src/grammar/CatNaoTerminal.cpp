@@ -1,12 +1,56 @@
+// The parse search: a depth-first matcher of the compiled rules that
+// backtracks, one node per category occurrence of the tree being built.
+//
+// One step. Casa of a nonterminal at an item runs its guards (CasaEntrada),
+// then tries its rules in order (CasaRegras), each rule its expansions in
+// order (TentaRegra), each expansion its steps left to right
+// (CasaExpansao), calling each step's child: a nonterminal's
+// CasaEntrada again, or a leaf's recogniser (ChamaElemento, ChamaFolha).
+// When a step fails, the step before it is asked for its next solution;
+// when the first one fails, so does the expansion.
+//
+// A node keeps where it stands, so that calling it again gives its next
+// match, not the first one again:
+// - a nonterminal's RegraAtual is the rule being tried, 1 at rest; a match
+//   leaves it at the matched rule, and a call raises it before reading it;
+// - ContadorExpansao[r] of its rule r is 1 at rest, expansion + 2 while the
+//   expansion is tried, expansion + 1 once it matched, so that a call
+//   raises it back to the same expansion;
+// - a leaf's RegraAtual is 1 at rest; raised, it means "your next
+//   solution": the leaf gives its next alternative, or fails once and goes
+//   back to rest.
+// A nonterminal's match ends at a leaf, which the run keeps in
+// UltimoNoCasado. Asking a child for its next solution is raising that
+// leaf's RegraAtual and calling the child again: every node above it
+// resumes at the rule and expansion it matched with, its other children
+// match as before, and the raised leaf answers differently. The root's next
+// parse is asked for the same way.
+//
+// The memo (items/MemoRegras.h), per item, category, rule and the
+// constraints and verb form of the call, keeps whether the rule matched
+// there before or fails there, and a failing rule is never tried twice at
+// the same key. A failure is kept only when it is one of a first attempt
+// (the entry untried), the budget did not cut it, and no recursion guard
+// above the period that saw it caused it; once every rule of a key has
+// failed there, a call from rule 1 fails at the first read.
+//
+// What bounds it: the step budget (every Casa and every leaf call spends a
+// step; once spent, every call fails and nothing more is kept), the cap on
+// the nodes made and their memory, the recursion guards (a node refuses
+// the item where an ancestor of its own category started), and, before any
+// step, the refutation of grammar/Refutacao.h: a sentence whose chart has
+// no parse is not searched.
 #include "grammar/CatNaoTerminal.h"
 
 #include <algorithm>
+#include <cassert>
 #include <climits>
 #include <cstring>
 #include <new>
 #include <string>
 
 #include "grammar/Categorias.h"
+#include "grammar/ChamaReconhecedor.h"
 #include "grammar/TestesSolucao.h"
 #include "parser/BuscaCasamento.h"
 #include "parser/Reconhecedor.h"
@@ -19,6 +63,7 @@ namespace {
 
 static_assert(kFormaNaoFinita < MemoRegras::kFormas, "the memo keeps the non-finite verb form apart");
 static_assert(kMaxRegrasClasse <= MemoRegras::kRegras, "every rule of a class has its memo entry");
+static_assert(kMaxExpansoesRegra + 2 <= UINT8_MAX, "an expansion counter holds expansion + 2");
 
 const char kErroMensagem[] = "ERRO DE MENSAGEM";
 
@@ -56,7 +101,7 @@ CatNaoTerminal::CatNaoTerminal(uint32_t categoria, CatBasica* pai, TextoItens* d
     ContaAncestrais = ContaSeusAncestrais(categoria);
     Nome = classe_.nome;
     NumPosicoes = static_cast<uint8_t>(classe_.numFilhos);
-    std::memset(ContadorVariante, 1, sizeof ContadorVariante);
+    std::memset(ContadorExpansao, 1, sizeof ContadorExpansao);
     BuscaCasamento& b = *dono->Busca;
     CatNaoTerminal* const criador = b.Criador;
     if (!pai || pai != criador) {
@@ -235,6 +280,7 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
     const uint32_t genero = Genero, numero = Numero, pessoa = Pessoa;
     const bool semMemo = chave == MemoRegras::kSemChave;
     const int n = NumRegras();
+    assert(RegraAtual >= 1 && RegraAtual <= n);
     const bool periodo = Categoria == ID_PERIODO;
     // Each rule attempt starts with the node's features at the constraints
     // received; written when a rule is tried, since nothing reads them while
@@ -258,6 +304,7 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
         }
         const uint8_t m = semMemo ? 2 : primeira >= 0 ? primeira : memo.LeValida(chave, r - 1);
         primeira = -1;
+        assert(m <= MemoRegras::kTodasFalham);
         if (m == 0) continue;
         if (m == MemoRegras::kTodasFalham) {
             tracosRecebidos();
@@ -276,7 +323,7 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
             // aside and takes it back.
             const int recusaAntes = b.ProfundidadeRecusa;
             if (periodo) b.ProfundidadeRecusa = INT_MAX;
-            const bool casou = TentaRegraEmCasa(b, r, pos);
+            const bool casou = TentaRegra(b, r, pos);
             bool doContexto = false;
             if (periodo) {
                 doContexto = b.ProfundidadeRecusa < profundidade_;
@@ -302,15 +349,17 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
     return 1;
 }
 
-int CatNaoTerminal::TentaRegra(int regra, int* pos) { return TentaRegraEmCasa(*Dono->Busca, regra, pos); }
-int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
-    return CasaVarianteEmCasa(*Dono->Busca, classe_.quentes[regra - 1], expansao, pos);
+// Reached by no export: for the tests.
+int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
+    return CasaExpansao(*Dono->Busca, classe_.quentes[regra - 1], expansao, pos);
 }
 
-[[gnu::always_inline]] inline int CatNaoTerminal::TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos) {
+[[gnu::always_inline]] inline int CatNaoTerminal::TentaRegra(BuscaCasamento& b, int regra, int* pos) {
     const RegraQuente& r = classe_.quentes[regra - 1];
-    uint8_t& contador = ContadorVariante[regra - 1];
+    uint8_t& contador = ContadorExpansao[regra - 1];
     const int x = r.numExpansoes;
+    assert(x >= 1 && x <= kMaxExpansoesRegra);
+    assert(contador >= 1 && contador <= x + 1);
     for (;;) {
         ++contador;
         const int k = contador - 2;
@@ -318,17 +367,18 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             contador = 1;
             return 0;
         }
-        if (CasaVarianteEmCasa(b, r, k, pos)) {
+        if (CasaExpansao(b, r, k, pos)) {
             --contador;
             return 1;
         }
         if (b.Encerrada()) return 0;
-        // A failed expansion leaves its children at rest (each failed in
-        // turn), but for a lemma that opens it: its one solution is not
-        // asked again, so its counter stays raised.
-        const PassoExpansao& primeiro = r.expansoes[k].passos[0];
-        if (primeiro.tipo == E_LEMA)
-            if (CatBasica* lema = filhos_[primeiro.filho]) lema->ReiniciaRegra();
+        // Every child of the rule back at rest, not only those the failed
+        // expansion called: a node a guard refused keeps its rule, and so
+        // does one an earlier solution matched that this attempt left out;
+        // either would be resumed at its old rule, or printed.
+        CatBasica* const* f = filhos_ + r.primeiroFilho;
+        for (CatBasica* const* fim = f + r.numFilhos; f != fim; ++f)
+            if (CatBasica* filho = *f) filho->ReiniciaRegra();
     }
 }
 
@@ -382,52 +432,23 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
 [[gnu::always_inline]] inline int CatNaoTerminal::ChamaFolha(Reconhecedor& rec, const RegraCompilada& r,
                                                                 const PassoExpansao& e, CatTerminal* f, int* pos,
                                                                 const uint32_t* c) {
-    switch (e.tipo) {
-        case E_LISTA:
-            return rec.ReconheceLista(f, pos, r.elementos[e.elemento].lista.c_str(), c[0], c[1], c[2]);
-        case E_LEMA:
-            return rec.ReconheceCanonica(f, pos, r.elementos[e.elemento].lista.c_str(), 0, 0, 0);
-        case E_DIRETO:
-            switch (e.terminal) {
-                case D_VIRGULA: return rec.ReconheceVirgula(f, pos);
-                case D_HIFEN: return rec.ReconheceHifen(f, pos);
-                case D_PREPOSICAO: return rec.ReconhecePreposicao(f, pos);
-                case D_PRONOME_RELATIVO: return rec.ReconhecePronomeRelativo(f, pos);
-                default: return rec.ReconhecePap(f, pos) != 0;
-            }
-        default:
-            break;
-    }
-    switch (e.terminal) {
-        case T_COORDENADOR: return rec.CasaCoordenador(f, pos);
-        case T_DELIMITADOR: return rec.CasaDelimitador(f, pos);
-        case T_INTEGRANTE: return rec.CasaIntegrante(f, pos);
-        case T_NUCLEO_ART: return rec.CasaNucleoArt(f, pos, c[0], c[1], c[2]);
-        case T_NUCLEO_ADJ: return rec.CasaNucleoAdj(f, pos, c[0], c[1], c[2]);
-        case T_NUCLEO_ADV: return rec.CasaNucleoAdv(f, pos);
-        case T_NUCLEO_SUBST: return rec.CasaNucleoSubst(f, pos, c[0], c[1], c[2]);
-        case T_PAADV: return rec.CasaPaadv(f, pos);
-        case T_PCN: return rec.CasaPcn(f, pos);
-        case T_POI: return rec.CasaPoi(f, pos);
-        case T_PRON_SUBST: return rec.CasaPronSubst(f, pos, c[0], c[1], c[2]);
-        case T_SUBORDINANTE: return rec.CasaSubordinante(f, pos);
-        case T_VERBO_VI: return rec.CasaVerboVi(f, pos, c[1], c[2]);
-        case T_VERBO_VL: return rec.CasaVerboVl(f, pos, c[1], c[2]);
-        case T_VERBO_VTD: return rec.CasaVerboVtd(f, pos, c[1], c[2]);
-        case T_VERBO_VTDI: return rec.CasaVerboVtdi(f, pos, c[1], c[2]);
-        case T_VERBO_VTI: return rec.CasaVerboVti(f, pos, c[1], c[2]);
-        default: return rec.CasaVerboAux(f, pos, c[1], c[2]);
-    }
+    return ChamaReconhecedor(rec, r.elementos[e.elemento].lista.c_str(), e, f, pos, c);
 }
 
-[[gnu::always_inline]] inline int CatNaoTerminal::CasaVarianteEmCasa(BuscaCasamento& b, const RegraQuente& q,
+[[gnu::always_inline]] inline int CatNaoTerminal::CasaExpansao(BuscaCasamento& b, const RegraQuente& q,
                                                                        int expansao, int* pos) {
     const RegraCompilada& r = *q.regra;  // read only for a word set's or a lemma's text
     const ExpansaoCompilada& x = q.expansoes[expansao];
     const PassoExpansao* passos = x.passos;
     const int m = x.numPassos;
-    // A child not yet made is null.
+    assert(m >= 1 && m <= static_cast<int>(kMaxElementosExpansao));
+    // A child not yet made is null; the array is made before the first match.
+    assert(filhos_);
     CatBasica* const* filhos = filhos_;
+
+    // A leaf matched by an earlier attempt is not part of this one.
+    for (int k = 0; k < q.numFolhas; ++k)
+        if (CatBasica* folha = filhos[q.folhas[k]]) folha->Casado = 0;
 
     int inicio[kMaxElementosExpansao];
     CatBasica* ultimo[kMaxElementosExpansao];
@@ -483,9 +504,13 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
         if (filho && ChamaElemento(b, r, p, filho, pos, restricao[i], forma(p))) {
             const ResultadoTeste teste =
                 p.teste ? TestaSolucao(static_cast<TesteSolucao>(p.teste), this, filho, alvo[i]) : RT_ACEITA;
-            if (teste == RT_RECUSA && b.UltimoNoCasado) {
+            if (teste == RT_RECUSA) {
                 // Not a solution: the element's next one, from the same start
                 // (a nonterminal's match ends at a leaf, left in UltimoNoCasado).
+                assert(b.UltimoNoCasado);
+                // Without a leaf to move the element has no next solution.
+                if (!b.UltimoNoCasado) [[unlikely]]
+                    goto falha;
                 ++b.UltimoNoCasado->RegraAtual;
                 b.UltimoNoCasado = nullptr;
                 *pos = inicio[i];
@@ -510,11 +535,6 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             const bool folha = p.tipo != E_CATEGORIA;
             if (i + 1 == m) {
                 if (folha) b.UltimoNoCasado = filho;
-                // Only printing reads a leaf's Casado, and only after a
-                // match: the match leaves every leaf of its own set, and
-                // clears those of the rule that an earlier attempt matched.
-                for (int k = 0; k < x.numFora; ++k)
-                    if (CatBasica* fora = filhos[x.fora[k]]) fora->Casado = 0;
                 return 1;
             }
             ultimo[i] = folha ? filho : b.UltimoNoCasado;
@@ -523,6 +543,7 @@ int CatNaoTerminal::CasaVariante(int regra, int expansao, int* pos) {
             restricoes(i);
             continue;
         }
+    falha:
         if (i == 0 || b.Encerrada()) {
             *pos = p0;
             return 0;
@@ -573,7 +594,7 @@ const RegraCompilada* CatNaoTerminal::RegraCasada() const {
 const std::vector<uint8_t>* CatNaoTerminal::ExpansaoCasada() const {
     const RegraCompilada* r = RegraCasada();
     if (!r) return nullptr;
-    const int k = ContadorVariante[RegraAtual - 1] - 1;
+    const int k = ContadorExpansao[RegraAtual - 1] - 1;
     return k >= 0 && k < static_cast<int>(r->expansoes.size()) ? &r->expansoes[k] : nullptr;
 }
 

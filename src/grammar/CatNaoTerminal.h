@@ -21,8 +21,7 @@ public:
 
     void CriaFilhos();
     int Casa(int* pos, int genero, int numero, int pessoa);
-    int TentaRegra(int regra, int* pos);
-    int CasaVariante(int regra, int expansao, int* pos);
+    int CasaExpansao(int regra, int expansao, int* pos);
 
     void Imprime(int profundidade) override;
     const char* PegaDescricao() override;
@@ -59,7 +58,7 @@ public:
     // nonterminal has a guard, so a leaf has neither.
     CatNaoTerminal* Ancestral = nullptr;
     int32_t DistanciaAncestral = 0;
-    uint8_t ContadorVariante[kMaxRegrasClasse];
+    uint8_t ContadorExpansao[kMaxRegrasClasse];
 
 private:
     void LigaSemCriador(BuscaCasamento& b);
@@ -86,11 +85,13 @@ private:
     // A leaf's recogniser or matcher, as the element names it.
     int ChamaFolha(Reconhecedor& rec, const RegraCompilada& r, const PassoExpansao& e, CatTerminal* f, int* pos,
                    const uint32_t* c);
-    // The bodies of TentaRegra and CasaVariante, built into Casa: a search
-    // step then makes one call per level of the tree, not four. b is the
-    // run, read once where the search enters the tree and handed down.
-    int TentaRegraEmCasa(BuscaCasamento& b, int regra, int* pos);
-    int CasaVarianteEmCasa(BuscaCasamento& b, const RegraQuente& q, int expansao, int* pos);
+    // The driver of one rule over its expansions and the matcher of one
+    // expansion's steps, built into Casa: a search step then makes one call
+    // per level of the tree, not four. b is the run, read once where the
+    // search enters the tree and handed down. CatNaoTerminal.cpp opens with
+    // how the search proceeds.
+    int TentaRegra(BuscaCasamento& b, int regra, int* pos);
+    int CasaExpansao(BuscaCasamento& b, const RegraQuente& q, int expansao, int* pos);
 
     CatBasica** filhos_ = nullptr;  // in the arena, like the children
     ArenaNos* arena_ = nullptr;

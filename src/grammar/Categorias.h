@@ -70,6 +70,18 @@ enum IdCategoria : uint32_t {
     ID_SREL = 60
 };
 
+// The categories whose recursion guard counts their ancestors; every
+// other refuses the item where its nearest ancestor of its category
+// started (CatNaoTerminal::RecursaoPendente).
+inline bool ContaSeusAncestrais(uint32_t categoria) {
+    switch (categoria) {
+        case ID_PERIODO: case ID_OSS: case ID_OSSAPO: case ID_ORI: case ID_ORP: case ID_ORG:
+            return true;
+        default:
+            return false;
+    }
+}
+
 // Gender, number and person of a compound, by the rule it matched.
 class CatCompostoCoordenado : public CatNaoTerminal {
 public:

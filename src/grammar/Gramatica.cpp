@@ -18,7 +18,7 @@ struct Gramatica {
     std::vector<RegraQuente> quentes;
     std::vector<ExpansaoCompilada> expansoes;
     std::vector<PassoExpansao> passos;
-    std::vector<uint16_t> fora;
+    std::vector<uint16_t> folhas;
 };
 
 struct NomeTerminal {
@@ -215,14 +215,13 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
             Elemento e;
             if (!LeElemento(s, i, e, erro)) return false;
             if (e.tipo == E_CATEGORIA)
-                e.teste = TesteDoElemento(categoria, numero, static_cast<int>(r.elementos.size()), e.categoria);
+                e.teste = TesteDoElemento(texto, static_cast<int>(r.elementos.size()), e.categoria);
             e.grupo = prof > 0 ? grupo : -1;
             e.nivel = prof;
             if (c.numFilhos >= UINT8_MAX) return erro = "too many elements", false;
             e.filho = c.numFilhos++;
             if (e.marca == M_IRMAO && !temIrmao) e.primeiroIrmao = temIrmao = true;
             c.categoriaFilho.push_back(e.tipo == E_CATEGORIA ? e.categoria : 0);
-            c.recebeForma.push_back(e.tipo == E_LISTA || e.tipo == E_LEMA ? 0 : 1);
             if (e.tipo == E_CATEGORIA) ++c.numCategorias;
             r.elementos.push_back(e);
         }
@@ -235,7 +234,10 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
     bool concordaVerbo = false;
     for (const Elemento& e : r.elementos) concordaVerbo |= e.verbo && e.marca == M_PAI;
     int total = 1;
-    for (int n : niveis) total *= n + 1;
+    for (int n : niveis) {
+        total *= n + 1;
+        if (total > kMaxExpansoesRegra) return erro = "too many expansions", false;
+    }
     for (int k = 0; k < total; ++k) {
         std::vector<uint8_t> exp;
         int resto = k;
@@ -273,38 +275,38 @@ bool CompilaRegra(const char* texto, int categoria, int numero, ClasseGramatica&
     return true;
 }
 
-// The hot records of every rule, its expansions, their steps and the leaves
-// each leaves out, each kind in one array, in class and rule order.
+// The hot records of every rule, its expansions, their steps and its
+// leaves, each kind in one array, in class and rule order.
 void Agrupa(Gramatica& g) {
-    // Where each expansion's steps and left-out leaves start: pointers are
-    // taken only once the arrays are whole.
-    std::vector<size_t> passos, fora;
+    // Where each expansion's steps and each rule's leaves start: pointers
+    // are taken only once the arrays are whole.
+    std::vector<size_t> passos, folhas;
     for (const ClasseGramatica& c : g.classes)
-        for (const RegraCompilada& r : c.regras)
+        for (const RegraCompilada& r : c.regras) {
+            folhas.push_back(g.folhas.size());
+            for (const Elemento& e : r.elementos)
+                if (e.tipo != E_CATEGORIA) g.folhas.push_back(static_cast<uint16_t>(e.filho));
             for (size_t k = 0; k < r.expansoes.size(); ++k) {
-                const std::vector<uint8_t>& exp = r.expansoes[k];
                 passos.push_back(g.passos.size());
-                fora.push_back(g.fora.size());
-                const std::vector<PassoExpansao> p = Passos(r.elementos, exp, r.finito[k]);
+                const std::vector<PassoExpansao> p = Passos(r.elementos, r.expansoes[k], r.finito[k]);
                 g.passos.insert(g.passos.end(), p.begin(), p.end());
-                for (size_t i = 0; i < r.elementos.size(); ++i)
-                    if (r.elementos[i].tipo != E_CATEGORIA && std::find(exp.begin(), exp.end(), i) == exp.end())
-                        g.fora.push_back(static_cast<uint16_t>(r.elementos[i].filho));
             }
-    fora.push_back(g.fora.size());
+        }
+    folhas.push_back(g.folhas.size());
     g.expansoes.reserve(passos.size());
-    size_t regras = 0;
-    for (const ClasseGramatica& c : g.classes) regras += c.regras.size();
-    g.quentes.reserve(regras);
-    size_t x = 0;
+    g.quentes.reserve(folhas.size() - 1);
+    size_t x = 0, n = 0;
     for (ClasseGramatica& c : g.classes) {
         c.quentes = g.quentes.data() + g.quentes.size();
         for (const RegraCompilada& r : c.regras) {
-            g.quentes.push_back({g.expansoes.data() + g.expansoes.size(), &r, static_cast<int>(r.expansoes.size())});
+            const uint16_t primeiro = r.elementos.empty() ? 0 : static_cast<uint16_t>(r.elementos[0].filho);
+            g.quentes.push_back({g.expansoes.data() + g.expansoes.size(), &r, g.folhas.data() + folhas[n],
+                                 static_cast<int>(r.expansoes.size()), primeiro,
+                                 static_cast<uint16_t>(r.elementos.size()),
+                                 static_cast<uint16_t>(folhas[n + 1] - folhas[n])});
+            ++n;
             for (size_t k = 0; k < r.expansoes.size(); ++k, ++x)
-                g.expansoes.push_back({g.passos.data() + passos[x], g.fora.data() + fora[x],
-                                       static_cast<uint8_t>(r.expansoes[k].size()),
-                                       static_cast<uint8_t>(fora[x + 1] - fora[x])});
+                g.expansoes.push_back({g.passos.data() + passos[x], static_cast<uint8_t>(r.expansoes[k].size())});
         }
     }
 }
@@ -330,6 +332,7 @@ Gramatica* Compila() {
         }
     }
     if (g->erro.empty() && t != kNumRegras) g->erro = "rule texts left over";
+    if (g->erro.empty()) g->erro = TestesForaDaGramatica(g->classes);
     Agrupa(*g);
     return g;
 }

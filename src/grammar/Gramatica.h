@@ -15,6 +15,8 @@ namespace cotejo {
 // grammar beyond them.
 constexpr size_t kMaxElementosExpansao = 8;
 constexpr int kMaxRegrasClasse = 15;
+// A rule's expansion counter holds the expansion + 2 in a byte.
+constexpr int kMaxExpansoesRegra = 253;
 
 enum TipoElemento : uint8_t {
     E_CATEGORIA,  // upper-case name: a nonterminal child
@@ -63,20 +65,17 @@ struct PassoExpansao {
     TipoElemento tipo = E_CATEGORIA;
     uint8_t terminal = 0;
     uint8_t forma = 0;
-    bool recebeForma = false;     // the class's, at the element's child position
+    bool recebeForma = false;     // the verb form is handed to it: not to a word set or a lemma
     // A leaf whose matcher reads only the item, the constraints and the
     // leaf's own state: every leaf but a verb's, whose form is its input too.
     bool repetivel = false;
     uint16_t filho = 0;
 };
 
-// An expansion as the matcher reads it: its steps and the child positions
-// of the rule's leaves it leaves out, in the grammar's arrays.
+// An expansion as the matcher reads it: its steps, in the grammar's array.
 struct ExpansaoCompilada {
     const PassoExpansao* passos = nullptr;
-    const uint16_t* fora = nullptr;
     uint8_t numPassos = 0;
-    uint8_t numFora = 0;
 };
 
 struct RegraCompilada {
@@ -99,7 +98,11 @@ struct RegraCompilada {
 struct RegraQuente {
     const ExpansaoCompilada* expansoes = nullptr;
     const RegraCompilada* regra = nullptr;
+    const uint16_t* folhas = nullptr;  // child positions of its leaves
     int numExpansoes = 0;
+    // Its elements' child positions: one run, numbered as they are read.
+    uint16_t primeiroFilho = 0, numFilhos = 0;
+    uint16_t numFolhas = 0;
 };
 
 // A class's fields that every match reads come first, in one cache line.
@@ -112,7 +115,6 @@ struct alignas(64) ClasseGramatica {
     const char* nome = nullptr;
     std::vector<uint8_t> categoriaFilho; // by child position: category id, 0 for a leaf
     std::vector<RegraCompilada> regras;
-    std::vector<uint8_t> recebeForma;    // by child position: 0 for word-set and lemma leaves
 };
 
 // Category id 1 to 60. The tables are compiled on first use.

@@ -1,14 +1,57 @@
 #include "grammar/TestesSolucao.h"
 
+#include <cstring>
+
+#include "base/Caracteres.h"
 #include "grammar/Categorias.h"
 
 namespace cotejo {
 
 namespace {
 
+// A rule the tests read, named by its whole text: the number it is tried
+// at is read from the text, and the grammar's compile stops when the
+// grammar no longer has that text (an edit, a rule put before it).
+struct RegraLida {
+    const char* texto;
+    int numero;
+    constexpr explicit RegraLida(const char* t) : texto(t), numero(NumeroDoTexto(t)) {}
+
+    static constexpr int NumeroDoTexto(const char* t) {
+        while (*t != '#') ++t;
+        int n = 0;
+        for (++t; *t != '#'; ++t) n = n * 10 + (*t - '0');
+        return n;
+    }
+};
+
+constexpr RegraLida kPeriodoComSujeito{
+    "PERIODO_INDEPENDENTE#1#[AADVO + [virgula]] + SUJ(x) + [AADVO] + PREDICADO(x) + [AADVO]"};
+constexpr RegraLida kPeriodoSemSujeito{"PERIODO_INDEPENDENTE#3#[AADVO + [virgula]] + PREDICADO + [AADVO]"};
+constexpr RegraLida kSujeitoComAposto{"SUJ_SIMPLES(i)#2#SN(i) + [APOSTO]"};
+constexpr RegraLida kPredicadoNominal{"PREDN(i)#1#SVL(i) + PSUJ(i)"};
+constexpr RegraLida kPredicativoComposto{"PSUJ(i)#2#PSUJ_COMPOSTO(i)"};
+constexpr RegraLida kPredicativoSimples{"PSUJ(i)#3#PSUJ_SIMPLES(i)"};
+constexpr RegraLida kPredicativoNome{"PSUJ_SIMPLES(i)#2#SN(i)"};
+constexpr RegraLida kObjetoIndiretoSimples{"OI(i)#4#OI_SIMPLES(i)"};
+constexpr RegraLida kObjetoIndiretoComposto{"OI(i)#5#OI_COMPOSTO(i)"};
+constexpr RegraLida kAdjuntoOracao{"AADND#1#OSADJ"};
+constexpr RegraLida kAdjuntosCoordenados{"AADND(i)#3#AADND_COMPOSTO(i)"};
+constexpr RegraLida kAdverbialOracao{"AADVO#1#OSADV"};
+constexpr RegraLida kAdjetivaParticipio{"OSADJ#2#ORP"};
+constexpr RegraLida kAdverbialParticipio{"OSADV#2#ORP"};
+
+const RegraLida* const kRegrasLidas[] = {
+    &kPeriodoComSujeito,     &kPeriodoSemSujeito,      &kSujeitoComAposto,    &kPredicadoNominal,
+    &kPredicativoComposto,   &kPredicativoSimples,     &kPredicativoNome,     &kObjetoIndiretoSimples,
+    &kObjetoIndiretoComposto, &kAdjuntoOracao,         &kAdjuntosCoordenados, &kAdverbialOracao,
+    &kAdjetivaParticipio,    &kAdverbialParticipio,
+};
+
+// Element number indice (from 0) of the rule, a nonterminal of category
+// elemento: the compile stops when it is not.
 struct ElementoTestado {
-    uint32_t categoria;
-    int regra;
+    const RegraLida& regra;
     int indice;
     uint32_t elemento;
     TesteSolucao teste;
@@ -17,20 +60,22 @@ struct ElementoTestado {
 const ElementoTestado kTestados[] = {
     // Only after a linking verb: the predicatives after an object or an
     // intransitive verb are mostly no predicatives ("O menino tinha comido a
-    // maÃ§Ã£." read as "tinha comido" + "a maÃ§Ã£").
-    {ID_PREDN, 1, 1, ID_PSUJ, TS_PREDICATIVO_NOMINAL},
-    {ID_OI, 4, 0, ID_OI_SIMPLES, TS_OBJETO_INDIRETO},
-    {ID_OI, 5, 0, ID_OI_COMPOSTO, TS_OBJETO_INDIRETO},
-    {ID_SUJ_SIMPLES, 2, 1, ID_APOSTO, TS_APOSTO_SEM_VIRGULA},
-    {ID_AADND, 3, 0, ID_AADND_COMPOSTO, TS_ADJUNTOS_COORDENADOS},
-    {ID_AADND, 1, 0, ID_OSADJ, TS_ORACAO_PARTICIPIO},
+    // maçã." read as "tinha comido" + "a maçã").
+    {kPredicadoNominal, 1, ID_PSUJ, TS_PREDICATIVO_NOMINAL},
+    {kObjetoIndiretoSimples, 0, ID_OI_SIMPLES, TS_OBJETO_INDIRETO},
+    {kObjetoIndiretoComposto, 0, ID_OI_COMPOSTO, TS_OBJETO_INDIRETO},
+    {kSujeitoComAposto, 1, ID_APOSTO, TS_APOSTO_SEM_VIRGULA},
+    {kAdjuntosCoordenados, 0, ID_AADND_COMPOSTO, TS_ADJUNTOS_COORDENADOS},
+    {kAdjuntoOracao, 0, ID_OSADJ, TS_ORACAO_PARTICIPIO},
     // The adjunct between subject and predicate.
-    {ID_PERIODO_INDEPENDENTE, 1, 2, ID_AADVO, TS_ORACAO_PARTICIPIO},
+    {kPeriodoComSujeito, 3, ID_AADVO, TS_ORACAO_PARTICIPIO},
 };
 
-// The alternatives of the adjective head that are determiners: cardinal,
-// demonstrative, indefinite, possessive, a number in digits.
-bool AlternativaDeterminante(int k) { return k == 2 || k == 4 || k == 5 || k == 6 || k == 7; }
+// The alternatives of the adjective head that are determiners.
+bool AlternativaDeterminante(int k) {
+    return k == NA_CARDINAL || k == NA_DEMONSTRATIVO || k == NA_INDEFINIDO || k == NA_POSSESSIVO ||
+           k == NA_ALGARISMO;
+}
 
 bool Concorda(uint32_t a, uint32_t b) { return !a || !b || a == b; }
 
@@ -115,7 +160,7 @@ CatBasica* PrimeiroVerbo(CatNaoTerminal* no) {
 // The first verb of every predicate of a clause without a subject: the
 // participle. A clause with a subject agrees with its own.
 bool ParticipiosConcordam(CatNaoTerminal* no, uint32_t genero, uint32_t numero) {
-    if (no->Categoria == ID_PERIODO_INDEPENDENTE && no->RegraAtual != 3) return true;
+    if (no->Categoria == ID_PERIODO_INDEPENDENTE && no->RegraAtual != kPeriodoSemSujeito.numero) return true;
     return CadaElemento(no, [&](const Elemento& e) {
         CatNaoTerminal* filho = NaoTerminal(no, e);
         if (!filho || EhOracao(e.categoria)) return true;
@@ -133,37 +178,67 @@ CatNaoTerminal* Unico(CatNaoTerminal* no) {
 }
 
 // A participle clause, reached through the clause categories that lead to
-// it (AADND: OSADJ; AADVO: OSADV; each by its rule 2); null for another.
+// it (AADND: OSADJ; AADVO: OSADV); null for another.
 CatNaoTerminal* OracaoParticipio(CatNaoTerminal* no) {
     if (no->Categoria == ID_AADVO) {
-        if (no->RegraAtual != 1) return nullptr;
+        if (no->RegraAtual != kAdverbialOracao.numero) return nullptr;
         no = Unico(no);
     }
-    if (!no || no->RegraAtual != 2) return nullptr;
+    if (!no) return nullptr;
+    const RegraLida& participio = no->Categoria == ID_OSADJ ? kAdjetivaParticipio : kAdverbialParticipio;
+    if (no->RegraAtual != participio.numero) return nullptr;
     return Unico(no);
 }
 
 ResultadoTeste Resultado(bool aceita) { return aceita ? RT_ACEITA : RT_RECUSA; }
 
+// A name, written with a capital or read as one: a surname that is also an
+// adjective ("MÃ¡rcio Santos") agrees with nothing.
+bool EhNome(CatNaoTerminal* no, int k) {
+    if (no->EhNom(k)) return true;
+    char escrito[TextoItens::kMaxTextoItem + 1];
+    no->Dono->TextoOriginalItem(escrito, k);
+    return EhMaiuscula(static_cast<unsigned char>(escrito[0])) == 1;
+}
+
 // What the gender the predicative was not handed did: a simple predicative
 // agreed with it and handed it up, a compound one was never held to it.
 // Only a noun phrase that opens with a determiner is now let off.
 ResultadoTeste Predicativo(CatNaoTerminal* psuj, uint32_t genero) {
-    if (psuj->RegraAtual == 2) return RT_ACEITA;
-    CatNaoTerminal* simples = psuj->RegraAtual == 3 ? Unico(psuj) : nullptr;
+    if (psuj->RegraAtual == kPredicativoComposto.numero) return RT_ACEITA;
+    CatNaoTerminal* simples = psuj->RegraAtual == kPredicativoSimples.numero ? Unico(psuj) : nullptr;
     if (!simples) return RT_ACEITA_GENERO_DO_PAI;
-    if (simples->RegraAtual == 2 && AbreComDeterminante(Unico(simples))) return RT_ACEITA_GENERO_DO_PAI;
+    if (simples->RegraAtual == kPredicativoNome.numero && AbreComDeterminante(Unico(simples)))
+        return RT_ACEITA_GENERO_DO_PAI;
     return Concorda(simples->LeGenero(), genero) ? RT_ACEITA_GENERO_DO_PAI : RT_RECUSA;
 }
 
 }  // namespace
 
-TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoriaElemento) {
+TesteSolucao TesteDoElemento(const char* regra, int indice, int categoriaElemento) {
     for (const ElementoTestado& t : kTestados)
-        if (t.categoria == static_cast<uint32_t>(categoria) && t.regra == regra && t.indice == indice &&
+        if (std::strcmp(t.regra.texto, regra) == 0 && t.indice == indice &&
             t.elemento == static_cast<uint32_t>(categoriaElemento))
             return t.teste;
     return TS_NENHUM;
+}
+
+std::string TestesForaDaGramatica(const ClasseGramatica* classes) {
+    auto procura = [&](const char* texto) -> const RegraCompilada* {
+        for (int c = 0; c < kNumCategorias; ++c)
+            for (const RegraCompilada& r : classes[c].regras)
+                if (std::strcmp(r.texto, texto) == 0) return &r;
+        return nullptr;
+    };
+    for (const RegraLida* l : kRegrasLidas)
+        if (!procura(l->texto)) return std::string("no rule ") + l->texto + " for the solution tests";
+    for (const ElementoTestado& t : kTestados) {
+        const RegraCompilada* r = procura(t.regra.texto);
+        const bool ha = r && t.indice < static_cast<int>(r->elementos.size()) &&
+                        r->elementos[t.indice].teste == t.teste;
+        if (!ha) return std::string(t.regra.texto) + ": no element " + std::to_string(t.indice) + " to test";
+    }
+    return "";
 }
 
 ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* filho, const uint32_t* alvo) {
@@ -175,7 +250,7 @@ ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* 
             return Resultado(AbreComPreposicao(no));
         case TS_APOSTO_SEM_VIRGULA: {
             const int k = no->InicioCasamento;
-            if (!pai->EhAdj(k)) return RT_ACEITA;
+            if (!pai->EhAdj(k) || EhNome(pai, k)) return RT_ACEITA;
             const uint32_t g = alvo[0], n = alvo[1];
             return Resultado((!g || pai->TemAdjGenero(k, g)) && (!n || pai->TemAdjNumero(k, n)));
         }

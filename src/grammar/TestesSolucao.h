@@ -3,11 +3,13 @@
 // that fails it is not one: the matcher asks the element for its next.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace cotejo {
 
 class CatBasica;
 class CatNaoTerminal;
+struct ClasseGramatica;
 
 enum TesteSolucao : uint8_t {
     TS_NENHUM,
@@ -17,7 +19,8 @@ enum TesteSolucao : uint8_t {
     TS_PREDICATIVO_NOMINAL,
     // An indirect object that is a noun phrase opens with its preposition.
     TS_OBJETO_INDIRETO,
-    // An apposition right after its noun: an adjective there agrees with it.
+    // An apposition right after its noun, which only the subject has: an
+    // adjective there agrees with it, a name is let be ("Maria Santos").
     TS_APOSTO_SEM_VIRGULA,
     // Coordinated adjectives after a noun share its gender (not always its
     // number: "as línguas portuguesa e espanhola").
@@ -27,9 +30,14 @@ enum TesteSolucao : uint8_t {
     TS_ORACAO_PARTICIPIO,
 };
 
-// The test that element number indice (from 0) of rule regra of
-// categoria faces, an element of category categoriaElemento; TS_NENHUM for most.
-TesteSolucao TesteDoElemento(int categoria, int regra, int indice, int categoriaElemento);
+// The test that element number indice (from 0) of the rule of text regra
+// faces, an element of category categoriaElemento; TS_NENHUM for most.
+TesteSolucao TesteDoElemento(const char* regra, int indice, int categoriaElemento);
+
+// Why the compiled classes (indexed by category id - 1) lack a rule or an
+// element the tests name; empty when they have each: a test that finds no
+// element would be switched off without a sound.
+std::string TestesForaDaGramatica(const ClasseGramatica* classes);
 
 enum ResultadoTeste : uint8_t {
     RT_RECUSA,

@@ -75,7 +75,7 @@ const uint8_t kNumRegrasCategoria[kNumCategorias] = {
 const char* const kTextosRegras[kNumRegras] = {
     // 1 FRASE
     "FRASE#1#PERIODO",
-    "FRASE#2#[AADVO] + SUJ + [AADVO] + delimitador",
+    "FRASE#2#[AADVO + [virgula]] + SUJ + [AADVO] + delimitador",
     // 2 PERIODO
     "PERIODO#1#PERIODO_INDEPENDENTE",
     "PERIODO#2#PERIODO_COORDENADO",
@@ -83,9 +83,9 @@ const char* const kTextosRegras[kNumRegras] = {
     "PERIODO_COORDENADO#1#[coordenador] + PERIODO_INDEPENDENTE + coordenador + PERIODO_COORDENADO",
     "PERIODO_COORDENADO#2#[coordenador] + PERIODO_INDEPENDENTE + coordenador + PERIODO_INDEPENDENTE",
     // 4 PERIODO_INDEPENDENTE
-    "PERIODO_INDEPENDENTE#1#[AADVO] + SUJ(x) + [AADVO] + PREDICADO(x) + [AADVO]",
-    "PERIODO_INDEPENDENTE#2#[AADVO] + PREDICADO(x) + [AADVO] + SUJ(x) + [AADVO]",
-    "PERIODO_INDEPENDENTE#3#[AADVO] + PREDICADO + [AADVO]",
+    "PERIODO_INDEPENDENTE#1#[AADVO + [virgula]] + SUJ(x) + [AADVO] + PREDICADO(x) + [AADVO]",
+    "PERIODO_INDEPENDENTE#2#[AADVO + [virgula]] + PREDICADO(x) + [AADVO] + SUJ(x) + [AADVO]",
+    "PERIODO_INDEPENDENTE#3#[AADVO + [virgula]] + PREDICADO + [AADVO]",
     // 5 SUJ
     "SUJ#1#OSSS",
     "SUJ(i)#2#SUJ_SIMPLES(i)",

@@ -2,10 +2,12 @@
 #include <cassert>
 #include <cstring>
 #include <new>
+#include <type_traits>
 
 #include "cotejo.h"
 #include "checker/Locucoes.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
 #include "base/Caracteres.h"
@@ -14,19 +16,22 @@ using namespace cotejo;
 
 namespace {
 
-void DefineCaminhoTraco(const char* caminho) {
-    // A path that does not fit is refused, not cut: a cut path names another
-    // file. Without a path every trace line is dropped.
-    size_t n = caminho ? strnlen(caminho, kTamCaminhoTraco) : 0;
-    if (n >= kTamCaminhoTraco) n = 0;
-    if (n) std::memcpy(VerificadorGlobal.CaminhoTraco, caminho, n);
-    VerificadorGlobal.CaminhoTraco[n] = '\0';
-}
+// What the exports keep between calls, beside the engine; the trace file's
+// path and lines are the trace writer's.
+struct EstadoExportacoes {
+    // Under TravaRevisao: the review set up by VorRevisar for VorContinuar.
+    AnaliseTexto* RevisaoPendente = nullptr;
+    // Under TravaLexico: the host's suggestion buffer from VorInic.
+    SugestoesHospede Sugestoes;
+};
+// Nothing of it runs at exit.
+static_assert(std::is_trivially_destructible_v<EstadoExportacoes>);
+EstadoExportacoes Estado;
 
 void ApagaRevisaoPendente() {
     assert(TravaRevisao.EhDoFio());
-    delete VerificadorGlobal.RevisaoPendente;
-    VerificadorGlobal.RevisaoPendente = nullptr;
+    delete Estado.RevisaoPendente;
+    Estado.RevisaoPendente = nullptr;
 }
 
 // The host's codes of VorMensagens for the checker's.
@@ -56,7 +61,7 @@ int VorVersao(uint16_t* versao) {
 int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
     {
         SeguraTrava lex(TravaLexico);
-        VerificadorGlobal.SugestoesRegistradas = sugestoes;
+        Estado.Sugestoes.Lista = sugestoes;
     }
     VerificadorGlobal.Reconstroi();
     VerificadorGlobal.DefineMascaraGrupo1(0xFFFFFFFF);
@@ -64,7 +69,7 @@ int VorInic(uint32_t, const char* caminhoTraco, ListaSugestoes* sugestoes) try {
     VerificadorGlobal.DefineMascaraExtra(0xFFFFFFFF);
     {
         SeguraTrava rev(TravaRevisao);
-        VerificadorGlobal.RevisaoPendente = nullptr;
+        Estado.RevisaoPendente = nullptr;
         DefineCaminhoTraco(caminhoTraco);
     }
     if (VerificadorGlobal.NumPalavrasMarcadas() > 0) return VOR_OK;
@@ -144,9 +149,10 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
     ApagaRevisaoPendente();
     if (!FatiaValida(fatia)) return VOR_REVISAO_FALHOU;
     if (!texto) texto = "";
-    VerificadorGlobal.RevisaoPendente = new (std::nothrow)
-        AnaliseTexto(texto, static_cast<uint32_t>(std::strlen(texto)), static_cast<uint32_t>(fatia), mascara);
-    if (!VerificadorGlobal.RevisaoPendente || VerificadorGlobal.RevisaoPendente->TemErro()) {
+    const uint32_t tamanho = static_cast<uint32_t>(std::strlen(texto));
+    Estado.RevisaoPendente = new (std::nothrow)
+        AnaliseTexto(VerificadorGlobal, texto, tamanho, static_cast<uint32_t>(fatia), mascara, &Estado.Sugestoes);
+    if (!Estado.RevisaoPendente || Estado.RevisaoPendente->TemErro()) {
         ApagaRevisaoPendente();
         return VOR_REVISAO_FALHOU;
     }
@@ -161,8 +167,8 @@ int VorRevisar(const char* texto, uint32_t, int fatia, uint32_t mascara) try {
 int VorContinuar(void) try {
     SeguraTrava rev(TravaRevisao);
     LoteTraco lote;
-    if (!VerificadorGlobal.RevisaoPendente) return 0;
-    int n = VerificadorGlobal.RevisaoPendente->Analisa(0);
+    if (!Estado.RevisaoPendente) return 0;
+    int n = Estado.RevisaoPendente->Analisa(0);
     ApagaRevisaoPendente();
     return lote.Descarrega() ? n : VOR_REVISAO_FALHOU;
 } catch (...) {
@@ -173,8 +179,11 @@ int VorContinuar(void) try {
 
 void VorSetarSemelhantes(int modo) { VerificadorGlobal.DefineModoSemelhantes(static_cast<uint32_t>(modo)); }
 
+// The first buffer a call brings is registered when VorInic registered none.
 void VorSemelhantes(const char* palavra, ListaSugestoes* sugestoes, uint32_t* quantidade, int fatia) try {
-    VerificadorGlobal.Semelhantes(palavra, sugestoes, quantidade, fatia);
+    SeguraTrava lex(TravaLexico);
+    if (!Estado.Sugestoes.Lista) Estado.Sugestoes.Lista = sugestoes;
+    VerificadorGlobal.Semelhantes(Estado.Sugestoes.Lista, palavra, quantidade, fatia);
 } catch (...) {
     if (quantidade) *quantidade = 0;
 }

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <atomic>
 #include <thread>
+#include <type_traits>
 
-#include "checker/Verificador.h"
 #include "platform/ArquivoRegular.h"
 
 namespace cotejo {
@@ -20,9 +20,29 @@ namespace {
 // review holds no more than this of its trace.
 constexpr std::size_t kMaxLote = 256 * 1024;
 
-// The checker's, since the writer is reached from every layer with no handle.
-LinhasReunidas& Reunidas() { return VerificadorGlobal.Reunidas; }
-const char* Caminho() { return VerificadorGlobal.CaminhoTraco; }
+// The trace lines of one review run, gathered until its outermost LoteTraco
+// ends. Only the thread in Dono touches the rest; the exports make a lot
+// under the review lock, so one review gathers at a time.
+struct LinhasReunidas {
+    std::atomic<std::thread::id> Dono{};
+    char* Dados = nullptr;
+    std::size_t Tamanho = 0;
+    std::size_t Capacidade = 0;
+    int Profundidade = 0;
+    bool PerdeuMemoria = false;  // a line of this lot lost for want of memory
+};
+
+// Process-wide, since the writer is reached from every layer with no handle.
+struct EstadoTraco {
+    char Caminho[kTamCaminhoTraco] = {};  // empty: no trace
+    LinhasReunidas Reunidas;
+};
+// Nothing of it runs at exit or at a thread's end.
+static_assert(std::is_trivially_destructible_v<EstadoTraco>);
+EstadoTraco Estado;
+
+LinhasReunidas& Reunidas() { return Estado.Reunidas; }
+const char* Caminho() { return Estado.Caminho; }
 
 bool EhDono() { return Reunidas().Dono.load(std::memory_order_relaxed) == std::this_thread::get_id(); }
 
@@ -94,6 +114,16 @@ void Reune(const char* texto, std::size_t tamanho) {
 
 }  // namespace
 
+void DefineCaminhoTraco(const char* caminho) {
+    std::size_t n = caminho ? strnlen(caminho, kTamCaminhoTraco) : 0;
+    if (n >= kTamCaminhoTraco) n = 0;
+    if (n) std::memcpy(Estado.Caminho, caminho, n);
+    Estado.Caminho[n] = '\0';
+}
+
+// Reached by no export: for the tests.
+const char* CaminhoTraco() { return Estado.Caminho; }
+
 LoteTraco::LoteTraco() : reune_(false) {
     LinhasReunidas& l = Reunidas();
     const std::thread::id eu = std::this_thread::get_id();
@@ -127,10 +157,6 @@ bool LoteTraco::Descarrega() {
     if (!reune_) return true;
     Esvazia();
     return !Reunidas().PerdeuMemoria;
-}
-
-void DescarregaTraco() {
-    if (EhDono()) Esvazia();
 }
 
 void EscreveLinhaTraco(const char* texto, std::size_t tamanho) noexcept {

@@ -11,6 +11,14 @@
 
 namespace cotejo {
 
+constexpr int kTamCaminhoTraco = 180;  // 179 characters and the NUL
+
+// The trace file VorInic names, set under the review lock: a path that does
+// not fit is refused, not cut (a cut path names another file), and without
+// a path (null or empty) every trace line is dropped.
+void DefineCaminhoTraco(const char* caminho);
+const char* CaminhoTraco();
+
 // The writer allocates with malloc only, so it never throws: a destructor
 // or a handler may trace.
 void EscreveLinhaTraco(const char* texto, std::size_t tamanho) noexcept;
@@ -21,9 +29,9 @@ void EscreveTraco(const char* formato, ...) noexcept __attribute__((format(print
 // Gathers the trace lines of the thread that made it while it lives (the
 // outermost one writes them out). Made only under the review lock, so one
 // thread gathers at a time; a line of any other thread goes straight out.
-// The gathered lines live in the checker's buffer (Verificador::Reunidas),
-// which nothing frees at unload and no thread-local object holds: a new
-// thread's first review needs no memory of its own to trace.
+// The gathered lines live in the writer's one process-wide buffer, which
+// nothing frees at unload and no thread-local object holds: a new thread's
+// first review needs no memory of its own to trace.
 class LoteTraco {
 public:
     LoteTraco();
@@ -39,8 +47,5 @@ public:
 private:
     bool reune_;
 };
-
-// Appends the lines gathered so far to the file.
-void DescarregaTraco();
 
 }  // namespace cotejo

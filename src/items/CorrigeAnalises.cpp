@@ -57,10 +57,10 @@ void PoeSegundo(ListaDescr* lista, Descritor* d) {
     lista->Proximo = d;
 }
 
-void LiberaSeguintes(Descritor* d) {
+void LiberaSeguintes(Verificador& motor, Descritor* d) {
     ListaDescr* resto = d->Proximo;
     d->Proximo = nullptr;
-    VerificadorGlobal.LiberaCategoria(&resto);
+    motor.LiberaCategoria(&resto);
 }
 
 uint32_t GeneroDe(Descritor* d) { return GN(d) ? GN(d)->Genero : 0; }
@@ -77,7 +77,7 @@ void DefineNumero(Descritor* d, uint32_t n) {
 // At position i of the form, or NUL beyond its end.
 char Em(const std::string& s, std::size_t i) { return i < s.size() ? s[i] : '\0'; }
 
-ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::string& l) {
+ListaDescr* CorrigeAdj(Verificador& motor, ListaDescr* lista, const std::string& f, const std::string& l) {
     Descritor* d = lista;
     switch (Em(f, 0)) {
         case 'c':
@@ -96,7 +96,7 @@ ListaDescr* CorrigeAdj(ListaDescr* lista, const std::string& f, const std::strin
             if (l == "ouvido" && d->Proximo) {
                 lista = d->Proximo;
                 d->Proximo = nullptr;
-                VerificadorGlobal.LiberaDescritor(d);
+                motor.LiberaDescritor(d);
             }
             break;
         case 'p':
@@ -152,7 +152,7 @@ void AcrescentaPreposicao(Descritor* d, const char* texto) {
     ultimo->Proximo = no;
 }
 
-ListaDescr* CorrigeVer(ListaDescr* lista, const std::string& f, const std::string& l) {
+ListaDescr* CorrigeVer(Verificador& motor, ListaDescr* lista, const std::string& f, const std::string& l) {
     switch (Em(f, 0)) {
         case 'b':
             if (Em(f, 1) == 'e' && f.compare(0, 6, "bebida") == 0)
@@ -178,7 +178,7 @@ ListaDescr* CorrigeVer(ListaDescr* lista, const std::string& f, const std::strin
             if (f == "vista") DefineGenero(PrimeiraDe(lista, Sub), GeneroFeminino);
             break;
         case '\xE9':
-            if (f == "\xE9") LiberaSeguintes(lista);
+            if (f == "\xE9") LiberaSeguintes(motor, lista);
             break;
         default:
             break;
@@ -186,26 +186,26 @@ ListaDescr* CorrigeVer(ListaDescr* lista, const std::string& f, const std::strin
     return lista;
 }
 
-ListaDescr* CorrigeAdv(ListaDescr* lista, const std::string& f) {
+ListaDescr* CorrigeAdv(Verificador& motor, ListaDescr* lista, const std::string& f) {
     if (Em(f, 0) == 'a') {
         if (Em(f, 1) == 'b' && f == "abaixo") lista->Codigo = 2;
         else if (Em(f, 1) == 'n' && f == "antes") lista->Codigo = 5;
     } else if (Em(f, 0) == 'd' && Em(f, 1) == 'e') {
         if (f == "demais") DefineNumero(PrimeiraDe(lista, Pro), NumeroPlural);
-        else if (f == "depois") LiberaSeguintes(lista);
+        else if (f == "depois") LiberaSeguintes(motor, lista);
     }
     return lista;
 }
 
 }  // namespace
 
-ListaDescr* CorrigeAnalises(ListaDescr* lista) {
+ListaDescr* CorrigeAnalises(Verificador& motor, ListaDescr* lista) {
     if (!lista) return nullptr;
     const std::string f = lista->Forma ? lista->Forma : "";
     const std::string l = lista->Lema ? lista->Lema : "";
     switch (lista->Categoria) {
         case Adj:
-            return CorrigeAdj(lista, f, l);
+            return CorrigeAdj(motor, lista, f, l);
         case Sub:
             CorrigeSub(lista, f);
             return lista;
@@ -220,13 +220,13 @@ ListaDescr* CorrigeAnalises(ListaDescr* lista) {
             }
             return lista;
         case Ver:
-            return CorrigeVer(lista, f, l);
+            return CorrigeVer(motor, lista, f, l);
         case Adv:
-            return CorrigeAdv(lista, f);
+            return CorrigeAdv(motor, lista, f);
         case Con:
             if (f == "apesar") {
                 if (Descritor* adv = CriaDescritor("apesar", Adv)) {
-                    VerificadorGlobal.LiberaCategoria(&lista);
+                    motor.LiberaCategoria(&lista);
                     return adv;
                 }
             }

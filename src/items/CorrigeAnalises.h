@@ -6,7 +6,9 @@
 
 namespace cotejo {
 
+class Verificador;
+
 // Takes a list the caller owns and returns the list to use in its place.
-ListaDescr* CorrigeAnalises(ListaDescr* lista);
+ListaDescr* CorrigeAnalises(Verificador& motor, ListaDescr* lista);
 
 }  // namespace cotejo

@@ -9,6 +9,19 @@
 
 namespace cotejo {
 
+// The host reads a reading's category by the public header's names.
+constexpr uint32_t kNomesPublicos[][2] = {
+    {VOR_CAT_IND, Ind}, {VOR_CAT_ABREV, Abrev}, {VOR_CAT_ADJ, Adj}, {VOR_CAT_SUB, Sub}, {VOR_CAT_NOM, Nom},
+    {VOR_CAT_VER, Ver}, {VOR_CAT_ADV, Adv}, {VOR_CAT_ART, Art}, {VOR_CAT_CON, Con}, {VOR_CAT_INT, Int},
+    {VOR_CAT_NUM, Num}, {VOR_CAT_PRE, Pre}, {VOR_CAT_PRO, Pro}, {VOR_CAT_SIG, Sig}, {VOR_CAT_SIG2, Sig2},
+    {VOR_CAT_CTR, Ctr}, {VOR_CAT_ENC, Enc}, {VOR_CAT_MES, Mes}, {VOR_NUM_CATEGORIAS, NumCategorias},
+};
+static_assert([] {
+    for (const auto& p : kNomesPublicos)
+        if (p[0] != p[1]) return false;
+    return true;
+}());
+
 namespace {
 
 constexpr std::size_t kTamForma = 70;

@@ -27,13 +27,7 @@ char* ElementoAnalise::PegaTexto() {
 
 int ElementoAnalise::EhDelimitador(int i) {
     Item* item = (i >= 0 && i < Dono->NumItens) ? Dono->PegaItem(i) : nullptr;
-    if (!item) return 1;
-    switch (item->TipoItem) {
-        case 'e': case 'i': case 'j': case 'k': case 'm': case 'n':
-            return 1;
-        default:
-            return 0;
-    }
+    return !item || EhFimDeFraseFirme(item->TipoItem);
 }
 
 namespace {

@@ -25,6 +25,22 @@ enum : uint8_t {
     ITEM_ENDERECO = 138, ITEM_OUTRO = 139,
 };
 
+// Types that end a sentence for the parse and the run: the end item, the
+// colon, semicolon, full stop, exclamation and question marks, and the
+// ellipsis; a bit each from ITEM_FIM on.
+inline constexpr uint32_t kFinsDeFrase = 1u << (ITEM_FIM - ITEM_FIM) | 1u << (ITEM_DOISPONTOS - ITEM_FIM) |
+                                         1u << (ITEM_PONTOVIRGULA - ITEM_FIM) | 1u << (ITEM_PONTO - ITEM_FIM) |
+                                         1u << (ITEM_EXCLAMACAO - ITEM_FIM) | 1u << (ITEM_INTERROGACAO - ITEM_FIM) |
+                                         1u << (ITEM_RETICENCIAS - ITEM_FIM);
+constexpr bool EhFimDeFrase(uint8_t tipo) {
+    const uint32_t d = static_cast<uint32_t>(tipo) - ITEM_FIM;
+    return d < 32 && (kFinsDeFrase >> d & 1);
+}
+// The same without the ellipsis, for the word analysis' delimiter test and
+// the cut at the item limit: an ellipsis may pause inside a sentence, and
+// those two have always let it run on; their answers depend on it.
+constexpr bool EhFimDeFraseFirme(uint8_t tipo) { return tipo != ITEM_RETICENCIAS && EhFimDeFrase(tipo); }
+
 struct Item {
     uint8_t TipoItem = ITEM_FIM;
     uint32_t Inicio = 0;

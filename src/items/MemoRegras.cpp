@@ -8,15 +8,6 @@ constexpr uint32_t kCapacidadeInicial = 64;
 
 }  // namespace
 
-bool MemoRegras::Indice(int cat, int regra, int gen, int num, int pes, int forma, uint32_t* indice) {
-    if (cat < 0 || cat >= kCategorias || regra < 0 || regra >= kRegras || gen < 0 || gen >= kGeneros || num < 0 ||
-        num >= kNumeros || pes < 0 || pes >= kPessoas || forma < 0 || forma >= kFormas)
-        return false;
-    *indice = ((((uint32_t(cat) * kRegras + regra) * kGeneros + gen) * kNumeros + num) * kPessoas + pes) * kFormas +
-              forma;
-    return true;
-}
-
 void MemoRegras::Cresce() {
     const bool vazia = tabela_ == Vazia();
     const uint32_t capacidade = vazia ? kCapacidadeInicial : 2 * (mascara_ + 1);
@@ -36,15 +27,8 @@ void MemoRegras::Escreve(uint32_t chave, int regra, uint8_t valor) {
 
 // Reached by no export: for the tests. The all-fail mark is rule 1's 0.
 uint8_t MemoRegras::Le(int cat, int regra, int gen, int num, int pes, int forma) const {
-    uint32_t i;
-    const uint8_t v = Indice(cat, regra, gen, num, pes, forma, &i) ? LeIndice(i) : 2;
+    const uint8_t v = Le(Chave(cat, gen, num, pes, forma), regra);
     return v == kTodasFalham ? 0 : v;
-}
-
-// Reached by no export: for the tests.
-void MemoRegras::Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor) {
-    uint32_t i;
-    if (Indice(cat, regra, gen, num, pes, forma, &i)) EscreveIndice(i, valor);
 }
 
 void MemoRegras::EscreveIndice(uint32_t i, uint8_t valor) {

@@ -19,8 +19,6 @@ public:
     // Indices are 0-based: category id - 1, rule number - 1. An index out of
     // range reads as 2 and is never stored.
     uint8_t Le(int cat, int regra, int gen, int num, int pes, int forma) const;
-    // Throws std::bad_alloc when the table cannot grow.
-    void Escreve(int cat, int regra, int gen, int num, int pes, int forma, uint8_t valor);
 
     // The same through a key made once for all the rules of one call: the
     // entry of rule regra is at chave + regra * kPorRegra. kSemChave for
@@ -49,6 +47,7 @@ public:
     uint8_t LeValida(uint32_t chave, int regra) const {
         return LeIndice(chave + static_cast<uint32_t>(regra) * kPorRegra);
     }
+    // Throws std::bad_alloc when the table cannot grow.
     void Escreve(uint32_t chave, int regra, uint8_t valor);
     // Marks the key all-fail when rule 1's entry is 0; never allocates.
     void MarcaTodasFalham(uint32_t chave) {
@@ -72,7 +71,6 @@ private:
         uint32_t chave;
         uint8_t valor;
     };
-    static bool Indice(int cat, int regra, int gen, int num, int pes, int forma, uint32_t* indice);
     static uint32_t Espalha(uint32_t chave) { return chave * 0x9E3779B1u; }
     // The slot that holds chave, or the free slot where it would go.
     Posicao* Procura(uint32_t chave) const {

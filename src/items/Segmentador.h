@@ -1,6 +1,5 @@
 // The tokenizer: cuts the host's text into items, one per ProximoItem call.
 #pragma once
-#include <atomic>
 #include <cstdint>
 #include <string>
 
@@ -38,15 +37,14 @@ public:
     TextoItens* Dono;
     int32_t UltimaEnumeracao = -1;
 
-    // Source characters read while cutting hyphenated chains, over every
-    // tokenizer: what a test of the scan's cost counts.
-    static std::atomic<uint64_t> CaracteresCadeias;
+    // The stretch of source each hyphenated chain was read over, summed
+    // over the thread's tokenizers: what a test of the scan's cost counts.
+    static thread_local uint64_t CaracteresCadeias;
 
 private:
     // The source byte at p; 0 at and past the terminating NUL, so that a
     // look-ahead never reads beyond the text.
     unsigned char Car(uint64_t p) const { return p < tamFonte_ ? static_cast<unsigned char>(Fonte[p]) : 0; }
-    unsigned char CarAntes(uint32_t p) const { return p > 0 ? Car(p - 1) : 0; }
     // Drops from the end of the text what may not end a word or a number.
     void DevolveSimbolosFinais();
     Item* Atual() const;
@@ -105,6 +103,8 @@ private:
     // The current item's readings from a lookup of its own text; 139 and
     // false when there are none.
     bool ConsultaAtual();
+    // No capital among the source characters of a stretch.
+    bool SemMaiuscula(uint32_t inicio, uint32_t comprimento) const;
     void FazLeitura(uint32_t categoria, uint32_t genero = 0, uint32_t numero = 0);
     void Falha();
     void AcrescentaEnquanto(bool (*condicao)(unsigned char), bool minuscula);

@@ -8,22 +8,31 @@
 #include "items/Item.h"
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"
+#include "lexicon/Consulta.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo {
 
-namespace {
-}  // namespace
+bool Segmentador::SemMaiuscula(uint32_t inicio, uint32_t comprimento) const {
+    for (uint32_t p = inicio; p < inicio + comprimento; ++p)
+        if (EhMaiuscula(Car(p)) == 1) return false;
+    return true;
+}
 
 void Segmentador::Falha() {
     Item* it = Atual();
     it->TipoItem = ITEM_OUTRO;
-    VerificadorGlobal.LiberaCategoria(&it->Leituras);
+    Dono->Motor.LiberaCategoria(&it->Leituras);
 }
 
 bool Segmentador::ConsultaAtual() {
     Item* it = Atual();
     it->Leituras = ConsultaPalavra(texto_);
+    // A name or an acronym written in lower case is the misspelling of a common word (mae: mãe).
+    if (it->Leituras && SoNomesOuSiglas(it->Leituras) && SemMaiuscula(it->Inicio, it->Comprimento)) {
+        Dono->Motor.LiberaCategoria(&it->Leituras);
+        it->Leituras = CriaDescritor(texto_.c_str(), Ind);
+    }
     if (!it->Leituras) Falha();
     return it->Leituras != nullptr;
 }
@@ -69,7 +78,7 @@ bool Segmentador::TestaRomano() {
 }
 
 ListaDescr* Segmentador::ConsultaPalavra(std::string& palavra, bool adiante) {
-    ListaDescr* r = VerificadorGlobal.MostraCategoria(palavra.c_str());
+    ListaDescr* r = Dono->Motor.MostraCategoria(palavra.c_str());
     if (r && !r->Proximo && r->Categoria == Ctr && r->Atributos) {
         Descritor* primeiro = static_cast<AtributosComposto*>(r->Atributos)->Componentes;
         Descritor* segundo = primeiro ? primeiro->Proximo : nullptr;
@@ -85,11 +94,11 @@ ListaDescr* Segmentador::ConsultaPalavra(std::string& palavra, bool adiante) {
                 categoria = Pre;
                 if (!adiante) Posicao = Atual()->Inicio;
             }
-            VerificadorGlobal.LiberaCategoria(&r);
-            r = VerificadorGlobal.ConsultaCategoria(categoria, palavra.c_str());
+            Dono->Motor.LiberaCategoria(&r);
+            r = Dono->Motor.ConsultaCategoria(categoria, palavra.c_str());
         }
     }
-    if (r) return CorrigeAnalises(r);
+    if (r) return CorrigeAnalises(Dono->Motor, r);
     return CriaDescritor(palavra.c_str(), Ind);
 }
 

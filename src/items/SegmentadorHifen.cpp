@@ -1,6 +1,5 @@
 // Hyphenated words: the lexicon decides how much of a hyphenated chain is
 // one item.
-#include <atomic>
 #include <cstring>
 
 #include "checker/Verificador.h"
@@ -47,21 +46,21 @@ bool MesmoVerbo(const Descritor* a, const Descritor* b) {
 // The verb readings that the enclitic and mesoclitic readings of a list
 // embed, looked up again by the verb's form so that an infinitive keeps every
 // person; null when there are none.
-ListaDescr* VerbosEmbutidos(const ListaDescr* lista) {
+ListaDescr* VerbosEmbutidos(Verificador& motor, const ListaDescr* lista) {
     ListaDescr* saida = nullptr;
     for (const Descritor* d = lista; d; d = d->Proximo) {
         if ((d->Categoria != Enc && d->Categoria != Mes) || !d->Atributos) continue;
         const Descritor* v = Componentes(d);
         if (!v || v->Categoria != Ver || !v->Forma || !v->Lema || !v->Atributos) continue;
         const uint32_t tempo = static_cast<const AtributosVer*>(v->Atributos)->TempoForma;
-        ListaDescr* achadas = VerificadorGlobal.ConsultaCategoria(Ver, v->Forma);
+        ListaDescr* achadas = motor.ConsultaCategoria(Ver, v->Forma);
         while (achadas) {
             Descritor* x = Destaca(achadas);
             bool fica = x->Categoria == Ver && x->Atributos && x->Lema && std::strcmp(x->Lema, v->Lema) == 0 &&
                         static_cast<const AtributosVer*>(x->Atributos)->TempoForma == tempo;
             for (const Descritor* y = saida; y && fica; y = y->Proximo) fica = !MesmoVerbo(x, y);
             if (!fica) {
-                VerificadorGlobal.LiberaDescritor(x);
+                motor.LiberaDescritor(x);
                 continue;
             }
             if (saida)
@@ -75,8 +74,8 @@ ListaDescr* VerbosEmbutidos(const ListaDescr* lista) {
 
 // A whole clitic form reads first as the verb it embeds: the verb
 // recognisers read verb readings only (Eles amam-na., Quero pô-lo.).
-void VerbosNaFrente(ListaDescr*& leituras) {
-    if (ListaDescr* verbos = VerbosEmbutidos(leituras)) {
+void VerbosNaFrente(Verificador& motor, ListaDescr*& leituras) {
+    if (ListaDescr* verbos = VerbosEmbutidos(motor, leituras)) {
         Ultimo(verbos)->Proximo = leituras;
         leituras = verbos;
     }
@@ -84,7 +83,7 @@ void VerbosNaFrente(ListaDescr*& leituras) {
 
 }  // namespace
 
-std::atomic<uint64_t> Segmentador::CaracteresCadeias{0};
+thread_local uint64_t Segmentador::CaracteresCadeias = 0;
 
 // The parts after the word, as far as a lookup can see them: a lookup reads
 // at most the first 69 characters of its word, so the scan stops kVisto
@@ -96,7 +95,9 @@ struct Segmentador::Cadeia {
 
     Cadeia(const std::string& palavra, uint64_t posicao, const Segmentador* s)
         : texto(palavra), fim(posicao), tamanho(static_cast<uint32_t>(palavra.size())),
-          limite_(palavra.size() + kVisto), seg_(s) {}
+          limite_(palavra.size() + kVisto), inicio_(posicao), seg_(s) {}
+    // Counted once a chain, off the loop that reads its characters.
+    ~Cadeia() { CaracteresCadeias += fim - inicio_; }
 
     // The part that starts at the hyphen at fim, as far as it is seen.
     void AcrescentaParte(bool corta) {
@@ -127,16 +128,14 @@ private:
         for (unsigned char c; !(corta && Cheia()) && (c = Le(fim)) && EhLetra(c); ++fim)
             Acrescenta(static_cast<char>(ConverteMinuscula(c)));
     }
-    unsigned char Le(uint64_t p) {
-        CaracteresCadeias.fetch_add(1, std::memory_order_relaxed);
-        return seg_->Car(p);
-    }
+    unsigned char Le(uint64_t p) const { return seg_->Car(p); }
     void Acrescenta(char c) {
         if (!Cheia()) texto.push_back(c);
         ++tamanho;
     }
 
     std::size_t limite_;
+    uint64_t inicio_;
     const Segmentador* seg_;
 };
 
@@ -171,7 +170,7 @@ void Segmentador::LeHifenizada() {
             Posicao = static_cast<uint32_t>(cadeia.fim);
             it->Comprimento = cadeia.tamanho;
         }
-        VerificadorGlobal.LiberaCategoria(&r);
+        Dono->Motor.LiberaCategoria(&r);
     }
     cadeia.AcrescentaResto();
 
@@ -185,7 +184,7 @@ void Segmentador::LeHifenizada() {
     switch (it->Leituras->Categoria) {
         case Ind: {
             texto_.resize(provisorio);
-            VerificadorGlobal.LiberaCategoria(&it->Leituras);
+            Dono->Motor.LiberaCategoria(&it->Leituras);
             if (!ConsultaAtual()) return;
             bool depoisHifen = it->Inicio > 0 && Car(it->Inicio - 1) == '-';
             if (it->Leituras->Categoria != Ind || depoisHifen) return;
@@ -202,14 +201,14 @@ void Segmentador::LeHifenizada() {
                 texto_ = cadeia.texto;
                 it->Comprimento = cadeia.tamanho;
             }
-            VerificadorGlobal.LiberaCategoria(&rr);
+            Dono->Motor.LiberaCategoria(&rr);
             return;
         }
         case Enc:
             LeituraEnclitica(cadeia.texto, provisorio);
             [[fallthrough]];
         case Mes:
-            VerbosNaFrente(it->Leituras);
+            VerbosNaFrente(Dono->Motor, it->Leituras);
             [[fallthrough]];
         default:
             Posicao = static_cast<uint32_t>(cadeia.Fim());
@@ -235,14 +234,14 @@ void Segmentador::LeituraEnclitica(const std::string& cadeia, std::size_t provis
                 std::string p = pronome->Forma;
                 ListaDescr* rp = ConsultaPalavra(p, true);
                 if (rp && rp->Categoria != Ind) {
-                    while (rp && rp->Categoria != Pro) VerificadorGlobal.LiberaDescritor(Destaca(rp));
+                    while (rp && rp->Categoria != Pro) Dono->Motor.LiberaDescritor(Destaca(rp));
                     if (rp) Componentes(novo)->Proximo = Destaca(rp);
                 }
-                VerificadorGlobal.LiberaCategoria(&rp);
+                Dono->Motor.LiberaCategoria(&rp);
             }
         }
     }
-    VerificadorGlobal.LiberaCategoria(&rv);
+    Dono->Motor.LiberaCategoria(&rv);
 }
 
 }  // namespace cotejo

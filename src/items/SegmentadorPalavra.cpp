@@ -167,10 +167,10 @@ void Segmentador::AbreviaturaGeral(std::string a) {
             it->Comprimento = static_cast<uint32_t>(k - it->Inicio + 1);
             Posicao = static_cast<uint32_t>(k);
             a = w + ".";
-            VerificadorGlobal.LiberaCategoria(&r);
+            Dono->Motor.LiberaCategoria(&r);
             continue;
         }
-        VerificadorGlobal.LiberaCategoria(&r);
+        Dono->Motor.LiberaCategoria(&r);
         ++Posicao;
         if (primeira == Nom || IndiceAtual() == 0 || (primeira == 0 && EhMaiuscula(f) == 1)) return;
         uint64_t j = Posicao;

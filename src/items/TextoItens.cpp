@@ -29,11 +29,4 @@ uint32_t TextoItens::TextoOriginalItem(char* saida, int i) {
     return 1;
 }
 
-uint32_t TextoItens::TextoItem(char* saida, int i) {
-    saida[0] = '\0';
-    if (i < 0 || i >= NumItens || !Itens || !Itens[i] || !Itens[i]->Texto) return 0;
-    std::strcpy(saida, Itens[i]->Texto);
-    return 1;
-}
-
 }  // namespace cotejo

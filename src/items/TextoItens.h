@@ -10,6 +10,8 @@
 namespace cotejo {
 
 class BuscaCasamento;
+class Verificador;
+struct SugestoesHospede;
 
 class TextoItens {
 public:
@@ -21,11 +23,8 @@ public:
     TextoItens& operator=(const TextoItens&) = delete;
 
     uint32_t TemErro() const { return ErroConstrucao; }
-    char* ObtemTexto() { return Texto; }
     char* Trecho(int de, int ate);
     uint32_t TextoOriginalItem(char* saida, int item);
-    // No export reaches it; the tests read an item's own text through it.
-    uint32_t TextoItem(char* saida, int item);
 
     Item* PegaItem(int i) { return (i >= 0 && i <= NumItens && Itens) ? Itens[i] : nullptr; }
 
@@ -39,13 +38,20 @@ public:
     Item** Itens = nullptr;
     int32_t NumItens = 0;  // while items are made, the count; then the end item's index
     int32_t ContadorElementos = 0;
+    // The engine of the review's lookups and freed readings: the layers
+    // below the exports take it from here, not from a process global.
+    Verificador& Motor;
     // The parse run of the review, which owns it; the nodes reach it here.
     BuscaCasamento* Busca = nullptr;
+    // Where the review's one suggestion goes: the host's buffer, which the
+    // exports own; null for none.
+    const SugestoesHospede* Sugestoes = nullptr;
 
 protected:
     // Only a review is made, and only the review frees the items.
-    TextoItens(uint32_t tamanho, uint32_t fatia, uint32_t mascara)
-        : Tamanho(tamanho), Fatia(fatia), MascaraDicionarios(mascara) {}
+    TextoItens(Verificador& motor, uint32_t tamanho, uint32_t fatia, uint32_t mascara,
+               const SugestoesHospede* sugestoes)
+        : Tamanho(tamanho), Fatia(fatia), MascaraDicionarios(mascara), Motor(motor), Sugestoes(sugestoes) {}
     ~TextoItens() = default;
 
 private:

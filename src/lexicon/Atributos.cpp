@@ -325,10 +325,10 @@ void TrataEstrGramatical(Descritor* leitura, const CadeiaJDV*, const EstrAnaliti
         if (*err != ErroNenhum) return;
     }
     EstruturaAchada& lugar = LugarDaChave(chave);
-    if (lugar.Geracao != GeracaoLexico || !MesmaChave(lugar.Chave, chave)) {
+    if (lugar.Geracao != LexicoBasico.Geracao || !MesmaChave(lugar.Chave, chave)) {
         EstruturaAchada achada;
         if (!ProcuraEstrutura(chave, &achada, err)) return;
-        achada.Geracao = GeracaoLexico;
+        achada.Geracao = LexicoBasico.Geracao;
         achada.Chave = chave;
         lugar = achada;
     }

@@ -1,16 +1,16 @@
 #include "lexicon/Automato.h"
 
+#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 
 #include "lexicon/JDV.h"
 #include "platform/ArquivoRegular.h"
 
 namespace cotejo {
 
-const char TabelaLetras[96] = {
+constexpr char TabelaLetras[96] = {
     '\0', '#', ':', '_', '-', '\'', '\xAA', '\xBA',
     '0', '1', '2', '3', '4', '5', '6', '7', '8', '9',
     'a', '\xE1', '\xE3', '\xE2', '\xE0', 'b', 'c', '\xE7', 'd', 'e', '\xE9', '\xEA',
@@ -21,7 +21,7 @@ const char TabelaLetras[96] = {
     'P', 'Q', 'R', 'S', 'T', 'U', '\xDA', '\xDC', 'V', 'W', 'X', 'Y', 'Z',
 };
 
-const uint8_t CodigosLetras[96] = {
+constexpr uint8_t CodigosLetras[96] = {
     0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
     16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31,
     32, 33, 34, 35, 36, 37, 38, 39, 40, 41, 42, 43, 44, 45, 46, 47,
@@ -31,24 +31,14 @@ const uint8_t CodigosLetras[96] = {
 ,
 };
 
-uint8_t MapaCodigos[256];
-uint8_t CabecalhoLexico[TamanhoCabecalhoLexico];
-EstadoAutomato EstadosEntrada[NumEstadosEntrada];
-uint8_t LexicoAberto;
-uint64_t GeracaoLexico;
+constexpr std::array<uint8_t, 256> MapaCodigos = [] {
+    std::array<uint8_t, 256> m{};
+    for (unsigned i = 1; i < 96; ++i) m[static_cast<uint8_t>(TabelaLetras[i])] = CodigosLetras[i];
+    return m;
+}();
+LexicoCarregado LexicoBasico;
 
 namespace {
-
-// The loaded automaton's blocks: one lexicon per process, under TravaLexico.
-uint8_t** BlocosPaginas;
-unsigned NumBlocosPaginas;
-uint8_t** BlocosMapas;
-unsigned NumBlocosMapas;
-// What the walk may touch: zero while nothing is loaded. Pages from 32768
-// on can be named only by an entry state, never by a cell; they count as damage.
-unsigned PaginasValidas;
-unsigned MapasValidos;
-bool Encadeado;
 
 constexpr EstadoAutomato EstadoInvalido{0xFFFF, 0};
 
@@ -81,16 +71,17 @@ uint32_t LeBlocos(std::FILE* f, unsigned total, unsigned porBloco, unsigned tama
 }
 
 inline bool LeCelula(uint16_t pagina, uint8_t indice, uint16_t* w) {
-    if (pagina >= PaginasValidas) return false;
-    const uint8_t* p = BlocosPaginas[pagina / PaginasPorBloco] +
+    if (pagina >= LexicoBasico.PaginasValidas) return false;
+    const uint8_t* p = LexicoBasico.BlocosPaginas[pagina / PaginasPorBloco] +
                        std::size_t(pagina % PaginasPorBloco) * TamanhoPagina + 2u * indice;
     *w = uint16_t(p[0] | (p[1] << 8));
     return true;
 }
 
 inline const uint8_t* Mapa(unsigned registro) {
-    if (registro >= MapasValidos) return nullptr;
-    return BlocosMapas[registro / MapasPorBloco] + std::size_t(registro % MapasPorBloco) * TamanhoMapa;
+    if (registro >= LexicoBasico.MapasValidos) return nullptr;
+    return LexicoBasico.BlocosMapas[registro / MapasPorBloco] +
+           std::size_t(registro % MapasPorBloco) * TamanhoMapa;
 }
 
 inline bool BitMapa(const uint8_t* mapa, unsigned bit) { return (mapa[bit / 8] >> (bit % 8)) & 1; }
@@ -128,17 +119,12 @@ bool CelulaEncadeada(EstadoAutomato e, uint8_t* indice, uint16_t* w) {
 
 // The cell of a state, with the index it was found at once chains are followed.
 inline bool CelulaDoEstado(EstadoAutomato e, uint8_t* indice, uint16_t* w) {
-    if (Encadeado) return CelulaEncadeada(e, indice, w);
+    if (LexicoBasico.Encadeado) return CelulaEncadeada(e, indice, w);
     *indice = e.Celula;
     return LeCelula(e.Pagina, e.Celula, w);
 }
 
 }  // namespace
-
-void MontaTabelasCaracteres() {
-    std::memset(MapaCodigos, 0, sizeof MapaCodigos);
-    for (unsigned i = 1; i < 96; ++i) MapaCodigos[static_cast<uint8_t>(TabelaLetras[i])] = CodigosLetras[i];
-}
 
 uint16_t LeU16(const uint8_t* bytes) { return uint16_t(bytes[0] + 256u * bytes[1]); }
 
@@ -151,21 +137,23 @@ void CarregaAutomato(const char* caminho, uint32_t* err) {
         return;
     }
     uint32_t codigo = ErroNenhum;
-    if (std::fread(CabecalhoLexico, 1, TamanhoCabecalhoLexico, f) != TamanhoCabecalhoLexico) {
+    if (std::fread(LexicoBasico.Cabecalho, 1, TamanhoCabecalhoLexico, f) != TamanhoCabecalhoLexico) {
         codigo = ErroLeitura;
     } else {
         for (unsigned i = 0; i < NumEstadosEntrada; ++i) {
-            const uint8_t* e = CabecalhoLexico + PosicaoEstadosEntrada + 3 * i;
-            EstadosEntrada[i] = EstadoAutomato{LeU16(e), e[2]};
+            const uint8_t* e = LexicoBasico.Cabecalho + PosicaoEstadosEntrada + 3 * i;
+            LexicoBasico.EstadosEntrada[i] = EstadoAutomato{LeU16(e), e[2]};
         }
-        if (CabecalhoLexico[0] != 7 || CabecalhoLexico[1] != 4) codigo = ErroCabecalho;
+        if (LexicoBasico.Cabecalho[0] != 7 || LexicoBasico.Cabecalho[1] != 4) codigo = ErroCabecalho;
     }
-    unsigned paginas = LeU16(CabecalhoLexico + PosicaoNumPaginas);
-    unsigned mapas = LeU16(CabecalhoLexico + PosicaoNumMapas);
+    unsigned paginas = LeU16(LexicoBasico.Cabecalho + PosicaoNumPaginas);
+    unsigned mapas = LeU16(LexicoBasico.Cabecalho + PosicaoNumMapas);
     if (codigo == ErroNenhum)
-        codigo = LeBlocos(f, paginas, PaginasPorBloco, TamanhoPagina, BlocosPaginas, NumBlocosPaginas);
+        codigo = LeBlocos(f, paginas, PaginasPorBloco, TamanhoPagina, LexicoBasico.BlocosPaginas,
+                          LexicoBasico.NumBlocosPaginas);
     if (codigo == ErroNenhum)
-        codigo = LeBlocos(f, mapas, MapasPorBloco, TamanhoMapa, BlocosMapas, NumBlocosMapas);
+        codigo = LeBlocos(f, mapas, MapasPorBloco, TamanhoMapa, LexicoBasico.BlocosMapas,
+                          LexicoBasico.NumBlocosMapas);
     if (codigo == ErroNenhum && std::fgetc(f) != EOF) codigo = ErroExcesso;
     std::fclose(f);
     if (codigo != ErroNenhum) {
@@ -173,40 +161,36 @@ void CarregaAutomato(const char* caminho, uint32_t* err) {
         *err = codigo;
         return;
     }
-    PaginasValidas = paginas < 32768 ? paginas : 32768;
-    MapasValidos = mapas;
-    Encadeado = CabecalhoLexico[PosicaoMarcaEncadeada] != 0;
-    ++GeracaoLexico;
-    MontaTabelasCaracteres();
+    LexicoBasico.PaginasValidas = paginas < 32768 ? paginas : 32768;
+    LexicoBasico.MapasValidos = mapas;
+    LexicoBasico.Encadeado = LexicoBasico.Cabecalho[PosicaoMarcaEncadeada] != 0;
+    ++LexicoBasico.Geracao;
 }
 
 void AbreDicBasico(const char* caminho, uint32_t* err) {
     FechaDicBasico();
     if (*err != ErroNenhum) return;
     CarregaAutomato(caminho, err);
-    if (*err == ErroNenhum) LexicoAberto = 1;
+    if (*err == ErroNenhum) LexicoBasico.Aberto = 1;
 }
 
 void FechaDicBasico() {
-    if (LexicoAberto) {
+    if (LexicoBasico.Aberto) {
         LiberaAutomato();
-        LexicoAberto = 0;
+        LexicoBasico.Aberto = 0;
     }
 }
 
 void LiberaAutomato() {
-    LiberaBlocos(BlocosPaginas, NumBlocosPaginas);
-    LiberaBlocos(BlocosMapas, NumBlocosMapas);
-    PaginasValidas = 0;
-    MapasValidos = 0;
-    Encadeado = false;
-    ++GeracaoLexico;
+    LiberaBlocos(LexicoBasico.BlocosPaginas, LexicoBasico.NumBlocosPaginas);
+    LiberaBlocos(LexicoBasico.BlocosMapas, LexicoBasico.NumBlocosMapas);
+    LexicoBasico.PaginasValidas = 0;
+    LexicoBasico.MapasValidos = 0;
+    LexicoBasico.Encadeado = false;
+    ++LexicoBasico.Geracao;
 }
 
-EstadoAutomato EstadoInicial() { return EstadosEntrada[0]; }
-
-// Reached by no export: kept as a designed part of the system.
-EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice) { return Segue(pagina, indice); }
+EstadoAutomato EstadoInicial() { return LexicoBasico.EstadosEntrada[0]; }
 
 namespace {
 
@@ -254,7 +238,7 @@ unsigned AvancaLetras(const char* letras, unsigned quantidade, EstadoAutomato es
     return quantidade;
 }
 
-EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {
+EstadoExpandido ArcosDoEstado(EstadoAutomato estado, bool comProximos) {
     EstadoExpandido r;
     r.Final = 0;
     r.Quantidade = 0;
@@ -265,8 +249,9 @@ EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {
     if (tipo == 0 || tipo == 1) {
         r.Quantidade = 1;
         r.Letras[0] = TabelaLetras[v];
-        r.Proximos[0] = tipo == 0 ? EstadoAutomato{estado.Pagina, uint8_t(x)}
-                                  : Segue(estado.Pagina, uint8_t(x));
+        if (comProximos)
+            r.Proximos[0] = tipo == 0 ? EstadoAutomato{estado.Pagina, uint8_t(x)}
+                                      : Segue(estado.Pagina, uint8_t(x));
     } else if (tipo == 2) {
         const uint8_t* mapa = Mapa(v * 256 + x);
         if (!mapa) return r;
@@ -275,7 +260,7 @@ EstadoExpandido ArcosDoEstado(EstadoAutomato estado) {
         for (bits &= ~uint64_t(1); bits; bits &= bits - 1) {
             unsigned c = unsigned(__builtin_ctzll(bits));
             r.Letras[r.Quantidade] = TabelaLetras[c];
-            r.Proximos[r.Quantidade] = Segue(estado.Pagina, uint8_t(indice + c));
+            if (comProximos) r.Proximos[r.Quantidade] = Segue(estado.Pagina, uint8_t(indice + c));
             ++r.Quantidade;
         }
     }

@@ -1,6 +1,7 @@
 // The basic lexicon file: a read-only letter automaton held in memory in
 // blocks of pages and bitmap records, and the walk over its states.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "cotejo.h"
@@ -12,8 +13,8 @@ namespace cotejo {
 constexpr unsigned NumCodigosLetras = 57;
 extern const char TabelaLetras[96];
 extern const uint8_t CodigosLetras[96];
-// Written once at the engine's start-up, only read after.
-extern uint8_t MapaCodigos[256];
+// Each byte's letter code, 0 for none: a compile-time constant.
+extern const std::array<uint8_t, 256> MapaCodigos;
 
 constexpr unsigned TamanhoCabecalhoLexico = 200;
 constexpr unsigned TamanhoPagina = 512;
@@ -46,14 +47,27 @@ constexpr EstadoAutomato EstadoNulo{0, 0};
 
 // The open lexicon: one per process (the exports name no handle), guarded
 // by TravaLexico like the rest of the engine's module state.
-extern uint8_t CabecalhoLexico[TamanhoCabecalhoLexico];
-extern EstadoAutomato EstadosEntrada[NumEstadosEntrada];
-extern uint8_t LexicoAberto;
-// Changes whenever the automaton is loaded or freed, so that what was read
-// from one lexicon is never taken for the next one's.
-extern uint64_t GeracaoLexico;
+struct LexicoCarregado {
+    uint8_t Cabecalho[TamanhoCabecalhoLexico];
+    EstadoAutomato EstadosEntrada[NumEstadosEntrada];
+    uint8_t Aberto;
+    // Changes whenever the automaton is loaded or freed, so that what was
+    // read from one lexicon is never taken for the next one's.
+    uint64_t Geracao;
+    // The loaded automaton's blocks.
+    uint8_t** BlocosPaginas;
+    unsigned NumBlocosPaginas;
+    uint8_t** BlocosMapas;
+    unsigned NumBlocosMapas;
+    // What the walk may touch: zero while nothing is loaded. Pages from
+    // 32768 on can be named only by an entry state, never by a cell; they
+    // count as damage.
+    unsigned PaginasValidas;
+    unsigned MapasValidos;
+    bool Encadeado;
+};
+extern LexicoCarregado LexicoBasico;
 
-void MontaTabelasCaracteres();
 uint16_t LeU16(const uint8_t* bytes);
 
 void CarregaAutomato(const char* caminho, uint32_t* err);
@@ -62,8 +76,8 @@ void FechaDicBasico();
 void LiberaAutomato();
 
 EstadoAutomato EstadoInicial();
-EstadoAutomato SegueCelula(uint16_t pagina, uint8_t indice);
-EstadoExpandido ArcosDoEstado(EstadoAutomato estado);
+// comProximos false leaves Proximos unset: the letters alone cost no redirection.
+EstadoExpandido ArcosDoEstado(EstadoAutomato estado, bool comProximos = true);
 bool Transicao(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
 bool TransicaoOuNulo(EstadoAutomato estado, uint8_t caractere, EstadoAutomato* proximo);
 // Transicao letter by letter from a state, the state after letter i put in

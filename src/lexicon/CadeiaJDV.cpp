@@ -70,8 +70,8 @@ UltimaCaminhada Caminhada;
 
 bool AvancaCadeiaAutomato(const CadeiaJDV* s, EstadoAutomato de, EstadoAutomato* para) {
     UltimaCaminhada& c = Caminhada;
-    if (c.Geracao != GeracaoLexico || c.Inicio.Pagina != de.Pagina || c.Inicio.Celula != de.Celula) {
-        c.Geracao = GeracaoLexico;
+    if (c.Geracao != LexicoBasico.Geracao || c.Inicio.Pagina != de.Pagina || c.Inicio.Celula != de.Celula) {
+        c.Geracao = LexicoBasico.Geracao;
         c.Inicio = de;
         c.Tamanho = 0;
     }

@@ -35,8 +35,6 @@ void EnumeraCadeias(EstadoAutomato estado, AcaoCadeia acao, void* contexto, Test
                     CadeiaJDV* s, uint32_t* err);
 bool FimEntradaForma(const CadeiaJDV* s);
 bool FimCadeia(const CadeiaJDV* s);
-bool ProcuraArco(const EstadoExpandido* expandido, char c, uint8_t* posicao);
-bool AvancaLetraAutomato2(char c, EstadoAutomato* estado, CadeiaJDV* s, uint32_t* err);
 
 // Action: puts a copy of the string in front of the NoCadeia list at contexto.
 void GuardaCadeia(void* lista, CadeiaJDV* s, uint32_t* err);
@@ -53,7 +51,6 @@ No* InverteLista(No* lista) {
     }
     return invertida;
 }
-unsigned ContaListaCadeias(const NoCadeia* lista);
 
 // Every whole string below a prefix, in lexicon order, each ending with '#'.
 void ListaEntradas(const char* prefixo, NoTexto** lista, uint32_t* err);

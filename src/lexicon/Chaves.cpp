@@ -171,6 +171,7 @@ bool CompatibilizaCaixa(Palavra* guardada, const Palavra* consulta) {
 
 namespace {
 
+// Reached by no export: for the tests.
 void InsereComoPalavra(const Palavra* chave, void* destino, void*, uint32_t* err) {
     Palavra palavra{};
     Chave2Palavra(chave, &palavra);
@@ -179,6 +180,7 @@ void InsereComoPalavra(const Palavra* chave, void* destino, void*, uint32_t* err
 
 }  // namespace
 
+// Reached by no export: for the tests.
 void ChavesParaVetor(ArvorePalavras* chaves, void* vetor, uint16_t* quantidade, bool esvazia) {
     ArvorePalavras temporaria{};
     uint32_t err = 0;

@@ -46,6 +46,13 @@ void LiberaConteudo(Descritor* d) {
 
 }  // namespace
 
+bool SoNomesOuSiglas(const ListaDescr* lista) {
+    if (!lista) return false;
+    for (; lista; lista = lista->Proximo)
+        if (lista->Categoria != Nom && lista->Categoria != Sig && lista->Categoria != Sig2) return false;
+    return true;
+}
+
 void DescartaLeitura(Descritor* leitura) {
     if (leitura) LiberaConteudo(leitura);
 }
@@ -119,7 +126,7 @@ void DetermListaDescrAux(void* contexto, CadeiaJDV* entrada, uint32_t* err) {
 
 ListaDescr* DeterminaListaDescr(const char* palavra, uint32_t categoria, uint32_t* err) {
     *err = ErroNenhum;
-    if (!AnaliseIniciada || !LexicoAberto) {
+    if (!AnaliseIniciada || !LexicoBasico.Aberto) {
         *err = ErroNaoIniciado;
         EsvaziaErroJDV();
         return nullptr;

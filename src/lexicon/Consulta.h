@@ -20,6 +20,9 @@ void DetermListaDescrAux(void* contexto, CadeiaJDV* entrada, uint32_t* err);
 // of *lista; on failure nothing is kept and err says why.
 void ConstroiLeitura(const char* forma, uint32_t categoria, CadeiaJDV* entrada, ListaDescr** lista, uint32_t* err);
 
+// A non-empty list whose every reading is a proper name or an acronym.
+bool SoNomesOuSiglas(const ListaDescr* lista);
+
 void LiberaDescritor(Descritor* leitura, uint32_t* err);
 void LiberaListaDescr(ListaDescr* lista, uint32_t* err);
 // Free readings that the engine was building, whatever their category,

@@ -6,9 +6,6 @@
 #include "lexicon/Automato.h"
 #include "lexicon/CadeiaJDV.h"
 #include "lexicon/FormasVerbais.h"
-#include "lexicon/LetrasValidas.h"
-#include "lexicon/TabelaCategorias.h"
-#include "base/Caracteres.h"
 #include "base/MensagemErro.h"
 
 namespace cotejo {
@@ -44,15 +41,10 @@ void DefineErroJDV(uint32_t* err, uint32_t codigo, const char* texto) {
 }
 
 void MarcaAnaliseIniciada() { AnaliseIniciada = 1; }
-// Reached by no export: kept as a designed part of the system.
-uint8_t AnaliseFoiIniciada() { return AnaliseIniciada; }
 
 void InicializaCorretor(uint32_t* err) {
     *err = ErroNenhum;
-    InicializaCaixa(err);
-    InicializaFonetica(err);
     InicializaFormasVerbais(err);
-    MontaTabelasCaracteres();
     if (*err != ErroNenhum) {
         *err = ErroInterno;
         MensagemErro = "JDV: InicializaCorretor";
@@ -61,9 +53,7 @@ void InicializaCorretor(uint32_t* err) {
 
 void InicializaJDV(uint32_t* err) {
     LimpaErroJDV(err);
-    InicializaLetraValida();
     MarcaAnaliseIniciada();
-    if (*err == ErroNenhum) InicializaTabelaCategorias(err);
 }
 
 void FechaJDV(uint32_t* err, uint32_t) {
@@ -73,16 +63,9 @@ void FechaJDV(uint32_t* err, uint32_t) {
     LiberaFormasVerbais(TabelaFormasVerbais);
     TabelaFormasVerbais = nullptr;
     FechaDicBasico();
-    LiberaTabelaCategorias();
     std::free(TextoErroJDV);
     TextoErroJDV = nullptr;
     AnaliseIniciada = 0;
-}
-
-// Reached by no export: kept as a designed part of the system.
-void LiberaListaTextos(NoTexto* lista, uint32_t* err) {
-    LimpaErroJDV(err);
-    LiberaTextos(lista);
 }
 
 }  // namespace cotejo

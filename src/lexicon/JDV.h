@@ -26,18 +26,13 @@ void DefineErroJDV(uint32_t* err, uint32_t codigo, const char* texto);
 void EsvaziaErroJDV();
 
 void MarcaAnaliseIniciada();
-uint8_t AnaliseFoiIniciada();
 
 void InicializaCorretor(uint32_t* err);
 void InicializaJDV(uint32_t* err);
 void FechaJDV(uint32_t* err, uint32_t ignorado);
 
-// Frees every text and node of a list of texts.
-void LiberaListaTextos(NoTexto* lista, uint32_t* err);
-
-// The spelling side's parts of start-up and release (phonetic tables, word
-// stores of the slots and their node pool).
-void InicializaFonetica(uint32_t* err);
+// The spelling side's parts of release (word stores of the slots and their
+// node pool).
 void LiberaSlot(uint32_t fatia);
 void LiberaReservaAVL();
 

@@ -1,136 +1,93 @@
+// The category table, rows and letters, built when the library is compiled.
 #include "lexicon/TabelaCategorias.h"
 
-#include <cstdlib>
-#include <cstring>
-#include <string>
-#include <vector>
 
 #include "lexicon/JDV.h"
 
 namespace cotejo {
 
-CategoriaTabela TabelaCategorias[NumCategorias];
-
 namespace {
 
-const char LetrasCategorias[NumCategorias + 1] = "?abcdefghijklmpqrs";
+constexpr char LetrasCategorias[NumCategorias + 1] = "?abcdefghijklmpqrs";
 
-struct Linha {
-    std::string codigo;
-    uint8_t a, b, c;
+// The rows of one category; a code shorter than 3 is padded with NUL.
+struct LinhasCategoria {
+    uint8_t n = 0;
+    char codigos[3 * NumLinhasVerbo] = {};
+    uint8_t triplas[3 * NumLinhasVerbo] = {};
+
+    constexpr void Acrescenta(const char* codigo, std::size_t tamanho, uint8_t a, uint8_t b, uint8_t c) {
+        for (std::size_t k = 0; k < tamanho; ++k) codigos[3 * n + k] = codigo[k];
+        triplas[3 * n] = a;
+        triplas[3 * n + 1] = b;
+        triplas[3 * n + 2] = c;
+        ++n;
+    }
 };
 
-std::vector<Linha> LinhasDe(unsigned categoria) {
-    static const char graus[] = "nopr";
-    std::vector<Linha> linhas;
-    auto generoNumero = [](unsigned d, uint8_t& g, uint8_t& n) {
-        g = d < 3 ? 1 : 2;
-        n = d % 2 ? 1 : 2;
-    };
+constexpr uint8_t Genero(unsigned d) { return d < 3 ? 1 : 2; }
+constexpr uint8_t Numero(unsigned d) { return d % 2 ? 1 : 2; }
+
+constexpr LinhasCategoria LinhasDe(unsigned categoria) {
+    constexpr char graus[] = "nopr";
+    LinhasCategoria l;
     switch (categoria) {
     case Abrev: case Art: case Num: case Pro: case Sig:
         for (unsigned d = 1; d <= 4; ++d) {
-            Linha l{std::string(1, char('0' + d)), 0, 0, 0};
-            generoNumero(d, l.a, l.b);
-            linhas.push_back(l);
+            const char codigo[] = {char('0' + d)};
+            l.Acrescenta(codigo, 1, Genero(d), Numero(d), 0);
         }
         break;
     case Adj: case Sub: case Nom: {
         unsigned numGraus = categoria == Adj ? 4 : 3;
-        for (unsigned d = 1; d <= 4; ++d) {
+        for (unsigned d = 1; d <= 4; ++d)
             for (unsigned g = 0; g < numGraus; ++g) {
-                Linha l{std::string{char('0' + d), graus[g]}, 0, 0, uint8_t(g + 1)};
-                generoNumero(d, l.a, l.b);
-                linhas.push_back(l);
+                const char codigo[] = {char('0' + d), graus[g]};
+                l.Acrescenta(codigo, 2, Genero(d), Numero(d), uint8_t(g + 1));
             }
-        }
         break;
     }
     case Adv:
-        for (unsigned g = 0; g < 4; ++g) linhas.push_back({std::string(1, graus[g]), uint8_t(g + 1), 0, 0});
+        for (unsigned g = 0; g < 4; ++g) l.Acrescenta(&graus[g], 1, uint8_t(g + 1), 0, 0);
         break;
     case Ver:
         for (unsigned r = 0; r < NumLinhasVerbo; ++r) {
-            char codigo[3];
-            Linha l{std::string(codigo, CodigoLinhaVerbo(r, codigo)), 0, 0, 0};
+            char codigo[3] = {};
+            const std::size_t tamanho = CodigoLinhaVerbo(r, codigo);
             if (r < LinhaGerundio) {
-                static const uint8_t formas[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
+                constexpr uint8_t formas[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 12};
                 unsigned d = r % 6 + 1;
-                l.a = formas[r / 6];
-                l.b = uint8_t((d - 1) % 3 + 1);
-                l.c = uint8_t(d <= 3 ? 1 : 2);
+                l.Acrescenta(codigo, tamanho, formas[r / 6], uint8_t((d - 1) % 3 + 1), uint8_t(d <= 3 ? 1 : 2));
             } else if (r == LinhaGerundio) {
-                l.a = 13;
+                l.Acrescenta(codigo, tamanho, 13, 0, 0);
             } else {
                 unsigned k = r - PrimeiraLinhaParticipio;
-                l.a = k < 4 ? 14 : 15;
-                generoNumero(k % 4 + 1, l.b, l.c);
+                l.Acrescenta(codigo, tamanho, k < 4 ? 14 : 15, Genero(k % 4 + 1), Numero(k % 4 + 1));
             }
-            linhas.push_back(l);
         }
         break;
     default:
         break;
     }
-    return linhas;
+    return l;
 }
+
+constexpr std::array<LinhasCategoria, NumCategorias> kLinhas = [] {
+    std::array<LinhasCategoria, NumCategorias> t{};
+    for (unsigned i = 0; i < NumCategorias; ++i) t[i] = LinhasDe(i);
+    return t;
+}();
 
 }  // namespace
 
-std::size_t CodigoLinhaVerbo(unsigned linha, char* codigo) {
-    static const char* const tempos[] = {"aa", "ab", "ac", "ad", "ae", "af", "ba", "bb", "bg", "ch", "di"};
-    if (linha < LinhaGerundio) {
-        std::memcpy(codigo, tempos[linha / 6], 2);
-        codigo[2] = char('1' + linha % 6);
-        return 3;
-    }
-    if (linha == LinhaGerundio) {
-        codigo[0] = 'e';
-        return 1;
-    }
-    unsigned k = linha - PrimeiraLinhaParticipio;
-    codigo[0] = k < 4 ? 'f' : 'g';
-    codigo[1] = char('1' + k % 4);
-    return 2;
-}
-
-void InicializaTabelaCategorias(uint32_t* err) {
-    *err = ErroNenhum;
+constexpr std::array<CategoriaTabela, NumCategorias> TabelaCategorias = [] {
+    std::array<CategoriaTabela, NumCategorias> t{};
     for (unsigned i = 0; i < NumCategorias; ++i) {
-        CategoriaTabela& t = TabelaCategorias[i];
-        LiberaCategoriaTabela(i);
-        t.Letra = LetrasCategorias[i];
-        t.NumLinhas = 0;
-        std::vector<Linha> linhas = LinhasDe(i);
-        if (linhas.empty()) continue;
-        t.Codigos = static_cast<char*>(std::calloc(linhas.size(), 3));
-        t.Triplas = static_cast<uint8_t*>(std::calloc(linhas.size(), 3));
-        if (!t.Codigos || !t.Triplas) {
-            LiberaCategoriaTabela(i);
-            *err = ErroMemoria;
-            return;
-        }
-        for (std::size_t r = 0; r < linhas.size(); ++r) {
-            std::memcpy(t.Codigos + 3 * r, linhas[r].codigo.data(), linhas[r].codigo.size());
-            t.Triplas[3 * r] = linhas[r].a;
-            t.Triplas[3 * r + 1] = linhas[r].b;
-            t.Triplas[3 * r + 2] = linhas[r].c;
-        }
-        t.NumLinhas = uint8_t(linhas.size());
+        const LinhasCategoria& l = kLinhas[i];
+        t[i] = {l.n, LetrasCategorias[i], l.n ? l.codigos : nullptr, l.n ? l.triplas : nullptr};
     }
-}
-
-void LiberaCategoriaTabela(unsigned categoria) {
-    CategoriaTabela& t = TabelaCategorias[categoria];
-    std::free(t.Codigos);
-    std::free(t.Triplas);
-    t.Codigos = nullptr;
-    t.Triplas = nullptr;
-}
-
-void LiberaTabelaCategorias() {
-    for (unsigned i = 0; i < Mes; ++i) LiberaCategoriaTabela(i);
-}
+    return t;
+}();
 
 uint8_t DeterminaCategoria(char letra, uint32_t* err) {
     for (unsigned i = 0; i < NumCategorias; ++i) {

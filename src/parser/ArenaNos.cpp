@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <mutex>
+#include <type_traits>
 
 namespace cotejo {
 
@@ -75,10 +76,13 @@ struct Reserva {
     }
 };
 
-Reserva& A() {
-    static Reserva* r = new Reserva;  // never destroyed: trees may outlive static destructors
-    return *r;
-}
+// Made before any code runs, with nothing to allocate, and with nothing to
+// run at exit: a tree deleted in a destructor's path, memory running out
+// or not, and a tree that outlives the static destructors both find it.
+static_assert(std::is_trivially_destructible_v<Reserva>);
+constinit Reserva ReservaBlocos;
+
+Reserva& A() { return ReservaBlocos; }
 
 }  // namespace
 

@@ -11,6 +11,7 @@ ContasBusca BuscaCasamento::Contas() const {
     c.memoriaNos = MemoriaNos;
     c.nosEsgotados = NosEsgotados;
     c.cortada = Esgotada();
+    c.refutada = Refutada;
     return c;
 }
 

@@ -23,6 +23,7 @@ struct ContasBusca {
     uint64_t memoriaNos = 0;
     bool nosEsgotados = false;  // cut by its nodes rather than its steps
     bool cortada = false;       // past its budget, by either
+    bool refutada = false;      // ended before any step: no parse can exist
 };
 
 // What a run may spend and whom it asks about words.
@@ -34,6 +35,9 @@ struct LimitesBusca {
     Reconhecedor* reconhecedor = nullptr;
     // Where the run leaves what it spent when it ends; null: nowhere.
     ContasBusca* relatorio = nullptr;
+    // Whether the run first tests that a parse can exist at all; off only
+    // for a check of that test against the search alone.
+    bool testaAntes = true;
 };
 
 // Process-wide: the C interface hands no review to its caller, so the tests
@@ -50,7 +54,7 @@ public:
     // Nothing spent and memory not short: a new run, or a new root node.
     void IniciaContas() {
         Passos = NosCriados = MemoriaNos = 0;
-        NosEsgotados = FaltouMemoria = false;
+        NosEsgotados = FaltouMemoria = Refutada = false;
     }
     // What the run spent, and into Limites.relatorio when there is one.
     ContasBusca Contas() const;
@@ -88,6 +92,8 @@ public:
     uint64_t NosCriados = 0;
     uint64_t MemoriaNos = 0;  // when last counted
     bool NosEsgotados = false;
+    // The test before the search found that no parse can exist: no step taken.
+    bool Refutada = false;
     // Set by FaltaMemoria: every Casa then fails at once, so the run ends
     // with the parses counted so far.
     bool FaltouMemoria = false;

@@ -1,6 +1,9 @@
 // The terminal-element matchers: each tries its fixed alternatives in
 // order, one solution per alternative, the leaf's counter remembering
 // which alternative comes next.
+#include <cstring>
+#include <iterator>
+
 #include "parser/ProtocoloReconhecedor.h"
 #include "parser/ReconhecedorNucleo.h"
 #include "items/Item.h"
@@ -209,7 +212,11 @@ int ReconhecedorNucleo::CasaNucleoAdj(CatTerminal* f, int* pos, uint32_t g, uint
                                            {T_CLASSE, PROINDVAR, rotulos::PronomeIndefinidoVariavel},
                                            {T_CLASSE, PROPOS, rotulos::PronomePossessivo},
                                            {T_ALGARISMO}};
-    static constexpr Alternativas m{alts, 7, Classes(alts, 7), 0};
+    static_assert(alts[NA_ADJETIVO - 1].bit == ADJ && alts[NA_CARDINAL - 1].bit == NUMCARD &&
+                  alts[NA_ORDINAL - 1].bit == NUMORD && alts[NA_DEMONSTRATIVO - 1].bit == PRODEMVAR &&
+                  alts[NA_INDEFINIDO - 1].bit == PROINDVAR && alts[NA_POSSESSIVO - 1].bit == PROPOS &&
+                  alts[NA_ALGARISMO - 1].teste == T_ALGARISMO && std::size(alts) == NA_ALGARISMO);
+    static constexpr Alternativas m{alts, NA_ALGARISMO, Classes(alts, NA_ALGARISMO), 0};
     return CasaPorClasses(f, T_NUCLEO_ADJ, m, g, n, p, pos,
                           [&](int) { return ReconheceAlgarismoArabico(f, pos, g, n, p); });
 }
@@ -283,35 +290,45 @@ int ReconhecedorNucleo::CasaVerboVti(CatTerminal* f, int* pos, uint32_t numero, 
     return Casa(f, T_VERBO_VTI, 1, pos, [&](int) { return ReconheceVerboTipoVti(f, pos, pessoa, numero); });
 }
 
+namespace {
+
+constexpr uint32_t kTipoAuxiliar = 6;
+
+// The periphrases of verbo(aux), its alternatives 2 to 5: a verb of the
+// lemma and the word after it.
+struct Perifrase {
+    const char* lema;
+    const char* seguinte;
+};
+constexpr Perifrase kPerifrasesAux[] = {{kComecar, "a"}, {"terminar", "de"}, {"continuar", "a"}, {"deixar", "de"}};
+
+}  // namespace
+
 // The verb of a periphrasis is the auxiliary: tested as the first
 // alternative's verb is.
 int ReconhecedorNucleo::CasaVerboAux(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
     const uint32_t forma = f->PegaFormaVerbal();
-    auto perifrase = [&](const char* lema, const char* seguinte) {
-        return ReconheceVerboLema(f, pos, lema, forma, pessoa, numero) && ReconheceLexico(f, pos, seguinte);
-    };
     return Casa(f, T_VERBO_AUX, 5, pos, [&](int k) {
-        switch (k) {
-            case 1: return ReconheceVerboTipoAux(f, pos, pessoa, numero) != 0;
-            case 2: return perifrase(kComecar, "a");
-            case 3: return perifrase("terminar", "de");
-            case 4: return perifrase("continuar", "a");
-            default: return perifrase("deixar", "de");
-        }
+        if (k == 1) return ReconheceVerboTipoAux(f, pos, pessoa, numero) != 0;
+        const Perifrase& p = kPerifrasesAux[k - 2];
+        return ReconheceVerboLema(f, pos, p.lema, forma, pessoa, numero) && ReconheceLexico(f, pos, p.seguinte);
     });
 }
 
-int ReconhecedorNucleo::ReconheceClasseArt(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasseComTracos(f, pos, ART, rotulos::Artigo, false, g, n, p);
-}
-int ReconhecedorNucleo::ReconheceClasseAdj(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasseComTracos(f, pos, ADJ, rotulos::Adj, false, g, n, p);
-}
-int ReconhecedorNucleo::ReconheceClasseAdv(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasseComTracos(f, pos, ADV, rotulos::Adv, false, g, n, p);
-}
-int ReconhecedorNucleo::ReconheceClasseSubst(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {
-    return ReconheceClasseComTracos(f, pos, SUBST, rotulos::Subst, false, g, n, p);
+// Every alternative's tests but those of form, person and number: the
+// auxiliary's as FimDeVerbo gives them, a periphrasis's lemma and next word.
+int ReconhecedorNucleo::FinsDeAuxiliar(CatTerminal* f, int i, int* fins) {
+    int n = 0;
+    if (const int fim = FimDeVerbo(f, i, kTipoAuxiliar)) fins[n++] = fim;
+    TextoItens* t = f->Dono;
+    if (i < 0 || i + 1 >= t->NumItens || !t->Itens || !t->Itens[i] || !t->Itens[i + 1]) return n;
+    const char* seguinte = t->Itens[i + 1]->Texto;
+    for (const Perifrase& p : kPerifrasesAux)
+        if (seguinte && std::strcmp(seguinte, p.seguinte) == 0 && f->TemLema(i, p.lema)) {
+            if (!n || fins[n - 1] != i + 2) fins[n++] = i + 2;
+            break;
+        }
+    return n;
 }
 
 // Every verb is held to the verb form its parent handed the leaf: a

@@ -57,11 +57,6 @@ bool CatBasica::ConcordaNumero(uint32_t v) { return Concorda(Numero, v); }
 bool CatBasica::ConcordaGenero(uint32_t v) { return Concorda(Genero, v); }
 
 // Reached by no export: kept as a designed part of the system.
-void CatBasica::PercorreItens(int i) {
-    for (int k = i; k <= Dono->NumItens; ++k) MarcaItem(k);
-}
-
-// Reached by no export: kept as a designed part of the system.
 CatBasica* CatBasica::ProcuraDescendente(uint32_t categoria) {
     for (int k = 0; k < NumPosicoes; ++k) {
         CatBasica* c = PegaFilho(k);

@@ -51,25 +51,15 @@ public:
         if (i < 0 || i >= Dono->NumItens) return nullptr;
         Item* item = Dono->Itens[i];
         if (!item) return nullptr;
-        // Types 'e' 'i' 'j' 'k' 'm' 'n' 'o' end it: a bit each from 'e' on.
-        constexpr uint32_t kFins = 1u << 0 | 1u << 4 | 1u << 5 | 1u << 6 | 1u << 8 | 1u << 9 | 1u << 10;
-        const uint32_t d = static_cast<uint32_t>(static_cast<uint8_t>(item->TipoItem)) - 'e';
-        return d < 32 && (kFins >> d & 1) ? nullptr : item;
+        return EhFimDeFrase(item->TipoItem) ? nullptr : item;
     }
     void DecrementaRegra() { RegraAtual--; }
     void ReiniciaRegra() { RegraAtual = 1; }
     void MarcaImpressao(int) {}
-    void PercorreItens(int i);
-    void MarcaItem(int) {}
     CatBasica* ProcuraDescendente(uint32_t categoria);
     // Clears the matched flag and gives the indentation; false for a node
     // that is not part of the match being printed.
     bool ComecaImpressao(int profundidade, std::string* recuo);
-    static bool ContaSeusAncestrais(uint32_t k) {
-        // PERIODO, OSS, OSSAPO, ORI, ORP and ORG.
-        constexpr uint64_t kContam = 1ull << 2 | 1ull << 49 | 1ull << 51 | 1ull << 57 | 1ull << 58 | 1ull << 59;
-        return k < 64 && (kContam >> k & 1);
-    }
 
     // The fields are ordered so that no padding falls between them: a parse
     // makes hundreds of thousands of nodes, and their memory is its cap.

@@ -16,6 +16,12 @@ enum Terminal : uint8_t {
     T_VERBO_VTI, T_VERBO_AUX, kNumTerminais
 };
 
+// The alternatives of nucleo(adj) in the order its matcher tries them:
+// what the leaf's counter holds after a match.
+enum AlternativaNucleoAdj : uint8_t {
+    NA_ADJETIVO = 1, NA_CARDINAL, NA_ORDINAL, NA_DEMONSTRATIVO, NA_INDEFINIDO, NA_POSSESSIVO, NA_ALGARISMO
+};
+
 class CatTerminal : public CatBasica {
 public:
     CatTerminal(CatBasica* pai, TextoItens* dono) : CatBasica(pai, dono) {

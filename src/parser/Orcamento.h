@@ -11,9 +11,11 @@ namespace cotejo {
 // Steps one parse run may spend: a run that spends them all costs about
 // 3,300 million instructions, well under a second of CPU on today's
 // machines, loaded or not. Set where one sentence of 200 of running text
-// is cut, and no more steps: 21 of the 4,218 of `make compare`'s (the 22nd
-// ends at 12.05 million, the 21st would need 13.39); each million steps
-// more cost that text's review about 3% more CPU time.
+// is cut, and no more steps: when it was set, 21 of the 4,218 of `make
+// compare`'s (the 22nd ended at 12.05 million, the 21st would have needed
+// 13.39); each million steps more cost that text's review about 3% more
+// CPU time. The refutation before the search and the grammar's later rules
+// have moved those figures since.
 constexpr uint64_t kOrcamentoBusca = 12100000;
 // The memory one parse run's nodes may take: under 64 MB whatever the
 // text, and less than the 340,000 nodes of the first cap took, so that a

@@ -9,17 +9,20 @@ namespace cotejo {
 
 using namespace reconhecimento;
 
+// Reached by no export: for the tests.
 int ReconhecedorNucleo::ReconheceComTracos(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo,
                                            bool pessoaConta, uint32_t genero, uint32_t numero, uint32_t pessoa) {
     return ReconheceClasseComTracos(f, pos, bit, rotulo, pessoaConta, genero, numero, pessoa);
 }
 
+// Reached by no export: for the tests.
 int ReconhecedorNucleo::ReconheceClasse(CatTerminal* f, int* pos, uint32_t bit, uint32_t genero, uint32_t numero,
                                         uint32_t pessoa) {
     const char* r = bit == ART ? rotulos::Artigo : bit == SUBST ? rotulos::Subst : bit == ADV ? rotulos::Adv : rotulos::Adj;
     return ReconheceComTracos(f, pos, bit, r, false, genero, numero, pessoa);
 }
 
+// Reached by no export, these fourteen: for the tests.
 #define RECONHECE_CLASSE(nome, bit, rotulo)                                                              \
     int ReconhecedorNucleo::nome(CatTerminal* f, int* pos, uint32_t g, uint32_t n, uint32_t p) {         \
         return ReconheceComTracos(f, pos, bit, rotulo, true, g, n, p);                                   \
@@ -39,10 +42,6 @@ RECONHECE_CLASSE(ReconheceNumeralMultiplicativo, NUMMULT, rotulos::NumeralMultip
 RECONHECE_CLASSE(ReconheceAbreviatura, ABREV, rotulos::Abreviatura)
 RECONHECE_CLASSE(ReconheceSigla, SIGLA, rotulos::Sigla)
 #undef RECONHECE_CLASSE
-
-int ReconhecedorNucleo::ReconheceBitPalavra(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo) {
-    return ReconhecePalavraComBit(f, pos, bit, rotulo);
-}
 
 int ReconhecedorNucleo::ReconhecePreposicao(CatTerminal* f, int* pos) {
     return ReconhecePalavraComBit(f, pos, PREPOSICAO, "preposicao");
@@ -73,6 +72,7 @@ int ReconhecedorNucleo::ReconheceAlgarismoArabico(CatTerminal* f, int* pos, uint
 }
 
 int ReconhecedorNucleo::ReconheceVirgula(CatTerminal* f, int* pos) { return ReconheceUmTipo(f, pos, 'l', "virgula"); }
+// Reached by no export: for the tests.
 int ReconhecedorNucleo::ReconhecePontoEVirgula(CatTerminal* f, int* pos) {
     return ReconheceUmTipo(f, pos, 'j', "ponto e virgula");
 }

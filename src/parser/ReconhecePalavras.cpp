@@ -177,6 +177,7 @@ int ReconhecedorNucleo::ReconheceConjuncao(CatTerminal* f, int* pos, bool (*test
     return Reconheceu(f, pos, item->Texto, rotulo, 1);
 }
 
+// Reached by no export: for the tests.
 // Only the coordinating kind ignores the class bit.
 int ReconhecedorNucleo::ReconheceConjuncaoCoordenativa(CatTerminal* f, int* pos) {
     return ReconheceCoordenativa(f, pos);

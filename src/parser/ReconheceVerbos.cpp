@@ -15,6 +15,11 @@ constexpr uint32_t kMarcasDeVerbo = VERBO_USO | ENCLISE | MESOCLISE | PARTICIPIO
 constexpr uint32_t kInfinitivoPessoal = 12, kGerundio = 13, kParticipio = 14;
 constexpr uint32_t kTipoAuxiliar = 6;
 
+// A form no verb with a clitic joined to it takes.
+bool FormaSemClitico(bool clitico, uint32_t forma) {
+    return clitico && (forma == kInfinitivoPessoal || forma == kGerundio || forma == kParticipio);
+}
+
 // Person, number and the one reading that must carry them with the form
 // already in the leaf; what is found stays in the leaf either way.
 bool PessoaNumero(CatTerminal* f, int i, uint32_t pessoa, uint32_t numero) {
@@ -58,27 +63,45 @@ bool FormaPessoaNumero(CatTerminal* f, int i, uint32_t formaVerbal, uint32_t pes
 
 }  // namespace
 
+// The tests that read neither the form nor the person nor the number come
+// first, in FimDeVerbo: what it refuses no constraint lets match.
+int ReconhecedorNucleo::FimDeVerbo(CatTerminal* f, int i, uint32_t tipo) {
+    TextoItens* t = f->Dono;
+    if (i < 0 || i >= t->NumItens || !t->Itens || !t->Itens[i]) return 0;
+    const Item* item = t->Itens[i];
+    if (!tipo || !f->TemVerTipo(i, tipo)) return 0;
+    if (!(item->MarcasVerbo & kMarcasDeVerbo)) return 0;
+    if (!(item->MarcasVerbo & (ENCLISE | MESOCLISE))) return i + 1;
+    // The verb, the hyphen and the pronoun are one unit of word analysis.
+    const AnalisePalavra* unidade = item->Analise;
+    return unidade && unidade->FimItem > i && unidade->FimItem <= t->NumItens ? unidade->FimItem : i + 1;
+}
+
+// Of the tests past FimDeVerbo, those that read the form alone: a clitic
+// takes no personal infinitive, gerund or participle, and a finite form
+// asked for must be one of the word's. Person and number only refuse more.
+bool ReconhecedorNucleo::AceitaForma(CatTerminal* f, int i, uint32_t formaVerbal) {
+    TextoItens* t = f->Dono;
+    if (i < 0 || i >= t->NumItens || !t->Itens || !t->Itens[i]) return false;  // as FimDeVerbo refuses
+    const Item* item = t->Itens[i];
+    if (FormaSemClitico((item->MarcasVerbo & (ENCLISE | MESOCLISE)) != 0, formaVerbal)) return false;
+    return !formaVerbal || formaVerbal == kFormaNaoFinita || f->TemVerTempo(i, formaVerbal);
+}
+
 int ReconhecedorNucleo::ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, uint32_t formaVerbal,
                                        uint32_t pessoa, uint32_t numero) {
     const int i = *pos;
     Item* item = Inicia(f, i);
     if (!item || FalhaUmaVez(f)) return 0;
-    if (!tipo || !f->TemVerTipo(i, tipo)) return 0;
-    if (!(item->MarcasVerbo & kMarcasDeVerbo)) return 0;
+    const int fim = FimDeVerbo(f, i, tipo);
+    if (!fim) return 0;
     const bool clitico = (item->MarcasVerbo & (ENCLISE | MESOCLISE)) != 0;
-    if (clitico && (formaVerbal == kInfinitivoPessoal || formaVerbal == kGerundio || formaVerbal == kParticipio))
-        return 0;
+    if (FormaSemClitico(clitico, formaVerbal)) return 0;
     if (!FormaPessoaNumero(f, i, formaVerbal, pessoa, numero)) return 0;
     if (!clitico) return Reconheceu(f, pos, item->Texto, "verbo", 1);
 
-    // The verb, the hyphen and the pronoun are one unit of word analysis.
-    AnalisePalavra* unidade = item->Analise;
     char texto[35] = "";
-    int fim = i + 1;
-    if (unidade) {
-        unidade->TextoSpan(texto, sizeof texto);
-        if (unidade->FimItem > i && unidade->FimItem <= f->Dono->NumItens) fim = unidade->FimItem;
-    }
+    if (item->Analise) item->Analise->TextoSpan(texto, sizeof texto);
     ReconheceuCopia(f, pos, texto, "verbo", 0);
     *pos = fim;
     return 1;

@@ -36,11 +36,6 @@ public:
     int CasaVerboVti(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) override;
     int CasaVerboAux(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) override;
 
-    // Class wrappers of the matchers.
-    int ReconheceClasseArt(CatTerminal* f, int* pos, uint32_t genero, uint32_t numero, uint32_t pessoa);
-    int ReconheceClasseAdj(CatTerminal* f, int* pos, uint32_t genero, uint32_t numero, uint32_t pessoa);
-    int ReconheceClasseAdv(CatTerminal* f, int* pos, uint32_t genero, uint32_t numero, uint32_t pessoa);
-    int ReconheceClasseSubst(CatTerminal* f, int* pos, uint32_t genero, uint32_t numero, uint32_t pessoa);
     // Verb wrappers: person before number, as ReconheceVerbo takes them.
     int ReconheceVerboTipoVi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
     int ReconheceVerboTipoVtd(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
@@ -92,6 +87,15 @@ public:
     bool ItemValido(CatTerminal* f, int i);
 
     // Verbs.
+    // Where a verb of that type at item i ends, whatever form, person and
+    // number it is held to; 0 where none can match. So that a test before
+    // the search may know what no constraint lets match.
+    int FimDeVerbo(CatTerminal* f, int i, uint32_t tipo);
+    // The same for the matcher of verbo(aux): into fins, its count (at most 2).
+    int FinsDeAuxiliar(CatTerminal* f, int i, int* fins);
+    // Whether a verb that FimDeVerbo lets end at item i can match there
+    // held to that form, whatever person and number.
+    bool AceitaForma(CatTerminal* f, int i, uint32_t formaVerbal);
     int ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, uint32_t formaVerbal, uint32_t pessoa,
                        uint32_t numero);
     int ReconheceVerboAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
@@ -127,8 +131,6 @@ private:
                            uint32_t genero, uint32_t numero, uint32_t pessoa);
     // One item of one of these types; desc is the label after the text.
     int ReconheceTipo(CatTerminal* f, int* pos, const char* tipos, const char* rotulo);
-    // A word with this class bit, no features.
-    int ReconheceBitPalavra(CatTerminal* f, int* pos, uint32_t bit, const char* rotulo);
     // The preposition of ReconhecePap and its variants.
     int ReconhecePreposicaoRegida(CatTerminal* f, int* pos, const char* rotulo, const char* const* preposicoes,
                                   bool listasN, bool listasP);

@@ -3,6 +3,8 @@
 #include <new>
 
 #include "grammar/CatFRASE.h"
+#include "grammar/Refutacao.h"
+#include "parser/Reconhecedor.h"
 #include "parser/BuscaCasamento.h"
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
@@ -14,21 +16,13 @@ namespace {
 
 constexpr int kMaxCasamentos = 4;
 
-bool EhFimDeCasamento(uint8_t tipo) {
-    switch (tipo) {
-        case 'e': case 'i': case 'j': case 'k': case 'm': case 'n': case 'o':
-            return true;
-        default:
-            return false;
-    }
-}
-
 }  // namespace
 
 int AnaliseTexto::Analisa(int primeiro) {
     int contagem = 0;
     busca_.IniciaContas();
     bool semMemoria = false;
+    Refutacao refutacao = R_NAO;
     {
         const ContaFaltasMemoria faltas;
         // The words' features are kept for this run only, however it ends.
@@ -41,7 +35,11 @@ int AnaliseTexto::Analisa(int primeiro) {
         // and trace lines grow by throwing, and a throw ends the run as a
         // null does.
         try {
-            semMemoria = !BuscaCasamentos(primeiro, &contagem);
+            // The test reads the words through the real recogniser only.
+            if (busca_.Limites.testaAntes && busca_.Limites.reconhecedor == ReconhecedorPadrao())
+                refutacao = RefutaFrase(this, primeiro);
+            busca_.Refutada = refutacao != R_NAO;
+            if (!busca_.Refutada) semMemoria = !BuscaCasamentos(primeiro, &contagem);
         } catch (const std::bad_alloc&) {
             semMemoria = true;
         }
@@ -56,6 +54,12 @@ int AnaliseTexto::Analisa(int primeiro) {
         return kSemMemoria;
     }
     if (busca_.Esgotada()) EscreveTraco("Busca interrompida\r\n");
+    if (refutacao == R_SEM_FORMAS)
+        EscreveTraco("Busca dispensada: as regras n\xE3o cobrem a frase nem sem concord\xE2ncia, formas verbais e "
+                     "restri\xE7\xF5\x65s\r\n");
+    else if (refutacao == R_COM_FORMAS)
+        EscreveTraco("Busca dispensada: as regras n\xE3o cobrem a frase nem sem concord\xE2ncia e restri\xE7\xF5\x65s "
+                     "(salvo as de recurs\xE3o de per\xEDodos e de categorias no mesmo item)\r\n");
     EscreveTraco("Total de casamentos: %d\r\n", contagem);
     return contagem;
 }
@@ -73,7 +77,7 @@ bool AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
     while (raiz->Casa(&pos, 0, 0, 0)) {
         // A parse that took the end item itself leaves pos past it: the
         // text ended there, so it counts like one ending before it.
-        bool conta = pos == NumItens + 1 || (pos >= 0 && pos <= NumItens && EhFimDeCasamento(Itens[pos]->TipoItem));
+        bool conta = pos == NumItens + 1 || (pos >= 0 && pos <= NumItens && EhFimDeFrase(Itens[pos]->TipoItem));
         if (conta) {
             EscreveTraco("\r\n%d) >>>>>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<<<<<<<<\r\n", *contagem + 1);
             ++*contagem;

@@ -29,8 +29,9 @@ char* CopiaTexto(const char* texto, size_t n) {
 
 }  // namespace
 
-AnaliseTexto::AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, uint32_t mascara)
-    : TextoItens(tamanho, fatia, mascara) {
+AnaliseTexto::AnaliseTexto(Verificador& motor, const char* texto, uint32_t tamanho, uint32_t fatia,
+                           uint32_t mascara, const SugestoesHospede* sugestoes)
+    : TextoItens(motor, tamanho, fatia, mascara, sugestoes) {
     Busca = &busca_;
     if (!texto) {
         texto = "";
@@ -81,7 +82,7 @@ bool AnaliseTexto::EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarc
         Item* item = NumItens <= reusaAte ? Itens[NumItens] : nullptr;
         if (item) {
             // A reused record must not keep the readings of the item it held.
-            VerificadorGlobal.LiberaCategoria(&item->Leituras);
+            Motor.LiberaCategoria(&item->Leituras);
             item->TipoItem = ITEM_FIM;
         } else {
             item = new (std::nothrow) Item;
@@ -108,14 +109,14 @@ bool AnaliseTexto::EscaneiaItens(Segmentador& seg, int reusaAte, bool fimComMarc
 // covers nothing, since the rest of the text is still to come.
 bool AnaliseTexto::CortaNoLimite(bool fimComMarca) {
     int k = kMaxItens - 2;
-    while (k >= 0 && !EhFimFrase(Itens[k]->TipoItem)) --k;
+    while (k >= 0 && !EhFimDeFraseFirme(Itens[k]->TipoItem)) --k;
     // A rescan with no sentence end keeps what it read: an end item at
     // offset 0 would send the next rescan back to the start of the text.
     if (k < 0 && !fimComMarca) k = kMaxItens - 2;
     for (int i = k + 2; i < kMaxItens; ++i) LiberaItem(i);
     Item* fim = Itens[k + 1];
     assert(fim);  // every record up to the limit was made before it was reached
-    VerificadorGlobal.LiberaCategoria(&fim->Leituras);
+    Motor.LiberaCategoria(&fim->Leituras);
     fim->TipoItem = ITEM_FIM;
     fim->Inicio = k < 0 ? 0 : Itens[k]->Inicio + Itens[k]->Comprimento;
     NumItens = k + 1;
@@ -129,6 +130,7 @@ bool AnaliseTexto::CortaNoLimite(bool fimComMarca) {
     return fim->Texto != nullptr;
 }
 
+// Reached by no export: for the tests.
 // Tokenizes the rest of the text, from where the end item stood, into the
 // existing records. Objects hung on reused records stay as they were.
 void AnaliseTexto::Resegmenta() {
@@ -180,7 +182,7 @@ void AnaliseTexto::LiberaItem(int i) {
     assert(i >= 0 && i < kMaxItens);
     Item* item = Itens[i];
     if (!item) return;
-    VerificadorGlobal.LiberaCategoria(&item->Leituras);
+    Motor.LiberaCategoria(&item->Leituras);
     delete[] item->Texto;
     delete item->Analise;
     delete item->LocConjuntiva;

@@ -13,7 +13,10 @@ class Segmentador;
 
 class AnaliseTexto : public TextoItens {
 public:
-    AnaliseTexto(const char* texto, uint32_t tamanho, uint32_t fatia, uint32_t mascara);
+    // motor: the engine of every lookup; sugestoes: where the review's one
+    // suggestion goes, null for nowhere.
+    AnaliseTexto(Verificador& motor, const char* texto, uint32_t tamanho, uint32_t fatia, uint32_t mascara,
+                 const SugestoesHospede* sugestoes = nullptr);
     ~AnaliseTexto();
     AnaliseTexto(const AnaliseTexto&) = delete;
     AnaliseTexto& operator=(const AnaliseTexto&) = delete;

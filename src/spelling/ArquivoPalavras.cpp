@@ -26,6 +26,7 @@ namespace cotejo {
 namespace {
 
 constexpr int Fim = -1;
+constexpr int kCtrlZ = 0x1A;
 
 // Unicode values of the Windows-1252 bytes 0x80 to 0x9F (0 where none).
 constexpr uint16_t Unicode80a9F[32] = {
@@ -89,8 +90,7 @@ struct ValidadorUtf8 {
     }
 };
 
-// The encoding and line end of a whole file, read from its start. An
-// 8-bit or UTF-8 file is looked at up to its first 0x1A, as it is read.
+// The encoding and line end of a whole file, read from its start.
 FormatoArquivo DescreveArquivo(std::FILE* f) {
     FormatoArquivo formato;
     unsigned char bloco[1 << 16];
@@ -119,9 +119,6 @@ FormatoArquivo DescreveArquivo(std::FILE* f) {
                 }
                 c = baixo | (c << 8);
                 baixo = -1;
-            } else if (c == 0x1A) {
-                n = 0;
-                break;
             } else {
                 utf8.Le(static_cast<uint8_t>(c));
             }
@@ -201,7 +198,6 @@ int LeRestoUtf8(LeitorPalavras& l, int primeiro) {
 // The next character, with the flag set for a UTF-16 carriage return.
 int LeCaractere(LeitorPalavras& l, bool* crUtf16) {
     *crUtf16 = false;
-    if (l.acabou) return Fim;
     if (l.codificacao == Codificacao::Utf16) {
         const int b0 = std::getc(l.arquivo);
         if (b0 == EOF) return Fim;
@@ -215,10 +211,7 @@ int LeCaractere(LeitorPalavras& l, bool* crUtf16) {
         return ByteDaUnidade(u);
     }
     const int c = std::getc(l.arquivo);
-    if (c == EOF || c == 0x1A) {
-        l.acabou = true;
-        return Fim;
-    }
+    if (c == EOF) return Fim;
     if (c == '\n') return c;
     if (c == '\r') {
         const int d = std::getc(l.arquivo);
@@ -456,7 +449,9 @@ void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, boo
             return;
         }
         if (cr) continue;
-        if (c == SemByte) {
+        // A Ctrl-Z is no end of the file here: its line is kept as it
+        // stands, and so is all that follows it.
+        if (c == SemByte || c == kCtrlZ) {
             if (primeiraSemByte < 0) primeiraSemByte = saida->length;
             c = '?';  // no valid letter, should the line ever be used
         }
@@ -493,31 +488,37 @@ void LeArquivoPalavras(ArvorePalavras* arvore, const char* caminho, uint32_t* er
     if (!arquivo.Fecha() && *err == 0) *err = ErroCaminho;
 }
 
-void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uint32_t* err, bool cabecalho) {
+void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uint32_t* err, bool cabecalho,
+                          const char* destinoEsperado) {
     *err = 0;
     if (!caminho || !*caminho) {
         *err = ErroCaminho;
         return;
     }
+    // The new contents replace the file a link names, whole; never the file
+    // of a link that took the place of the one read. The rename replaces
+    // that real path itself, never what a link put there since points to.
+    // A file the user may not write is left alone, whatever the folder
+    // allows, and so is one that nobody may write, though root could.
+    const std::string destino = CaminhoReal(caminho);
+    if (destino.empty() || (destinoEsperado && destino != destinoEsperado)) {
+        *err = ErroAbertura;
+        return;
+    }
     FormatoArquivo formato;
-    std::FILE* antigo = AbreParaLer(caminho, &formato);
+    std::FILE* antigo = AbreParaLer(destino.c_str(), &formato);
     if (!antigo) {
         *err = ErroAbertura;
         return;
     }
     std::vector<std::string> guardadas;
+    struct stat st;
     {
         FechaNoFim fecha(antigo);
         guardadas = LinhasGuardadas(antigo, formato.codificacao);
+        if (::fstat(::fileno(antigo), &st) != 0) st.st_mode = 0;
     }
-
-    // The new contents replace the file a link names, whole. A file the
-    // user may not write is left alone, whatever the folder allows, and so
-    // is one that nobody may write, though root could.
-    const std::string destino = CaminhoReal(caminho);
-    struct stat st;
-    if (destino.empty() || ::stat(destino.c_str(), &st) != 0 || (st.st_mode & 0222) == 0 ||
-        ::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) {
+    if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) {
         *err = ErroAbertura;
         return;
     }

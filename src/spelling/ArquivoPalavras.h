@@ -28,12 +28,11 @@ struct LeitorPalavras {
         : arquivo(f), codificacao(cod), guardaBruta(guarda) {}
     std::FILE* arquivo;
     Codificacao codificacao;
-    bool guardaBruta;     // keep each line's bytes in bruta (a save's reading)
-    bool acabou = false;  // an 8-bit or UTF-8 file ends at its first 0x1A
+    bool guardaBruta;  // keep each line's bytes in bruta (a save's reading)
     // The last line's bytes as the file holds them, without its line end.
     std::string bruta;
-    // The last line held a word that cannot be used: a blank inside it, or
-    // a character Windows-1252 cannot write. It reads as a line to skip,
+    // The last line held a word that cannot be used: a blank inside it, a
+    // Ctrl-Z, or a character Windows-1252 cannot write. It reads as a line to skip,
     // and a save writes it back as it stood.
     bool pulada = false;
 };
@@ -47,8 +46,10 @@ void LeArquivoPalavras(ArvorePalavras* arvore, const char* caminho, uint32_t* er
 // the new one is whole on disk. Only comments and empty lines are dropped:
 // a line the reading skips or cannot use is written back as it stood,
 // after the words. A save of a file this function wrote gives its bytes
-// again.
-void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uint32_t* err, bool cabecalho);
+// again. With destinoEsperado, the path must still lead to that real path
+// (code 1 when it does not).
+void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uint32_t* err, bool cabecalho,
+                          const char* destinoEsperado = nullptr);
 // Appends one line holding the word as given.
 void AcrescentaPalavraArquivo(const char* caminho, uint32_t* err, const char* palavra);
 

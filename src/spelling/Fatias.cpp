@@ -1,12 +1,8 @@
 // The word stores of the 11 slots and their operations.
 #include "spelling/Fatias.h"
 
-#include <sys/stat.h>
-
-#include <climits>
 #include <cstdlib>
 #include <cstring>
-#include <string>
 
 #include "lexicon/Chaves.h"
 #include "spelling/ArquivoPalavras.h"
@@ -15,12 +11,9 @@
 
 namespace cotejo {
 
-ArvorePalavras DicUsuario[NumFatias][NumDicionarios];
-ArvorePalavras Rejeitadas[NumFatias];
-ArvorePalavras Ignoradas[NumFatias];
-ArvorePalavras Aceitas[NumFatias];
+ListasFatia Fatias[NumFatias];
 
-CursorAVL InicioDicAVL(uint32_t fatia) { return CursorAVL{Aceitas[fatia].raiz, 0}; }
+CursorAVL InicioDicAVL(uint32_t fatia) { return CursorAVL{Fatias[fatia].aceitas.raiz, 0}; }
 
 namespace {
 
@@ -49,90 +42,96 @@ bool ChaveComFim(const Palavra* palavra, Palavra* chave, uint32_t* err) {
     return true;
 }
 
-// The file that the last load into a store did not read whole. The store
-// then lacks some of its words, so no save writes the store over it until
-// a load into the store succeeds. The mark is set before the load and
-// taken off only when the load returned 0, so that no path of a load that
-// failed, memory running out included, leaves the file unmarked; marking
-// allocates nothing.
-class ArquivoIncompleto {
-public:
-    void Marca(const char* caminho) {
-        struct stat st;
-        marcado_ = caminho && ::stat(caminho, &st) == 0;
-        if (!marcado_) return;
-        dev_ = st.st_dev;
-        ino_ = st.st_ino;
-        if (!::realpath(caminho, real_)) real_[0] = '\0';
+// What a save must not do: write over the file a store did not load whole
+// (code 1), write a store that holds no list (its own code). With
+// soSeMudou, a list that nothing changed since it was read from or written
+// to that file is left as it is.
+bool RecusaGravacao(const EstadoLista& estado, const char* caminho, bool soSeMudou, uint32_t* err) {
+    if (!estado.TemLista()) {
+        *err = ErroSemLista;
+        MensagemErro = "Fatias: nenhuma lista carregada";
+        return true;
     }
-    void Desmarca() { marcado_ = false; }
-    // The same file by its identity, or by its real path should an editor
-    // have put a new file in its place.
-    bool Eh(const char* caminho) const {
-        struct stat st;
-        if (!marcado_ || !caminho || ::stat(caminho, &st) != 0) return false;
-        if (st.st_dev == dev_ && st.st_ino == ino_) return true;
-        char real[PATH_MAX];
-        return real_[0] != '\0' && ::realpath(caminho, real) && std::strcmp(real, real_) == 0;
+    if (estado.incompleto.Eh(caminho)) {
+        *err = ErroAbertura;
+        return true;
     }
-
-private:
-    bool marcado_ = false;
-    dev_t dev_ = 0;
-    ino_t ino_ = 0;
-    char real_[PATH_MAX] = {};
-};
-
-// Beside the slots' word stores, one per process, under TravaLexico.
-ArquivoIncompleto IncompletoDicUsu[NumFatias][NumDicionarios];
-ArquivoIncompleto IncompletoRej[NumFatias];
-
-void AnotaCarga(ArquivoIncompleto& incompleto, uint32_t err) {
-    if (!err) incompleto.Desmarca();
+    return soSeMudou && estado.emDia.NadaMudou(caminho);
 }
 
-// A save over the file a store did not load whole writes nothing: code 1.
-bool RecusaIncompleto(const ArquivoIncompleto& incompleto, const char* caminho, uint32_t* err) {
-    if (!incompleto.Eh(caminho)) return false;
-    *err = ErroAbertura;
-    return true;
+void Grava(ListaArquivo& lista, const char* caminho, uint32_t* err, bool cabecalho, bool soSeMudou) {
+    if (RecusaGravacao(lista.estado, caminho, soSeMudou, err)) return;
+    if (!lista.estado.Reserva()) {
+        *err = ErroMemoria;
+        return;
+    }
+    GravaArquivoPalavras(&lista.palavras, caminho, err, cabecalho, lista.estado.emDia.DestinoEsperado(caminho));
+    if (!*err) lista.estado.DepoisDeGravar(caminho);
+}
+
+// Empties a store and reads its file into it; a failure leaves the file
+// marked. Without room for the file's paths nothing is read.
+void Carrega(ListaArquivo& lista, const char* caminho, uint32_t* err, uint32_t dicionario) {
+    const bool pronta = lista.estado.AntesDeCarregar(caminho);
+    LimpaArvore(&lista.palavras);
+    if (!pronta) {
+        *err = ErroMemoria;
+        return;
+    }
+    LeArquivoPalavras(&lista.palavras, caminho, err, dicionario);
+}
+
+// A word the store did not hold changes it.
+void InsereNaLista(ListaArquivo& lista, const Palavra* chave, uint32_t* err) {
+    const uint16_t antes = lista.palavras.quantidade;
+    InsereAVL(&lista.palavras, chave, err);
+    if (lista.palavras.quantidade != antes) lista.estado.Acrescenta();
+}
+
+void RemoveDaLista(ListaArquivo& lista, const Palavra* chave, uint32_t* err) {
+    RemoveAVL(&lista.palavras, chave, err);
+    if (!*err) lista.estado.emDia.Muda();
+}
+
+void LiberaLista(ListaArquivo& lista) {
+    LimpaArvore(&lista.palavras);
+    lista.estado.Libera();
 }
 
 }  // namespace
 
 void AbreDicUsu(const char* caminho, uint32_t* err, bool junta, uint32_t fatia, uint32_t dicionario) {
     if (!Confere(err, fatia, dicionario)) return;
-    ArvorePalavras& dic = DicUsuario[fatia][dicionario];
-    IncompletoDicUsu[fatia][dicionario].Marca(caminho);
-    LimpaArvore(&dic);
-    LeArquivoPalavras(&dic, caminho, err, dicionario);
+    ListasFatia& f = Fatias[fatia];
+    ListaArquivo& dic = f.dicUsuario[dicionario];
+    Carrega(dic, caminho, err, dicionario);
     if (junta) {
         // The words read before a failure are accepted too; only the save
         // over their file is refused. The load's own code is the one
         // reported.
         uint32_t juntou = 0;
-        JuntaArvores(&dic, &Ignoradas[fatia], &Aceitas[fatia], &juntou);
+        JuntaArvores(&dic.palavras, &f.ignoradas, &f.aceitas, &juntou);
         if (!*err) *err = juntou;
     }
-    AnotaCarga(IncompletoDicUsu[fatia][dicionario], *err);
+    dic.estado.DepoisDeCarregar(caminho, *err);
 }
 
 void AbreDicRej(const char* caminho, uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
-    IncompletoRej[fatia].Marca(caminho);
-    LimpaArvore(&Rejeitadas[fatia]);
-    LeArquivoPalavras(&Rejeitadas[fatia], caminho, err, 0);
-    AnotaCarga(IncompletoRej[fatia], *err);
+    ListaArquivo& rej = Fatias[fatia].rejeitadas;
+    Carrega(rej, caminho, err, 0);
+    rej.estado.DepoisDeCarregar(caminho, *err);
 }
 
-void SalvaDicUsu(const char* caminho, uint32_t* err, bool cabecalho, uint32_t fatia, uint32_t dicionario) {
-    if (!Confere(err, fatia, dicionario) || RecusaIncompleto(IncompletoDicUsu[fatia][dicionario], caminho, err)) return;
-    GravaArquivoPalavras(&DicUsuario[fatia][dicionario], caminho, err, cabecalho);
+void SalvaDicUsu(const char* caminho, uint32_t* err, bool cabecalho, uint32_t fatia, uint32_t dicionario,
+                 bool soSeMudou) {
+    if (!Confere(err, fatia, dicionario)) return;
+    Grava(Fatias[fatia].dicUsuario[dicionario], caminho, err, cabecalho, soSeMudou);
 }
 
-void SalvaDicRej(const char* caminho, uint32_t* err, uint32_t fatia) {
-    if (!Confere(err, fatia) || RecusaIncompleto(IncompletoRej[fatia], caminho, err)) return;
-    GravaArquivoPalavras(&Rejeitadas[fatia], caminho, err, false);
+void SalvaDicRej(const char* caminho, uint32_t* err, uint32_t fatia, bool soSeMudou) {
+    if (!Confere(err, fatia)) return;
+    Grava(Fatias[fatia].rejeitadas, caminho, err, false, soSeMudou);
 }
 
 void AdicionaDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t dicionario) {
@@ -140,8 +139,8 @@ void AdicionaDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint3
     Palavra chave;
     if (!ChaveComFim(palavra, &chave, err)) return;
     chave.number = dicionario;
-    InsereAVL(&DicUsuario[fatia][dicionario], &chave, err);
-    if (!*err) InsereAVL(&Aceitas[fatia], &chave, err);
+    InsereNaLista(Fatias[fatia].dicUsuario[dicionario], &chave, err);
+    if (!*err) InsereAVL(&Fatias[fatia].aceitas, &chave, err);
 }
 
 void AdicionaDicRej(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
@@ -149,7 +148,7 @@ void AdicionaDicRej(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     Palavra chave;
     if (!ChaveComFim(palavra, &chave, err)) return;
     chave.number = 0;
-    InsereAVL(&Rejeitadas[fatia], &chave, err);
+    InsereNaLista(Fatias[fatia].rejeitadas, &chave, err);
 }
 
 void AdicionaIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
@@ -158,21 +157,13 @@ void AdicionaIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     if (!ChaveComFim(palavra, &chave, err)) return;
     chave.number = 0;
     chave.info = palavra->info;
-    const bool jaAceita = BuscaAVL(Aceitas[fatia].raiz, &chave, false);
-    InsereAVL(&Aceitas[fatia], &chave, err);
+    const bool jaAceita = BuscaAVL(Fatias[fatia].aceitas.raiz, &chave, false);
+    InsereAVL(&Fatias[fatia].aceitas, &chave, err);
     if (*err) return;
-    InsereAVL(&Ignoradas[fatia], &chave, err);
+    InsereAVL(&Fatias[fatia].ignoradas, &chave, err);
     // Accepted but not ignored: taken back, so that an error means not added.
     uint32_t outro = 0;
-    if (*err && !jaAceita) RemoveAVL(&Aceitas[fatia], &chave, &outro);
-}
-
-// Reached by no export: kept as a designed part of the system.
-void AbreIgnorar(const char* caminho, uint32_t* err, uint32_t, uint32_t fatia) {
-    if (!Confere(err, fatia)) return;
-    LimpaArvore(&Ignoradas[fatia]);
-    LeArquivoPalavras(&Ignoradas[fatia], caminho, err, 0);
-    if (!*err) JuntaArvores(&DicUsuario[fatia][0], &Ignoradas[fatia], &Aceitas[fatia], err);
+    if (*err && !jaAceita) RemoveAVL(&Fatias[fatia].aceitas, &chave, &outro);
 }
 
 // Reached by no export: kept as a designed part of the system.
@@ -185,9 +176,9 @@ void RemoveDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_
     if (!Confere(err, fatia, dicionario)) return;
     Palavra chave;
     if (!ChaveComFim(palavra, &chave, err)) return;
-    RemoveAVL(&DicUsuario[fatia][dicionario], &chave, err);
-    if (*err || BuscaAVL(Ignoradas[fatia].raiz, &chave, false)) return;
-    RemoveAVL(&Aceitas[fatia], &chave, err);
+    RemoveDaLista(Fatias[fatia].dicUsuario[dicionario], &chave, err);
+    if (*err || BuscaAVL(Fatias[fatia].ignoradas.raiz, &chave, false)) return;
+    RemoveAVL(&Fatias[fatia].aceitas, &chave, err);
 }
 
 // Reached by no export: kept as a designed part of the system.
@@ -195,7 +186,7 @@ void RemoveDicRej(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     Palavra chave;
     if (!ChaveComFim(palavra, &chave, err)) return;
-    RemoveAVL(&Rejeitadas[fatia], &chave, err);
+    RemoveDaLista(Fatias[fatia].rejeitadas, &chave, err);
 }
 
 // Reached by no export: kept as a designed part of the system.
@@ -203,33 +194,34 @@ void RemoveIgnorar(const Palavra* palavra, uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     Palavra chave;
     if (!ChaveComFim(palavra, &chave, err)) return;
-    RemoveAVL(&Ignoradas[fatia], &chave, err);
+    RemoveAVL(&Fatias[fatia].ignoradas, &chave, err);
     if (*err) return;
-    for (const auto& dic : DicUsuario[fatia])
-        if (BuscaAVL(dic.raiz, &chave, false)) return;
-    RemoveAVL(&Aceitas[fatia], &chave, err);
+    for (const auto& dic : Fatias[fatia].dicUsuario)
+        if (BuscaAVL(dic.palavras.raiz, &chave, false)) return;
+    RemoveAVL(&Fatias[fatia].aceitas, &chave, err);
 }
 
 // Reached by no export: kept as a designed part of the system.
 uint16_t ContaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario) {
-    return Confere(err, fatia, dicionario) ? DicUsuario[fatia][dicionario].quantidade : 0;
+    return Confere(err, fatia, dicionario) ? Fatias[fatia].dicUsuario[dicionario].palavras.quantidade : 0;
 }
 // Reached by no export: kept as a designed part of the system.
-uint16_t ContaIgnorar(uint32_t* err, uint32_t fatia) { return Confere(err, fatia) ? Ignoradas[fatia].quantidade : 0; }
+uint16_t ContaIgnorar(uint32_t* err, uint32_t fatia) {
+    return Confere(err, fatia) ? Fatias[fatia].ignoradas.quantidade : 0;
+}
 // Reached by no export: kept as a designed part of the system.
-uint16_t ContaDicRej(uint32_t* err, uint32_t fatia) { return Confere(err, fatia) ? Rejeitadas[fatia].quantidade : 0; }
+uint16_t ContaDicRej(uint32_t* err, uint32_t fatia) {
+    return Confere(err, fatia) ? Fatias[fatia].rejeitadas.palavras.quantidade : 0;
+}
 
 // Reached by no export: kept as a designed part of the system.
 void ListaDicUsu(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia, uint32_t dicionario) {
-    if (Confere(err, fatia, dicionario)) ChavesParaVetor(&DicUsuario[fatia][dicionario], vetor, quantidade, false);
+    if (!Confere(err, fatia, dicionario)) return;
+    ChavesParaVetor(&Fatias[fatia].dicUsuario[dicionario].palavras, vetor, quantidade, false);
 }
 // Reached by no export: kept as a designed part of the system.
 void ListaIgnorar(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia) {
-    if (Confere(err, fatia)) ChavesParaVetor(&Ignoradas[fatia], vetor, quantidade, false);
-}
-// Reached by no export: kept as a designed part of the system.
-void ListaDicRej(void* vetor, uint16_t* quantidade, uint32_t* err, uint32_t fatia) {
-    if (Confere(err, fatia)) ChavesParaVetor(&Rejeitadas[fatia], vetor, quantidade, false);
+    if (Confere(err, fatia)) ChavesParaVetor(&Fatias[fatia].ignoradas, vetor, quantidade, false);
 }
 
 namespace {
@@ -261,7 +253,7 @@ void EsvaziaPorRemocao(const ArvorePalavras& arvore, uint32_t* err, Lista lista,
 void LimpaIgnorar(uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
     EsvaziaPorRemocao(
-        Ignoradas[fatia], err, [&](void* v, uint16_t* q, uint32_t* e) { ListaIgnorar(v, q, e, fatia); },
+        Fatias[fatia].ignoradas, err, [&](void* v, uint16_t* q, uint32_t* e) { ListaIgnorar(v, q, e, fatia); },
         [&](const Palavra* p, uint32_t* e) { RemoveIgnorar(p, e, fatia); });
 }
 
@@ -269,23 +261,19 @@ void LimpaIgnorar(uint32_t* err, uint32_t fatia) {
 void LimpaDicUsu(uint32_t* err, uint32_t fatia, uint32_t dicionario) {
     if (!Confere(err, fatia, dicionario)) return;
     EsvaziaPorRemocao(
-        DicUsuario[fatia][dicionario], err,
+        Fatias[fatia].dicUsuario[dicionario].palavras, err,
         [&](void* v, uint16_t* q, uint32_t* e) { ListaDicUsu(v, q, e, fatia, dicionario); },
         [&](const Palavra* p, uint32_t* e) { RemoveDicUsu(p, e, fatia, dicionario); });
-    if (*err != ErroMemoria) LimpaArvore(&DicUsuario[fatia][dicionario]);
-}
-
-// Reached by no export: kept as a designed part of the system.
-void LimpaDicRej(uint32_t* err, uint32_t fatia) {
-    if (Confere(err, fatia)) LimpaArvore(&Rejeitadas[fatia]);
+    if (*err != ErroMemoria) LimpaArvore(&Fatias[fatia].dicUsuario[dicionario].palavras);
 }
 
 // Reached by no export: kept as a designed part of the system.
 void LimpaDicsUsuario(uint32_t* err, uint32_t fatia) {
     if (!Confere(err, fatia)) return;
-    LimpaArvore(&Aceitas[fatia]);
-    for (auto& dic : DicUsuario[fatia]) LimpaArvore(&dic);
-    JuntaArvores(&DicUsuario[fatia][0], &Ignoradas[fatia], &Aceitas[fatia], err);
+    ListasFatia& f = Fatias[fatia];
+    LimpaArvore(&f.aceitas);
+    for (auto& dic : f.dicUsuario) LimpaArvore(&dic.palavras);
+    JuntaArvores(&f.dicUsuario[0].palavras, &f.ignoradas, &f.aceitas, err);
 }
 
 bool EstaNoDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_t dicionario) {
@@ -295,15 +283,27 @@ bool EstaNoDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_
         *err = ErroLetraInvalida;
         return false;
     }
-    return BuscaAVLCaixa(DicUsuario[fatia][dicionario].raiz, &chave, false, dicionario);
+    return BuscaAVLCaixa(Fatias[fatia].dicUsuario[dicionario].palavras.raiz, &chave, false, dicionario);
 }
 
 void LiberaSlot(uint32_t fatia) {
     if (!FatiaExiste(fatia)) return;
-    LimpaArvore(&Aceitas[fatia]);
-    LimpaArvore(&Rejeitadas[fatia]);
-    LimpaArvore(&Ignoradas[fatia]);
-    for (auto& dic : DicUsuario[fatia]) LimpaArvore(&dic);
+    ListasFatia& f = Fatias[fatia];
+    LimpaArvore(&f.aceitas);
+    LimpaArvore(&f.ignoradas);
+    LiberaLista(f.rejeitadas);
+    for (auto& dic : f.dicUsuario) LiberaLista(dic);
+}
+
+}  // namespace cotejo
+
+namespace cotejo {
+
+void ReiniciaListas() {
+    for (auto& f : Fatias) {
+        for (auto& dic : f.dicUsuario) dic.estado.Reinicia();
+        f.rejeitadas.estado.Reinicia();
+    }
 }
 
 }  // namespace cotejo

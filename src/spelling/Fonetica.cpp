@@ -9,10 +9,6 @@
 
 namespace cotejo {
 
-uint8_t EntradaFonetica[256];
-uint8_t MapaAcentos[256];
-uint16_t TabelaFonetica[EstadosFoneticos][256];
-
 namespace {
 
 const ClasseFonetica Classes[31] = {
@@ -157,15 +153,37 @@ struct Troca {
     char para;
 };
 
-void AplicaTrocas(uint8_t* mapa, const Troca* trocas, std::size_t n) {
-    for (std::size_t i = 0; i < n; ++i)
-        for (const char* p = trocas[i].de; *p; ++p) mapa[static_cast<uint8_t>(*p)] = trocas[i].para;
-}
-
-void MapaIdentidadeValida(uint8_t* mapa) {
+// Each valid byte to itself (and the two word ends, which are none), every
+// other to 0; then each byte of a change to its letter.
+template <std::size_t N>
+consteval std::array<uint8_t, 256> MapaComTrocas(const Troca (&trocas)[N]) {
+    std::array<uint8_t, 256> mapa{};
     for (int c = 0; c < 256; ++c) mapa[c] = LetraValida[c] ? static_cast<uint8_t>(c) : 0;
     mapa[static_cast<uint8_t>('#')] = '#';
     mapa[static_cast<uint8_t>(':')] = ':';
+    for (const Troca& t : trocas)
+        for (const char* p = t.de; *p; ++p) mapa[static_cast<uint8_t>(*p)] = static_cast<uint8_t>(t.para);
+    return mapa;
+}
+
+constexpr Troca kEntrada[] = {
+    {"\xE0\xE1\xE2\xE3\xE4\xE5\xE6", 'a'}, {"\xE8\xE9\xEA\xEB", 'e'}, {"\xEC\xED\xEE\xEF", 'i'},
+    {"\xF2\xF3\xF4\xF5\xF6\x9C", 'o'},     {"\xF9\xFA\xFB\xFC", 'u'}, {"\xF1", 'n'},
+    {"\xFD\xFF", 'y'},
+};
+
+constexpr Troca kAcentos[] = {
+    {"a\xE0\xE1\xE2\xE3\xE4\xE5\xE6", '@'}, {"e\xE8\xE9\xEA\xEB", '['},
+    {"i\xEC\xED\xEE\xEF\xFD\xFF", '\\'},   {"o\xF2\xF3\xF4\xF5\xF6\x9C", ']'},
+    {"u\xF9\xFA\xFB\xFC", '^'},            {"c\xE7", 'B'},
+    {"\xF1", 'N'},
+};
+
+consteval TransdutorFonetico MontaTransdutor() {
+    TransdutorFonetico t{};
+    for (const auto& g : Grupos)
+        for (const char* p = g.entradas; *p; ++p) t[g.estado][static_cast<uint8_t>(*p)] = MontaCelula(g.proximo, g.acao);
+    return t;
 }
 
 char Vogal(uint8_t c) {
@@ -178,38 +196,9 @@ char Vogal(uint8_t c) {
 
 const ClasseFonetica& ClasseDe(char c) { return Classes[static_cast<uint8_t>(c) - PrimeiraClasse]; }
 
-void MontaTabelasLetras() {
-    InicializaLetraValida();
-
-    static const Troca entrada[] = {
-        {"\xE0\xE1\xE2\xE3\xE4\xE5\xE6", 'a'}, {"\xE8\xE9\xEA\xEB", 'e'}, {"\xEC\xED\xEE\xEF", 'i'},
-        {"\xF2\xF3\xF4\xF5\xF6\x9C", 'o'},     {"\xF9\xFA\xFB\xFC", 'u'}, {"\xF1", 'n'},
-        {"\xFD\xFF", 'y'},
-    };
-    MapaIdentidadeValida(EntradaFonetica);
-    AplicaTrocas(EntradaFonetica, entrada, sizeof entrada / sizeof entrada[0]);
-
-    static const Troca acentos[] = {
-        {"a\xE0\xE1\xE2\xE3\xE4\xE5\xE6", '@'}, {"e\xE8\xE9\xEA\xEB", '['},
-        {"i\xEC\xED\xEE\xEF\xFD\xFF", '\\'},   {"o\xF2\xF3\xF4\xF5\xF6\x9C", ']'},
-        {"u\xF9\xFA\xFB\xFC", '^'},            {"c\xE7", 'B'},
-        {"\xF1", 'N'},
-    };
-    MapaIdentidadeValida(MapaAcentos);
-    AplicaTrocas(MapaAcentos, acentos, sizeof acentos / sizeof acentos[0]);
-}
-
-void MontaTabelaFonetica() {
-    std::memset(TabelaFonetica, 0, sizeof TabelaFonetica);
-    for (const auto& g : Grupos)
-        for (const char* p = g.entradas; *p; ++p)
-            TabelaFonetica[g.estado][static_cast<uint8_t>(*p)] = MontaCelula(g.proximo, g.acao);
-}
-
-void InicializaFonetica(uint32_t* /*err*/) {
-    MontaTabelaFonetica();
-    MontaTabelasLetras();
-}
+constexpr std::array<uint8_t, 256> EntradaFonetica = MapaComTrocas(kEntrada);
+constexpr std::array<uint8_t, 256> MapaAcentos = MapaComTrocas(kAcentos);
+constexpr TransdutorFonetico TabelaFonetica = MontaTransdutor();
 
 void Fonetiza(const Palavra* palavra, Palavra* padrao, uint32_t* err) {
     // Two leading NULs stand for the characters before the word.

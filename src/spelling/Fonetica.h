@@ -1,5 +1,6 @@
 // Phonetic transducer and the letter tables of the spelling side.
 #pragma once
+#include <array>
 #include <cstdint>
 
 #include "cotejo.h"
@@ -7,12 +8,11 @@
 
 namespace cotejo {
 
-// The three tables below are written once at the engine's start-up, only
-// read after.
+// The three tables below are compile-time constants.
 // The transducer's input map: accents folded, invalid bytes to 0.
-extern uint8_t EntradaFonetica[256];
+extern const std::array<uint8_t, 256> EntradaFonetica;
 // The accent-fold map of the accent-insensitive search.
-extern uint8_t MapaAcentos[256];
+extern const std::array<uint8_t, 256> MapaAcentos;
 
 // A phonetic class '@' to '^': alternatives a pattern character stands for.
 struct ClasseFonetica {
@@ -26,17 +26,12 @@ const ClasseFonetica& ClasseDe(char c);  // c must be a class
 
 constexpr int EstadosFoneticos = 28;
 // Cell: next state in the low byte, action in the high byte.
-extern uint16_t TabelaFonetica[EstadosFoneticos][256];
+using TransdutorFonetico = std::array<std::array<uint16_t, 256>, EstadosFoneticos>;
+extern const TransdutorFonetico TabelaFonetica;
 
-inline uint16_t MontaCelula(uint8_t proximo, uint8_t acao) {
+constexpr uint16_t MontaCelula(uint8_t proximo, uint8_t acao) {
     return static_cast<uint16_t>(proximo | (acao << 8));
 }
-
-void MontaTabelasLetras();
-void MontaTabelaFonetica();
-// Builds the transducer, LetraValida and the two maps; called once by
-// the spelling side's start-up.
-void InicializaFonetica(uint32_t* err);
 
 // The phonetic search pattern of a key or of lower-case letters ending
 // with '#'. err is touched only on failure.

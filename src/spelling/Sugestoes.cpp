@@ -123,7 +123,7 @@ void AcrescentaSugestao(Palavra* construida, uint32_t caixaConsulta, BuscaSugest
     if (!Palavra2Chave(&semFim, &chave, false)) return;
     AcrescentaFim(&chave, busca.err);
     if (Falhou(busca)) return;
-    if (BuscaAVL(Rejeitadas[busca.fatia].raiz, &chave, false)) return;
+    if (BuscaAVL(Fatias[busca.fatia].rejeitadas.palavras.raiz, &chave, false)) return;
 
     Palavra achado = *construida;
     achado.number = 0;
@@ -149,7 +149,7 @@ void AcrescentaPorCategoria(Palavra* construida, uint32_t caixaConsulta, const E
 }
 
 void AcrescentaSugestaoChave(const Palavra* chaveGuardada, BuscaSugestoes& busca) {
-    if (BuscaAVL(Rejeitadas[busca.fatia].raiz, chaveGuardada, false)) return;
+    if (BuscaAVL(Fatias[busca.fatia].rejeitadas.palavras.raiz, chaveGuardada, false)) return;
     Palavra achado = *chaveGuardada;
     const bool cabe = CompatibilizaCaixa(&achado, busca.consulta);
     if (!cabe && !busca.mantem) return;
@@ -306,7 +306,7 @@ void TentaDicAVL(Palavra* padrao, uint8_t p, CursorAVL cursor, Palavra* construi
 void TentaCandidato(Palavra* padrao, BuscaSugestoes& busca) {
     LimpaArvore(&busca.puladas);
     Palavra construida{};
-    if (LexicoAberto) TentaAutomato(padrao, 0, EstadoInicial(), &construida, busca);
+    if (LexicoBasico.Aberto) TentaAutomato(padrao, 0, EstadoInicial(), &construida, busca);
     if (!Falhou(busca)) {
         LimpaArvore(&busca.puladas);
         construida = Palavra{};

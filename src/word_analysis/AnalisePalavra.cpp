@@ -46,10 +46,10 @@ double LeDecimal(const char* t) {
 }  // namespace
 
 // Readings are packed records: their link is reached by value only.
-static void LiberaSeguintes(Descritor* leitura) {
+static void LiberaSeguintes(Verificador& motor, Descritor* leitura) {
     ListaDescr* resto = leitura->Proximo;
     leitura->Proximo = nullptr;
-    VerificadorGlobal.LiberaCategoria(&resto);
+    motor.LiberaCategoria(&resto);
 }
 
 Item* AnalisePalavra::ItemEm(int i) { return Dono->PegaItem(i); }
@@ -78,7 +78,7 @@ bool AnalisePalavra::MantemDesde(int i, uint32_t categoria) {
 void AnalisePalavra::MantemPrimeira(int i) {
     Item* item = ItemEm(i);
     if (!item || !item->Leituras) return;
-    LiberaSeguintes(item->Leituras);
+    LiberaSeguintes(Dono->Motor, item->Leituras);
 }
 
 void AnalisePalavra::DescartaPrimeira(int i) {
@@ -87,7 +87,7 @@ void AnalisePalavra::DescartaPrimeira(int i) {
     Descritor* primeira = item->Leituras;
     item->Leituras = primeira->Proximo;
     primeira->Proximo = nullptr;
-    VerificadorGlobal.LiberaCategoria(&primeira);
+    Dono->Motor.LiberaCategoria(&primeira);
 }
 
 // Items joined to a number over touching hyphens or symbols: "10-20", "3/4".
@@ -265,7 +265,7 @@ void AnalisePalavra::PluralUnidades(int i) {
     const auto* primeira = static_cast<const AtributosAbrev*>(item->Leituras->Atributos);
     a->Genero = primeira ? primeira->Genero : 0;
     a->Numero = 2;
-    LiberaSeguintes(item->Leituras);
+    LiberaSeguintes(Dono->Motor, item->Leituras);
     item->Leituras->Proximo = plural;
 }
 

@@ -105,6 +105,7 @@ private:
     bool ParticipioAdjetivoOuAdverbio(Decisao& v, int participio);
     bool ParticipioDeTempoComposto(Decisao& v);
     void ZeraParticipio(Decisao& v);
+    bool DecideSubstantivoDoVerbo(Decisao& v, const char* w);
     bool DecideVerboNominal(Decisao& v, const char* w, int participio);
     bool NominalPelaPalavraAnterior(Decisao& v, const char* w);
     bool NominalAposContracao(Decisao& v, const char* w);

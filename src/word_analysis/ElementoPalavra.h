@@ -31,7 +31,6 @@ public:
     int EhCon(int i);
     int EhNom(int i);
     int EhCtr(int i);
-    int EhNum(int i);
     // Positions (1-based, over every reading) of the first matching reading.
     int TemVerTempo(int i, uint32_t forma);
     int TemVerIndicativo(int i);
@@ -41,7 +40,6 @@ public:
     // Presence tests: 1 when some reading matches.
     int EhSigla(int i);
     int SoAdj(int i);
-    int SoNom(int i);
     int TemLema(int i, const char* lema);
     int TemArtTipo(int i, uint32_t tipo);
     int EhParticipio1(int i);
@@ -56,8 +54,6 @@ public:
     // A participle reading of that gender and number (0, in either: any).
     int TemParticipio(int i, uint32_t genero, uint32_t numero);
     int TemProClasse(int i, uint32_t classe);
-    int TemProPessoa(int i, uint32_t pessoa);
-    int TemAdvClasse(int i, uint32_t classe);
     int TemConTipo(int i, uint32_t codigo);
     int EhConSubordinativa(int i);
     int TemNumTipo(int i, uint32_t tipo);
@@ -98,7 +94,6 @@ public:
     int TemPlural(int i);
     // Governed prepositions: 1-based position in a reading's list.
     int TemSubRegencia(int i, const char* preposicao);
-    int TemAdjRegencia(int i, const char* preposicao);
     int TemVerRegencia(int i, const char* preposicao, const char* lema);
     NoTexto* RegenciaVer(int i, uint32_t tipo);
     // Item-level tests.
@@ -116,9 +111,7 @@ public:
     int TemEnclise(int k);
     int TemMesoclise(int k);
     int TemEncTipo(int k, uint32_t tipo);
-    int TemMesTipo(int k, uint32_t tipo);
     int TempoEnc(int k);
-    int TempoMes(int k);
     int NumeroEnc(int k);
     int PessoaEnc(int k);  // 3 when there is none
     int TemEncTempoPessoaNumero(int k, uint32_t forma, uint32_t pessoa, uint32_t numero);

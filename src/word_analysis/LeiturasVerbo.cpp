@@ -10,11 +10,11 @@ namespace cotejo {
 
 namespace {
 
-void LiberaCabeca(Item* item) {
+void LiberaCabeca(Verificador& motor, Item* item) {
     Descritor* d = item->Leituras;
     item->Leituras = d->Proximo;
     d->Proximo = nullptr;
-    VerificadorGlobal.LiberaDescritor(d);
+    motor.LiberaDescritor(d);
 }
 
 }  // namespace
@@ -23,23 +23,23 @@ AtributosVer* AtributosVerboEditaveis(Descritor* d) {
     return d && d->Categoria == Ver ? static_cast<AtributosVer*>(d->Atributos) : nullptr;
 }
 
-void LiberaPrimeiraLeitura(Item* item) {
-    if (item && item->Leituras) LiberaCabeca(item);
+void LiberaPrimeiraLeitura(Verificador& motor, Item* item) {
+    if (item && item->Leituras) LiberaCabeca(motor, item);
 }
 
-void LiberaVerbosIniciais(Item* item) {
-    while (item && item->Leituras && item->Leituras->Categoria == Ver) LiberaCabeca(item);
+void LiberaVerbosIniciais(Verificador& motor, Item* item) {
+    while (item && item->Leituras && item->Leituras->Categoria == Ver) LiberaCabeca(motor, item);
 }
 
-void MantemParticipios2(Item* item) {
+void MantemParticipios2(Verificador& motor, Item* item) {
     while (item && item->Leituras && item->Leituras->Categoria == Ver) {
         const AtributosVer* v = AtributosVerboEditaveis(item->Leituras);
         if (v && v->TempoForma == 15) break;
-        LiberaCabeca(item);
+        LiberaCabeca(motor, item);
     }
 }
 
-void RemoveLema(Item* item, const char* lema) {
+void RemoveLema(Verificador& motor, Item* item, const char* lema) {
     if (!item) return;
     // Readings are packed records: their links are read and written by value.
     Descritor* anterior = nullptr;
@@ -52,7 +52,7 @@ void RemoveLema(Item* item, const char* lema) {
             else
                 item->Leituras = proximo;
             d->Proximo = nullptr;
-            VerificadorGlobal.LiberaDescritor(d);
+            motor.LiberaDescritor(d);
         } else {
             anterior = d;
         }

@@ -8,14 +8,16 @@
 
 namespace cotejo {
 
-void LiberaPrimeiraLeitura(Item* item);
+class Verificador;
+
+void LiberaPrimeiraLeitura(Verificador& motor, Item* item);
 // Frees readings from the head while they are verb readings.
-void LiberaVerbosIniciais(Item* item);
+void LiberaVerbosIniciais(Verificador& motor, Item* item);
 // Frees readings from the head while they are verb readings of another
 // tense-form than the second participle.
-void MantemParticipios2(Item* item);
+void MantemParticipios2(Verificador& motor, Item* item);
 // Unlinks and frees every reading of the lemma wherever it stands.
-void RemoveLema(Item* item, const char* lema);
+void RemoveLema(Verificador& motor, Item* item, const char* lema);
 
 // Aux becomes the only verb type of every verb reading.
 void TornaAuxiliar(Item* item);

@@ -21,8 +21,8 @@ char* BufferVazio(int tamanho) {
 
 // Readings of the joined word for the compound's category, by one of its
 // first two attributes.
-int LexicoTemAtributo(uint32_t categoria, const char* palavra, bool genero, int valor) {
-    ListaDescr* lista = VerificadorGlobal.ConsultaCategoria(categoria, palavra);
+int LexicoTemAtributo(Verificador& motor, uint32_t categoria, const char* palavra, bool genero, int valor) {
+    ListaDescr* lista = motor.ConsultaCategoria(categoria, palavra);
     if (!lista) return 0;
     int resposta = 0;
     const bool nominal = categoria == Abrev || categoria == Adj || categoria == Sub || categoria == Nom ||
@@ -31,7 +31,7 @@ int LexicoTemAtributo(uint32_t categoria, const char* palavra, bool genero, int 
         uint32_t v;
         if (d->Atributos && GeneroOuNumero(d, genero, &v) && v == static_cast<uint32_t>(valor)) resposta = 1;
     }
-    VerificadorGlobal.LiberaCategoria(&lista);
+    motor.LiberaCategoria(&lista);
     return resposta;
 }
 
@@ -98,7 +98,7 @@ int PalavraComposta::CompostaTemAtributo(bool genero, int valor) {
         char unida[kTamPalavraUnida];
         unida[0] = '\0';
         JuntaPalavraHifenizada(unida, kTamPalavraUnida, 0);
-        return LexicoTemAtributo(CategoriaComposta, unida, genero, valor);
+        return LexicoTemAtributo(Dono->Motor, CategoriaComposta, unida, genero, valor);
     }
     if (TipoComposta == 5) return 0;
     const int k = TipoComposta == 2 ? ItemAtual + ItensUnidos : ItemAtual;

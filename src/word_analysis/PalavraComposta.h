@@ -21,12 +21,10 @@ public:
     PalavraComposta(uint32_t opcoes, TextoItens* dono);
     ~PalavraComposta();
 
-    void ReiniciaPalavraComposta();
     // Joins the word at ItemAtual with the words after it over touching
     // hyphens; the number of items covered.
     int JuntaPalavraHifenizada(char* buffer, int max, int manterCaixa);
     int JuntaPalavraHifenizadaEm(char* buffer, int max, int item);
-    void JuntaTokens(char* buffer, int maxComprimento, int maxQuantidade);
     // A dictionary form of the recognised compound, cut to tamanho: 1, or 0.
     int FormaCanonicaComposta(char* saida, size_t tamanho);
     // Whether the compound the last recognition found can take the gender

@@ -14,11 +14,11 @@ int PalavraComposta::ReconhecePalavraComposta(int item) {
     NoLexico = 0;
     ItensUnidos = JuntaPalavraHifenizada(PalavraUnida, kTamPalavraUnida, 0);
     if (ItensUnidos > 1) {
-        if (VerificadorGlobal.PalavraErrada(PalavraUnida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) ==
+        if (Dono->Motor.PalavraErrada(PalavraUnida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) ==
             0) {
-            if (ListaDescr* lista = VerificadorGlobal.MostraCategoria(PalavraUnida)) {
+            if (ListaDescr* lista = Dono->Motor.MostraCategoria(PalavraUnida)) {
                 CategoriaComposta = lista->Categoria;
-                VerificadorGlobal.LiberaCategoria(&lista);
+                Dono->Motor.LiberaCategoria(&lista);
             }
             NoLexico = 1;
             return ItensUnidos;

@@ -75,10 +75,10 @@ int PalavraComposta::ReconheceVerboPronome(int i) {
     NoLexico = 0;
     ItensUnidos = JuntaPalavraHifenizada(PalavraUnida, kTamPalavraUnida, 0);
     if (ItensUnidos < 2) return 0;
-    if (VerificadorGlobal.PalavraErrada(PalavraUnida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) == 0) {
-        if (ListaDescr* lista = VerificadorGlobal.MostraCategoria(PalavraUnida)) {
+    if (Dono->Motor.PalavraErrada(PalavraUnida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) == 0) {
+        if (ListaDescr* lista = Dono->Motor.MostraCategoria(PalavraUnida)) {
             Item* item = Dono->PegaItem(i);
-            VerificadorGlobal.LiberaCategoria(&item->Leituras);
+            Dono->Motor.LiberaCategoria(&item->Leituras);
             item->Leituras = lista;
             NoLexico = 1;
             return ItensUnidos;
@@ -169,7 +169,7 @@ int VerboComPronome::SugereComUltima(char letra) {
 void VerboComPronome::TerminacaoAvulsa() {
     Item* fim = a_.Dono->PegaItem(i + 4);
     if (!fim || !fim->Leituras || fim->Leituras->Categoria == Ind) return;
-    VerificadorGlobal.LiberaCategoria(&fim->Leituras);
+    a_.Dono->Motor.LiberaCategoria(&fim->Leituras);
     fim->Leituras = CriaDescritor(e, Ind);
 }
 
@@ -307,7 +307,7 @@ int VerboComPronome::AnalisaMesoclise() {
                 a_.TemVerTipo(i, VerboPron))
                 return 0;
             Formata(a_.PalavraUnida, "%s%s", v, e);
-            ListaDescr* lista = VerificadorGlobal.MostraCategoria(a_.PalavraUnida);
+            ListaDescr* lista = a_.Dono->Motor.MostraCategoria(a_.PalavraUnida);
             return lista ? MesocliseConhecida(lista) : MesocliseDesconhecida();
         }
         case 3:
@@ -342,7 +342,7 @@ int VerboComPronome::MesocliseDesconhecida() {
         }
     }
     char forma[128];
-    if (*e && VerificadorGlobal.FlexionaVerbo(v, Ver, forma, static_cast<int>(tempo), static_cast<int>(numero),
+    if (*e && a_.Dono->Motor.FlexionaVerbo(v, Ver, forma, static_cast<int>(tempo), static_cast<int>(numero),
                                               static_cast<int>(pessoa))) {
         if (char* corte = std::strstr(forma, e)) {
             *corte = '\0';
@@ -357,7 +357,7 @@ int VerboComPronome::MesocliseDesconhecida() {
 int VerboComPronome::MesocliseConhecida(ListaDescr* lista) {
     char lema[PalavraComposta::kTamPalavraUnida] = "";
     a_.CopiaLema(i, Ver, lema);
-    VerificadorGlobal.LiberaCategoria(&item->Leituras);
+    a_.Dono->Motor.LiberaCategoria(&item->Leituras);
     item->Leituras = lista;
     TerminacaoAvulsa();
     if (Igual(p, "se") && !a_.TemVerPessoa(i, TerceiraPessoa)) {
@@ -372,8 +372,8 @@ int VerboComPronome::MesocliseConhecida(ListaDescr* lista) {
     char sugestao[PalavraComposta::kTamPalavraUnida];
     Formata(sugestao, "%s%s", v, e);
     if (a_.Sugestao) std::snprintf(a_.Sugestao, PalavraComposta::kTamSugestao, "%s", sugestao);
-    if (ListaDescr* outra = VerificadorGlobal.MostraCategoria(sugestao)) {
-        VerificadorGlobal.LiberaCategoria(&item->Leituras);
+    if (ListaDescr* outra = a_.Dono->Motor.MostraCategoria(sugestao)) {
+        a_.Dono->Motor.LiberaCategoria(&item->Leituras);
         item->Leituras = outra;
         if (FuturoOuCondicional()) {
             a_.CategoriaComposta = Mes;
@@ -454,13 +454,13 @@ int PalavraComposta::ReconstroiInfinitivo() {
         const Item* fim = Dono->PegaItem(i + 4);
         if (fim && fim->Texto) std::strncat(w, fim->Texto, sizeof w - std::strlen(w) - 1);
     }
-    ListaDescr* lista = VerificadorGlobal.MostraCategoria(w);
+    ListaDescr* lista = Dono->Motor.MostraCategoria(w);
     if (!lista) {
         AjustaCaixa(PalavraUnida, w);
         std::snprintf(PalavraUnida, kTamPalavraUnida, "%s", w);
         return 0;
     }
-    VerificadorGlobal.LiberaCategoria(&item->Leituras);
+    Dono->Motor.LiberaCategoria(&item->Leituras);
     item->Leituras = lista;
     return 2;
 }
@@ -487,7 +487,7 @@ int PalavraComposta::FormaEnclitica(char* verbo, const char* pronome, char* said
         Formata(saida, "%s-l%s", verbo, pronome);
     }
     if (!saida[0]) return 0;
-    if (VerificadorGlobal.PalavraErrada(saida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) != 0) {
+    if (Dono->Motor.PalavraErrada(saida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) != 0) {
         // A form the spelling check rejects is offered as two words.
         for (int k = 0; k < 35 && saida[k]; ++k) {
             if (saida[k] == '-') {
@@ -500,7 +500,7 @@ int PalavraComposta::FormaEnclitica(char* verbo, const char* pronome, char* said
 }
 
 int PalavraComposta::FormaMesoclitica(const char* verbo, const char* pronome, char* saida) {
-    ListaDescr* lista = VerificadorGlobal.ConsultaCategoria(Ver, verbo);
+    ListaDescr* lista = Dono->Motor.ConsultaCategoria(Ver, verbo);
     if (!lista) return 0;
     bool feita = false;
     const AtributosVer* v = static_cast<const AtributosVer*>(lista->Atributos);
@@ -519,9 +519,9 @@ int PalavraComposta::FormaMesoclitica(const char* verbo, const char* pronome, ch
         }
         feita = true;
     }
-    VerificadorGlobal.LiberaCategoria(&lista);
+    Dono->Motor.LiberaCategoria(&lista);
     if (!feita) return 0;
-    return VerificadorGlobal.PalavraErrada(saida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) == 0 ? 1
+    return Dono->Motor.PalavraErrada(saida, static_cast<int>(Dono->Fatia), Dono->MascaraDicionarios) == 0 ? 1
                                                                                                                 : 0;
 }
 

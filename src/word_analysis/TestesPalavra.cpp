@@ -42,7 +42,6 @@ POSTO(EhPre, Pre)
 POSTO(EhCon, Con)
 POSTO(EhNom, Nom)
 POSTO(EhCtr, Ctr)
-POSTO(EhNum, Num)  // reached by no export: kept as a designed part of the system
 #undef POSTO
 
 // An abbreviation may stand as a word or as an abbreviation item.
@@ -337,18 +336,6 @@ int ElementoPalavra::TemSubRegencia(int i, const char* preposicao) {
         const auto* s = Registro<AtributosSub>(d, Sub);
         if (!s) continue;
         if (int n = PosicaoNaLista(s->Preposicoes, preposicao)) return n;
-    }
-    return 0;
-}
-
-// Reached by no export: kept as a designed part of the system.
-int ElementoPalavra::TemAdjRegencia(int i, const char* preposicao) {
-    Item* item = ItemPalavra(i);
-    if (!item) return 0;
-    for (const Descritor* d = item->Leituras; d; d = d->Proximo) {
-        const auto* a = Registro<AtributosAdj>(d, Adj);
-        if (!a) continue;
-        if (int n = PosicaoNaLista(a->Preposicoes, preposicao)) return n;
     }
     return 0;
 }

@@ -29,7 +29,7 @@ void AntepoePreposicao(Item* item, const char* palavra) {
     item->Leituras = d;
 }
 
-bool EhPontuacaoFinal(uint8_t t) { return t == ITEM_FIM || (t >= ITEM_DOISPONTOS && t <= ITEM_RETICENCIAS); }
+bool EhPontuacaoFinal(uint8_t t) { return EhFimDeFrase(t) || t == ITEM_VIRGULA; }
 
 }  // namespace
 

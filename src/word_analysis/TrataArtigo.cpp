@@ -143,8 +143,14 @@ void AnalisePalavra::APelaConcordancia(Decisao& v, int n) {
     uint32_t& mascara = v.item->MascaraClasses;
     if (EhAdj(n) == 1) n += 1;
     if (const int fem = TemFeminino(n)) {
-        // A feminine reading agrees when it is also the first singular one.
-        mascara = fem == TemSingular(n) ? ART : PREPOSICAO;
+        // A feminine reading agrees when it is also the first singular one, or when a finite verb
+        // comes first where no pronoun stands: at the start or before "de" ("A recusa dele").
+        mascara = fem == TemSingular(n) || (TemSingular(n) == static_cast<int>(Ver) && fem == static_cast<int>(Sub) &&
+                                            !TemVerTempo(n, TempoInfinitivoPessoal) &&
+                                            (EhDelimitador(i - 1) || v.Tipo(i - 1) == ITEM_VIRGULA ||
+                                             v.TextoE(n + 1, "de") || TemCtrComponente(n + 1, Pre)))
+                      ? ART
+                      : PREPOSICAO;
     } else if (const int plural = TemPlural(n)) {
         mascara = plural == static_cast<int>(Ver) ? ART : PREPOSICAO;
     } else {

@@ -149,7 +149,7 @@ bool AnalisePalavra::SubstantivoOuVerboPeloSeguinte(Decisao& v, const char* pala
             return verboHandler();
         }
     }
-    if (EhVer(i + 1) || (TemProClasse(i + 1, ProObliquoAtono) && EhVer(i + 2))) {
+    if (EhVer(i + 1) || (TemProClasse(i + 1, ProObliquoAtono) && EhVer(i + 2) == 1)) {
         v.Traco("*SUBST/VERB* + [PRON] + VERB --> SUBST (%s)\n");
         mascara |= SUBST;
         return true;

@@ -38,6 +38,7 @@ void AnalisePalavra::DesambiguaVerbo(const char* w) {
     // Read before the participle step, which may drop readings.
     const int participio = TemVerTempo(v.i, TempoParticipio);
     if (DecideParticipio(v, participio)) return;
+    if (DecideSubstantivoDoVerbo(v, w)) return;
     if (DecideVerboNominal(v, w, participio)) return;
     if (DecideVerboHifenizado(v)) return;
     if (!v.item->MascaraClasses) v.item->MarcasVerbo |= VERBO_USO;
@@ -52,7 +53,7 @@ bool AnalisePalavra::DecideVerboPelaPalavra(Decisao& v, const char* w) {
         case 'c':
             if (Igual(w, "cerca") && Igual(v.Texto(i + 1), "de")) {
                 item->MascaraClasses |= SUBST;
-                LiberaVerbosIniciais(item);
+                LiberaVerbosIniciais(Dono->Motor, item);
             } else if (TemPrefixo(w, "cri") && Dentro(w, "criados-criadas") && Igual(v.Texto(i + 1), "em")) {
                 item->MarcasVerbo = VERBO_USO;
                 TrataVerboEnclitico(i);
@@ -62,7 +63,7 @@ bool AnalisePalavra::DecideVerboPelaPalavra(Decisao& v, const char* w) {
         case 'e':
             if (Igual(w, "entregues") &&
                 (TemLema(i - 1, "ser") || TemLema(i - 1, "estar") || TemLema(i - 1, "ter") || TemLema(i - 1, "haver"))) {
-                LiberaPrimeiraLeitura(item);
+                LiberaPrimeiraLeitura(Dono->Motor, item);
             } else if (Igual(w, "era")) {
                 if (!EhVer(i + 1) && !EhVer(i + 2))
                     item->MarcasVerbo = VERBO_USO;
@@ -81,8 +82,9 @@ bool AnalisePalavra::DecideVerboPelaPalavra(Decisao& v, const char* w) {
             return DecideSaoSerSido(v, w);
         case 't':
             if (Igual(w, "tendo")) {
-                if (TemVerTempo(i + 1, TempoParticipio)) LiberaPrimeiraLeitura(item);
-                if (TemLema(i - 2, "ser") && TemVerTempo(i - 1, TempoParticipio)) LiberaPrimeiraLeitura(item);
+                if (TemVerTempo(i + 1, TempoParticipio)) LiberaPrimeiraLeitura(Dono->Motor, item);
+                if (TemLema(i - 2, "ser") && TemVerTempo(i - 1, TempoParticipio))
+                    LiberaPrimeiraLeitura(Dono->Motor, item);
             }
             return false;
         case 'v':
@@ -117,7 +119,7 @@ bool AnalisePalavra::DecideFeitoOuIr(Decisao& v, const char* w) {
         item->MascaraClasses = ADV;
     } else if ((w[1] == 'o' || w[1] == 'u') && Igual(LemaPrimeira(item), "ir")) {
         if (!EhAdv(i + 1) && (TemVerTempo(i + 1, TempoParticipio) || EhAdj(i + 1))) {
-            RemoveLema(item, "ir");
+            RemoveLema(Dono->Motor, item, "ir");
         } else if (TemVerTempo(i + 1, TempoInfinitivoPessoal) ||
                    ((EhAdv(i + 1) || TemProClasse(i + 1, ProObliquoAtono)) &&
                     TemVerTempo(i + 2, TempoInfinitivoPessoal))) {
@@ -138,13 +140,13 @@ bool AnalisePalavra::DecideParecerOuPoder(Decisao& v, const char* w) {
     } else if (TemPrefixo(w, "pod")) {
         if (Igual(w, "poder") && EhPre(i + 1) && TemSubRegencia(i, v.Texto(i + 1))) {
             item->MascaraClasses |= SUBST;
-            LiberaVerbosIniciais(item);
+            LiberaVerbosIniciais(Dono->Motor, item);
         } else if (TemLema(i, "podar") && TemLema(i, "poder")) {
             int k = i + 1;
             if (v.Tipo(k) == ITEM_HIFEN && EhPronomeObliquo(i + 2)) k = i + 3;
             while (k < i + 5 && PodeSerNucleoNominal(k)) ++k;
             if (TemVerTempo(k, TempoInfinitivoPessoal)) {
-                RemoveLema(item, "podar");
+                RemoveLema(Dono->Motor, item, "podar");
                 if (AtributosVer* a = AtributosVerboEditaveis(item->Leituras)) {
                     a->TiposVerbo[0] = VerboAux;
                     a->TiposVerbo[1] = 0;
@@ -172,7 +174,7 @@ bool AnalisePalavra::DecideSaoSerSido(Decisao& v, const char* w) {
                 auto* a = static_cast<AtributosNom*>(nome->Atributos);
                 a->Genero = GeneroMasculino;
                 a->Numero = NumeroSingular;
-                VerificadorGlobal.LiberaCategoria(&item->Leituras);
+                Dono->Motor.LiberaCategoria(&item->Leituras);
                 item->Leituras = nome;
             }
             MantemDesde(i + 1, Nom);
@@ -197,7 +199,7 @@ void AnalisePalavra::DecideVistaOuVia(Decisao& v, const char* w) {
     Item* item = v.item;
     if (Igual(w, "vista") && i > 0) {
         if (Igual(v.Texto(i - 1), "haja")) {
-            MantemParticipios2(item);
+            MantemParticipios2(Dono->Motor, item);
             item->MarcasVerbo = VERBO_USO;
         } else if (Igual(v.Texto(i - 1), "de")) {
             item->MascaraClasses = SUBST;
@@ -227,7 +229,7 @@ bool AnalisePalavra::DecideParticipio(Decisao& v, int participio) {
         if (TemLema(k, "ser") || TemLema(k, "estar")) {
             v.item->MarcasVerbo = PARTICIPIO_AUXILIAR;
             ZeraParticipio(v);
-            MantemParticipios2(v.item);
+            MantemParticipios2(Dono->Motor, v.item);
         }
     }
     return false;
@@ -289,6 +291,23 @@ bool AnalisePalavra::ArtigoConcorda(int k) {
                     [&](uint32_t n) { return TemArtNumero(k, n) != 0; });
 }
 
+// The noun made from an -ar verb that no source gives ("O revide foi rápido."): its -e form, a
+// present subjunctive, after the article "o" that begins the sentence and before the sentence's
+// verb or "de". A pronoun "o" before a subjunctive needs a word before it ("que o revide").
+bool AnalisePalavra::DecideSubstantivoDoVerbo(Decisao& v, const char* w) {
+    const int i = v.i;
+    const size_t n = std::strlen(w);
+    if (i < 1 || !n || w[n - 1] != 'e' || !EhDelimitador(i - 2) || !v.TextoE(i - 1, "o") ||
+        v.Em(i - 1)->MascaraClasses != ART)
+        return false;
+    if (EhSub(i) || EhAdj(i) || EhNom(i) || TemVerTempo(i, TempoPresenteSubj) != 1 || TemVerTempo(i, TempoPresente))
+        return false;
+    if (EhVer(i + 1) != 1 && !v.TextoE(i + 1, "de") && !TemCtrComponente(i + 1, Pre)) return false;
+    v.Traco("^ + \"o\" + *VERB(subj. -e)* + VERB|DE --> SUBST (%s)\n");
+    v.SoSubstantivo();
+    return true;
+}
+
 // The word's noun and adjective readings, judged by the words around it.
 bool AnalisePalavra::DecideVerboNominal(Decisao& v, const char* w, int participio) {
     const int i = v.i;
@@ -321,8 +340,14 @@ bool AnalisePalavra::NominalPelaPalavraAnterior(Decisao& v, const char* w) {
     const uint32_t categoria = antes->Leituras ? antes->Leituras->Categoria : NumCategorias;
     switch (categoria) {
         case Ver:
+            // Existential haver takes a noun, never a finite verb ("Não havia neblina").
+            if (TemLema(i - 1, "haver") && EhSub(i) && !TemVerTempo(i, TempoParticipio) &&
+                !TemVerTempo(i, TempoInfinitivoPessoal)) {
+                v.SubstantivoCondicional();
+                return true;
+            }
             if (!TemVerTipo(i - 1, VerboAux) && EhAdj(i) && !TemVerTempo(i, TempoParticipio)) {
-                LiberaVerbosIniciais(item);
+                LiberaVerbosIniciais(Dono->Motor, item);
                 DesambiguaPalavra(i);
                 return true;
             }
@@ -444,7 +469,7 @@ bool AnalisePalavra::NominalAntesDePreposicao(Decisao& v) {
         return true;
     }
     if (TemVerTempo(i - 1, TempoGerundio) && !TemVerTempo(i, TempoParticipio)) {
-        LiberaVerbosIniciais(v.item);
+        LiberaVerbosIniciais(Dono->Motor, v.item);
         v.SubstantivoCondicional();
         return true;
     }

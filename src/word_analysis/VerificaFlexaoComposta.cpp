@@ -146,7 +146,7 @@ bool PalavraComposta::CompostaFixa(const char* p1, const char* p2) {
             Descritor* d = primeiro->Leituras;
             primeiro->Leituras = d->Proximo;
             d->Proximo = nullptr;
-            VerificadorGlobal.LiberaDescritor(d);
+            Dono->Motor.LiberaDescritor(d);
         }
     }
     return false;

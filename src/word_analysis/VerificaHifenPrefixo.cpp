@@ -45,6 +45,7 @@ const Prefixo kPrefixos[] = {
 static_assert(sizeof kPrefixos / sizeof kPrefixos[0] == 131);
 
 const char kAntesVogal[] = "aeiouhrs\xE1\xE2\xE9\xED\xF3\xF4\xFA";
+const char kVogais[] = "aeiou\xE0\xE1\xE2\xE3\xE9\xEA\xED\xF3\xF4\xF5\xFA\xFC";
 
 bool Em(char c, const char* letras) { return c != '\0' && std::strchr(letras, c) != nullptr; }
 
@@ -92,7 +93,7 @@ public:
     int HifenAntesDeVogal() {
         if (!sozinho) {
             if (!Em(c, kAntesVogal)) return JuntoCorreto();
-            ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+            ListaDescr* lista = a_.Dono->Motor.MostraCategoria(resto);
             if (!lista) {
                 a_.Dono->TextoOriginalItem(a_.PalavraUnida, i);
                 if (a_.Sugestao)
@@ -113,7 +114,7 @@ public:
     int HifenAntesDeHRS() {
         if (!sozinho) {
             if (!Em(c, "hrs")) return JuntoCorreto();
-            ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+            ListaDescr* lista = a_.Dono->Motor.MostraCategoria(resto);
             if (!lista) return Erro3();
             Toma(lista);
             return Hifenizada();
@@ -126,7 +127,7 @@ public:
     int HifenAntesDeHR() {
         if (!sozinho) {
             if (Em(c, "hr")) {
-                ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+                ListaDescr* lista = a_.Dono->Motor.MostraCategoria(resto);
                 if (!lista) return 0;
                 Toma(lista);
                 return Hifenizada();
@@ -155,7 +156,7 @@ public:
     int JuntoSemAcento() {
         if (!sozinho) {
             if (curto) return Erro3();
-            ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+            ListaDescr* lista = a_.Dono->Motor.MostraCategoria(resto);
             if (!lista) return Erro3();
             Toma(lista);
             return Junta(true, false);
@@ -171,12 +172,12 @@ private:
     }
 
     void Toma(ListaDescr* lista) {
-        VerificadorGlobal.LiberaCategoria(&item->Leituras);
+        a_.Dono->Motor.LiberaCategoria(&item->Leituras);
         item->Leituras = lista;
     }
 
     int Escreve(const char* s) {
-        VerificadorGlobal.EscreveSugestaoUnica(s);
+        a_.Dono->Motor.EscreveSugestaoUnica(a_.Dono->Sugestoes, s);
         a_.TipoErro = 6;
         return 2;
     }
@@ -219,21 +220,37 @@ private:
         else
             Mensagem(w, nullptr);
         a_.Dono->TextoOriginalItem(a_.PalavraUnida, i);
-        char s[2 * TextoItens::kMaxTextoItem + 2];
-        std::snprintf(s, sizeof s, "%s%s", w, unida ? texto2 : "");
+        char s[2 * TextoItens::kMaxTextoItem + 3];
+        const char* dobra = unida && DobraInicial(w, texto2) ? texto2 : "";
+        std::snprintf(s, sizeof s, "%s%.*s%s", w, *dobra ? 1 : 0, dobra, unida ? texto2 : "");
         if (semAcento && s[0] && s[1]) s[1] = SemAcento(s[1]);
+        // A joined form that is no word would only be flagged in its turn.
+        ListaDescr* lista = a_.Dono->Motor.MostraCategoria(s);
+        if (!lista) {
+            if (a_.Sugestao) a_.Sugestao[0] = 0;
+            a_.TipoErro = 6;
+            return 2;
+        }
+        a_.Dono->Motor.LiberaCategoria(&lista);
         AjustaCaixa(a_.PalavraUnida, s);
         return Escreve(s);
+    }
+
+    // A prefix that ends in a vowel doubles the r or s that begins a word it joins, when a vowel
+    // follows it: auto + retrato, mini + saia.
+    static bool DobraInicial(const char* prefixo, const char* palavra) {
+        const size_t n = std::strlen(prefixo);
+        return n && Em(prefixo[n - 1], kVogais) && Em(palavra[0], "rs") && Em(palavra[1], kVogais);
     }
 
     // Together, before a letter written without a hyphen: the rest must
     // be a word a prefix takes.
     int JuntoCorreto() {
         if (curto) return Erro3();
-        ListaDescr* lista = VerificadorGlobal.MostraCategoria(resto);
+        ListaDescr* lista = a_.Dono->Motor.MostraCategoria(resto);
         if (!lista) return Erro3();
         if (Recusada(lista)) {
-            VerificadorGlobal.LiberaCategoria(&lista);
+            a_.Dono->Motor.LiberaCategoria(&lista);
             return Erro3();
         }
         Toma(lista);

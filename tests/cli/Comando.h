@@ -60,6 +60,13 @@ inline std::vector<std::string> Linhas(const std::string& texto) {
     return linhas;
 }
 
+// Whether a word-list file holds the word on a line of its own (LF or CR LF).
+inline bool TemPalavra(const std::string& lista, const std::string& palavra) {
+    for (const std::string& l : Linhas(lista))
+        if (l == palavra || l == palavra + "\r") return true;
+    return false;
+}
+
 // The lines that begin a sentence's answer.
 inline int Frases(const std::string& texto) {
     int n = 0;

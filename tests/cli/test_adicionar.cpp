@@ -12,12 +12,6 @@ namespace {
 
 const std::string kFrases = COTEJO_FIXTURES_BIN "/frases.lex";
 
-bool TemPalavra(const std::string& lista, const std::string& palavra) {
-    for (const std::string& l : Linhas(lista))
-        if (l == palavra || l == palavra + "\r") return true;
-    return false;
-}
-
 // Each command reads, adds and saves under the list's lock: no word is
 // lost, whichever command saves last.
 TEST(Adicionar, TwoCommandsAtOnceKeepBothWords) {
@@ -47,6 +41,22 @@ TEST(Adicionar, MakesAMissingListAndKeepsWhatAListHolds) {
     ASSERT_EQ(Executa({"adicionar", "--lexico", kFrases, lista, "mesa"}).status, 0);
     const std::string agora = LeArquivo(lista);
     EXPECT_TRUE(TemPalavra(agora, "casa") && TemPalavra(agora, "mesa")) << agora;
+}
+
+// A word the library would cut is refused, not written cut: the list stays
+// as it was, and the command fails.
+TEST(Adicionar, RefusesAWordOverThirtyFiveLetters) {
+    PastaTemporaria pasta;
+    const std::string lista = pasta.Caminho("lista.txt");
+    EscreveArquivo(lista, "casa\n");
+    const std::string longa(36, 'a'), limite(35, 'b');
+    Saida s = Executa({"adicionar", "--lexico", kFrases, lista, "mesa", longa});
+    EXPECT_EQ(s.status, 2) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^cotejo: a palavra " + longa + " tem 36 letras, e uma palavra de dicionário tem no "
+                                  "máximo 35$")) << s.texto;
+    EXPECT_EQ(LeArquivo(lista), "casa\n");
+    ASSERT_EQ(Executa({"adicionar", "--lexico", kFrases, lista, limite}).status, 0);
+    EXPECT_TRUE(TemPalavra(LeArquivo(lista), limite)) << LeArquivo(lista);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -22,16 +23,8 @@
 
 extern char** environ;
 
+namespace cotejo::teste {
 namespace {
-
-using cotejo::teste::Executa;
-using cotejo::teste::Frases;
-using cotejo::teste::Linhas;
-using cotejo::teste::Pasta;
-using cotejo::teste::RodaPrograma;
-using cotejo::teste::Saida;
-using cotejo::teste::SemLugares;
-using cotejo::teste::TemLinha;
 
 const std::string kLexico = COTEJO_FIXTURES_BIN "/comando.lex";
 const std::string kFrases = COTEJO_FIXTURES_BIN "/frases.lex";
@@ -89,7 +82,7 @@ TEST(ComandoRevisar, UmaRespostaPorFrase) {
     for (int i = 0; i < 1000; ++i) longo += "Mundo casa. ";
     Saida s = Executa({"revisar", "--lexico", kFrases, "-t", longo}, false);
     EXPECT_EQ(Frases(s.texto), 1000);
-    EXPECT_TRUE(TemLinha(s.texto, "^frase 1000 \\(1:11989\\): 1 análise completa$")) << s.texto.substr(s.texto.size() - 300);
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 1000 \\(1:11989\\): confirmada pela gramática \\(1 análise completa\\)$")) << s.texto.substr(s.texto.size() - 300);
 }
 
 TEST(ComandoRevisar, ParagrafoDobradoDaOQueDaNumaLinha) {
@@ -126,9 +119,11 @@ TEST(ComandoRevisar, DizQuandoABuscaFoiInterrompida) {
     std::string dificil = "Emera tibui";
     for (int i = 0; i < 5; ++i) dificil += " do de au";
     Saida s = Executa({"revisar", "--lexico", lexico, "-t", dificil + ". Au."}, false);
-    EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): nenhuma análise completa, busca interrompida$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): não confirmada pela gramática: talvez um erro de concordância, talvez uma "
+                                  "construção que ela não cobre; revisão cortada no limite da busca: .*$")) << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^frase 2 \\(1:59\\): [^,]*$")) << s.texto;
-    EXPECT_TRUE(TemLinha(s.texto, "^total: 2 frases, .*, 1 busca interrompida$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^total: 2 frases, 1 confirmada pela gramática, 1 não confirmada \\(o que não quer dizer erro\\), .*, "
+                                  "1 revisão cortada$")) << s.texto;
 }
 
 TEST(ComandoRevisar, CaracteresForaDoWindows1252SaoItensAParte) {
@@ -198,9 +193,9 @@ TEST(ComandoOpcoes, ComoEmQualquerFerramenta) {
         {{"revisar", "--lexico", kFrases, "--texto=- Oi, tudo bem?"}, 0, "^frase 1 \\(1:1\\): "},
         {{"revisar", "--lexico", kFrases, "-t", "-5 graus"}, 0, "^frase 1 \\(1:1\\): "},
         {{"revisar", "--lexico", kFrases, "-t", "--help"}, 0, "^frase 1 "},
-        {{"revisar", "--lexico", kFrases, "--", "--help"}, 2, "--help: No such file"},
+        {{"revisar", "--lexico", kFrases, "--", "--help"}, 2, "--help: o arquivo ou a pasta não existe"},
         {{"revisar", "--lexico", kFrases, "-j", "0", "-t", "Mundo."}, 2, "-j pede um número"},
-        {{"revisar", "--lexico", kFrases, "--formato", "xml", "-t", "Mundo."}, 2, "--formato pede curto ou json"},
+        {{"revisar", "--lexico", kFrases, "--formato", "xml", "-t", "Mundo."}, 2, "--formato pede curto, json ou linhas"},
         {{"revisar", "--lexico", kFrases, "--formato=json", "--completo", "-t", "Mundo."}, 2, "--completo não vale"},
         {{"sugerir", "-t", "x", "--lexico", kFrases, "casa"}, 2, "opção desconhecida para sugerir: -t"},
         {{"revisar", "--lexico", kFrases, "-5 graus"}, 2, "opção desconhecida para revisar: -5"},
@@ -236,6 +231,18 @@ TEST(ComandoOpcoes, ComoEmQualquerFerramenta) {
         EXPECT_NE(s.texto.find("-- termina as opções"), std::string::npos) << s.texto;
         EXPECT_EQ(Executa({sub, "-V"}, false).status, 0) << sub;
     }
+    // Given too few words, a subcommand refuses with its help's usage line.
+    for (const char* sub : {"categorias", "sugerir", "adicionar"}) {
+        const std::string ajuda = Executa({sub, "--help"}, false).texto;
+        Saida s = Executa({sub, "--lexico", kFrases}, true);
+        EXPECT_EQ(s.status, 2) << sub;
+        EXPECT_EQ(s.texto, "cotejo: " + ajuda.substr(0, ajuda.find('\n') + 1));
+    }
+    // Each option revisar takes has its line in its help.
+    Saida ajuda = Executa({"revisar", "--help"}, false);
+    for (const char* opcao : {"--texto", "--processos", "--formato", "--completo", "--traco", "--lexico", "--fatia",
+                              "--dicionario", "--numero", "--rejeitadas"})
+        EXPECT_TRUE(TemLinha(ajuda.texto, std::string("^  (-[a-z], )?") + opcao + " ")) << opcao << "\n" << ajuda.texto;
 }
 
 TEST(ComandoOpcoes, CompiladorComoEmQualquerFerramenta) {
@@ -291,20 +298,17 @@ TEST(ComandoTraco, CaminhoQueNaoSeEscreveEhErroAntesDaRevisao) {
 }
 
 TEST(ComandoTraco, FifoNaoEspera) {
-    cotejo::teste::FifoTemporario fifo;
+    FifoTemporario fifo;
     for (bool leitor : {false, true}) {
         int ponta = leitor ? fifo.AbreOutraPonta(true) : -1;
         for (const char* opcao : {"--traco", "--dicionario", "--rejeitadas"}) {
             SCOPED_TRACE(std::string(opcao) + (leitor ? " with a reader" : ""));
-            auto antes = std::chrono::steady_clock::now();
+            // Waiting on the FIFO would never end: the timeout only ends
+            // the test, its status (124) is not the refusal's.
             Saida s = RodaPrograma(COTEJO_CLI, {"revisar", "--lexico", kFrases, opcao, fifo.Caminho(), "-t", "Mundo."}, true,
-                                   "timeout 10 ");
-            auto duracao = std::chrono::steady_clock::now() - antes;
+                                   "timeout 120 ");
             EXPECT_EQ(s.status, 2) << s.texto;
             EXPECT_NE(s.texto.find("não é um arquivo comum"), std::string::npos) << s.texto;
-            // Waiting on the FIFO would take the 10 s of timeout; a
-            // sanitized start on a loaded machine takes a second or two.
-            EXPECT_LT(duracao, std::chrono::seconds(5));
         }
         if (ponta >= 0) ::close(ponta);
     }
@@ -315,7 +319,7 @@ TEST(ComandoTraco, NenhumArquivoFicaParaTras) {
     Pasta tmp, entrada;
     const std::string texto = entrada.Arquivo("texto.txt", TextoLongo(20000));
     Saida s = RodaPrograma(COTEJO_CLI, {"revisar", "--lexico", kFrases, "-"}, false, "TMPDIR=" + tmp.Caminho() + " ",
-                           " < " + cotejo::teste::Aspas(texto) + " | head -c 1");
+                           " < " + Aspas(texto) + " | head -c 1");
     EXPECT_EQ(s.texto, "f");
     EXPECT_EQ(tmp.Quantos(), 0);
 
@@ -340,12 +344,16 @@ TEST(ComandoTraco, NenhumArquivoFicaParaTras) {
     pid_t filho = 0;
     ASSERT_EQ(posix_spawn(&filho, cli.c_str(), &acoes, nullptr, argv, env.data()), 0);
     posix_spawn_file_actions_destroy(&acoes);
-    ::close(tubo[0]);
     std::ifstream f(texto);
     const std::string inicio((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     // Less than a pipe holds: the write never waits for the review.
     ASSERT_GT(::write(tubo[1], inicio.data(), std::min<size_t>(inicio.size(), 16384)), 0);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The text is one paragraph, so the command reads it all before it
+    // reviews: once the pipe is empty, everything it makes before reading
+    // is made, and it waits for the rest.
+    for (int fila = 1; ::ioctl(tubo[0], FIONREAD, &fila) == 0 && fila > 0;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    ::close(tubo[0]);
     ::kill(filho, SIGKILL);
     int estado = 0;
     ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
@@ -364,7 +372,8 @@ TEST(ComandoManual, RenderizaComManSemAvisos) {
     for (const char* palavra : {"revisar", "sugerir", "categorias", "adicionar", "versao", "--completo", "--traco",
                                 "--lexico", "--fatia", "--modo", "--dicionario", "--numero", "--rejeitadas", "--help",
                                 "--version", "COTEJO_LEXICO", "--texto", "--processos", "--formato",
-                                "FORMATO JSON", "palavra_sem_leitura", "busca_interrompida", "cortada"})
+                                "FORMATO JSON", "palavra_sem_leitura", "busca_interrompida", "cortada", "FORMATO LINHAS",
+                                "coluna_fim", "byte_inicio", "byte_fim", "versao"})
         EXPECT_NE(s.texto.find(palavra), std::string::npos) << palavra;
 }
 
@@ -375,3 +384,4 @@ TEST(ComandoLexico, LexicoIndicadoQueFaltaEhErro) {
 }
 
 }  // namespace
+}  // namespace cotejo::teste

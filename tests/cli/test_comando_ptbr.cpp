@@ -4,26 +4,18 @@
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "cli/Comando.h"
+#include "cli/LexicoPtBr.h"
 
+namespace cotejo::teste {
 namespace {
-
-using cotejo::teste::Executa;
-using cotejo::teste::Frases;
-using cotejo::teste::Saida;
-using cotejo::teste::SemLugares;
-using cotejo::teste::TemLinha;
 
 const std::string kLexico = COTEJO_DATA_DIR "/pt_BR.lex";
 
-class ComandoPtBr : public ::testing::Test {
+class ComandoPtBr : public ComLexicoPtBr {
 protected:
-    void SetUp() override {
-        std::FILE* f = std::fopen(kLexico.c_str(), "rb");
-        if (!f) GTEST_SKIP() << "the pt-BR lexicon " << kLexico << " is not built (make lexicon)";
-        std::fclose(f);
-    }
     static Saida Revisa(const std::string& texto) { return Executa({"revisar", "--lexico", kLexico, "-t", texto}, false); }
 };
 
@@ -33,8 +25,8 @@ TEST_F(ComandoPtBr, CadaFraseTemARevisaoDela) {
     EXPECT_EQ(Frases(s.texto), 3) << s.texto;
     // A sentence's result does not hang on its place in the text.
     Saida invertida = Revisa("As menina foi. A casa é bela.");
-    EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): [1-4] an")) << s.texto;
-    EXPECT_TRUE(TemLinha(invertida.texto, "^frase 2 \\(1:16\\): [1-4] an")) << invertida.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^frase 1 \\(1:1\\): confirmada pela gramática \\([1-4] an")) << s.texto;
+    EXPECT_TRUE(TemLinha(invertida.texto, "^frase 2 \\(1:16\\): confirmada pela gramática \\([1-4] an")) << invertida.texto;
 
     Saida abreviatura = Revisa("O art. 5 diz isso. Ele saiu.");
     EXPECT_EQ(Frases(abreviatura.texto), 2) << abreviatura.texto;
@@ -78,23 +70,72 @@ TEST_F(ComandoPtBr, SugestoesNaOrdemDaDistancia) {
     EXPECT_TRUE(TemLinha(s.texto, "^excessão: exceção, ")) << s.texto;
     // Mode 0 keeps to the words that sound alike; a rejected word is no suggestion.
     EXPECT_FALSE(TemLinha(Executa({"sugerir", "--modo", "0", "--lexico", kLexico, "seje"}).texto, "\\bseja\\b"));
-    cotejo::teste::Pasta pasta;
+    Pasta pasta;
     const std::string rejeitadas = pasta.Arquivo("rejeitadas.txt", "seja\n");
     Saida sem = Executa({"sugerir", "--lexico", kLexico, "--rejeitadas", rejeitadas, "seje"});
     EXPECT_TRUE(TemLinha(sem.texto, "^seje: ")) << sem.texto;
     EXPECT_FALSE(TemLinha(sem.texto, "\\bseja\\b")) << sem.texto;
 }
 
+// The word a writer meant, first or among the five revisar shows: a swap of
+// neighbours is one edit; letters of one sound weigh as Brazilian speech has
+// them; two words written as one are parted; a word the library finds
+// nothing common near gets the nearer words of running text.
+TEST_F(ComandoPtBr, SugestoesQueOEscritorEspera) {
+    const struct {
+        const char* escrita;
+        const char* antes;  // the suggestions before the word meant, as a pattern
+        const char* certa;
+    } kCasos[] = {
+        {"cmoo", "", "como"},           {"aidna", "", "ainda"},         {"pessa", "", "peça"},
+        {"pasoca", "", "paçoca"},       {"enxer", "", "encher"},        {"derrepente", "", "de repente"},
+        {"apartir", "", "a partir"},    {"porisso", "", "por isso"},    {"denovo", "", "de novo"},
+        {"pobrema", "", "problema"},    {"metarmofose", "", "metamorfose"},  // a letter out of place
+        {"seje", "([^,]+, ){0,4}", "seja"}, {"qeu", "", "que"},
+    };
+    std::vector<std::string> argumentos = {"sugerir", "--lexico", kLexico};
+    for (const auto& c : kCasos) argumentos.push_back(c.escrita);
+    Saida s = Executa(argumentos, false);
+    ASSERT_EQ(s.status, 0) << s.texto;
+    for (const auto& c : kCasos)
+        EXPECT_TRUE(TemLinha(s.texto, std::string("^") + c.escrita + ": " + c.antes + c.certa + "(,|$)"))
+            << c.escrita << " -> " << c.certa << "\n" << s.texto;
+    // Paçoca before the spelling whose c sounds as k.
+    EXPECT_TRUE(TemLinha(s.texto, "^pasoca: paçoca, .*\\bpacoca\\b")) << s.texto;
+}
+
 TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
     Saida s = Revisa("O micro-computador quebrou.");
-    EXPECT_TRUE(TemLinha(s.texto, "^  sugestão da revisão: microcomputador$")) << s.texto;
-    EXPECT_TRUE(TemLinha(s.texto, "^total: .*, 1 sugestão da revisão,")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^  a revisão propõe escrever: microcomputador$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^total: .*, 1 grafia proposta pela revisão,")) << s.texto;
     // In the machine format, with the word it is for and its place.
     Saida json = Executa({"revisar", "--formato", "json", "--lexico", kLexico, "-t", "Veja.\nO micro-computador quebrou."}, false);
     EXPECT_TRUE(TemLinha(json.texto, "^\\{\"tipo\":\"achado\",\"arquivo\":null,\"frase\":2,\"linha\":2,\"coluna\":3,"
+                                     "\"linha_fim\":2,\"coluna_fim\":19,\"byte_inicio\":8,\"byte_fim\":24,"
                                      "\"especie\":\"sugestao_da_revisao\",\"palavra\":\"micro-computador\","
                                      "\"sugestoes\":\\[\"microcomputador\"\\]\\}$"))
         << json.texto;
+}
+
+// A prefix joined to the next word as today's spelling writes it, the r or s after a vowel doubled.
+TEST_F(ComandoPtBr, SugereOPrefixoJuntoComoSeEscreve) {
+    const std::pair<const char*, const char*> casos[] = {
+        {"mini-saia", "minissaia"},         {"mini-série", "minissérie"},     {"micro-sistema", "microssistema"},
+        {"micro-computador", "microcomputador"}, {"super-mercado", "supermercado"}, {"semi-novo", "seminovo"},
+        {"sub-solo", "subsolo"},             {"mini-cassete", "minicassete"},  {"micro-empresa", "microempresa"},
+    };
+    for (const auto& [escrita, junta] : casos) {
+        Saida s = Revisa(std::string("Ele viu a ") + escrita + " ontem.");
+        EXPECT_TRUE(TemLinha(s.texto, std::string("^  a revisão propõe escrever: ") + junta + "$")) << s.texto;
+    }
+}
+
+// A name or an acronym written in lower case is reported with the common word; with its capitals it is a name.
+TEST_F(ComandoPtBr, NomeEmMinusculasEDesconhecido) {
+    Saida s = Revisa("A mae de Ana foi a Roma. Ele so viu o SOS.");
+    EXPECT_TRUE(TemLinha(s.texto, "^  desconhecida: mae \\(1:3\\); sugestões: mãe, ")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^  desconhecida: so \\(1:30\\); sugestões: só, ")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^total: 2 frases, .*, 2 palavras desconhecidas,")) << s.texto;
 }
 
 // Real text through the workers: the same bytes as one process gives.
@@ -107,7 +148,7 @@ TEST_F(ComandoPtBr, ProcessosDaoOsMesmosBytes) {
     }
     const std::string texto = "head -c 30000 " + fortunas + " | ";
     auto roda = [&](const char* j) {
-        return cotejo::teste::RodaPrograma("/bin/sh", {"-c", texto + COTEJO_CLI " revisar -j " + j + " --lexico " + kLexico + " -"});
+        return RodaPrograma("/bin/sh", {"-c", texto + COTEJO_CLI " revisar -j " + j + " --lexico " + kLexico + " -"});
     };
     Saida um = roda("1"), oito = roda("8");
     EXPECT_EQ(um.status, 0);
@@ -116,3 +157,4 @@ TEST_F(ComandoPtBr, ProcessosDaoOsMesmosBytes) {
 }
 
 }  // namespace
+}  // namespace cotejo::teste

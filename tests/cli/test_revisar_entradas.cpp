@@ -16,19 +16,8 @@
 #include "cli/Comando.h"
 #include "cli/Json.h"
 
+namespace cotejo::teste {
 namespace {
-
-using cotejo::teste::Aspas;
-using cotejo::teste::Executa;
-using cotejo::teste::Frases;
-using cotejo::teste::Linhas;
-using cotejo::teste::LeJson;
-using cotejo::teste::Pasta;
-using cotejo::teste::ObjetoJson;
-using cotejo::teste::RodaPrograma;
-using cotejo::teste::Saida;
-using cotejo::teste::TemLinha;
-using cotejo::teste::ValorJson;
 
 const std::string kFrases = COTEJO_FIXTURES_BIN "/frases.lex";
 
@@ -59,8 +48,12 @@ TEST(RevisarEntradas, ArquivosEEntradaPadraoComSeusNomes) {
                                            ": frase 3 "))
         << varios.texto;
     EXPECT_TRUE(TemLinha(varios.texto, "^total: 6 frases, ")) << varios.texto;
-    // A text given with -t shows no name.
-    EXPECT_TRUE(TemLinha(Revisa({"-t", "Mundo.", um}).texto, "^frase 1 \\(1:1\\): [^]*^" + um + ": frase 1 "));
+    // Texts given with -t are named by their order, as files by their names.
+    EXPECT_TRUE(TemLinha(Revisa({"-t", "Mundo.", um}).texto, "^-t 1: frase 1 \\(1:1\\): [^]*^" + um + ": frase 1 "));
+    EXPECT_TRUE(TemLinha(Revisa({"-t", "Mundo.", "-t", "Casa. Mundo."}).texto,
+                         "^-t 1: frase 1 \\(1:1\\): [^]*^-t 2: frase 1 \\(1:1\\): [^]*^-t 2: frase 2 \\(1:7\\): "));
+    // One text alone, as standard input alone, has no name.
+    EXPECT_TRUE(TemLinha(Revisa({"-t", "Mundo."}).texto, "^frase 1 \\(1:1\\): "));
 }
 
 TEST(RevisarEntradas, EntradaQueFalhaNaoParaAsOutras) {
@@ -70,7 +63,7 @@ TEST(RevisarEntradas, EntradaQueFalhaNaoParaAsOutras) {
     const struct {
         std::string operando, mensagem;
     } casos[] = {
-        {pasta.Caminho() + "/falta.txt", "falta.txt: No such file or directory \\(um texto vai depois de -t"},
+        {pasta.Caminho() + "/falta.txt", "falta.txt: o arquivo ou a pasta não existe \\(um texto vai depois de -t"},
         {pasta.Caminho(), ": é uma pasta$"},
         // What came before the fault is answered.
         {ruim, "ruim.txt: o texto não é UTF-8 válido"},
@@ -270,12 +263,12 @@ TEST(RevisarJson, TodoCampoPresenteELidoDeVolta) {
         ASSERT_TRUE(LeJson(l).Objeto(&o)) << l;
         objetos.push_back(o);
     }
-    const std::vector<std::pair<std::string, ValorJson::Tipo>> lugar = {{"arquivo", ValorJson::Texto},
-                                                                        {"frase", ValorJson::Numero},
-                                                                        {"linha", ValorJson::Numero},
-                                                                        {"coluna", ValorJson::Numero}};
+    const std::vector<std::pair<std::string, ValorJson::Tipo>> lugar = {
+        {"arquivo", ValorJson::Texto},     {"frase", ValorJson::Numero},       {"linha", ValorJson::Numero},
+        {"coluna", ValorJson::Numero},     {"linha_fim", ValorJson::Numero},   {"coluna_fim", ValorJson::Numero},
+        {"byte_inicio", ValorJson::Numero}, {"byte_fim", ValorJson::Numero}};
     std::map<std::string, int> especies;
-    int frases = 0, totais = 0;
+    int frases = 0, totais = 0, versoes = 0;
     for (const ObjetoJson& o : objetos) {
         const ValorJson* tipo = Campo(o, "tipo", ValorJson::Texto);
         ASSERT_TRUE(tipo);
@@ -283,7 +276,11 @@ TEST(RevisarJson, TodoCampoPresenteELidoDeVolta) {
             for (const auto& c : campos) EXPECT_TRUE(Campo(o, c.first, c.second)) << tipo->texto << ": " << c.first;
             EXPECT_EQ(o.size(), campos.size() + 1) << tipo->texto;
         };
-        if (tipo->texto == "frase") {
+        if (tipo->texto == "formato") {
+            ++versoes;
+            exige({{"versao", ValorJson::Numero}});
+            EXPECT_EQ(o.at("versao").numero, 2);
+        } else if (tipo->texto == "frase") {
             ++frases;
             auto campos = lugar;
             campos.insert(campos.end(), {{"resultado", ValorJson::Numero},
@@ -308,12 +305,14 @@ TEST(RevisarJson, TodoCampoPresenteELidoDeVolta) {
     }
     EXPECT_EQ(frases, 4);
     EXPECT_EQ(totais, 2);
+    EXPECT_EQ(versoes, 2);
+    EXPECT_EQ(objetos[0].at("tipo").texto, "formato");
     EXPECT_EQ(especies["busca_interrompida"], 1);
     EXPECT_GE(especies["frase_sem_analise"], 1);
     EXPECT_GE(especies["palavra_sem_leitura"], 3);
 
     // The values as the short answer gives them.
-    const ObjetoJson& primeira = objetos[0];
+    const ObjetoJson& primeira = objetos[1];
     EXPECT_EQ(primeira.at("arquivo").texto, arquivo);
     EXPECT_EQ(primeira.at("frase").numero, 1);
     bool achou = false;
@@ -338,3 +337,4 @@ TEST(RevisarJson, TodoCampoPresenteELidoDeVolta) {
 }
 
 }  // namespace
+}  // namespace cotejo::teste

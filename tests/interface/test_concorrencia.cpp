@@ -13,6 +13,7 @@
 
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "support/Traco.h"
 
 namespace cotejo {
@@ -36,6 +37,9 @@ const T& Escolhe(const T (&tabela)[N], int i) {
     return tabela[i % N];
 }
 
+// The buffer the fixture registered with VorInic.
+ListaSugestoes* Registrada = nullptr;
+
 // The buffer is the host's, one for the process, and a review of another
 // thread may write into it as soon as a call returns: the test reads it
 // under the lock every writer of the buffer holds. A pause before the
@@ -50,7 +54,7 @@ std::string Semelhantes(const char* palavra, int modo, int fatia,
     if (pausa.count()) std::this_thread::sleep_for(pausa);
     std::string r = std::to_string(n) + ":";
     for (uint32_t i = 0; i < n && i < 100; ++i) {
-        const Palavra& p = VerificadorGlobal.SugestoesRegistradas->palavras[i];
+        const Palavra& p = Registrada->palavras[i];
         r += " " + std::string(p.letters, p.length < 45 ? p.length : 45) + "/" + std::to_string(p.info);
     }
     return r;
@@ -85,12 +89,18 @@ class Concorrencia : public ::testing::Test {
 protected:
     void SetUp() override {
         VerificadorGlobal.CaminhoDicBas[0] = '\0';
+        Registrada = &sugestoes;
         ASSERT_EQ(VorInic(0, traco.Caminho().c_str(), &sugestoes), 0);
         ASSERT_EQ(VorMensagens(), 0);
         ASSERT_EQ(VorAbrirDicBas(COTEJO_FIXTURES_BIN "/concorrencia.lex", 0), 0);
         for (int f = 0; f <= kLinhas; ++f) {
             teste::EscreveArquivo(Lista(f), "");
             teste::EscreveArquivo(Rejeitadas(f), "");
+            // Loaded, so that a save of them is one of a list in both runs.
+            if (f > 0) {
+                ASSERT_EQ(VorAbrirDicUsu(Lista(f).c_str(), f, 1), 0);
+                ASSERT_EQ(VorAbrirDicRej(Rejeitadas(f).c_str(), f), 0);
+            }
         }
         // The shared slot's second dictionary: saved and opened again by
         // every thread, never added to.

@@ -49,13 +49,17 @@ TEST_F(Exportacoes, EmptyTextTracesOnlyTheEndItem) {
 }
 
 TEST_F(Exportacoes, PunctuationItemsAndTheirLines) {
+    // A lone comma starts no rule: the search is not needed.
+    const std::string dispensada =
+        "Busca dispensada: as regras n\xE3o cobrem a frase nem sem concord\xE2ncia, formas verbais e restri\xE7\xF5"
+        "es\r\r\n";
     struct Caso {
         const char* texto;
         std::string linhas;
     } casos[] = {
         {":-)", "0) :- -->\r\n1) ) -->\r\n2) #>>>>>>>>>> DELIMITADOR\r\nN\xFAmero de itens: 2\r\n"},
         {"....", "0) ... -->\r\n1) . -->\r\n2) #>>>>>>>>>> DELIMITADOR\r\nN\xFAmero de itens: 2\r\n"},
-        {" , ;", "0) , --> VIRGULA\r\n1) ; -->\r\n2) #>>>>>>>>>> DELIMITADOR\r\nN\xFAmero de itens: 2\r\n"},
+        {" , ;", "0) , --> VIRGULA\r\n1) ; -->\r\n2) #>>>>>>>>>> DELIMITADOR\r\nN\xFAmero de itens: 2\r\n" + dispensada},
     };
     for (const auto& c : casos) {
         traco.Esvazia();

@@ -10,6 +10,7 @@
 #include "Lexico.h"
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "support/Fifo.h"
 
 namespace cotejo {

@@ -50,7 +50,7 @@ TEST_F(Automato, CompiledStringsComeBackInCodeOrder) {
     for (OpcoesCompilacao o : {OpcoesCompilacao{}, OpcoesCompilacao{true, 0, 0}, OpcoesCompilacao{false, 0, 130},
                                OpcoesCompilacao{true, 300, 200}}) {
         ASSERT_EQ(Abre(Grava("l.lex", Compila(kPequeno, o))), 0u);
-        EXPECT_EQ(LexicoAberto, 1);
+        EXPECT_EQ(LexicoBasico.Aberto, 1);
         // ':' (code 2) sorts before every letter, 'á' (code 19) right after 'a'.
         EXPECT_EQ(Cadeias(), (std::vector<std::string>{"b:1i:::0#", "ca:1i:::0#", "casa:1c3n:::0#",
                                                         "casas:1c4n:::1#", "c\xE1" "lice:1c1n:::0#"}))
@@ -99,9 +99,9 @@ TEST_F(Automato, LoaderCodes) {
     std::vector<uint8_t> longo = bom;
     longo.push_back(0);
     EXPECT_EQ(Abre(Grava("longo.lex", longo)), 5u);
-    EXPECT_EQ(LexicoAberto, 0);
+    EXPECT_EQ(LexicoBasico.Aberto, 0);
     EXPECT_EQ(Abre(Grava("bom.lex", bom)), 0u);
-    EXPECT_EQ(LexicoAberto, 1);
+    EXPECT_EQ(LexicoBasico.Aberto, 1);
 }
 
 TEST_F(Automato, PageBlocksOfSixtyFourPages) {
@@ -128,7 +128,7 @@ TEST_F(Automato, EmptyLexiconAndZeroPages) {
 TEST_F(Automato, FailedSecondOpenLeavesNoLexicon) {
     ASSERT_EQ(Abre(Grava("bom.lex", Compila(kPequeno))), 0u);
     EXPECT_EQ(Abre(teste::CaminhoTemporario("nenhum.lex")), 1u);
-    EXPECT_EQ(LexicoAberto, 0);
+    EXPECT_EQ(LexicoBasico.Aberto, 0);
     uint32_t err;
     EXPECT_EQ(DeterminaListaDescr("casa", 0, &err), nullptr);
     EXPECT_EQ(err, ErroNaoIniciado);

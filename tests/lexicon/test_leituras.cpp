@@ -8,6 +8,7 @@
 #include "Lexico.h"
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/Consulta.h"
 #include "lexicon/TabelaCategorias.h"
 #include "base/CodigosErro.h"

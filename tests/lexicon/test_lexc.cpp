@@ -12,6 +12,7 @@
 #include "Listagem.h"
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 
 namespace cotejo {
 namespace {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
@@ -11,6 +12,7 @@
 #include "FalhaAlocacao.h"
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
 #include "base/Caracteres.h"
@@ -62,7 +64,8 @@ protected:
         // through a file opened for it.
         LoteTraco lote;
         Arma(LONG_MAX, false);
-        AnaliseTexto* t = new AnaliseTexto(texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0xFFFFFFFF);
+        AnaliseTexto* t =
+            new AnaliseTexto(VerificadorGlobal, texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0xFFFFFFFF);
         const long n = teste::Contadas();
         Desarma();
         delete t;
@@ -200,6 +203,30 @@ TEST(FalhaMemoriaListas, OpensThatRunOutOfMemoryGiveTheMemoryCode) {
         }
     }
     VorFechaJDV();
+}
+
+// After an open whose memory ran out no save writes over its file, not
+// even over the file an editor put in the list's place since.
+TEST(FalhaMemoriaListas, NoSaveWritesOverTheFileOfAnOpenThatRanOutOfMemory) {
+    teste::PastaTemporaria pasta;
+    const std::string lista = pasta.Caminho("lista.txt"), nova = pasta.Caminho("nova.txt");
+    for (long n = 0;; ++n) {
+        teste::EscreveArquivo(lista, "casa\nmesa\n");
+        ASSERT_EQ(VorInic(0, nullptr, nullptr), 0);
+        Arma(n, false);
+        const int r = VorAbrirDicUsu(lista.c_str(), 4, 5);
+        const bool falhou = teste::Falhou();
+        Desarma();
+        if (r != 0) {
+            teste::EscreveArquivo(nova, "casa\nmesa\n");
+            ASSERT_EQ(std::rename(nova.c_str(), lista.c_str()), 0);
+            ASSERT_EQ(VorAdicionarDicUsu("bola", 4, 5), 0);
+            EXPECT_NE(VorSalvarDicUsu(lista.c_str(), 4, 5), 0) << "allocation " << n;
+            EXPECT_EQ(teste::LeArquivo(lista), "casa\nmesa\n") << "allocation " << n;
+        }
+        VorFechaJDV();
+        if (!falhou) break;
+    }
 }
 
 }  // namespace

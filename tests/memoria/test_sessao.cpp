@@ -1,11 +1,13 @@
-// A whole host session whose memory runs out at every point in turn, and
-// reviews on new threads, in this program and in a host that loads the
-// library with dlopen: nothing aborts, no list loses a word, and no
-// failure passes for success.
+// A whole host run of two lives whose memory runs out at every point in
+// turn, and reviews on new threads, in this program and in a host that
+// loads the library with dlopen: nothing aborts, no list loses a line, and
+// no failure passes for success.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,6 +16,7 @@
 
 #include "FalhaAlocacao.h"
 #include "cotejo.h"
+#include "support/Processo.h"
 #include "support/Traco.h"
 
 namespace cotejo {
@@ -28,6 +31,9 @@ const char* const kTextos[] = {
 };
 const std::string kLista = "casa\nmesa\nbola\nzebra\ngato\nS\xE3o Paulo\n";
 const char* const kPalavrasLista[] = {"casa", "mesa", "bola", "zebra", "gato", "S\xE3o Paulo"};
+// Slot 2's list, in UTF-8 with CR LF, with a line the reading keeps.
+const std::string kLista2 = "p\xC3\xA3o\r\nRio de Janeiro\r\nuva\r\n";
+const char* const kPalavrasLista2[] = {"p\xC3\xA3o", "Rio de Janeiro", "uva"};
 
 // What the host saw of one session.
 struct Sessao {
@@ -35,6 +41,9 @@ struct Sessao {
     int revisoes[2] = {0, 0};
     std::string tracos[2];
     int adicao = -1, adicaoTardia = -1, rejeicao = -1, gravacao = -1, fechamento = -1;
+    // Slot 2 in the first life; both slots in the second.
+    int adicao2 = -1, gravacao2 = -1;
+    int segundaAbertura = -1, segundaAdicao = -1, segundaAdicao2 = -1, segundaGravacao2 = -1, segundoFechamento = -1;
     uint32_t sugestoes = 0;
     std::string palavrasSugeridas;
     std::string leituras;
@@ -45,11 +54,13 @@ protected:
     // The lists as a new session finds them.
     void Prepara() {
         teste::EscreveArquivo(dic, kLista);
+        teste::EscreveArquivo(dic2, kLista2);
         teste::EscreveArquivo(rej, "ruim\n");
     }
 
-    // Start, lexicon, lists, adds, reviews, suggestions, readings, save,
-    // close: every export a host uses.
+    // Start, lexicon, lists in two slots, adds, reviews, suggestions,
+    // readings, saves, close: every export a host uses; then a second life
+    // that opens the saved lists again, adds, saves and closes.
     Sessao Roda() {
         Sessao s;
         {
@@ -66,7 +77,9 @@ protected:
         anota(VorAbrirDicBas(lexico.c_str(), 1));
         anota(VorAbrirDicUsu(dic.c_str(), 1, 1));
         anota(VorAbrirDicRej(rej.c_str(), 1));
+        anota(VorAbrirDicUsu(dic2.c_str(), 2, 1));
         s.adicao = anota(VorAdicionarDicUsu("xisto", 1, 1));
+        s.adicao2 = anota(VorAdicionarDicUsu("kiwi", 2, 1));
         anota(VorAdicionarIgnorar("ignorada", 1));
         char pessima[] = "pessima";
         s.rejeicao = anota(VorAdicionarDicRej(pessima, 1));
@@ -93,26 +106,46 @@ protected:
             VorLiberaCategoria(l);
         }
         s.gravacao = anota(VorSalvarDicUsu(dic.c_str(), 1, 1));
+        s.gravacao2 = anota(VorSalvarDicUsu(dic2.c_str(), 2, 1));
         s.adicaoTardia = anota(VorAdicionarDicUsu("yak", 1, 1));
         s.fechamento = anota(VorFechaJDV());
+
+        anota(VorInic(0, traco.c_str(), &lista));
+        anota(VorAbrirDicBas(lexico.c_str(), 1));
+        s.segundaAbertura = anota(VorAbrirDicUsu(dic.c_str(), 1, 1));
+        anota(VorAbrirDicUsu(dic2.c_str(), 2, 1));
+        s.segundaAdicao = anota(VorAdicionarDicUsu("zinco", 1, 1));
+        s.segundaAdicao2 = anota(VorAdicionarDicUsu("lima", 2, 1));
+        VorRevisar(kTextos[0], 0, 2, 0xFFFFFFFF);
+        s.segundaGravacao2 = anota(VorSalvarDicUsu(dic2.c_str(), 2, 1));
+        s.segundoFechamento = anota(VorFechaJDV());
         return s;
     }
 
-    // The lists after the session: every word they held is still there,
-    // and every word a call said it added and a save said it saved.
+    // The lists after the run: every line they held is still there, and
+    // every word a call said it added and a save said it saved. A word
+    // saved in the first life stays through the second.
     void ConfereListas(const Sessao& s, long n) {
         const std::string dic = teste::LeArquivo(this->dic);
+        const std::string dic2 = teste::LeArquivo(this->dic2);
         const std::string rej = teste::LeArquivo(this->rej);
         const auto tem = [](const std::string& arquivo, const std::string& palavra) {
             return ("\n" + arquivo).find("\n" + palavra + "\n") != std::string::npos ||
                    ("\n" + arquivo).find("\n" + palavra + "\r\n") != std::string::npos;
         };
         for (const char* p : kPalavrasLista) EXPECT_TRUE(tem(dic, p)) << p << " lost at allocation " << n;
+        for (const char* p : kPalavrasLista2) EXPECT_TRUE(tem(dic2, p)) << p << " lost at allocation " << n;
         EXPECT_TRUE(tem(rej, "ruim")) << "allocation " << n;
         const bool salvo = s.gravacao == 0 || s.fechamento == 0;
         EXPECT_TRUE(s.adicao != 0 || !salvo || tem(dic, "xisto")) << "allocation " << n;
         EXPECT_TRUE(s.adicaoTardia != 0 || s.fechamento != 0 || tem(dic, "yak")) << "allocation " << n;
         EXPECT_TRUE(s.rejeicao != 0 || s.fechamento != 0 || tem(rej, "pessima")) << "allocation " << n;
+        EXPECT_TRUE(s.adicao2 != 0 || s.gravacao2 != 0 || tem(dic2, "kiwi")) << "allocation " << n;
+        EXPECT_TRUE(s.segundaAdicao != 0 || s.segundoFechamento != 0 || tem(dic, "zinco")) << "allocation " << n;
+        EXPECT_TRUE(s.segundaAdicao2 != 0 || s.segundaGravacao2 != 0 || tem(dic2, "lima")) << "allocation " << n;
+        // Only words are added: the files hold no line beyond them.
+        EXPECT_LE(std::count(dic.begin(), dic.end(), '\n'), 9) << "allocation " << n;
+        EXPECT_LE(std::count(dic2.begin(), dic2.end(), '\n'), 5) << "allocation " << n;
     }
 
     // Each answer is the normal one or a failure: a review 100 or its
@@ -121,7 +154,7 @@ protected:
     void ConfereRespostas(const Sessao& s, const Sessao& normal, long n) {
         ASSERT_EQ(s.codigos.size(), normal.codigos.size());
         EXPECT_TRUE(s.codigos[0] == 0 || s.codigos[0] == 3) << "allocation " << n;
-        const bool montagemNormal = std::equal(s.codigos.begin(), s.codigos.begin() + 8, normal.codigos.begin());
+        const bool montagemNormal = std::equal(s.codigos.begin(), s.codigos.begin() + 10, normal.codigos.begin());
         bool anterioresNormais = montagemNormal;
         for (int i = 0; i < 2; ++i) {
             EXPECT_TRUE(s.revisoes[i] == 100 || s.revisoes[i] == normal.revisoes[i] || !anterioresNormais)
@@ -141,12 +174,15 @@ protected:
 
     teste::PastaTemporaria pasta;
     const std::string traco = pasta.Caminho("traco.txt");
-    const std::string dic = pasta.Caminho("dic.txt"), rej = pasta.Caminho("rej.txt");
+    const std::string dic = pasta.Caminho("dic.txt"), dic2 = pasta.Caminho("dic2.txt"), rej = pasta.Caminho("rej.txt");
     const std::string lexico = std::string(COTEJO_FIXTURES_BIN) + "/exemplos.lex";
     ListaSugestoes lista{};
 };
 
-TEST_F(SessaoFalhaMemoria, EveryAllocationOfASessionFailsInTurn) {
+// make test runs every other single failure and lasting failures from
+// every point up to the 2000th, then more sparsely; the whole sweep
+// (COTEJO_VARREDURA_COMPLETA=1, make test-memoria) runs every point.
+TEST_F(SessaoFalhaMemoria, EveryAllocationOfARunFailsInTurn) {
     Prepara();
     Arma(LONG_MAX, false);
     const Sessao normal = Roda();
@@ -156,10 +192,12 @@ TEST_F(SessaoFalhaMemoria, EveryAllocationOfASessionFailsInTurn) {
     ASSERT_GT(normal.revisoes[0], 0);
     ASSERT_GT(normal.sugestoes, 0u);
     ASSERT_FALSE(normal.leituras.empty());
+    const char* completa = std::getenv("COTEJO_VARREDURA_COMPLETA");
+    const bool toda = completa && std::strcmp(completa, "1") == 0;
     long pontos = 0;
     for (int modo = 0; modo < 2; ++modo) {
         const bool seguintes = modo == 1;
-        for (long n = 0; n < alocacoes; n += seguintes && n >= 2000 ? n / 50 : 1) {
+        for (long n = 0; n < alocacoes; n += toda ? 1 : seguintes ? (n >= 2000 ? n / 50 : 1) : 2) {
             Prepara();
             Arma(n, seguintes);
             const Sessao s = Roda();
@@ -170,9 +208,45 @@ TEST_F(SessaoFalhaMemoria, EveryAllocationOfASessionFailsInTurn) {
             if (HasFailure()) return;
         }
     }
-    RecordProperty("allocations_per_session", std::to_string(alocacoes));
+    RecordProperty("allocations_per_run", std::to_string(alocacoes));
     RecordProperty("points", std::to_string(pontos));
-    std::printf("%ld allocations per session, %ld injection points\n", alocacoes, pontos);
+    std::printf("%ld allocations per run, %ld injection points\n", alocacoes, pontos);
+}
+
+// A process's first parse with memory running out from its nth allocation
+// on, each n in a new process: the parse's memory has never been asked for
+// before, and the process lives to give 100 or the normal answer.
+TEST(PrimeiraAnaliseFalhaMemoria, FirstParseOfAProcess) {
+    enum { Cem = 200, Normal, SemFalha, Outra };
+    const auto revisa = [](long n) {
+        return teste::RodaEmFilho([n] {
+            teste::TracoTemporario traco;
+            if (VorInic(0, traco.Caminho().c_str(), nullptr) != 0 ||
+                VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/exemplos.lex").c_str(), 0) != 0)
+                return static_cast<int>(Outra);
+            if (n < 0) return VorRevisar(kTextos[0], 0, 0, 0xFFFFFFFF);
+            Arma(n, true);
+            const int r = VorRevisar(kTextos[0], 0, 0, 0xFFFFFFFF);
+            const bool falhou = teste::Falhou();
+            Desarma();
+            if (!falhou) return static_cast<int>(SemFalha);
+            return static_cast<int>(r == 100 ? Cem : r > 0 && r < 100 ? Normal : Outra);
+        });
+    };
+    const int normal = revisa(-1);
+    ASSERT_GT(normal, 0);
+    ASSERT_LT(normal, 100);
+    long pontos = 0;
+    int cem = 0;
+    for (long n = 0;; n += n >= 200 ? n / 20 : 1) {
+        const int r = revisa(n);
+        ++pontos;
+        ASSERT_TRUE(r == Cem || r == Normal || r == SemFalha) << "allocation " << n << ": " << r;
+        cem += r == Cem;
+        if (r == SemFalha) break;
+    }
+    EXPECT_GT(cem, 0);
+    std::printf("%ld injection points, %d first parses gave 100\n", pontos, cem);
 }
 
 // A thread's first review with memory running out gives 100 or the normal

@@ -83,14 +83,27 @@ TEST(Protocolo, SecondElementNeverMatchingCallsTheFirstOnceMoreThanItsSolutions)
     oi.CriaFilhos();
     int pos = 0;
     // OI#2 is poi + a word set; no word set holds "x".
-    EXPECT_EQ(oi.CasaVariante(2, 0, &pos), 0);
+    EXPECT_EQ(oi.CasaExpansao(2, 0, &pos), 0);
     EXPECT_EQ(pos, 0);
     EXPECT_EQ(r.rec->Chamadas(T_POI), 4);
     EXPECT_EQ(r.rec->Chamadas(teste::K_LISTA), 3);
     // The first element is back at rest: a second try asks the same again.
-    EXPECT_EQ(oi.CasaVariante(2, 0, &pos), 0);
+    EXPECT_EQ(oi.CasaExpansao(2, 0, &pos), 0);
     EXPECT_EQ(r.rec->Chamadas(T_POI), 8);
     EXPECT_EQ(r.rec->Chamadas(teste::K_LISTA), 6);
+}
+
+// A lemma has one solution: an element after it that fails ends the
+// expansion without asking the lemma again (SDET#1 is [<todo>] + nucleo(art)).
+TEST(Protocolo, LemmaFirstIsNotAskedForASecondSolution) {
+    Revisao r("todo x.");
+    r.rec->Aceita(0, teste::K_CANONICA);
+    CatSDET sdet(nullptr, r.t);
+    sdet.CriaFilhos();
+    int pos = 0;
+    EXPECT_EQ(sdet.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(pos, 0);
+    EXPECT_EQ(r.rec->Chamadas(teste::K_CANONICA), 1);
 }
 
 TEST(Protocolo, DriverRetriesTheExpansionThatMatched) {
@@ -285,6 +298,8 @@ TEST(Memo, FailedRuleIsSkippedWithTheSameConstraintsOnly) {
     EXPECT_EQ(sp.Casa(&pos, 0, 0, 0), 0);
     EXPECT_EQ(r.rec->Chamadas(teste::K_PREPOSICAO), 3);
     for (int regra = 0; regra < 3; ++regra) EXPECT_EQ(r.t->Itens[0]->Memo.Le(ID_SP - 1, regra, 0, 0, 0, 0), 0);
+    // Every rule failed from rule 1: the key is marked, and the next call reads one entry.
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(MemoRegras::Chave(ID_SP - 1, 0, 0, 0, 0), 0), MemoRegras::kTodasFalham);
     EXPECT_EQ(sp.Casa(&pos, 0, 0, 0), 0);
     EXPECT_EQ(r.rec->Chamadas(teste::K_PREPOSICAO), 3);
     EXPECT_EQ(sp.Casa(&pos, 0, 1, 0), 0);
@@ -366,6 +381,30 @@ TEST(Memo, FailureFromAGuardIsRememberedInEveryContext) {
         int pos = 0;
         EXPECT_EQ(livre.Casa(&pos, 0, 0, 0), antesSobPeriodo ? 0 : 1) << antesSobPeriodo;
     }
+}
+
+// A rule that matched at a key and then fails there only under a guard
+// keeps the key from the all-fail mark: a call free of the guard matches.
+TEST(Memo, RuleFailingOnlyUnderAGuardLeavesNoAllFailMark) {
+    Revisao r("que tarfa.");
+    r.rec->Aceita(0, T_INTEGRANTE);
+    r.rec->Aceita(1, T_VERBO_VI);
+    const uint32_t chave = MemoRegras::Chave(ID_OSS - 1, 0, 0, 0, 0);
+    CatOSS antes(nullptr, r.t);
+    antes.CriaFilhos();
+    int pos = 0;
+    ASSERT_EQ(antes.Casa(&pos, 0, 0, 0), 1);
+    ASSERT_EQ(r.t->Itens[0]->Memo.Le(chave, 0), 0);  // OSS#1 fails here, OSS#2 matched
+    CatPERIODO acima(nullptr, r.t);
+    CatOSS sob(&acima, r.t);
+    sob.CriaFilhos();
+    pos = 0;
+    EXPECT_EQ(sob.Casa(&pos, 0, 0, 0), 0);
+    EXPECT_EQ(r.t->Itens[0]->Memo.Le(chave, 0), 0);
+    CatOSS depois(nullptr, r.t);
+    depois.CriaFilhos();
+    pos = 0;
+    EXPECT_EQ(depois.Casa(&pos, 0, 0, 0), 1);
 }
 
 // A reduced clause's period has the clause's own form wherever it lies, so

@@ -95,7 +95,7 @@ TEST_F(ReconhecedoresClasses, ConstraintsAreStoredOnSuccess) {
 
 // Agreement is tested against the word's own features, stored first.
 TEST_F(ReconhecedoresClasses, AgreementWithTheWordsOwnFeatures) {
-    Texto("o meu pedro darci");
+    Texto("o meu Pedro Darci");
     I(0)->MascaraClasses = ART;
     I(1)->MascaraClasses = PROPOS;
     I(2)->MascaraClasses = I(3)->MascaraClasses = NOMPRO;

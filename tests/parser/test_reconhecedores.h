@@ -11,6 +11,7 @@
 
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "parser/CatTerminal.h"
 #include "parser/ReconhecedorNucleo.h"
 #include "review/AnaliseTexto.h"
@@ -35,7 +36,7 @@ protected:
     // A new review of texto (Windows-1252); the leaves of the last one go.
     AnaliseTexto& Texto(const char* texto) {
         folhas_.clear();
-        t_ = std::make_unique<AnaliseTexto>(texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0);
+        t_ = std::make_unique<AnaliseTexto>(VerificadorGlobal, texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0);
         return *t_;
     }
     Item* I(int i) { return t_->Itens[i]; }

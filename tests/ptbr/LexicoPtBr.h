@@ -11,7 +11,9 @@
 
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/TabelaCategorias.h"
+#include "support/Traco.h"
 
 namespace cotejo::ptbr {
 
@@ -171,6 +173,21 @@ protected:
     std::vector<ListaDescr*> listas_;
     const char* traco_ = nullptr;  // the review trace's path, for a fixture that reads it
     ListaSugestoes* sugestoes_ = nullptr;  // the suggestion buffer, for a fixture that asks
+};
+
+// The fixture of the tests that read the review's trace: a file of the
+// test's own, made with a fresh name and removed with the test, as the
+// suites run side by side, and other users' runs too.
+class TracoPtBr : public LexicoPtBr {
+protected:
+    void SetUp() override {
+        caminho_ = arquivo_.Caminho();
+        traco_ = caminho_.c_str();
+        LexicoPtBr::SetUp();
+    }
+
+    teste::TracoTemporario arquivo_;
+    std::string caminho_;
 };
 
 }  // namespace cotejo::ptbr

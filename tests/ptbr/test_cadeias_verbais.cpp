@@ -4,16 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "grammar/Categorias.h"
-#include "ptbr/LexicoPtBr.h"
+#include "ptbr/ArvoresPtBr.h"
+#include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
-#include "support/Traco.h"
 
 namespace cotejo::ptbr {
 namespace {
@@ -22,7 +21,7 @@ namespace {
 // clitic forms carry ("está" of "está-lo"): no wrong sentence has such a
 // word as its finite verb, and a right one passes through its other readings.
 const FraseJulgada kCasos[] = {
-    // The sentences and their pairs.
+    // Verb chains (progressive, compound tenses, modals) agreeing with the subject, each beside its wrong pair.
     {"O menino est\xE1 trabalhando.", true},
     {"O menino est\xE3o trabalhando.", false},
     {"O menino tinha comido a ma\xE7\xE3.", true},
@@ -184,52 +183,6 @@ TEST_F(LexicoPtBr, TheSubjectAgreesWithTheFirstVerbOfTheChain) {
     ConfereFrases(kCasos);
 }
 
-// The review's trace, one parse tree after another.
-class ArvoresPtBr : public LexicoPtBr {
-protected:
-    void SetUp() override {
-        // A file of the test's own, made with a fresh name and removed with
-        // the test: the suites run side by side, and other users' runs too.
-        caminho_ = arquivo_.Caminho();
-        traco_ = caminho_.c_str();
-        LexicoPtBr::SetUp();
-    }
-
-    // The lines of the counted parses, tabs taken off; one entry per parse.
-    std::vector<std::vector<std::string>> Arvores(const char* frase) {
-        std::remove(caminho_.c_str());
-        const int n = VorRevisar(frase, 0, 0, 0);
-        std::ifstream f(caminho_, std::ios::binary);
-        std::vector<std::vector<std::string>> arvores;
-        std::string linha;
-        while (std::getline(f, linha)) {
-            while (!linha.empty() && (linha.back() == '\r' || linha.back() == '\n')) linha.pop_back();
-            if (linha.find(">>>>>>>>>><<<<<<<<<<") != std::string::npos) {
-                arvores.emplace_back();
-            } else if (!arvores.empty() && linha.compare(0, 20, "Total de casamentos:") != 0) {
-                arvores.back().push_back(linha.substr(linha.find_first_not_of('\t') == std::string::npos
-                                                          ? linha.size()
-                                                          : linha.find_first_not_of('\t')));
-            }
-        }
-        EXPECT_EQ(static_cast<int>(arvores.size()), n) << frase;
-        return arvores;
-    }
-
-    // True when the lines hold these, one right after the other.
-    static bool Seguidas(const std::vector<std::string>& arvore, const std::vector<std::string>& seguidas) {
-        for (size_t i = 0; i + seguidas.size() <= arvore.size(); ++i) {
-            size_t k = 0;
-            while (k < seguidas.size() && arvore[i + k] == seguidas[k]) ++k;
-            if (k == seguidas.size()) return true;
-        }
-        return false;
-    }
-
-    teste::TracoTemporario arquivo_;
-    std::string caminho_;
-};
-
 // The participle no longer has to pass for a clause with the object as its
 // subject: the noun phrase before the verbs is the subject, the group
 // opens with the finite auxiliary and the object follows it.
@@ -275,7 +228,7 @@ TEST_F(ArvoresPtBr, ReducedClauseOpensWithItsFormAndItsAuxiliariesFollow) {
 // the auxiliary's number and person up.
 TEST_F(LexicoPtBr, MemoKeepsAVerbChainByItsConstraints) {
     const char* frase = "Os meninos t\xEAm estudado.";
-    AnaliseTexto t(frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
     ASSERT_FALSE(t.TemErro());
     ASSERT_GE(t.NumItens, 4);
     const MemoRegras& memo = t.Itens[2]->Memo;
@@ -313,7 +266,7 @@ TEST_F(LexicoPtBr, MemoKeepsAVerbChainByItsConstraints) {
 // still match in the main clause.
 TEST_F(LexicoPtBr, MemoKeepsNoFailureThatAGuardAboveCaused) {
     const char* frase = "Ele saiu correndo.";
-    AnaliseTexto t(frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
     ASSERT_FALSE(t.TemErro());
     EXPECT_GE(t.Analisa(0), 1);
     EXPECT_EQ(t.Itens[2]->Memo.Le(ID_PERIODO - 1, 0, 0, 0, 0, 13), 1);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "LexicoPtBr.h"
+#include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 
 namespace cotejo {
@@ -94,7 +96,7 @@ TEST_F(LexicoPtBr, NamesAndNounsComeFirst) {
 // A name after an abbreviation's point does not start a sentence.
 TEST_F(LexicoPtBr, ANameAfterEtcStaysInTheSentence) {
     const char* frase = "e etc. Brasil";
-    AnaliseTexto t(frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
     ASSERT_FALSE(t.TemErro());
     for (int i = 0; i < t.NumItens; ++i) EXPECT_NE(t.Itens[i]->TipoItem, ITEM_PONTO) << "a full stop at item " << i;
 }

@@ -1,7 +1,8 @@
 // Agreement through whole reviews with the real lexicon: predicatives,
 // compound tenses with a clitic, indirect objects, adjectives and
-// participle clauses after a noun. Each group holds correct sentences that
-// must parse and the same kind with one error that must not.
+// participle clauses after a noun, and the same after a fronted adjunct
+// and its comma. Each group holds correct sentences that must parse and
+// the same kind with one error that must not.
 #include <gtest/gtest.h>
 
 #include "ptbr/LexicoPtBr.h"
@@ -75,6 +76,12 @@ const FraseJulgada kCasos[] = {
     {"As casas bonitas e grandes ca\xEDram.", true},
     {"As meninas altas e bonitas dan\xE7" "aram.", true},
     {"Os meninos altos e bonitos dan\xE7" "aram.", true},
+    // A name is no adjective: a first name and a surname that is also one.
+    {"M\xE1rcio Santos chegou.", true},
+    {"Maria Santos chegou.", true},
+    {"Lu\xEDsa Moreno chegou.", true},
+    {"Jo\xE3o Santos venceu a corrida.", true},
+    {"Aldair e M\xE1rcio Santos avan\xE7" "aram pouco.", true},
     {"As empresas brasileiros cresceram.", false},
     {"Os alunos estudiosas passaram.", false},
     {"As casas bonitos e grandes ca\xEDram.", false},
@@ -94,6 +101,19 @@ const FraseJulgada kCasos[] = {
     {"A menina cansado dormiu.", false},
     {"As crian\xE7" "as cansados dormiram.", false},
     {"O menino cansada dormiu.", false},
+    // After a fronted adjunct and its comma, as without them.
+    {"Hoje, os meninos jogam.", true},
+    {"Ontem, a casa era bonita.", true},
+    {"No domingo, chegaram os convidados.", true},
+    {"Atualmente, as empresas brasileiras cresceram.", true},
+    {"Depois, a menina cansada dormiu.", true},
+    {"Segundo o relat\xF3rio, eles tinham sa\xED" "do.", true},
+    {"Hoje, os meninos joga.", false},
+    {"Ontem, a casa era bonito.", false},
+    {"No domingo, chegou os convidados.", false},
+    {"Atualmente, as empresas brasileiros cresceram.", false},
+    {"Depois, a menina cansado dormiu.", false},
+    {"Segundo o relat\xF3rio, eles tinha sa\xED" "do.", false},
 };
 
 TEST_F(LexicoPtBr, AgreementOfPredicativesObjectsAndWhatFollowsANoun) {

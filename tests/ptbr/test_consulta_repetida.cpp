@@ -12,6 +12,7 @@
 
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/Atributos.h"
 #include "lexicon/TabelaCategorias.h"
 

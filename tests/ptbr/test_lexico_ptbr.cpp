@@ -13,6 +13,8 @@
 #include "LexicoPtBr.h"
 #include "lexicon/Automato.h"
 #include "lexicon/FormasVerbais.h"
+#include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 
 namespace cotejo {
@@ -331,7 +333,7 @@ TEST_F(LexicoPtBr, CommonSentencesParse) {
 // it is a verb part as after "tinha" alone.
 TEST_F(LexicoPtBr, AParticipleAfterTerAndItsCliticIsAVerbPart) {
     auto marcas = [](const char* frase, const char* verbo, uint32_t* mascara) {
-        AnaliseTexto t(frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
+        AnaliseTexto t(VerificadorGlobal, frase, static_cast<uint32_t>(std::strlen(frase)), 0, 0);
         EXPECT_FALSE(t.TemErro());
         uint32_t r = ~0u;
         for (int i = 0; i < t.NumItens; ++i) {

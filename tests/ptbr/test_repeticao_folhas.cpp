@@ -63,13 +63,14 @@ private:
     Reconhecedor& r_ = *ReconhecedorPadrao();
 };
 
-class RepeticaoFolhas : public LexicoPtBr {
+class RepeticaoFolhas : public TracoPtBr {
 protected:
     void SetUp() override {
-        caminho_ = arquivo_.Caminho();
-        traco_ = caminho_.c_str();
-        LexicoPtBr::SetUp();
+        TracoPtBr::SetUp();
         LimitesPadrao.relatorio = &contas_;
+        // Both searches run whole: the test before the search asks only
+        // the real recogniser.
+        LimitesPadrao.testaAntes = false;
     }
     void TearDown() override {
         LimitesPadrao = salvos_;
@@ -91,8 +92,6 @@ protected:
     }
 
     const LimitesBusca salvos_ = LimitesPadrao;
-    teste::TracoTemporario arquivo_;
-    std::string caminho_;
     ContasBusca contas_;
 };
 

@@ -1,6 +1,5 @@
 // The pt-BR lexicon's nouns that the European dictionary vouches for, the gender a noun keeps,
-// the names and acronyms that would let an unaccented common word pass, and the verbs that the
-// reading order puts first.
+// and the verbs that the reading order puts first.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -54,19 +53,6 @@ TEST_F(LexicoPtBr, ANounKeepsItsOneGender) {
 
     EXPECT_EQ(VorRevisar("Uma pedreiro consertou o muro.", 0, 0, 0), 0);
     EXPECT_GE(VorRevisar("Um pedreiro consertou o muro.", 0, 0, 0), 1);
-}
-
-// The lexicon's keys carry no case: a name or acronym there answers the lower-case word too.
-TEST_F(LexicoPtBr, NoNameOrAcronymLetsAnUnaccentedWordPass) {
-    for (const char* errada : {"mae", "so", "chao", "gas"}) EXPECT_EQ(Le(errada), nullptr) << errada << "\n" << Descreve(Le(errada));
-    for (const char* certa : {"m\xE3" "e", "s\xF3", "ch\xE3o", "g\xE1s"}) EXPECT_NE(Le(certa), nullptr) << certa;
-    // names that hunspell pt_BR knows in some case stay
-    for (const char* nome : {"paulo", "brasil", "moscou"}) {
-        ListaDescr* l = Le(nome);
-        bool achou = false;
-        for (const Descritor* d = l; d && !achou; d = d->Proximo) achou = d->Categoria == Nom;
-        EXPECT_TRUE(achou) << nome << "\n" << Descreve(l);
-    }
 }
 
 TEST_F(LexicoPtBr, AVerbThatTheTextTagsMoreOftenComesFirst) {

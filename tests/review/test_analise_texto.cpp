@@ -7,6 +7,7 @@
 
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 #include "items/Item.h"
 #include "platform/Bipe.h"
@@ -24,7 +25,7 @@ protected:
 
 TEST_F(Revisao, TrechoCutsAndRefusesBadSpans) {
     std::string texto = "(" + std::string(2500, ' ') + ")";
-    AnaliseTexto t(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     ASSERT_EQ(t.TemErro(), 0u);
     EXPECT_STREQ(t.Trecho(5, 3), "");
     EXPECT_STREQ(t.Trecho(-1, 4), "");
@@ -34,7 +35,7 @@ TEST_F(Revisao, TrechoCutsAndRefusesBadSpans) {
 
 TEST_F(Revisao, TextoOriginalItemKeepsCaseAndCutsLongItems) {
     const char* texto = "; : ,";
-    AnaliseTexto t(texto, 5, 0, 0);
+    AnaliseTexto t(VerificadorGlobal, texto, 5, 0, 0);
     ASSERT_EQ(t.TemErro(), 0u);
     char saida[64];
     EXPECT_EQ(t.TextoOriginalItem(saida, 1), 1u);
@@ -45,7 +46,7 @@ TEST_F(Revisao, TextoOriginalItemKeepsCaseAndCutsLongItems) {
 }
 
 TEST_F(Revisao, ObjectsCountThemselvesInAndOut) {
-    AnaliseTexto t("", 0, 0, 0);
+    AnaliseTexto t(VerificadorGlobal, "", 0, 0, 0);
     int base = t.ContadorElementos;
     {
         ElementoAnalise e(&t);
@@ -60,7 +61,7 @@ TEST_F(Revisao, ObjectsCountThemselvesInAndOut) {
 
 TEST_F(Revisao, AnObjectOutlivingItsReviewIsReportedWithABeep) {
     unsigned bipes = ContagemBipes();
-    auto* t = new AnaliseTexto("", 0, 0, 0);
+    auto* t = new AnaliseTexto(VerificadorGlobal, "", 0, 0, 0);
     traco.Esvazia();
     // Never destroyed: the review must say so. Its storage is the test's own.
     alignas(ElementoAnalise) unsigned char espaco[sizeof(ElementoAnalise)];
@@ -74,7 +75,7 @@ TEST_F(Revisao, AnObjectOutlivingItsReviewIsReportedWithABeep) {
 
 TEST_F(Revisao, SpanTextRunsAsWrittenBetweenItems) {
     const char* texto = "; ( : ) , !";
-    AnaliseTexto t(texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0);
     ElementoAnalise e(&t);
     e.PrimeiroItem = 2;
     e.FimItem = 5;
@@ -88,7 +89,7 @@ TEST_F(Revisao, SpanTextRunsAsWrittenBetweenItems) {
 
 TEST_F(Revisao, PulaIntercalacaoStepsOverAsides) {
     const char* texto = "; ( : ) , !";  // items 0 ; 1 ( 2 : 3 ) 4 , 5 !
-    AnaliseTexto t(texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, texto, static_cast<uint32_t>(std::strlen(texto)), 0, 0);
     ElementoAnalise e(&t);
     int k = 4;  // a comma moves one item
     EXPECT_EQ(e.PulaIntercalacao(&k), 0);
@@ -101,7 +102,7 @@ TEST_F(Revisao, PulaIntercalacaoStepsOverAsides) {
     EXPECT_EQ(k, 3);
 
     const char* fechado = "( , ) ;";
-    AnaliseTexto u(fechado, static_cast<uint32_t>(std::strlen(fechado)), 0, 0);
+    AnaliseTexto u(VerificadorGlobal, fechado, static_cast<uint32_t>(std::strlen(fechado)), 0, 0);
     ElementoAnalise f(&u);
     k = 0;
     EXPECT_EQ(f.PulaIntercalacao(&k), 0);
@@ -117,7 +118,7 @@ TEST_F(Revisao, ResegmentaReadsTheRestIntoTheSameRecords) {
     std::string texto;
     for (int i = 0; i < 1100; ++i) texto += "casa. ";  // 2200 items
     for (int i = 0; i < 300; ++i) texto += "; ";
-    AnaliseTexto t(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     ASSERT_EQ(t.TemErro(), 0u);
     ASSERT_EQ(t.NumItens, 2046);  // after the 1023rd stop
     ASSERT_NE(t.Itens[0]->Leituras, nullptr);
@@ -154,7 +155,7 @@ TEST_F(Revisao, ResegmentaCutsAtTheLimitWithAnEmptyEndItem) {
     for (int i = 0; i < 100; ++i) texto += "; ";
     for (int i = 0; i < 2000; ++i) texto += ", ";
     for (int i = 0; i < 100; ++i) texto += "; ";
-    AnaliseTexto t(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     ASSERT_EQ(t.TemErro(), 0u);
     ASSERT_EQ(t.NumItens, 100);
     EXPECT_EQ(t.Itens[100]->Comprimento, 1u);
@@ -183,7 +184,7 @@ TEST_F(Revisao, RescansWithoutASentenceEndReachTheEndOfTheText) {
     for (int i = 0; i < 100; ++i) texto += "; ";
     for (int i = 0; i < 2100; ++i) texto += ", ";
     texto += ";";
-    AnaliseTexto t(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    AnaliseTexto t(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     ASSERT_EQ(t.TemErro(), 0u);
     ASSERT_EQ(t.NumItens, 100);
 

@@ -16,6 +16,9 @@ class OrcamentoRevisao : public ::testing::Test {
 protected:
     void SetUp() override {
         LimitesPadrao.relatorio = &contas;
+        // The search's own budget: the test before it, which refutes the
+        // comma list of unknown words, is left out.
+        LimitesPadrao.testaAntes = false;
         ASSERT_EQ(VorInic(0, traco.Caminho().c_str(), nullptr), 0);
         ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/orcamento.lex").c_str(), 0), 0);
         traco.Esvazia();
@@ -27,7 +30,10 @@ protected:
         *t = traco.Conteudo();
         return r;
     }
-    void TearDown() override { LimitesPadrao.relatorio = nullptr; }
+    void TearDown() override {
+        LimitesPadrao.relatorio = nullptr;
+        LimitesPadrao.testaAntes = true;
+    }
     teste::TracoTemporario traco;
     ContasBusca contas;  // of the last review's parse run
 };

@@ -97,7 +97,7 @@ protected:
         uint32_t err = 0;
         AbreDicBasico(COTEJO_FIXTURES_BIN "/ortografia.lex", &err);
         ASSERT_EQ(err, 0u);
-        ASSERT_TRUE(LexicoAberto);
+        ASSERT_TRUE(LexicoBasico.Aberto);
     }
 };
 

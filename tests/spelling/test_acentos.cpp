@@ -9,6 +9,7 @@
 
 #include "ambiente.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/Automato.h"
 #include "lexicon/FormasVerbais.h"
 #include "spelling/sem_exportacao/Acentos.h"

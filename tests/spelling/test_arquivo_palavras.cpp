@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -75,7 +76,7 @@ TEST_F(ArquivoPalavras, CommentsBlanksAndCapitals) {
         {"brancos no fim", "casa \t\nmesa\t|x\n", 0, "casa\r\nmesa\r\n"},
         {"repetidas", "Casa\ncasa\ncasa\n", 0, "casa\r\n"},
         {"algarismos", "casa1\n", 0, "casa1\r\n"},
-        {"fim de arquivo 0x1A", "casa\n\x1Amesa\n", 0, "casa\r\n"},
+        {"0x1A: linha pulada", "casa\n\x1Amesa\n", 0, "casa\r\n"},
         {"CR sozinho", "ca\rsa\nmesa\n", 2, ""},
         {"curinga", "mesa\ncasa?\nzebra\n", 2, "mesa\r\n"},
         {"tab no meio", "ca\tsa\n", 2, ""},
@@ -168,29 +169,39 @@ TEST_F(ArquivoPalavras, HeaderLineAndAppend) {
     EXPECT_EQ(err, ErroCaminho);
 }
 
-// A save interrupted at any moment leaves the old file or the new one,
-// each whole.
+// A save that dies at any byte it writes leaves the old file whole, and one
+// that writes the last leaves the new. The file-size limit kills the saving
+// process at the write that would pass it, through either kind of temporary.
 TEST_F(ArquivoPalavras, KilledSaveLeavesOldOrNewFileWhole) {
     std::string antigo;
     for (int i = 0; i < 3000; ++i) antigo += "velha" + std::to_string(i) + "\r\n";
     const std::string dic = Arquivo("grande.txt", antigo);
     const std::string novo = EnchePalavras(60000, 5, 5);
-    for (int tentativa = 0; tentativa < 12; ++tentativa) {
-        teste::Escreve(dic, antigo);
-        const pid_t filho = ::fork();
-        ASSERT_GE(filho, 0);
-        if (filho == 0) {
-            for (;;) VorSalvarDicUsu(dic.c_str(), 5, 5);
+    const rlim_t total = novo.size();
+    for (bool comNome : {false, true}) {
+        for (rlim_t limite : {rlim_t{0}, rlim_t{1}, rlim_t{4095}, rlim_t{4096}, total / 2, total - 1, total}) {
+            SCOPED_TRACE((comNome ? "named temporary, limit " : "limit ") + std::to_string(limite));
+            teste::Escreve(dic, antigo);
+            const pid_t filho = ::fork();
+            ASSERT_GE(filho, 0);
+            if (filho == 0) {
+                ForcaTemporarioComNome(comNome);
+                const rlimit semCore{0, 0}, tamanho{limite, limite};
+                ::setrlimit(RLIMIT_CORE, &semCore);
+                ::setrlimit(RLIMIT_FSIZE, &tamanho);
+                ::_exit(VorSalvarDicUsu(dic.c_str(), 5, 5) == 0 ? 0 : 1);
+            }
+            int estado = 0;
+            ASSERT_EQ(::waitpid(filho, &estado, 0), filho);
+            if (limite < total) {
+                EXPECT_TRUE(WIFSIGNALED(estado) && WTERMSIG(estado) == SIGXFSZ) << "status " << estado;
+                EXPECT_EQ(Le(dic), antigo);
+            } else {
+                EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0) << "status " << estado;
+                EXPECT_EQ(Le(dic), novo);
+            }
         }
-        std::this_thread::sleep_for(std::chrono::microseconds(2000 + tentativa * 1500));
-        ::kill(filho, SIGKILL);
-        int estado = 0;
-        ::waitpid(filho, &estado, 0);
-        const std::string agora = Le(dic);
-        EXPECT_TRUE(agora == antigo || agora == novo) << "tentativa " << tentativa << ": " << agora.size() << " bytes";
     }
-    EXPECT_EQ(VorSalvarDicUsu(dic.c_str(), 5, 5), 0);
-    EXPECT_EQ(Le(dic), novo);
 }
 
 // Nor does it leave its temporary file beside the list. The list is big
@@ -323,6 +334,11 @@ TEST_F(ArquivoPalavras, AnAddKeepsTheLinesTheReadingSkipped) {
          "casa\nzebra\nS\xC3\xA3o Paulo\nRio de Janeiro | cidade\n  mesa\n"},
         {"Windows-1252, CR LF", "S\xE3o Paulo\r\n  bola\r\ncasa\r\n", "casa\r\nzebra\r\nS\xE3o Paulo\r\n  bola\r\n"},
         {"UTF-16", Utf16("S\xE3o Paulo\r\ncasa\r\n"), Utf16("casa\r\nzebra\r\nS\xE3o Paulo\r\n")},
+        // A Ctrl-Z ends nothing: its line is kept, and the words after it read.
+        {"Ctrl-Z, 8 bits", "casa\r\n\x1A\r\nmesa\r\nRio de Janeiro\r\n", "casa\r\nmesa\r\nzebra\r\n\x1A\r\nRio de Janeiro\r\n"},
+        {"Ctrl-Z no meio da linha", "casa\nme\x1Asa\nbola\n", "bola\ncasa\nzebra\nme\x1Asa\n"},
+        {"Ctrl-Z, UTF-8", "p\xC3\xA3o\n\x1A\nmesa\n", "mesa\np\xC3\xA3o\nzebra\n\x1A\n"},
+        {"Ctrl-Z, UTF-16", Utf16("casa\r\n\x1A\r\nmesa\r\n"), Utf16("casa\r\nmesa\r\nzebra\r\n\x1A\r\n")},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.nome);

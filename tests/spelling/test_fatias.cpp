@@ -93,7 +93,10 @@ TEST_F(Fatias, BadWordsAndBadNumbersChangeNothing) {
     EXPECT_EQ(VorAdicionarDicRej(w, 12), VOR_ERRO_INTERNO);
     EXPECT_EQ(VorAbrirDicUsu(Arquivo("x.txt", "casa\n").c_str(), 0, -3), VOR_ERRO_INTERNO);
     EXPECT_EQ(VorAbrirDicRej(Arquivo("y.txt", "casa\n").c_str(), 11), VOR_ERRO_INTERNO);
-    EXPECT_EQ(Salva(0, 1), "");
+    // A store that holds no list is not written over a file.
+    const std::string vazio = Arquivo("salvo.txt", "minha\n");
+    EXPECT_EQ(VorSalvarDicUsu(vazio.c_str(), 0, 1), VOR_ERRO_SEM_LISTA);
+    EXPECT_EQ(Le(vazio), "minha\n");
     EXPECT_FALSE(Certa("casa", 0, 0xFFFFFFFF));
     uint32_t err = 0;
     EXPECT_FALSE(Certa("casa", 11, 1, &err));
@@ -154,7 +157,7 @@ TEST_F(Fatias, ListThatDidNotLoadWholeIsNeverSavedOverItsFile) {
     for (int i = 0; i < 70000; ++i) setentaMil += "w" + std::to_string(100000 + i) + "\n";
     struct { const char* nome; std::string lista; int codigo; int fechamentos; } casos[] = {
         {"linha de 50 letras", cinco, 2, 1},
-        {"70.000 palavras", setentaMil, 6, 1},
+        {"70.000 palavras", setentaMil, VOR_ERRO_LISTA_CHEIA, 1},
         {"fechar, VorInic, fechar", cinco, 2, 2},
         {"aberta inteira: fechar, VorInic, fechar", "casa\r\nmesa\r\n", 0, 2},
     };
@@ -256,6 +259,7 @@ TEST_F(Fatias, CloseTellsTheSaveThatFailed) {
 }  // namespace cotejo
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "base/Caracteres.h"
 
 namespace cotejo {

@@ -10,11 +10,6 @@ namespace {
 
 class Fonetica : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        uint32_t err = 0;
-        InicializaFonetica(&err);
-        ASSERT_EQ(err, 0u);
-    }
     static std::string Padrao(const std::string& entrada) {
         Palavra w{}, p{};
         w.length = static_cast<uint8_t>(entrada.size());

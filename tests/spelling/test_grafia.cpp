@@ -17,7 +17,9 @@ class Grafia : public teste::AmbienteLexico {};
 TEST_F(Grafia, LexiconWordsInAcceptableCapitals) {
     struct { const char* palavra; bool certa; } casos[] = {
         {"casa", true},  {"Casa", true},  {"CASA", true},  {"cAsa", false}, {"CasA", false},
-        {"paulo", true}, {"Paulo", true}, {"cas", false},  {"casaa", false}, {"homens", true},
+        {"Paulo", true}, {"PAULO", true}, {"cas", false},  {"casaa", false}, {"homens", true},
+        // A name written in lower case is no word.
+        {"paulo", false},
     };
     for (const auto& c : casos) {
         uint32_t err = 0;

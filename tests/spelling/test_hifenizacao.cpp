@@ -13,6 +13,7 @@
 
 #include "ambiente.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "spelling/sem_exportacao/Hifenizacao.h"
 #include "base/CodigosErro.h"
 

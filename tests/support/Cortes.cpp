@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 #include "items/Item.h"
 
@@ -13,7 +15,7 @@ std::ostream& operator<<(std::ostream& os, const Corte& c) {
 }
 
 std::vector<Corte> Corta(const std::string& texto) {
-    AnaliseTexto a(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    AnaliseTexto a(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     std::vector<Corte> r;
     EXPECT_EQ(a.TemErro(), 0u);
     if (a.TemErro()) return r;
@@ -25,7 +27,7 @@ std::vector<Corte> Corta(const std::string& texto) {
 }
 
 std::vector<std::string> LeiturasItem(const std::string& texto, int i) {
-    AnaliseTexto a(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    AnaliseTexto a(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     std::vector<std::string> r;
     if (a.TemErro() || i < 0 || i > a.NumItens) return r;
     for (const Descritor* d = a.Itens[i]->Leituras; d; d = d->Proximo) {

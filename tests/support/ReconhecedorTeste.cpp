@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
+#include "items/ArquivoTraco.h"
 
 namespace cotejo::teste {
 
@@ -124,15 +126,15 @@ Revisao::Revisao(const std::string& texto) {
     int fd = mkstemp(modelo);
     if (fd >= 0) close(fd);
     caminho = modelo;
-    std::snprintf(VerificadorGlobal.CaminhoTraco, kTamCaminhoTraco, "%s", caminho.c_str());
-    t = new AnaliseTexto(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
+    DefineCaminhoTraco(caminho.c_str());
+    t = new AnaliseTexto(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0);
     rec = std::make_unique<ReconhecedorTeste>(t);
     t->Busca->Limites.reconhecedor = rec.get();
 }
 
 Revisao::~Revisao() {
     delete t;
-    VerificadorGlobal.CaminhoTraco[0] = '\0';
+    DefineCaminhoTraco(nullptr);
     std::remove(caminho.c_str());
 }
 

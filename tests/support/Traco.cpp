@@ -10,7 +10,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "checker/Verificador.h"
+#include "items/ArquivoTraco.h"
 
 namespace cotejo::teste {
 
@@ -35,7 +35,7 @@ TracoTemporario::TracoTemporario() {
 // The library forgets the path too: a later review of the same program
 // would otherwise make the file again and leave it behind.
 TracoTemporario::~TracoTemporario() {
-    if (caminho_ == VerificadorGlobal.CaminhoTraco) VerificadorGlobal.CaminhoTraco[0] = '\0';
+    if (caminho_ == CaminhoTraco()) DefineCaminhoTraco(nullptr);
     std::remove(caminho_.c_str());
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::teste {
@@ -125,8 +126,8 @@ void LiberaLista(ListaDescr* lista) {
     }
 }
 
-Montagem::Montagem(const std::string& texto)
-    : t_(new AnaliseTexto(texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0)) {
+Montagem::Montagem(const std::string& texto, const SugestoesHospede* sugestoes)
+    : t_(new AnaliseTexto(VerificadorGlobal, texto.c_str(), static_cast<uint32_t>(texto.size()), 0, 0, sugestoes)) {
     EXPECT_EQ(t_->TemErro(), 0u);
 }
 

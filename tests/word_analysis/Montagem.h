@@ -42,7 +42,8 @@ void LiberaLista(ListaDescr* lista);
 
 class Montagem {
 public:
-    explicit Montagem(const std::string& texto);
+    // sugestoes: where the review's one suggestion goes, null for nowhere.
+    explicit Montagem(const std::string& texto, const SugestoesHospede* sugestoes = nullptr);
     ~Montagem();
 
     AnaliseTexto& T() { return *t_; }

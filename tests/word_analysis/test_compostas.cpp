@@ -23,15 +23,14 @@ protected:
         ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/compostas.lex").c_str(), 0), 0);
         std::memset(&lista, 0, sizeof lista);
         lista.quantidade = 77;  // what the host left there
-        salva = VerificadorGlobal.SugestoesRegistradas;
-        VerificadorGlobal.SugestoesRegistradas = &lista;
+        hospede.Lista = &lista;
     }
-    void TearDown() override { VerificadorGlobal.SugestoesRegistradas = salva; }
 
     std::string Sugestao(int n) { return std::string(lista.palavras[n].letters, lista.palavras[n].length); }
 
     ListaSugestoes lista;
-    ListaSugestoes* salva = nullptr;
+    // The review's destination for its suggestions, as the exports make it.
+    SugestoesHospede hospede;
 };
 
 TEST_F(Compostas, JoinsTouchingHyphens) {
@@ -53,7 +52,7 @@ TEST_F(Compostas, JoinsTouchingHyphens) {
         {quarenta.substr(0, 34) + "-" + quarenta, 0, 3, quarenta.substr(0, 34)},
     };
     for (const Caso& c : casos) {
-        Montagem m(c.texto);
+        Montagem m(c.texto, &hospede);
         PalavraComposta& p = *m.A(0);
         std::strcpy(p.PalavraUnida, "?");
         p.ItemAtual = 0;
@@ -63,7 +62,7 @@ TEST_F(Compostas, JoinsTouchingHyphens) {
         EXPECT_EQ(p.PalavraUnida, c.unida) << c.texto;
     }
     // From another item, as written; ItemAtual stays.
-    Montagem m("o Guarda-Chuva");
+    Montagem m("o Guarda-Chuva", &hospede);
     char b[70];
     EXPECT_EQ(m.A(0)->JuntaPalavraHifenizadaEm(b, 70, 1), 3);
     EXPECT_STREQ(b, "Guarda-Chuva");
@@ -71,7 +70,7 @@ TEST_F(Compostas, JoinsTouchingHyphens) {
 }
 
 TEST_F(Compostas, OptionConstructorFillsTheCorrectionTries) {
-    Montagem m("x");
+    Montagem m("x", &hospede);
     PalavraComposta p(0x8, &m.T());
     char* texto = nullptr;
     EXPECT_EQ(p.OpcoesVerificacao, 0x8u);
@@ -105,7 +104,11 @@ TEST_F(Compostas, PrefixHyphenRules) {
         {"anti-a\xE9reo", 2, 6, "antia\xE9reo", nullptr},
         {"super-homem", 2, 3, nullptr, ""},
         {"super-mercado", 2, 6, "supermercado", nullptr},
-        {"micro-ondas", 2, 6, "microondas", nullptr},
+        // A joined form the lexicon does not read is no suggestion.
+        {"micro-ondas", 2, 6, nullptr, "<micro-ondas> n\xE3o existe."},
+        // After a vowel the r or s that begins the word is doubled.
+        {"mini-saia", 2, 6, "minissaia", nullptr},
+        {"Mini-rede", 2, 6, "Minirrede", nullptr},
         {"re-fazer", 2, 3, nullptr, nullptr},
         {"r\xE1" "dio-difus\xE3o", 2, 6, "radiodifus\xE3o", nullptr},
         // One item: the prefix written together with the rest.
@@ -117,7 +120,7 @@ TEST_F(Compostas, PrefixHyphenRules) {
     };
     for (const Caso& c : casos) {
         lista.quantidade = 77;
-        Montagem m(c.texto);
+        Montagem m(c.texto, &hospede);
         PalavraComposta& p = *m.A(0);
         p.ItemAtual = 0;
         p.TipoErro = 0;
@@ -130,6 +133,9 @@ TEST_F(Compostas, PrefixHyphenRules) {
             EXPECT_EQ(p.Sugestao[0], 1) << c.texto;
         } else {
             EXPECT_EQ(lista.quantidade, 77) << c.texto;
+            if (c.tipoErro == 6) {
+                EXPECT_EQ(p.Sugestao[0], 0) << c.texto;
+            }
         }
         if (c.mensagem) {
             EXPECT_STREQ(p.Mensagem, c.mensagem) << c.texto;
@@ -138,8 +144,8 @@ TEST_F(Compostas, PrefixHyphenRules) {
 }
 
 TEST_F(Compostas, PrefixTogetherTakesTheReadingsOfTheRest) {
-    for (const char* texto : {"autoestrada", "autope\xE7" "a"}) {
-        Montagem m(texto);
+    for (const char* texto : {"autoestrada", "automercado"}) {
+        Montagem m(texto, &hospede);
         ASSERT_EQ(m.I(0)->Leituras->Categoria, Ind) << texto;
         m.A(0)->ItemAtual = 0;
         m.A(0)->ProcuraPrefixo(m.I(0)->Texto);
@@ -149,7 +155,7 @@ TEST_F(Compostas, PrefixTogetherTakesTheReadingsOfTheRest) {
 }
 
 TEST_F(Compostas, PrefixBeforeAnUnknownWordKeepsBothParts) {
-    Montagem m("Autoestrda");
+    Montagem m("Autoestrda", &hospede);
     PalavraComposta& p = *m.A(0);
     p.ItemAtual = 0;
     EXPECT_EQ(p.ProcuraPrefixo(m.I(0)->Texto), 2);
@@ -168,8 +174,8 @@ TEST_F(Compostas, PrefixBeforeAnUnknownWordKeepsBothParts) {
 }
 
 TEST_F(Compostas, WithoutARegisteredBufferTheVerdictIsTheSame) {
-    VerificadorGlobal.SugestoesRegistradas = nullptr;
-    Montagem m("auto-pe\xE7" "a");
+    hospede.Lista = nullptr;
+    Montagem m("auto-pe\xE7" "a", &hospede);
     PalavraComposta& p = *m.A(0);
     p.ItemAtual = 0;
     EXPECT_EQ(p.ProcuraPrefixo(m.I(0)->Texto), 2);
@@ -198,7 +204,7 @@ TEST_F(Compostas, CompoundRules) {
         {"estrada-fazer", false, 0, 0, 7, 0, 0},
     };
     for (const Caso& c : casos) {
-        Montagem m(c.texto);
+        Montagem m(c.texto, &hospede);
         PalavraComposta& p = *m.A(0);
         p.CategoriaComposta = 0;
         p.TipoErro = 0;
@@ -214,7 +220,7 @@ TEST_F(Compostas, CompoundRules) {
 
 TEST_F(Compostas, SurdoMudosGetsItsCorrectedForm) {
     // The rules see the word in lower case.
-    Montagem m("Surdo-mudos");
+    Montagem m("Surdo-mudos", &hospede);
     PalavraComposta& p = *m.A(0);
     EXPECT_NE(p.ReconhecePalavraComposta(0), 0);
     EXPECT_STREQ(p.PalavraUnida, "surdos-mudos");
@@ -235,7 +241,7 @@ TEST_F(Compostas, GenderAndNumberComeFromTheInflectingElement) {
         {"verde-garrafa", 0, 0, 0, 0},  // invariable
     };
     for (const Caso& c : casos) {
-        Montagem m(c.texto);
+        Montagem m(c.texto, &hospede);
         PalavraComposta& p = *m.A(0);
         ASSERT_NE(p.ReconhecePalavraComposta(0), 0) << c.texto;
         EXPECT_EQ(p.CompostaTemGenero(1), c.masculino) << c.texto;
@@ -247,7 +253,7 @@ TEST_F(Compostas, GenderAndNumberComeFromTheInflectingElement) {
 }
 
 TEST_F(Compostas, CanonicalForms) {
-    Montagem m("guarda-costas navios-escolas verde-garrafa");
+    Montagem m("guarda-costas navios-escolas verde-garrafa", &hospede);
     char b[70];
     PalavraComposta& p = *m.A(0);
     p.ReconhecePalavraComposta(0);
@@ -274,7 +280,7 @@ TEST_F(Compostas, AgreementMessagesAndSuggestions) {
     };
     for (const Caso& c : casos) {
         lista.quantidade = 77;
-        Montagem m(c.texto);
+        Montagem m(c.texto, &hospede);
         PalavraComposta& p = *m.A(0);
         p.ReconhecePalavraComposta(0);
         ASSERT_EQ(p.TipoErro, 1u) << c.texto;
@@ -288,7 +294,7 @@ TEST_F(Compostas, AgreementMessagesAndSuggestions) {
 }
 
 TEST_F(Compostas, MessagesByErrorKind) {
-    Montagem m("navio-escola");
+    Montagem m("navio-escola", &hospede);
     PalavraComposta& p = *m.A(0);
     p.ItemAtual = 0;
     p.ItensUnidos = 2;
@@ -307,7 +313,7 @@ TEST_F(Compostas, MessagesByErrorKind) {
     EXPECT_EQ(p.Sugestao[0], 3);
 
     // Not a compound by the rules, and no similar word: the elements apart.
-    Montagem n("Estrada-fazer");
+    Montagem n("Estrada-fazer", &hospede);
     PalavraComposta& q = *n.A(0);
     q.ReconhecePalavraComposta(0);
     ASSERT_EQ(q.TipoErro, 7u);
@@ -323,9 +329,12 @@ TEST_F(Compostas, MessagesByErrorKind) {
 }
 
 TEST_F(Compostas, AReviewHandsTheHostThePrefixSuggestion) {
+    ASSERT_EQ(VorInic(0, traco.Caminho().c_str(), &lista), 0);
+    ASSERT_EQ(VorAbrirDicBas((std::string(COTEJO_FIXTURES_BIN) + "/compostas.lex").c_str(), 0), 0);
     VorRevisar("a auto-pe\xE7" "a", 0, 0, 0);
-    ASSERT_EQ(lista.quantidade, 1);
+    EXPECT_EQ(lista.quantidade, 1);
     EXPECT_EQ(Sugestao(0), "autope\xE7" "a");
+    ASSERT_EQ(VorInic(0, traco.Caminho().c_str(), nullptr), 0);  // the buffer goes with the fixture
 }
 
 // The whole-word check, on objects made with the option constructor.
@@ -354,7 +363,7 @@ TEST_F(Compostas, WholeWordCheckByItemType) {
         {"10h30min", 0, 0, 0, 0, nullptr, nullptr},
     };
     for (const Caso& c : casos) {
-        Montagem m(c.texto);
+        Montagem m(c.texto, &hospede);
         PalavraComposta p(c.opcoes, &m.T());
         EXPECT_EQ(p.VerificaPalavra(c.item), c.resultado) << c.texto;
         EXPECT_EQ(p.TipoErro, c.tipoErro) << c.texto;
@@ -368,7 +377,7 @@ TEST_F(Compostas, WholeWordCheckByItemType) {
 }
 
 TEST_F(Compostas, WholeWordCheckErrorSpanOfAWordAndOfAHyphenatedRun) {
-    Montagem m("a xyzw e auto-pe\xE7" "a");
+    Montagem m("a xyzw e auto-pe\xE7" "a", &hospede);
     PalavraComposta p(0, &m.T());
     ASSERT_EQ(p.VerificaPalavra(1), 2);
     EXPECT_EQ(p.InicioErro, 2u);

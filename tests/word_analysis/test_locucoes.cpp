@@ -5,6 +5,8 @@
 #include <string>
 
 #include "Montagem.h"
+#include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/TabelaCategorias.h"
 #include "word_analysis/LocucaoAdverbial.h"
 #include "word_analysis/LocucaoConjuntiva.h"
@@ -36,7 +38,7 @@ public:
 };
 
 TEST_F(Locucoes, EveryItemOwnsBothObjectsAndTheReviewFreesThem) {
-    auto* t = new AnaliseTexto("a fim de que", 12, 0, 0);
+    auto* t = new AnaliseTexto(VerificadorGlobal, "a fim de que", 12, 0, 0);
     ASSERT_EQ(t->TemErro(), 0u);
     for (int i = 0; i <= t->NumItens; ++i) {
         EXPECT_NE(t->Itens[i]->LocAdverbial, nullptr) << i;

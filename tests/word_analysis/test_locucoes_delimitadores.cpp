@@ -9,6 +9,7 @@
 #include "Montagem.h"
 #include "checker/Locucoes.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/TabelaCategorias.h"
 
 namespace cotejo::teste {

@@ -182,6 +182,15 @@ TEST_F(Testes, KnownUnknownBoundaryAndNominalHead) {
     EXPECT_EQ(e.PodeSerNucleoNominal(6), 0);
 }
 
+// The sentence ends delimit, but an ellipsis may pause inside a sentence.
+TEST_F(Testes, SentenceEndsDelimitButAnEllipsisDoesNot) {
+    Montagem m("sim ... e . ou ! e ? e : e ; e");
+    ElementoPalavra& e = *m.A(0);
+    std::vector<int> delimita;
+    for (int i = 1; i < m.Fim(); i += 2) delimita.push_back(e.EhDelimitador(i));
+    EXPECT_EQ(delimita, (std::vector<int>{0, 1, 1, 1, 1, 1}));
+}
+
 struct CasoLista {
     const char* palavra;
     int tempo, obliquo;

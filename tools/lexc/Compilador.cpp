@@ -440,7 +440,6 @@ std::vector<UsoMapa> ConjuntosDeLetras(const Construtor& a, const std::vector<bo
 
 bool CompilaCadeias(const std::vector<std::string>& cadeias, const OpcoesCompilacao& opcoes,
                     std::vector<uint8_t>* imagem, EstatisticasCompilacao* estatisticas, std::string* erro) {
-    MontaTabelasCaracteres();
     std::vector<std::vector<uint8_t>> codigos;
     codigos.reserve(cadeias.size());
     for (const std::string& s : cadeias) {

@@ -351,7 +351,6 @@ bool CompilaListagem(const std::string& listagem, const std::string& saida, cons
                      std::vector<std::string>* erros, EstatisticasCompilacao* numeros) {
     uint32_t err = 0;
     InicializaJDV(&err);
-    MontaTabelasCaracteres();
     if (err) return Erro(erros, "o motor do l\xC3\xA9xico n\xC3\xA3o iniciou");
     std::vector<EntradaListagem> entradas;
     if (!LeListagem(listagem, &entradas, erros)) return false;

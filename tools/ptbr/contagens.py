@@ -22,10 +22,16 @@ tools/ptbr/Makefile.inc contagens`):
 | compound readings dropped (a component that does not resolve) | {compostas_descartadas:,} |
 | nouns of `pt_PT.dic` added, and their plurals | {substantivos_europeus:,}, {plurais_europeus:,} |
 | nouns of `pt_PT.dic` without a spelling that hunspell pt_BR accepts | {europeus_sem_grafia:,} |
-| noun forms of both genders of a later analyser made masculine | {substantivos_de_um_genero:,} |
-| forms whose names and acronyms hunspell pt_BR rejects in every case | {nomes_rejeitados:,} |
-| forms whose names and acronyms are an unaccented common word | {nomes_sem_acento:,} |
-| of these two, forms left with no reading | {nomes_sem_outra_leitura:,} |
+| nouns of `pt_PT.dic` left out: verb forms whose plural the word list lacks, European variants | {europeus_verbais:,}, {europeus_com_variante:,} |
+| nouns of the analysers or of `pt_PT.dic` left out as European variants (*oi* for *ou*) | {variantes_europeias:,} |
+| nouns of `pt_PT.dic` given to their Brazilian *qu* (*aguarela*: *aquarela*) | {europeus_com_qu:,} |
+| adjectives of `pt_PT.dic` added, and their forms | {adjetivos_europeus:,}, {formas_adjetivos_europeus:,} |
+| colour forms given an adjective reading (*marrom*, *marrons*) | {formas_de_cores:,} |
+| forms whose common readings went, hunspell accepting them only with capitals | {comuns_so_com_maiusculas:,} |
+| finite verb readings dropped, their form made neither by `conjugue` nor by hunspell | {formas_sem_conjugacao:,} |
+| noun forms of both genders of an analyser made masculine | {substantivos_de_um_genero:,} |
+| forms read only as names or acronyms (unknown written in lower case) | {so_nomes:,} |
+| of them, the unaccented form of a common word | {so_nomes_sem_acento:,} |
 """
 
 

@@ -104,9 +104,15 @@ class Lexico:
         self.so_contracao = set()  # contractions with an article: open readings dropped
         self.maiusculas = collections.defaultdict(set)  # form -> its spellings with capitals
         self.hunspell = set()  # forms that hunspell's dictionary makes: current spelling
+        self.so_maiusculas = set()  # the dictionary's entries with capitals, in lower case (PE)
         self.generos_corrigidos = set()  # (form, lemma, gender tag) of nouns given one gender
         self.comuns = {}  # the component readings, each held once
         self.substantivos_europeus = set()  # forms given a noun by pt_PT.dic alone
+        self.adjetivos_europeus = set()  # forms given an adjective by pt_PT.dic alone
+        self.cores = set()  # forms of the colours given an adjective (marrom)
+        self.verbos_europeus = set()  # the verbs of pt_PT.dic
+        self.sem_conjugacao = 0  # verb readings dropped: conjugue does not make their form
+        self.deixados = []  # (rule, form) of the readings the rules leave out, for the diagnosis
         self.enclise_do_analisador = set()  # forms with enclitic readings before the dictionary's
         # Filled by leituras.prepara, from the analyser's paths and the running text:
         self.sem_forma = set()  # (form, reading) of an analysis entry only: no form entry
@@ -296,7 +302,7 @@ def carrega_apertium(lex, caminhos, aceita, fonte=1, masculinos=frozenset()):
             if tags[0] in ('n', 'np') and len(forma_orig) > 1 and forma_orig.isupper():
                 # a name's number is the singular unless the analyser says otherwise
                 tags = ['n', 'acr'] + tags[1:] + (['sg'] if tags[0] == 'np' else [])
-            if fonte > 1 and tags[0] == 'n' and 'mf' in tags and 'acr' not in tags:
+            if tags[0] == 'n' and 'mf' in tags and 'acr' not in tags:
                 um = genero_do_substantivo(lema.lower(), tags, masculinos)
                 if um:
                     lex.generos_corrigidos.add((forma, lema.lower(), um[-1]))
@@ -771,6 +777,8 @@ class CargaHunspell:
         if 'ý' in fl or '~' in fl or ' ' in palavra:
             return
         self.lex.hunspell.add(palavra.lower())
+        if not palavra.islower():
+            self.lex.so_maiusculas.add(palavra.lower())
         bases, prefixos = self.prefixadas(palavra, flags)
         if eh_verbo_hunspell(palavra, flags):
             self.verbo(bases, flags)
@@ -1219,13 +1227,16 @@ def atualiza_grafia(lex, grafia):
     (hunspell knows few foreign names: Picard, Dürer); lemmas and components follow. Returns the
     forms moved and dropped."""
     mapa = {}
-    descartadas = 0
+    descartadas = minusculas = 0
     for forma in sorted(lex.leituras):
         leituras = lex.leituras[forma]
-        if forma in lex.hunspell or all(f == 0 for f in leituras.values()):
+        if all(f == 0 for f in leituras.values()):
             continue
+        if forma in lex.hunspell and forma not in lex.so_maiusculas:
+            continue  # hunspell's own lower-case forms
         escritas = [forma] + sorted(lex.maiusculas.get(forma, ()))
-        if any(grafia.aceita_uma_vez(e) for e in escritas):
+        if forma in lex.hunspell or any(grafia.aceita_uma_vez(e) for e in escritas):
+            minusculas += so_nomes_maiusculos(lex, forma, grafia)
             continue
         atual = next((a for a in map(grafia.atual, escritas) if a), None)
         abertas = [(k, f) for k, f in leituras.items() if f != 0]
@@ -1257,7 +1268,22 @@ def atualiza_grafia(lex, grafia):
                 k = (cat, cod, mapa.get(lema, lema), comps)
                 novas[k] = min(f, novas.get(k, 9))
             lex.leituras[forma] = novas
-    return len(mapa), descartadas
+    return len(mapa), descartadas, minusculas
+
+
+def so_nomes_maiusculos(lex, forma, grafia):
+    """A form that hunspell accepts only with capitals (PE, not pe for pé) keeps only its names
+    and acronyms: the analysers' common readings of it are dropped. Returns 1 when some were."""
+    if grafia.aceita_uma_vez(forma):
+        return 0
+    leituras = lex.leituras[forma]
+    comuns = [k for k, f in leituras.items() if f != 0 and k[0] not in (NOM, SIG)]
+    for k in comuns:
+        lex.deixados.append(('capitals only', forma + ' ' + k[0] + k[1] + ' ' + k[2]))
+        del leituras[k]
+    if not leituras:
+        del lex.leituras[forma]
+    return int(bool(comuns))
 
 
 # --- reading order and output -------------------------------------------------------------
@@ -1287,11 +1313,24 @@ def ordena(lex, forma, leituras):
         cats_a.remove(NOM)
         cats_a.insert(cats_a.index(VER), NOM)
     if forma in lex.substantivos_europeus and SUB in cats_a and VER in cats_a and \
-            any(k[0] == VER and k[2] in lex.verbos_analisadores for k in abertas):
-        # a noun that only pt_PT.dic gives comes after a verb that an analyser knows (sobra,
-        # toca), before one that only the dictionary knows (neblina: neblinar)
+            any(k[0] == VER and (k[2] in lex.verbos_analisadores or k[2] in lex.verbos_europeus)
+                for k in abertas):
+        # a noun that only pt_PT.dic gives comes after a verb that an analyser or pt_PT.dic
+        # knows (sobra, toca; pula, tranca), before one that only hunspell pt_BR knows
+        # (neblina: neblinar)
         cats_a.remove(SUB)
         cats_a.insert(cats_a.index(VER) + 1, SUB)
+    if forma in lex.adjetivos_europeus and cats_a[:1] == [SUB] and ADJ in cats_a and \
+            VER in cats_a:
+        # an adjective that only pt_PT.dic gives does not push the verb behind a noun to the
+        # third place, where the noun handler no longer sees it (Eu cavo, tu cavas, ele cava.)
+        cats_a.remove(ADJ)
+        cats_a.insert(cats_a.index(VER) + 1, ADJ)
+    if forma in lex.cores:
+        # a colour is an adjective first, as azul and verde are (A parede ficou marrom.); after an
+        # article the word analysis takes the adjective for a noun (O marrom é bonito.)
+        cats_a.remove(ADJ)
+        cats_a.insert(0, ADJ)
     if VER in cats_a and any(k[0] == VER and k[2] in VERBOS_PRIMEIRO and k[1][0] not in 'fg'
                              for k in abertas):
         cats_a.remove(VER)
@@ -1489,8 +1528,10 @@ def main():
             f.write(''.join(w + '\n' for w in wbr if grafia.aceita(w)))
     # the word list is in the old spelling: it vouches for forms in their current one
     lista_min = {a.lower() for a in map(grafia.atual, wbr) if a}
+    # the whole list, for the plurals that hunspell lacks (embalos)
+    lista_inteira = lista_min | {w.lower() for w in wbr}
     del wbr
-    europeus = substantivos.le_substantivos()
+    europeus = substantivos.Europeu()
     entradas = le_dicionario(HUNSPELL_DIC)
     # in -o only: cliente/D makes clienta, but a cliente stays Portuguese
     masculinos = {p for p, f in entradas if set(f) & FLAGS_FEMININO and p.endswith('o')}
@@ -1510,7 +1551,7 @@ def main():
         if tags and tags[0] in CLASSES_VERBO:
             verbos_ap.add(lema)
             classes_ap.setdefault(lema, tags[0])
-    enclises = carrega_apertium(lex, caminhos, grafia.aceita)
+    enclises = carrega_apertium(lex, caminhos, grafia.aceita, masculinos=masculinos)
     ajustes.prepara(lex, caminhos)
     etapa('running text tagged')
     del caminhos
@@ -1533,15 +1574,24 @@ def main():
     etapa('enclitic forms')
     mesoclises = carrega_mesoclises(lex, verbos_ap, verbos_h, regras)
     abreviaturas = carrega_abreviaturas(lex, entradas)
+    cores = substantivos.tons(entradas)
     del entradas, lista_min
     etapa('conjugations')
-    mapeadas, sem_grafia = atualiza_grafia(lex, grafia)
-    nomes_fora = nomes.retira_nomes(lex, grafia.aceita_uma_vez)
-    europeus_novos = substantivos.acrescenta_substantivos(lex, europeus, grafia.aceita,
-                                                          VERBOS_PRIMEIRO)
+    mapeadas, sem_grafia, so_maiusculas = atualiza_grafia(lex, grafia)
+    nomes_contados = nomes.conta_nomes(lex)
+    europeus_novos = substantivos.acrescenta_substantivos(lex, europeus.substantivos,
+                                                          grafia.aceita, VERBOS_PRIMEIRO,
+                                                          lista_inteira)
+    adjetivos_novos = substantivos.acrescenta_adjetivos(lex, europeus.adjetivos, grafia.aceita)
+    formas_de_cores = substantivos.acrescenta_cores(lex, cores, grafia.aceita)
+    variantes_fora = substantivos.retira_variantes_europeias(lex, lista_inteira)
+    lex.verbos_europeus = europeus.verbos
+    del lista_inteira
     lex.hunspell = lex.maiusculas = lex.comuns = None
     etapa('spelling')
-    separadas, _ = ajustes.ajusta(lex, conjugacoes, verbos_analisadores, grafia.atual)
+    separadas, _ = ajustes.ajusta(lex, conjugacoes, verbos_analisadores, grafia.atual,
+                                  lambda v: expande_verbo(v, verbos_h[v], regras)
+                                  if v in verbos_h else None)
     estrutura_verbos(lex, classes_ap, tabela_verbos)
     ajustes.acrescenta_intransitivo(lex)
 
@@ -1551,16 +1601,24 @@ def main():
     contagens.update({
         'leituras_encliticas_do_analisador': enclises, 'leituras_mesocliticas': mesoclises,
         'verbos_conjugados': len(conjugacoes), 'grafias_antigas': mapeadas,
-        'sem_grafia_atual': sem_grafia, 'abreviaturas_do_dicionario': abreviaturas,
+        'sem_grafia_atual': sem_grafia, 'comuns_so_com_maiusculas': so_maiusculas,
+        'abreviaturas_do_dicionario': abreviaturas,
         'substantivos_de_um_genero': len(lex.generos_corrigidos),
-        'nomes_rejeitados': nomes_fora[0], 'nomes_sem_acento': nomes_fora[1],
-        'nomes_sem_outra_leitura': nomes_fora[2],
+        'so_nomes': nomes_contados[0], 'so_nomes_sem_acento': nomes_contados[1],
         'substantivos_europeus': europeus_novos[0], 'plurais_europeus': europeus_novos[1],
-        'europeus_sem_grafia': europeus_novos[2]})
+        'europeus_sem_grafia': europeus_novos[2], 'europeus_verbais': europeus_novos[3],
+        'europeus_com_variante': europeus_novos[4], 'adjetivos_europeus': adjetivos_novos[0],
+        'formas_adjetivos_europeus': adjetivos_novos[1],
+        'formas_sem_conjugacao': lex.sem_conjugacao, 'variantes_europeias': variantes_fora,
+        'europeus_com_qu': europeus_novos[5], 'formas_de_cores': formas_de_cores})
     print('pt_BR: ' + ', '.join('%s %d' % kv for kv in contagens.items()), file=sys.stderr)
     if os.environ.get('PTBR_DIAGNOSTICO'):
         for forma, lema, genero in sorted(lex.generos_corrigidos):
             print('one gender', forma, lema, genero, file=sys.stderr)
+        for regra, forma in lex.deixados:
+            print('left out (%s)' % regra, forma, file=sys.stderr)
+        for forma in sorted(lex.substantivos_europeus):
+            print('European noun', forma, file=sys.stderr)
     if args.contagens:
         with open(args.contagens, 'w', encoding='utf-8') as f:
             f.write(''.join('%s\t%d\n' % kv for kv in contagens.items()))

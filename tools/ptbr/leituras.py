@@ -177,6 +177,35 @@ def lemas_do_analisador(lex, verbos_analisadores):
                 del leituras[chave]
 
 
+def formas_que_conjugue_nao_faz(lex, do_dicionario):
+    """A finite verb reading whose form neither conjugue nor hunspell's classes make for its verb
+    is dropped (vera, which the analysers give as a pluperfect of ver, conjugue's vira:
+    Ele vera o filme. passed for verá; hunspell makes vera of the adjective vero). Each source
+    errs alone (conjugue writes extingua for extinga), so both must lack the form.
+    do_dicionario gives the forms hunspell makes of a dictionary verb, or None. Returns the
+    readings dropped."""
+    retiradas = 0
+    feitas = {}
+    for forma in sorted(lex.leituras):
+        leituras = lex.leituras[forma]
+        for chave in [k for k in leituras if k[0] == VER and k[3] is None and k[1][:1] in 'abc']:
+            lema = chave[2]
+            if lema not in feitas:
+                tabela = lex.conjugacoes.get(lema)
+                hunspell = do_dicionario(lema)
+                todas = {f for fs in tabela.values() for f in fs} if tabela else set()
+                feitas.clear()
+                feitas[lema] = None if not tabela or hunspell is None else \
+                    todas | {lex.atual(f) or f for f in todas} | hunspell
+            if feitas[lema] is not None and forma not in feitas[lema]:
+                lex.deixados.append(('not conjugated', forma + ' ' + lema + ' ' + chave[1]))
+                del leituras[chave]
+                retiradas += 1
+        if not leituras:
+            del lex.leituras[forma]
+    return retiradas
+
+
 GRAU_NO_FIM = re.compile(r'(z?inh|íssim|ílim|érrim)')
 
 
@@ -411,15 +440,17 @@ def prepara(lex, caminhos):
     lex.maiusculas_texto = maiusculas_no_meio(corrido)
 
 
-def ajusta(lex, conjugacoes, verbos_analisadores, atual):
+def ajusta(lex, conjugacoes, verbos_analisadores, atual, do_dicionario):
     """After every source is loaded and its spelling made current, before the structure
-    entries and the listing; atual gives a lemma's current spelling. Returns the counts
+    entries and the listing; atual gives a lemma's current spelling, do_dicionario the forms
+    hunspell makes of a dictionary verb (or None). Returns the counts
     (enclitic and mesoclitic readings dropped, kept whole)."""
     lex.atual = atual
     lex.verbos_analisadores = {atual(v) or v for v in verbos_analisadores}
     lex.conjugacoes = {atual(v) or v: t for v, t in sorted(conjugacoes.items())}
     nomes_de_sobrenome(lex, lex.so_sobrenome)
     lemas_do_analisador(lex, {atual(v) or v for v in verbos_analisadores})
+    lex.sem_conjugacao = formas_que_conjugue_nao_faz(lex, do_dicionario)
     pessoas_do_infinitivo(lex)
     contagens = separa_cliticos(lex)
     return contagens

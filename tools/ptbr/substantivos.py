@@ -13,6 +13,7 @@ import re
 PT_PT_DIC = '/usr/share/hunspell/pt_PT.dic'
 
 CLASSES_SUBSTANTIVO = ('nc', 'a_nc')
+CLASSES_ADJETIVO = ('adj', 'a_nc')
 GENEROS = {'m': (1,), 'f': (2,), '_': (1, 2)}
 
 # The plural endings of a singular ending: the generator's plural table read backwards.
@@ -21,27 +22,36 @@ PLURAIS_DO_SINGULAR = (('ão', ('ões', 'ães', 'ãos')), ('el', ('éis', 'eis')
                        ('r', ('res',)), ('z', ('zes',)), ('s', ('ses',)), ('', ('s',)))
 
 
-def le_substantivos(caminho=PT_PT_DIC):
-    """[(word, genders, numbers, older spellings)] of the dictionary's lower-case common nouns
-    whose gender it gives."""
-    saida = []
-    with open(caminho, encoding='utf-8') as f:
-        for linha in f:
-            palavra, _, etiquetas = linha.rstrip('\n').partition('\t')
-            palavra = palavra.split('/', 1)[0]
-            if not palavra[:1].islower() or not etiquetas.startswith('['):
-                continue
-            campos = [c.partition('=') for c in etiquetas.strip('[]').split(',')]
-            cats = [v for k, _, v in campos if k == 'CAT']
-            if not cats or cats[0] not in CLASSES_SUBSTANTIVO:
-                continue
-            gens = [GENEROS[v] for k, _, v in campos if k == 'G' and v in GENEROS]
-            nums = sorted({1 if v == 's' else 2 for k, _, v in campos if k == 'N' and v in 'sp'})
-            if len(gens) != 1 or not nums:
-                continue
-            antigas = [v for k, _, v in campos if k == 'PREAO90']
-            saida.append((palavra, gens[0], tuple(nums), antigas))
-    return saida
+class Europeu:
+    """What the generator takes from pt_PT.dic: its common nouns (word, genders, numbers, older
+    spellings, whether its plural class p inflects it), its adjectives (word, genders, older
+    spellings, whether its feminine class f inflects it) and its verbs."""
+
+    def __init__(self, caminho=PT_PT_DIC):
+        self.substantivos, self.adjetivos, self.verbos = [], [], set()
+        with open(caminho, encoding='utf-8') as f:
+            for linha in f:
+                self.le_linha(linha)
+
+    def le_linha(self, linha):
+        entrada, _, etiquetas = linha.rstrip('\n').partition('\t')
+        palavra, _, classes = entrada.partition('/')
+        if not palavra[:1].islower() or not etiquetas.startswith('['):
+            return
+        campos = [c.partition('=') for c in etiquetas.strip('[]').split(',')]
+        cats = [v for k, _, v in campos if k == 'CAT']
+        if not cats:
+            return
+        if cats[0] == 'v':
+            self.verbos.add(palavra)
+            return
+        gens = [GENEROS[v] for k, _, v in campos if k == 'G' and v in GENEROS]
+        nums = sorted({1 if v == 's' else 2 for k, _, v in campos if k == 'N' and v in 'sp'})
+        antigas = [v for k, _, v in campos if k == 'PREAO90']
+        if cats[0] in CLASSES_ADJETIVO and nums == [1] and len(gens) == 1:
+            self.adjetivos.append((palavra, gens[0], antigas, 'f' in classes))
+        if cats[0] in CLASSES_SUBSTANTIVO and len(gens) == 1 and nums:
+            self.substantivos.append((palavra, gens[0], tuple(nums), antigas, 'p' in classes))
 
 
 # The European accents that Brazil writes closed before a nasal (génio, económico, António) and
@@ -103,26 +113,152 @@ def codigo(genero, numero):
     return str(1 + (genero - 1) * 2 + (numero - 1)) + 'n'
 
 
-def acrescenta_substantivos(lex, europeus, aceita, verbos_frequentes=()):
+def forma_de_verbo(lex, forma):
+    """True when the lexicon reads the form as a verb form (an infinitive, a participle or a
+    finite form: sobreaquecer, estatuado, endireito)."""
+    return any(k[0] == VER and k[3] is None for k in lex.leituras.get(forma, ()))
+
+
+def verbo_sem_plural(lex, forma, lista, numeros=(1,)):
+    """True when the form is a verb form of the lexicon and the Brazilian word list lacks its
+    plurals by the plural table (endireito: endireitos, sobreaquecer: sobreaqueceres, estatuado:
+    estatuados): the list holds the plurals of its nouns. A finite form whose plural is also a
+    finite form says nothing (glicerina: tu glicerinas). An entry of the plural alone is its own
+    plural (afazeres, castanholas, revezes; migas is not in the list)."""
+    if not forma_de_verbo(lex, forma):
+        return False
+    if numeros == (2,):
+        return forma not in lista
+    codigos = {k[1][:1] for k in lex.leituras.get(forma, ()) if k[0] == VER and k[3] is None}
+    # an infinitive is also a future subjunctive (laquear: tu laqueares): only a form that is
+    # finite alone counts as one
+    finita = codigos <= set('abc')
+    for plural in plurais(forma, lambda p: True):
+        if plural in lista or (finita and any(k[0] == VER and k[1][:1] in 'abc'
+                                              for k in lex.leituras.get(plural, ()))):
+            return False
+    return True
+
+
+def variantes_brasileiras(forma):
+    """The Brazilian spellings of a European word that the build's rules know: oi for ou and back
+    (cousa: coisa, tesoira: tesoura), and the final e for o and back (creosote: creosoto,
+    alardo: alarde), the latter of the same gender only."""
+    saida = {}
+    for a, b in (('oi', 'ou'), ('ou', 'oi')):
+        for i in [m.start() for m in re.finditer(a, forma)]:
+            saida[forma[:i] + b + forma[i + 2:]] = False
+    for a, b in (('e', 'o'), ('o', 'e')):
+        if forma.endswith(a):
+            saida[forma[:-1] + b] = True
+    return saida
+
+
+def variante_com_qu(lex, forma, lista):
+    """The Brazilian qu of a European gu (aguarela: aquarela), where the Brazilian word list lacks
+    the word and has the variant, and the lexicon reads the variant as no noun, adjective or name
+    and as no verb but the word's own verb in that spelling (aguarelar: aquarelar); or None."""
+    if forma in lista or 'gu' not in forma:
+        return None
+    verbos = {k[2].replace('gu', 'qu') for k in lex.leituras.get(forma, ()) if k[0] == VER}
+    for i in [m.start() for m in re.finditer('gu', forma)]:
+        variante = forma[:i] + 'qu' + forma[i + 2:]
+        if variante in lista and not any(k[0] in NOMINAIS or (k[0] == VER and k[2] not in verbos)
+                                         for k in lex.leituras.get(variante, ())):
+            return variante
+    return None
+
+
+def europeia(lex, forma, gens, lista, trocas=None):
+    """True when the Brazilian word list lacks the word and the lexicon has a Brazilian variant of
+    it as a noun (cousa: coisa, biscouto: biscoito)."""
+    if forma in lista:
+        return False
+    for variante, mesmo_genero in (trocas or variantes_brasileiras(forma)).items():
+        for k in lex.leituras.get(variante, ()):
+            if k[0] == SUB and (not mesmo_genero or 1 + (int(k[1][0]) - 1) // 2 in gens):
+                return True
+    return False
+
+
+def retira_variantes_europeias(lex, lista):
+    """The nouns of the analysers or of pt_PT.dic that neither hunspell's dictionary nor the
+    Brazilian word list makes, written with oi where a noun of the lexicon has ou or back
+    (tesoira, vassoira, lantejoila: tesoura, vassoura, lantejoula), lose their noun readings:
+    once every noun is in, so that the order of pt_PT.dic does not decide. Returns the forms."""
+    retiradas = 0
+    europeus = lex.substantivos_europeus
+    for forma in sorted(f for f in lex.leituras if ('oi' in f or 'ou' in f) and '-' not in f
+                        and (f not in lex.hunspell or f in europeus)):
+        leituras = lex.leituras[forma]
+        nomes = [k for k, f in leituras.items()
+                 if k[0] == SUB and (f in (1, 2) or (f == 3 and forma in europeus))]
+        trocas = {v: False for v, mesmo in variantes_brasileiras(forma).items() if not mesmo}
+        if not nomes or not europeia(lex, forma, (), lista, trocas):
+            continue
+        retiradas += 1
+        lex.deixados.append(('European', forma))
+        europeus.discard(forma)
+        for k in nomes:
+            del leituras[k]
+        if not leituras:
+            del lex.leituras[forma]
+    return retiradas
+
+
+def singular_de(lex, forma):
+    """The singular noun of the lexicon of which the form is a plural by the plural table
+    (safões: safão), or None."""
+    for fim, finais in PLURAIS_DO_SINGULAR:
+        for p in finais:
+            singular = forma[:len(forma) - len(p)] + fim
+            if forma.endswith(p) and len(forma) > len(p) and \
+                    any(k[0] == SUB and k[2] == singular for k in lex.leituras.get(singular, ())):
+                return singular
+    return None
+
+
+def acrescenta_substantivos(lex, europeus, aceita, verbos_frequentes=(), lista=None):
     """A word that hunspell pt_BR accepts, that pt_PT.dic tags as a common noun and that the
     lexicon reads without a noun reading, common or proper, is a noun of that gender, with the
     plurals of the plural table that hunspell pt_BR accepts. The singular entries go first, so
-    that a plural entry (calças) whose singular gave it its reading adds none. Returns (nouns
-    added, plural forms added, entries without a Brazilian spelling)."""
-    novos = plurais_novos = sem_grafia = 0
-    for palavra, gens, nums, antigas in sorted(europeus, key=lambda e: (1 not in e[2], e[0])):
+    that a plural entry (calças) whose singular gave it its reading adds none. Left out: a verb
+    form whose plural the Brazilian word list lacks (sobreaquecer, endireito), and a European
+    word with a Brazilian variant (cousa); a European gu goes to its Brazilian qu (aguarela:
+    aquarela). Returns the counts (nouns added, plural forms added, entries without a Brazilian
+    spelling, verb forms left out, European words left out, words moved to their qu)."""
+    novos = plurais_novos = sem_grafia = verbais = europeias = com_qu = 0
+    for palavra, gens, nums, antigas, flexiona in sorted(europeus,
+                                                         key=lambda e: (1 not in e[2], e[0])):
         forma = next((g for g in grafias_brasileiras(palavra, antigas) if aceita(g)), None)
         if forma is None:
             sem_grafia += 1
             continue
+        if lista is not None and variante_com_qu(lex, forma, lista):
+            com_qu += 1
+            lex.deixados.append(('European gu', forma))
+            forma = variante_com_qu(lex, forma, lista)
         if not livre(lex, forma, verbos_frequentes):
             continue
+        if lista is not None and verbo_sem_plural(lex, forma, lista, nums):
+            verbais += 1
+            lex.deixados.append(('verb form', forma))
+            continue
+        if lista is not None and europeia(lex, forma, gens, lista):
+            europeias += 1
+            lex.deixados.append(('European', forma))
+            continue
+        lema = forma
+        if nums == (1, 2):
+            # tagged of both numbers, but the plural of a noun (safões: safão)
+            lema = singular_de(lex, forma) or forma
+            nums = (2,) if lema != forma else nums
         novos += 1
         lex.hunspell.add(forma)
         lex.substantivos_europeus.add(forma)
         for g in gens:
             for n in nums:
-                lex.acrescenta(forma, SUB, codigo(g, n), forma, fonte=3)
+                lex.acrescenta(forma, SUB, codigo(g, n), lema, fonte=3)
         if nums != (1,):
             continue
         for plural in plurais_livres(lex, forma, aceita):
@@ -136,4 +272,68 @@ def acrescenta_substantivos(lex, europeus, aceita, verbos_frequentes=()):
                 lex.substantivos_europeus.add(plural)
             for g in gens:
                 lex.acrescenta(plural, SUB, codigo(g, 2), forma, fonte=3)
-    return novos, plurais_novos, sem_grafia
+    return novos, plurais_novos, sem_grafia, verbais, europeias, com_qu
+
+
+def tons(entradas):
+    """The words of which hunspell pt_BR's dictionary lists a shade with a plural or gender class
+    (marrom: marrom-claro/B, marrom-escuro/B): colours."""
+    saida = set()
+    for palavra, flags in entradas:
+        cor, _, tom = palavra.rpartition('-')
+        if tom in ('claro', 'escuro') and cor and '-' not in cor and set(flags) & set('ABCDEFG'):
+            saida.add(cor)
+    return saida
+
+
+def acrescenta_cores(lex, cores, aceita):
+    """A colour not in -o that the lexicon reads without an adjective reading is an adjective of
+    both genders (a parede marrom), with the plurals of the plural table that hunspell pt_BR
+    accepts (marrons). Returns the forms given one."""
+    formas = 0
+    for cor in sorted(cores):
+        if cor.endswith('o') or not aceita(cor) or any(k[0] == ADJ for k in lex.leituras.get(cor, ())):
+            continue
+        for numero, f in [(1, cor)] + [(2, p) for p in plurais(cor, aceita)]:
+            formas += 1
+            lex.cores.add(f)
+            for g in (1, 2):
+                lex.acrescenta(f, ADJ, codigo(g, numero), cor, fonte=3)
+    return formas
+
+
+def femininos(forma):
+    """The feminine of an adjective that pt_PT.dic inflects with its class f (lindo: linda,
+    trabalhador: trabalhadora), or None."""
+    if forma.endswith('o') and not forma.endswith('ão'):
+        return forma[:-1] + 'a'
+    if forma[-1:] not in 'aeiouscnãáéíóúâêôl':
+        return forma + 'a'
+    return None
+
+
+def acrescenta_adjetivos(lex, adjetivos, aceita):
+    """A word that hunspell pt_BR accepts, that pt_PT.dic tags as an adjective (adj, a_nc) and that
+    the lexicon reads without an adjective or participle reading is an adjective of that gender,
+    with the feminine of its class f and the plurals of the plural table, each where hunspell
+    pt_BR accepts it (lindo, linda, lindos, lindas; confiante of both genders). Returns the
+    adjectives added and their forms."""
+    novos = formas = 0
+    for palavra, gens, antigas, feminino in sorted(adjetivos):
+        forma = next((g for g in grafias_brasileiras(palavra, antigas) if aceita(g)), None)
+        if forma is None or any(k[0] == ADJ or (k[0] == VER and k[1][:1] == 'f')
+                                for k in lex.leituras.get(forma, ())):
+            continue
+        generos = {forma: gens}
+        fem = femininos(forma) if feminino and gens == (1,) else None
+        if fem and aceita(fem):
+            generos[fem] = (2,)
+        novos += 1
+        for singular, gs in generos.items():
+            for numero, f in [(1, singular)] + [(2, p) for p in plurais(singular, aceita)]:
+                formas += 1
+                lex.hunspell.add(f)
+                lex.adjetivos_europeus.add(f)
+                for g in gs:
+                    lex.acrescenta(f, ADJ, codigo(g, numero), forma, fonte=3)
+    return novos, formas

@@ -16,16 +16,6 @@ void Palavra2Cadeia(char* saida, const Palavra* p, int comNulo) {
     if (comNulo) saida[n] = '\0';
 }
 
-void CopiaCadeiaPalavra(const char* texto, Palavra* saida, uint32_t* err) {
-    size_t n = std::strlen(texto);
-    if (n >= 44) {
-        *err = ErroPalavraLonga;
-        return;
-    }
-    std::memcpy(saida->letters, texto, n);
-    saida->length = static_cast<uint8_t>(n);
-}
-
 void RemoveLetra(Palavra* p, uint8_t posicao, uint32_t* err) {
     if (posicao > p->length || p->length == 0 || p->length > kMaxLetras) {
         *err = ErroInterno;
@@ -49,28 +39,6 @@ void InsereLetra(Palavra* p, uint8_t posicao, char c, uint32_t* err) {
     std::memmove(p->letters + posicao + 1, p->letters + posicao, p->length - posicao);
     p->letters[posicao] = c;
     ++p->length;
-}
-
-void FormataListaLinhas(const ListaSugestoes* lista, char* saida, uint16_t primeiro, uint16_t quantidade, int marca) {
-    char* o = saida;
-    if (marca && quantidade == 5) {
-        std::memcpy(o, "*****\r\n", 7);
-        o += 7;
-    }
-    for (unsigned i = primeiro; i < unsigned(primeiro) + quantidade && i < 100; ++i) {
-        const Palavra& p = lista->palavras[i];
-        size_t n = p.length > kMaxLetras ? kMaxLetras : p.length;
-        if (n == 0) {
-            std::memcpy(o, "*****", 5);
-            o += 5;
-        } else {
-            std::memcpy(o, p.letters, n);
-            o += n;
-        }
-        *o++ = '\r';
-        *o++ = '\n';
-    }
-    *o = '\0';
 }
 
 uint16_t FormataListaCadeias(const ListaSugestoes* lista, char* saida, uint16_t capacidade, uint16_t primeiro,

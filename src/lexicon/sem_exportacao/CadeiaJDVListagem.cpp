@@ -1,6 +1,5 @@
 // Reached by no export: kept as a designed part of the system; the tests call it.
-// The automaton walk that keeps the letters it took, and the listing of
-// the entries under a prefix.
+// The listing of the entries under a prefix.
 #include "lexicon/CadeiaJDV.h"
 
 #include <cstdlib>
@@ -8,35 +7,6 @@
 #include "lexicon/JDV.h"
 
 namespace cotejo {
-
-bool ProcuraArco(const EstadoExpandido* expandido, char c, uint8_t* posicao) {
-    for (unsigned i = 0; i < expandido->Quantidade; ++i) {
-        if (expandido->Letras[i] == c) {
-            *posicao = uint8_t(i);
-            return true;
-        }
-    }
-    return false;
-}
-
-bool AvancaLetraAutomato2(char c, EstadoAutomato* estado, CadeiaJDV* s, uint32_t* err) {
-    EstadoExpandido arcos = ArcosDoEstado(*estado);
-    uint8_t i;
-    if (!ProcuraArco(&arcos, c, &i)) return false;
-    if (s->Tamanho >= MaximoCadeiaJDV + 1) {
-        DefineErroJDV(err, ErroInterno, "jdvauxgt (AvancaLetraAutomato2): estouro da cadeia");
-        return false;
-    }
-    s->Letras[s->Tamanho++] = c;
-    *estado = arcos.Proximos[i];
-    return true;
-}
-
-unsigned ContaListaCadeias(const NoCadeia* lista) {
-    unsigned n = 0;
-    for (; lista; lista = lista->Proximo) ++n;
-    return n;
-}
 
 namespace {
 
@@ -69,7 +39,7 @@ void ListaEntradas(const char* prefixo, NoTexto** lista, uint32_t* err) {
     *lista = nullptr;
     LimpaErroJDV(err);
     if (*err != ErroNenhum) return;
-    if (!AnaliseIniciada || !LexicoAberto) {
+    if (!AnaliseIniciada || !LexicoBasico.Aberto) {
         *err = ErroNaoIniciado;
         EsvaziaErroJDV();
         return;

@@ -5,6 +5,7 @@
 
 #include "grammar/CatFRASE.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 #include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AnalisePalavra.h"

@@ -147,7 +147,7 @@ void BuscaCuringaPadrao(Palavra* chave, ArvorePalavras* arvore, uint16_t capacid
     if (*err != 0) return;
     Palavra w{};
     Chave2PalavraMinuscula(chave, &w);
-    if (LexicoAberto) {
+    if (LexicoBasico.Aberto) {
         Palavra construida{};
         BuscaSugestoes busca{arvore, capacidade, consulta, false, pula, err, fatia};
         TentaAutomato(&w, 0, EstadoInicial(), &construida, busca);

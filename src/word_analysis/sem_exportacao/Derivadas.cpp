@@ -4,6 +4,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "items/CriaDescritor.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/CodigosAtributos.h"
 #include "items/TextoItens.h"
 #include "word_analysis/AnalisePalavra.h"

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
 #include "word_analysis/Vizinhanca.h"

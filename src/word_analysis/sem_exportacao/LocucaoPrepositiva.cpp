@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"

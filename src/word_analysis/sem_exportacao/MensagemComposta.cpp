@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/CodigosAtributos.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
@@ -20,15 +21,20 @@ namespace {
 
 constexpr size_t kTamForma = 128;  // a lexicon word and its NUL
 
+// The host's buffer the review writes into, null when none is registered.
+ListaSugestoes* Registrada(const TextoItens* dono) {
+    return dono && dono->Sugestoes ? dono->Sugestoes->Lista : nullptr;
+}
+
 // Suggestion n of the host's buffer, when one is registered. The callers
 // hold TravaLexico, as every writer of that buffer does.
-void EscreveSugestao(int n, const char* texto) {
-    if (ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas)
+void EscreveSugestao(const TextoItens* dono, int n, const char* texto) {
+    if (ListaSugestoes* lista = Registrada(dono))
         if (n >= 0 && n < 100) Cadeia2Palavra(&lista->palavras[n], texto);
 }
 
-void DefineQuantidade(int n) {
-    if (ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas) lista->quantidade = static_cast<uint16_t>(n);
+void DefineQuantidade(const TextoItens* dono, int n) {
+    if (ListaSugestoes* lista = Registrada(dono)) lista->quantidade = static_cast<uint16_t>(n);
 }
 
 // The count of suggestions in the first byte of the host's suggestion buffer.
@@ -37,17 +43,17 @@ void MarcaSugestoes(char* sugestao, int n) {
     sugestao[2] = 0;
 }
 
-int Semelhantes(const char* palavra, int fatia) {
+int Semelhantes(const TextoItens* dono, const char* palavra, int fatia) {
     uint32_t n = 0;
-    VerificadorGlobal.Semelhantes(palavra, nullptr, &n, fatia);
+    VerificadorGlobal.Semelhantes(Registrada(dono), palavra, &n, fatia);
     return static_cast<int>(n);
 }
 
 // The suggestion becomes the next one of the list.
-void Acrescenta(const char* texto, int* n) {
-    EscreveSugestao(*n, texto);
+void Acrescenta(const TextoItens* dono, const char* texto, int* n) {
+    EscreveSugestao(dono, *n, texto);
     ++*n;
-    DefineQuantidade(*n);
+    DefineQuantidade(dono, *n);
 }
 
 char SemAcentoMente(unsigned char c) {
@@ -115,11 +121,11 @@ void PalavraComposta::SugereSingular(const char* we, const char* wi, int* n) {
                                                    : GrauNulo;
     if (!VerificadorGlobal.Flexiona(we, Sub, s1, g, 1, d)) return;
     MontaFraseSubstituida(i, k, e, s1);
-    Acrescenta(Sugestao, n);
+    Acrescenta(Dono, Sugestao, n);
     if (VerificadorGlobal.Flexiona(wi, Sub, s2, TemMasculino(i) ? 1 : 2, TemSingular(i) ? 2 : 1, 1) &&
         std::strcmp(s2, wi) != 0) {
         PoeSugestao(std::string(s2) + "-" + s1);
-        Acrescenta(Sugestao, n);
+        Acrescenta(Dono, Sugestao, n);
     }
 }
 
@@ -130,7 +136,7 @@ void PalavraComposta::SugereMasculinoSingular(const char* we, const char* wk, in
     char s1[kTamForma], s2[kTamForma];
     if (!VerificadorGlobal.Flexiona(we, Adj, s1, 1, 1, 1)) return;
     MontaFraseSubstituida(i, k, e, s1);
-    Acrescenta(Sugestao, n);
+    Acrescenta(Dono, Sugestao, n);
     const int g = TemMasculino(k) ? 1 : 2, nk = TemSingular(k) ? 1 : 2;
     const int formas[3][2] = {{g, 3 - nk}, {3 - g, nk}, {3 - g, 3 - nk}};
     for (const auto& f : formas) {
@@ -138,7 +144,7 @@ void PalavraComposta::SugereMasculinoSingular(const char* we, const char* wk, in
         char* ultimo = std::strrchr(Sugestao, '-');
         const size_t base = ultimo ? static_cast<size_t>(ultimo - Sugestao) + 1 : 0;
         PoeSugestao(std::string(Sugestao, base) + s2);
-        Acrescenta(Sugestao, n);
+        Acrescenta(Dono, Sugestao, n);
     }
 }
 
@@ -157,8 +163,8 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
     char s1[kTamForma], s2[kTamForma];
     int n = 0;
     auto uma = [&]() {
-        EscreveSugestao(0, Sugestao);
-        DefineQuantidade(1);
+        EscreveSugestao(Dono, 0, Sugestao);
+        DefineQuantidade(Dono, 1);
         Sugestao[0] = 1;
         return 2;
     };
@@ -177,17 +183,17 @@ int PalavraComposta::MensagemConcordanciaComposta(int subcodigo) {
             MontaFraseSubstituida(i, k, e, s1);
             return uma();
         case 4: {
-            DefineQuantidade(0);
+            DefineQuantidade(Dono, 0);
             std::snprintf(Mensagem, kTamMensagem, "Integrantes da palavra devem concordar nominalmente.");
             const uint32_t c = EhSub(i) == 1 ? Sub : Adj;
             const uint32_t outra = c == Sub ? Adj : Sub;
             if (VerificadorGlobal.Flexiona(we, c, s1, TemMasculino(k) ? 1 : 2, TemPlural(k) ? 2 : 1, 1)) {
                 MontaFraseSubstituida(i, k, e, s1);
-                Acrescenta(Sugestao, &n);
+                Acrescenta(Dono, Sugestao, &n);
             }
             if (VerificadorGlobal.Flexiona(wk, outra, s2, TemMasculino(e) ? 1 : 2, TemPlural(e) ? 2 : 1, 1)) {
                 MontaFraseSubstituida(i, k, k, s2);
-                Acrescenta(Sugestao, &n);
+                Acrescenta(Dono, Sugestao, &n);
             }
             break;
         }
@@ -224,8 +230,8 @@ int PalavraComposta::GeraMensagemComposta() {
     SeguraTrava lex(TravaLexico);
     if (!Mensagem || !Sugestao) return 0;
     auto uma = [&](const char* texto) {
-        EscreveSugestao(0, texto);
-        DefineQuantidade(1);
+        EscreveSugestao(Dono, 0, texto);
+        DefineQuantidade(Dono, 1);
         MarcaSugestoes(Sugestao, 1);
         return 2;
     };
@@ -266,10 +272,10 @@ int PalavraComposta::GeraMensagemComposta() {
 
 // The word does not exist: the similar words, the accent-restored form first.
 int PalavraComposta::MensagemNaoExiste() {
-    const int n = Semelhantes(PalavraUnida, static_cast<int>(Dono->Fatia));
+    const int n = Semelhantes(Dono, PalavraUnida, static_cast<int>(Dono->Fatia));
     MarcaSugestoes(Sugestao, n);
     std::snprintf(Mensagem, kTamMensagem, "<%s> n\xE3o existe.", PalavraUnida);
-    ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas;
+    ListaSugestoes* lista = Registrada(Dono);
     if ((OpcoesVerificacao & 0x8) || !lista || n <= 0) return 2;
     char copia[kTamPalavraUnida];
     std::snprintf(copia, sizeof copia, "%s", PalavraUnida);
@@ -318,11 +324,11 @@ int PalavraComposta::MensagemAlternativas() {
         const char* tab = std::strchr(p, '\t');
         const size_t m = tab ? static_cast<size_t>(tab - p) : std::strlen(p);
         const std::string forma(p, m);
-        EscreveSugestao(n++, forma.c_str());
+        EscreveSugestao(Dono, n++, forma.c_str());
         if (!tab) break;
         p = tab + 1;
     }
-    DefineQuantidade(n);
+    DefineQuantidade(Dono, n);
     MarcaSugestoes(Sugestao, n);
     return 2;
 }
@@ -332,10 +338,10 @@ int PalavraComposta::MensagemAlternativas() {
 int PalavraComposta::MensagemPrefixoSeparado() {
     char resto[kTamSugestao];
     std::snprintf(resto, sizeof resto, "%s", Sugestao);
-    const int n = Semelhantes(resto, static_cast<int>(Dono->Fatia));
+    const int n = Semelhantes(Dono, resto, static_cast<int>(Dono->Fatia));
     std::snprintf(Mensagem, kTamMensagem, "<%s%s> n\xE3o existe.", PalavraUnida, resto);
     MarcaSugestoes(Sugestao, 0);
-    ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas;
+    ListaSugestoes* lista = Registrada(Dono);
     for (int j = 0; lista && j < n && j < 100 && SubcodigoMensagem == 1; ++j) {
         Palavra& p = lista->palavras[j];
         if (p.info != Adj && p.info != Sub && p.info != Ver) continue;
@@ -375,8 +381,8 @@ int PalavraComposta::MensagemNaoComposta() {
         std::vector<std::string> candidatos;
         for (size_t p = 0; p + 4 < base.size() && candidatos.size() < 10; ++p) {
             uint32_t n = 0;
-            VerificadorGlobal.Semelhantes(base.c_str() + p, nullptr, &n, fatia);
-            ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas;
+            VerificadorGlobal.Semelhantes(Registrada(Dono), base.c_str() + p, &n, fatia);
+            ListaSugestoes* lista = Registrada(Dono);
             // The buffer is rewritten by every search: read this one's first.
             std::vector<std::string> achados;
             for (uint32_t j = 0; lista && j < n && j < 100; ++j) {
@@ -417,13 +423,13 @@ int PalavraComposta::MensagemNaoComposta() {
             Sugestao[2] = 0;
             Dono->TextoOriginalItem(PalavraUnida, i);
             std::snprintf(Mensagem, kTamMensagem, "Erro na \xEAnclise <%s>.", PalavraUnida);
-            DefineQuantidade(static_cast<int>(candidatos.size()));
+            DefineQuantidade(Dono, static_cast<int>(candidatos.size()));
             for (size_t j = 0; j < candidatos.size(); ++j) {
                 char c[kTamPalavraUnida];
                 std::snprintf(c, sizeof c, "%s", candidatos[j].c_str());
                 AjustaCaixa(PalavraUnida, c);
-                EscreveSugestao(static_cast<int>(j), c);
-                if (ListaSugestoes* lista = VerificadorGlobal.SugestoesRegistradas) lista->palavras[j].info = 16;
+                EscreveSugestao(Dono, static_cast<int>(j), c);
+                if (ListaSugestoes* lista = Registrada(Dono)) lista->palavras[j].info = 16;
             }
             return 2;
         }
@@ -439,8 +445,8 @@ int PalavraComposta::MensagemNaoComposta() {
     const char* hifen = std::strchr(PalavraUnida, '-');
     char s[2 * kTamPalavraUnida];
     std::snprintf(s, sizeof s, "%s - %s", primeiro, hifen ? hifen + 1 : "");
-    EscreveSugestao(0, s);
-    DefineQuantidade(1);
+    EscreveSugestao(Dono, 0, s);
+    DefineQuantidade(Dono, 1);
     Sugestao[0] = 1;
     Sugestao[2] = 0;
     return 2;

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 
@@ -44,35 +45,12 @@ PalavraComposta::PalavraComposta(uint32_t opcoes, TextoItens* dono) : PalavraCom
     for (const char* e : kEntradasAbreviaturas) ArvoreAbreviaturas.InsereArvoreLetras(e);
 }
 
-void PalavraComposta::ReiniciaPalavraComposta() {
-    if (Sugestao) Sugestao[0] = '\0';
-    if (Mensagem) Mensagem[0] = '\0';
-    InicioErro = 0;
-    FimErro = 0;
-}
-
 int PalavraComposta::JuntaPalavraHifenizadaEm(char* buffer, int max, int item) {
     const int32_t salvo = ItemAtual;
     ItemAtual = item;
     const int n = JuntaPalavraHifenizada(buffer, max, 1);
     ItemAtual = salvo;
     return n;
-}
-
-// The buffer must hold maxComprimento plus one item text and the NUL: the
-// bound is tested before each append.
-void PalavraComposta::JuntaTokens(char* buffer, int maxComprimento, int maxQuantidade) {
-    const Item* primeiro = ItemDoTexto(ItemAtual);
-    if (!primeiro || !buffer) return;
-    uint32_t total = primeiro->Comprimento;
-    if (total >= static_cast<uint32_t>(maxComprimento)) return;
-    std::strcpy(buffer, primeiro->Texto ? primeiro->Texto : "");
-    for (int k = 1; k < maxQuantidade && total < static_cast<uint32_t>(maxComprimento); ++k) {
-        const Item* item = ItemDoTexto(ItemAtual + k);
-        if (!item) break;
-        total += item->Comprimento;
-        if (item->Texto) std::strcat(buffer, item->Texto);
-    }
 }
 
 int PalavraComposta::FormaCanonicaComposta(char* saida, size_t tamanho) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "items/TextoItens.h"
 #include "word_analysis/ElementoPalavra.h"
 #include "word_analysis/AtributosLeitura.h"
@@ -72,30 +73,9 @@ int ElementoPalavra::TemEncTipo(int k, uint32_t tipo) {
     });
 }
 
-// Unlike the enclitic test, every slot is compared: a 0 does not end the list.
-int ElementoPalavra::TemMesTipo(int k, uint32_t tipo) {
-    Item* item = ItemPalavra(k);
-    if (!item) return 0;
-    return Posicao(item, [&](const Descritor* d) {
-        const AtributosVer* v = d->Categoria == Mes ? VerboEmbutido(d) : nullptr;
-        if (!v) return false;
-        for (int slot = 0; slot < 7; ++slot) {
-            const uint32_t t = v->TiposVerbo[slot];
-            if (t == tipo) return true;
-        }
-        return false;
-    });
-}
-
 int ElementoPalavra::TempoEnc(int k) {
     Item* item = ItemPalavra(k);
     const AtributosVer* v = item ? PrimeiroEmbutido(item, Enc) : nullptr;
-    return v ? static_cast<int>(v->TempoForma) : 0;
-}
-
-int ElementoPalavra::TempoMes(int k) {
-    Item* item = ItemPalavra(k);
-    const AtributosVer* v = item ? PrimeiroEmbutido(item, Mes) : nullptr;
     return v ? static_cast<int>(v->TempoForma) : 0;
 }
 

@@ -10,12 +10,6 @@
 
 namespace cotejo {
 
-int ElementoPalavra::SoNom(int i) {
-    Item* item = ItemPalavra(i);
-    if (!item || !item->Leituras) return 0;
-    return Existe(item, [](const Descritor* d) { return d->Categoria != Nom; }) ? 0 : 1;
-}
-
 int ElementoPalavra::EhParticipio1(int i) {
     Item* item = ItemPalavra(i);
     return item && PosicaoVerbo(item, [](const AtributosVer* v) { return v->TempoForma == TempoParticipio; }) ? 1 : 0;
@@ -55,29 +49,6 @@ int ElementoPalavra::PessoaPro(int i) {
     const Descritor* d = item ? Primeira(item, Pro) : nullptr;
     const auto* p = d ? static_cast<const AtributosPro*>(d->Atributos) : nullptr;
     return p ? static_cast<int>(p->Pessoa) : 0;
-}
-
-int ElementoPalavra::TemProPessoa(int i, uint32_t pessoa) {
-    Item* item = ItemPalavra(i);
-    if (!item) return 0;
-    return Existe(item, [&](const Descritor* d) {
-        const auto* p = Registro<AtributosPro>(d, Pro);
-        return p && p->Pessoa == pessoa;
-    });
-}
-
-int ElementoPalavra::TemAdvClasse(int i, uint32_t classe) {
-    Item* item = ItemPalavra(i);
-    if (!item) return 0;
-    return Existe(item, [&](const Descritor* d) {
-        const auto* a = Registro<AtributosAdv>(d, Adv);
-        if (!a) return false;
-        for (int slot = 0; slot < 5; ++slot) {
-            const uint32_t c = a->CodigosAdverbio[slot];
-            if (c == classe) return true;
-        }
-        return false;
-    });
 }
 
 NoTexto* ElementoPalavra::RegenciaVer(int i, uint32_t tipo) {

@@ -7,7 +7,9 @@
 #include <string>
 
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "lexicon/CodigosAtributos.h"
+#include "lexicon/Consulta.h"
 #include "lexicon/TabelaCategorias.h"
 #include "items/TextoItens.h"
 #include "base/Caracteres.h"
@@ -52,7 +54,16 @@ int PalavraComposta::VerificaPalavra(int i) {
     auto umaSugestao = [&](const char* s) {
         Sugestao[0] = 1;
         Sugestao[2] = 0;
-        VerificadorGlobal.EscreveSugestaoUnica(s);
+        VerificadorGlobal.EscreveSugestaoUnica(Dono->Sugestoes, s);
+    };
+    auto siglaEmMaiusculas = [&] {
+        std::string maiusculas;
+        for (const char* p = texto; *p; ++p)
+            maiusculas += static_cast<char>(ConverteMaiuscula(static_cast<unsigned char>(*p)));
+        std::snprintf(PalavraUnida, kTamPalavraUnida, "%s", maiusculas.c_str());
+        mensagem("Grafia de palavra errada.");
+        TipoErro = 9;
+        return 2;
     };
     // -1 when the trie has no value for the key.
     auto correcaoArvore = [&](const ArvoreLetras& arvore, const char* chave, const char* m) {
@@ -194,6 +205,12 @@ int PalavraComposta::VerificaPalavra(int i) {
             return 2;
         }
         if (!errada(texto)) return 0;
+        // An acronym written in lower case has no reading in the review.
+        if (ListaDescr* lista = VerificadorGlobal.MostraCategoria(texto)) {
+            const bool sigla = lista->Categoria == Sig && SoNomesOuSiglas(lista);
+            VerificadorGlobal.LiberaCategoria(&lista);
+            if (sigla) return siglaEmMaiusculas();
+        }
         switch (TrataAdverbioMente(i)) {
             case 1: return 0;
             case 2: TipoErro = 8; return 2;
@@ -214,7 +231,7 @@ int PalavraComposta::VerificaPalavra(int i) {
         return ProcuraPrefixo(texto) != 0 ? 2 : 0;
     }
 
-    if (errada(texto) && leituras->Categoria != Adv) {
+    if (errada(escrito) && leituras->Categoria != Adv) {
         std::snprintf(Mensagem, kTamMensagem, "<%s>:Dicion\xE1rio rejei\xE7\xE3o.", texto);
         return 5;
     }
@@ -247,16 +264,9 @@ int PalavraComposta::VerificaPalavra(int i) {
             TipoErro = 6;
             return 2;
         }
-        case Sig: {
+        case Sig:
             if (EhMaiuscula(static_cast<unsigned char>(escrito[0])) != 0) return 0;
-            std::string maiusculas;
-            for (const char* p = texto; *p; ++p)
-                maiusculas += static_cast<char>(ConverteMaiuscula(static_cast<unsigned char>(*p)));
-            std::snprintf(PalavraUnida, kTamPalavraUnida, "%s", maiusculas.c_str());
-            mensagem("Grafia de palavra errada.");
-            TipoErro = 9;
-            return 2;
-        }
+            return siglaEmMaiusculas();
         case Sig2:
             if (ContaLeituras(leituras) != 1) return 0;
             TipoErro = 3;

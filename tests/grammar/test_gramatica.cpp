@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "support/ReconhecedorTeste.h"
 #include "grammar/Categorias.h"
@@ -18,10 +19,10 @@ struct LinhaClasse {
 };
 
 const LinhaClasse kTabela[] = {
-    {1, "FRASE", 2, 5, 1},
+    {1, "FRASE", 2, 6, 2},
     {2, "PERIODO", 2, 2, 0},
     {3, "PERIODO_COORDENADO", 2, 8, 4},
-    {4, "PERIODO_INDEPENDENTE", 3, 13, 0},
+    {4, "PERIODO_INDEPENDENTE", 3, 16, 3},
     {5, "SUJ", 3, 3, 0},
     {6, "SUJ_COMPOSTO", 2, 8, 4},
     {7, "SUJ_SIMPLES", 3, 7, 3},
@@ -99,8 +100,8 @@ TEST(Gramatica, ClassesHaveTheRulesChildrenAndLeavesOfTheTable) {
         }
     }
     EXPECT_EQ(regras, 141);
-    EXPECT_EQ(expansoes, 237);
-    EXPECT_EQ(porNumero, (std::map<size_t, int>{{1, 102}, {2, 24}, {3, 5}, {4, 4}, {8, 5}, {16, 1}}));
+    EXPECT_EQ(expansoes, 249);
+    EXPECT_EQ(porNumero, (std::map<size_t, int>{{1, 102}, {2, 24}, {3, 5}, {4, 2}, {6, 2}, {8, 3}, {12, 2}, {16, 1}}));
 }
 
 // Expansion k of a rule written as its elements' child positions.
@@ -116,11 +117,11 @@ std::string Expansao(int cat, int regra, int k) {
 }
 
 TEST(Gramatica, ExpansionsComeInTheOrderOfTheirIndex) {
-    // FRASE#2: [AADVO] + SUJ + [AADVO] + delimitador; the delimiter is child 4.
-    EXPECT_EQ(Expansao(ID_FRASE, 2, 0), "SUJ 4");
-    EXPECT_EQ(Expansao(ID_FRASE, 2, 1), "AADVO SUJ 4");
-    EXPECT_EQ(Expansao(ID_FRASE, 2, 2), "SUJ AADVO 4");
-    EXPECT_EQ(Expansao(ID_FRASE, 2, 3), "AADVO SUJ AADVO 4");
+    // FRASE#2: [AADVO + [virgula]] + SUJ + [AADVO] + delimitador; the comma
+    // is child 2, the delimiter child 5. The comma comes only after the adjunct.
+    const char* frase[] = {"SUJ 5", "AADVO SUJ 5", "AADVO 2 SUJ 5", "SUJ AADVO 5", "AADVO SUJ AADVO 5",
+                           "AADVO 2 SUJ AADVO 5"};
+    for (int k = 0; k < 6; ++k) EXPECT_EQ(Expansao(ID_FRASE, 2, k), frase[k]);
     // The nested auxiliary group: none, one, both; the first is always child 0.
     EXPECT_EQ(Expansao(ID_SVL, 1, 0), "2");
     EXPECT_EQ(Expansao(ID_SVL, 1, 1), "0 2");
@@ -130,12 +131,28 @@ TEST(Gramatica, ExpansionsComeInTheOrderOfTheirIndex) {
     EXPECT_EQ(Expansao(ID_SN, 2, 2), "AADNE 3");
     EXPECT_EQ(Expansao(ID_SN, 2, 5), "AADVL 3 CN");
     EXPECT_EQ(Expansao(ID_SN, 2, 15), "AADVL AADNE 3 CN AADND");
-    const char* pi[] = {"SUJ PREDICADO", "AADVO SUJ PREDICADO", "SUJ AADVO PREDICADO", "AADVO SUJ AADVO PREDICADO",
-                        "SUJ PREDICADO AADVO", "AADVO SUJ PREDICADO AADVO", "SUJ AADVO PREDICADO AADVO",
-                        "AADVO SUJ AADVO PREDICADO AADVO"};
-    for (int k = 0; k < 8; ++k) EXPECT_EQ(Expansao(ID_PERIODO_INDEPENDENTE, 1, k), pi[k]);
+    const char* pi[] = {"SUJ PREDICADO", "AADVO SUJ PREDICADO", "AADVO 1 SUJ PREDICADO",
+                        "SUJ AADVO PREDICADO", "AADVO SUJ AADVO PREDICADO", "AADVO 1 SUJ AADVO PREDICADO",
+                        "SUJ PREDICADO AADVO", "AADVO SUJ PREDICADO AADVO", "AADVO 1 SUJ PREDICADO AADVO",
+                        "SUJ AADVO PREDICADO AADVO", "AADVO SUJ AADVO PREDICADO AADVO",
+                        "AADVO 1 SUJ AADVO PREDICADO AADVO"};
+    for (int k = 0; k < 12; ++k) EXPECT_EQ(Expansao(ID_PERIODO_INDEPENDENTE, 1, k), pi[k]);
+    EXPECT_EQ(Expansao(ID_PERIODO_INDEPENDENTE, 3, 2), "AADVO 13 PREDICADO");
     // OI_COMPOSTO#2 expansion 4: the second poi only.
     EXPECT_EQ(Expansao(ID_OI_COMPOSTO, 2, 4), "OI_SIMPLES 8 9 OI_SIMPLES");
+}
+
+// Whether the steps the matcher walks hand the verb form to the child at
+// position filho; -1 when no expansion calls it.
+int RecebeForma(int categoria, int filho) {
+    const ClasseGramatica& c = Classe(categoria);
+    for (int r = 0; r < c.numRegras; ++r)
+        for (int k = 0; k < c.quentes[r].numExpansoes; ++k) {
+            const ExpansaoCompilada& x = c.quentes[r].expansoes[k];
+            for (int i = 0; i < x.numPassos; ++i)
+                if (x.passos[i].filho == filho) return x.passos[i].recebeForma;
+        }
+    return -1;
 }
 
 TEST(Gramatica, ElementKindsFollowTheNotation) {
@@ -155,13 +172,81 @@ TEST(Gramatica, ElementKindsFollowTheNotation) {
     EXPECT_EQ(Classe(ID_SVI).regras[0].elementos[2].marca, M_PAI);
     EXPECT_EQ(Classe(ID_SVI).regras[0].elementos[0].marca, M_NENHUMA);
     const RegraCompilada& pi = Classe(ID_PERIODO_INDEPENDENTE).regras[0];
-    EXPECT_TRUE(pi.elementos[1].primeiroIrmao);
-    EXPECT_FALSE(pi.elementos[3].primeiroIrmao);
-    EXPECT_EQ(pi.elementos[3].marca, M_IRMAO);
+    EXPECT_EQ(pi.elementos[1].tipo, E_DIRETO);
+    EXPECT_EQ(pi.elementos[1].terminal, D_VIRGULA);
+    EXPECT_TRUE(pi.elementos[2].primeiroIrmao);
+    EXPECT_FALSE(pi.elementos[4].primeiroIrmao);
+    EXPECT_EQ(pi.elementos[4].marca, M_IRMAO);
     // Word sets and the lemma get no verb form; every other child does.
-    EXPECT_EQ(Classe(ID_ODA).recebeForma[0], 0);
-    EXPECT_EQ(Classe(ID_SVI).recebeForma[2], 1);
-    EXPECT_EQ(Classe(ID_SDET).recebeForma, (std::vector<uint8_t>{0, 1, 0, 0, 1}));
+    EXPECT_EQ(RecebeForma(ID_ODA, 0), 0);
+    EXPECT_EQ(RecebeForma(ID_SVI, 2), 1);
+    std::vector<int> formas;
+    for (int filho = 0; filho < Classe(ID_SDET).numFilhos; ++filho) formas.push_back(RecebeForma(ID_SDET, filho));
+    EXPECT_EQ(formas, (std::vector<int>{0, 1, 0, 0, 1}));
+}
+
+// The arrays the matcher walks against the rules they were made from: the
+// same expansions, each step its element's own record, the same leaves.
+TEST(Gramatica, FlatStepsRepeatTheRuleElements) {
+    for (int cat = 1; cat <= kNumCategorias; ++cat) {
+        const ClasseGramatica& c = Classe(cat);
+        for (int n = 0; n < c.numRegras; ++n) {
+            const RegraQuente& q = c.quentes[n];
+            const RegraCompilada& r = c.regras[n];
+            SCOPED_TRACE(r.texto);
+            ASSERT_EQ(q.regra, &r);
+            ASSERT_EQ(q.numExpansoes, static_cast<int>(r.expansoes.size()));
+            EXPECT_EQ(q.primeiroFilho, r.elementos[0].filho);
+            EXPECT_EQ(q.numFilhos, r.elementos.size());
+            std::vector<int> folhas, esperadas;
+            for (int i = 0; i < q.numFolhas; ++i) folhas.push_back(q.folhas[i]);
+            for (const Elemento& e : r.elementos)
+                if (e.tipo != E_CATEGORIA) esperadas.push_back(e.filho);
+            EXPECT_EQ(folhas, esperadas);
+            for (int k = 0; k < q.numExpansoes; ++k) {
+                const ExpansaoCompilada& x = q.expansoes[k];
+                ASSERT_EQ(x.numPassos, r.expansoes[k].size()) << k;
+                for (int i = 0; i < x.numPassos; ++i) {
+                    const PassoExpansao& p = x.passos[i];
+                    const Elemento& e = r.elementos[r.expansoes[k][i]];
+                    EXPECT_EQ(p.elemento, r.expansoes[k][i]);
+                    EXPECT_EQ(p.filho, e.filho);
+                    EXPECT_EQ(p.tipo, e.tipo);
+                    EXPECT_EQ(p.terminal, e.terminal);
+                    EXPECT_EQ(p.forma, e.forma);
+                    EXPECT_EQ(p.teste, e.teste);
+                    // Only a verb chain's verbs agree otherwise than written.
+                    if (!e.verbo || r.finito[k] < 0) {
+                        EXPECT_EQ(p.marca, e.marca) << k << " " << i;
+                    }
+                }
+            }
+        }
+    }
+}
+
+// A verb chain, step by step: SVL(i)#1#[verbo(aux) + [verbo(aux)]] + verbo(vl(i)).
+TEST(Gramatica, VerbChainStepsAgreeOnTheFiniteVerbOnly) {
+    const RegraQuente& q = Classe(ID_SVL).quentes[0];
+    ASSERT_EQ(q.numExpansoes, 3);
+    const ExpansaoCompilada& so = q.expansoes[0];
+    ASSERT_EQ(so.numPassos, 1);
+    EXPECT_EQ(so.passos[0].marca, M_PAI);
+    EXPECT_FALSE(so.passos[0].aposFinito);
+    EXPECT_TRUE(so.passos[0].folhaVerbo);
+    EXPECT_FALSE(so.passos[0].auxiliar);
+    const ExpansaoCompilada& tres = q.expansoes[2];
+    ASSERT_EQ(tres.numPassos, 3);
+    const MarcaElemento marcas[] = {M_PAI, M_NENHUMA, M_NENHUMA};
+    const bool apos[] = {false, true, true}, auxiliar[] = {true, true, false};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(tres.passos[i].filho, i);
+        EXPECT_EQ(tres.passos[i].marca, marcas[i]) << i;
+        EXPECT_EQ(tres.passos[i].aposFinito, apos[i]) << i;
+        EXPECT_EQ(tres.passos[i].auxiliar, auxiliar[i]) << i;
+        EXPECT_TRUE(tres.passos[i].folhaVerbo) << i;
+        EXPECT_FALSE(tres.passos[i].repetivel) << i;
+    }
 }
 
 class Navegacao : public ::testing::Test {

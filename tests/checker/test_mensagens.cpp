@@ -10,6 +10,7 @@
 
 #include "checker/sem_exportacao/Mensagens.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 
 namespace cotejo {
 namespace {

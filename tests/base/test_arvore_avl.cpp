@@ -155,7 +155,7 @@ TEST(ArvoreAVL, FullCounterRefusesInsteadOfWrapping) {
     InsereAVL(&a, &velha, &err);  // already there: no error
     EXPECT_EQ(err, 0u);
     InsereAVL(&a, &nova, &err);
-    EXPECT_EQ(err, ErroMemoria);
+    EXPECT_EQ(err, ErroListaCheia);
     EXPECT_EQ(uint16_t{a.quantidade}, UINT16_MAX);
     EXPECT_FALSE(BuscaAVL(a.raiz, &nova, true));
     LimpaArvore(&a);

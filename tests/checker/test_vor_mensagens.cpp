@@ -3,6 +3,7 @@
 #include "cotejo.h"
 #include "checker/Locucoes.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 
 namespace cotejo {
 namespace {

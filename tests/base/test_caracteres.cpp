@@ -45,9 +45,6 @@ TEST(Caracteres, LetterClasses) {
 }
 
 TEST(Caracteres, CaseTablesPairTheSixtyLetters) {
-    uint32_t err = 0;
-    InicializaCaixa(&err);
-    EXPECT_EQ(err, 0u);
     EXPECT_EQ(ClasseCaixa[B("A")], 3u);
     EXPECT_EQ(ClasseCaixa[B("a")], 0u);
     EXPECT_EQ(ClasseCaixa[0xDF], 4u);  // ß is no letter here

@@ -7,6 +7,7 @@
 
 #include "checker/Locucoes.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 
 namespace cotejo {
 namespace {

@@ -8,6 +8,7 @@
 
 #include "cotejo.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 #include "review/AnaliseTexto.h"
 #include "items/Item.h"
 #include "items/Segmentador.h"
@@ -127,10 +128,10 @@ TEST_F(SegmentadorLexico, HyphenatedChainIsScannedInLinearTime) {
     auto lidos = [](int partes) {
         std::string texto = "a";
         for (int i = 1; i < partes; ++i) texto += "-a";
-        const uint64_t antes = Segmentador::CaracteresCadeias.load();
+        const uint64_t antes = Segmentador::CaracteresCadeias;
         const std::vector<Corte> itens = Corta(texto);
         EXPECT_EQ(itens.size(), static_cast<size_t>(2 * partes)) << partes;
-        return Segmentador::CaracteresCadeias.load() - antes;
+        return Segmentador::CaracteresCadeias - antes;
     };
     // 2.5 times the parts (and items, under the item limit) read at most 3
     // times the characters; the rebuilt chains made it 6.25 times.
@@ -144,7 +145,7 @@ TEST_F(SegmentadorLexico, HyphenatedChainIsScannedInLinearTime) {
 // embeds reads first.
 TEST_F(SegmentadorLexico, EncliticChainGetsAVerbAndPronounReading) {
     const char* texto = "vendeu-se-lhe x";
-    AnaliseTexto a(texto, 15, 0, 0);
+    AnaliseTexto a(VerificadorGlobal, texto, 15, 0, 0);
     ASSERT_EQ(a.TemErro(), 0u);
     ASSERT_EQ(a.NumItens, 2);
     const Item* it = a.Itens[0];
@@ -196,7 +197,7 @@ TEST_F(SegmentadorLexico, ReadingCorrections) {
     EXPECT_EQ(LeiturasItem("apesar", 0), (std::vector<std::string>{"6:apesar"}));
     EXPECT_EQ(LeiturasItem("bebidas", 0), (std::vector<std::string>{"3:bebida", "5:bebidas"}));
     EXPECT_EQ(LeiturasItem("evita", 0), (std::vector<std::string>{"5:evita", "4:evita"}));
-    AnaliseTexto a("bebidas apesar", 14, 0, 0);
+    AnaliseTexto a(VerificadorGlobal, "bebidas apesar", 14, 0, 0);
     ASSERT_EQ(a.TemErro(), 0u);
     const auto* sub = static_cast<const AtributosSub*>(a.Itens[0]->Leituras->Atributos);
     EXPECT_EQ(uint32_t{sub->Genero}, 2u);

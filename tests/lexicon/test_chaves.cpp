@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "ambiente.h"
+#include "spelling/ambiente.h"
 #include "lexicon/Chaves.h"
 
 namespace cotejo {

@@ -40,7 +40,7 @@ TEST(Impressao, ParseRunWritesTheTreeOfEleTarfa) {
         {0, "(FRASE #Ele tarfa#"},
         {1, "//PERIODO#1#PERIODO_INDEPENDENTE"},
         {1, "(PERIODO #Ele tarfa#"},
-        {2, "//PERIODO_INDEPENDENTE#1#[AADVO] + SUJ(x) + [AADVO] + PREDICADO(x) + [AADVO]"},
+        {2, "//PERIODO_INDEPENDENTE#1#[AADVO + [virgula]] + SUJ(x) + [AADVO] + PREDICADO(x) + [AADVO]"},
         {2, "(PERIODO_INDEPENDENTE #Ele tarfa#"},
         {3, "//SUJ(i)#2#SUJ_SIMPLES(i)"},
         {3, "(SUJ #Ele#"},

@@ -5,6 +5,7 @@
 
 #include "checker/PalavrasMarcadas.h"
 #include "checker/Verificador.h"
+#include "checker/VerificadorGlobal.h"
 
 namespace cotejo {
 namespace {

@@ -1,0 +1,64 @@
+// The running-text counts: one "word count" line each, UTF-8, read once.
+#include "Frequencias.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <unordered_map>
+
+#include "Conversao.h"
+
+namespace {
+
+struct Tabela {
+    std::unordered_map<std::string, uint32_t> contagens;
+    std::vector<std::string> palavras;
+    std::vector<PalavraMedida> medidas;
+};
+
+// Process-wide: read before the workers start, read-only after.
+Tabela& A() {
+    static Tabela t;
+    return t;
+}
+
+std::string Minusculas(std::string w) {
+    for (char& c : w) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
+    }
+    return w;
+}
+
+}  // namespace
+
+void AbreFrequencias(const std::string& lexico) {
+    Tabela& t = A();
+    t = Tabela{};
+    const size_t ponto = lexico.rfind(".lex");
+    if (ponto == std::string::npos || ponto + 4 != lexico.size()) return;
+    std::ifstream f(lexico.substr(0, ponto) + ".frequencias.txt");
+    std::string linha, palavra, cp;
+    while (std::getline(f, linha)) {
+        std::istringstream campos(linha);
+        uint32_t n = 0;
+        if (!(campos >> palavra >> n) || !ParaWindows1252(palavra, &cp)) continue;
+        cp = Minusculas(cp);
+        if (t.contagens.emplace(cp, n).second) t.palavras.push_back(cp);
+    }
+    t.medidas.reserve(t.palavras.size());
+    for (const std::string& w : t.palavras) t.medidas.emplace_back(w);
+}
+
+uint32_t Frequencia(const std::string& palavra) {
+    const Tabela& t = A();
+    if (t.contagens.empty()) return 0;
+    const size_t branco = palavra.find(' ');
+    if (branco != std::string::npos) return std::min(Frequencia(palavra.substr(0, branco)), Frequencia(palavra.substr(branco + 1)));
+    auto i = t.contagens.find(Minusculas(palavra));
+    return i == t.contagens.end() ? 0 : i->second;
+}
+
+const std::vector<std::string>& PalavrasFrequentes() { return A().palavras; }
+
+const std::vector<PalavraMedida>& PalavrasFrequentesMedidas() { return A().medidas; }

@@ -1,0 +1,179 @@
+// The test before the search on real sentences: a sentence it refutes is
+// one the search alone finds no parse for, its trace that of the failed
+// search with one line more; any other sentence is searched as if the test
+// did not exist (same result, steps and trace).
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "parser/BuscaCasamento.h"
+#include "ptbr/LexicoPtBr.h"
+#include "support/Traco.h"
+
+namespace cotejo::ptbr {
+namespace {
+
+const char kFortunas[] = "/usr/share/games/fortunes/brasil";
+const char kDispensada[] = "Busca dispensada";
+
+// The first n sentences of at least three words of the fortunes, in
+// Windows-1252: each fortune's lines joined, its author's line left out,
+// cut after . ! ? and a blank.
+std::vector<std::string> Frases(size_t n) {
+    std::ifstream f(kFortunas);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    const std::string todo = ss.str();
+    std::vector<std::string> saida;
+    size_t i = 0;
+    while (i < todo.size() && saida.size() < n) {
+        size_t fim = todo.find("\n%\n", i);
+        if (fim == std::string::npos) fim = todo.size();
+        std::string bloco, linha;
+        std::istringstream linhas(todo.substr(i, fim - i));
+        while (std::getline(linhas, linha))
+            if (linha.rfind("--", 0) != 0 && linha.find("\t--") == std::string::npos) bloco += linha + " ";
+        i = fim + 3;
+        size_t a = 0;
+        for (size_t k = 0; k < bloco.size() && saida.size() < n; ++k) {
+            const char c = bloco[k];
+            if ((c != '.' && c != '!' && c != '?') || (k + 1 < bloco.size() && bloco[k + 1] != ' ')) continue;
+            std::string frase = bloco.substr(a, k + 1 - a), cp;
+            a = k + 1;
+            frase.erase(0, frase.find_first_not_of(' '));
+            size_t palavras = 1;
+            for (char x : frase) palavras += x == ' ';
+            if (palavras >= 3 && ParaCp1252(frase, &cp)) saida.push_back(cp);
+        }
+    }
+    return saida;
+}
+
+class Refutacao : public TracoPtBr {
+protected:
+    void SetUp() override {
+        if (!Existe(kFortunas)) GTEST_SKIP() << kFortunas << " is missing (make deps installs fortunes-br)";
+        TracoPtBr::SetUp();
+        LimitesPadrao.relatorio = &contas_;
+        // Enough for the search alone to end most failed searches; the
+        // benchmark checks every sentence of the running text at ten times
+        // the run's own budget.
+        LimitesPadrao.passos = 2000000;
+    }
+    void TearDown() override {
+        LimitesPadrao = salvos_;
+        LexicoPtBr::TearDown();
+    }
+
+    struct Resultado {
+        int casamentos;
+        ContasBusca contas;
+        std::string traco;
+    };
+    Resultado Revisa(const std::string& frase, bool testaAntes) {
+        LimitesPadrao.testaAntes = testaAntes;
+        arquivo_.Esvazia();
+        const int n = VorRevisar(frase.c_str(), 0, 0, 0);
+        return {n, contas_, arquivo_.Conteudo()};
+    }
+    // The trace without the line that says the search was not needed.
+    static std::string SemDispensa(std::string traco) {
+        const size_t a = traco.find(kDispensada);
+        if (a != std::string::npos) traco.erase(a, traco.find('\n', a) + 1 - a);
+        return traco;
+    }
+
+    const LimitesBusca salvos_ = LimitesPadrao;
+    ContasBusca contas_;
+};
+
+TEST_F(Refutacao, RefutedSentencesHaveNoParseAndOthersAreSearchedAsBefore) {
+    const std::vector<std::string> frases = Frases(320);
+    ASSERT_GE(frases.size(), 300u);
+    int refutadas = 0, falhas = 0;
+    for (const std::string& f : frases) {
+        const Resultado com = Revisa(f, true);
+        const Resultado sem = Revisa(f, false);
+        EXPECT_FALSE(sem.contas.refutada);
+        falhas += sem.casamentos == 0;
+        if (com.contas.refutada) {
+            ++refutadas;
+            EXPECT_EQ(com.casamentos, 0) << f;
+            EXPECT_EQ(sem.casamentos, 0) << f;
+            EXPECT_EQ(com.contas.passos, 0u) << f;
+            EXPECT_FALSE(com.contas.cortada) << f;
+            EXPECT_NE(com.traco.find(kDispensada), std::string::npos) << f;
+            // The line comes before the total, as a line of its own.
+            EXPECT_LT(com.traco.find(kDispensada), com.traco.find("Total de casamentos: 0")) << f;
+            if (!sem.contas.cortada) {
+                EXPECT_TRUE(SemDispensa(com.traco) == sem.traco) << f;
+            }
+            continue;
+        }
+        EXPECT_EQ(com.casamentos, sem.casamentos) << f;
+        EXPECT_EQ(com.contas.passos, sem.contas.passos) << f;
+        EXPECT_EQ(com.contas.cortada, sem.contas.cortada) << f;
+        EXPECT_TRUE(com.traco == sem.traco) << f;
+        EXPECT_EQ(com.traco.find(kDispensada), std::string::npos) << f;
+    }
+    // The test is worth its place: it refutes a good share of the failures.
+    EXPECT_GT(refutadas, falhas / 4) << refutadas << " of " << falhas;
+}
+
+// Long sentences of the pt-BR manuals that the chart without forms covers
+// and the one with forms does not: the second chart runs, and what it
+// refutes the search alone does not parse either. The last ones it covers
+// unless it refuses a period under a period of the same form, as the
+// search does; the search alone ends on them within its budget.
+TEST_F(Refutacao, TheChartWithFormsRefutesLongSentencesTheFirstCovers) {
+    const struct {
+        const char* utf8;
+        bool periodos;
+    } casos[] = {
+        {"Adicionar usu\u00e1rios a um grupo rec\u00e9m-criado leva voc\u00ea de volta \u00e0 lista de usu\u00e1rios, "
+         "onde provavelmente gostaria de usar a caixa de filtro para localizar usu\u00e1rios.",
+         false},
+        {"As m\u00e1quinas com perfis Servidor Principal e Servidor LTSP s\u00e3o alvo de monitoramento completo, "
+         "enquanto as esta\u00e7\u00f5es de trabalho e os clientes dependentes s\u00e3o alvo de monitoramento simples.",
+         false},
+        {"Os grupos inseridos no gerenciamento de grupo tamb\u00e9m s\u00e3o grupos unix regulares, ent\u00e3o "
+         "voc\u00ea tamb\u00e9m pode us\u00e1-los para permiss\u00f5es de arquivo.",
+         false},
+        {"\u00c9 poss\u00edvel usar clientes dependentes com apenas MiB de RAM e MHz de frequ\u00eancia, embora seja "
+         "recomendado o uso de mais RAM e processadores mais r\u00e1pidos.",
+         false},
+        {"Abaixo est\u00e1 uma tabela dos servi\u00e7os que s\u00e3o configurados por predefini\u00e7\u00e3o numa "
+         "rede Skolelinux e o nome DNS de cada servi\u00e7o.",
+         true},
+        {"Deve tornar-se conhecedor de uma das variantes dos programas Vim ou Emacs que s\u00e3o populares em "
+         "sistemas tipo Unix.",
+         true},
+        {"O problema com a primeira op\u00e7\u00e3o \u00e9 que n\u00e3o \u00e9 claro para os usu\u00e1rios que o "
+         "material que criam fica acess\u00edvel a todos os outros usu\u00e1rios.",
+         true},
+    };
+    const std::string comFormas =
+        "Busca dispensada: as regras n\xE3o cobrem a frase nem sem concord\xE2ncia e restri\xE7\xF5\x65s (salvo as de "
+        "recurs\xE3o de per\xEDodos e de categorias no mesmo item)";
+    for (const auto& c : casos) {
+        std::string f;
+        ASSERT_TRUE(ParaCp1252(c.utf8, &f)) << c.utf8;
+        const Resultado com = Revisa(f, true);
+        EXPECT_TRUE(com.contas.refutada) << c.utf8;
+        EXPECT_NE(com.traco.find(comFormas), std::string::npos) << c.utf8;
+        EXPECT_EQ(com.casamentos, 0) << c.utf8;
+        const Resultado sem = Revisa(f, false);
+        EXPECT_EQ(sem.casamentos, 0) << c.utf8;
+        if (c.periodos) {
+            EXPECT_FALSE(sem.contas.cortada) << c.utf8;
+            EXPECT_TRUE(SemDispensa(com.traco) == sem.traco) << c.utf8;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace cotejo::ptbr
