@@ -25,6 +25,8 @@ std::string RazaoLista(int codigo) {
     case VOR_ERRO_PALAVRA_LONGA: return ComCodigo("palavra longa demais", codigo);
     case VOR_ERRO_LETRA_INVALIDA: return ComCodigo("a palavra tem um caractere que não é letra", codigo);
     case VOR_ERRO_LISTA_CHEIA: return ComCodigo("a lista está cheia", codigo);
+    case VOR_ERRO_SEM_LISTA:
+        return ComCodigo("nenhuma lista carregada nesta fatia: o arquivo ficou como estava", codigo);
     case VOR_ERRO_INTERNO: return ComCodigo("erro interno da biblioteca, ou fatia ou número fora de 0 a 10", codigo);
     default: return ComCodigo("recusado pela biblioteca", codigo);
     }

@@ -20,7 +20,8 @@ TEST(Razoes, CadaCodigoTemASuaRazao) {
         std::vector<int> codigos;
     } kTabelas[] = {
         {RazaoLista, {VOR_ERRO_ABERTURA, VOR_ERRO_LEITURA, VOR_ERRO_ESCRITA, VOR_ERRO_CAMINHO, VOR_ERRO_MEMORIA,
-                      VOR_ERRO_PALAVRA_LONGA, VOR_ERRO_LETRA_INVALIDA, VOR_ERRO_LISTA_CHEIA, VOR_ERRO_INTERNO}},
+                      VOR_ERRO_PALAVRA_LONGA, VOR_ERRO_LETRA_INVALIDA, VOR_ERRO_LISTA_CHEIA, VOR_ERRO_SEM_LISTA,
+                      VOR_ERRO_INTERNO}},
         {RazaoLexico, {VOR_DICBAS_ABERTURA, VOR_DICBAS_CURTO, VOR_DICBAS_EXCESSO, VOR_DICBAS_MEMORIA, VOR_DICBAS_FORMATO}},
     };
     for (const auto& t : kTabelas) {
