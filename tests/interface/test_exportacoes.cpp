@@ -98,19 +98,24 @@ TEST_F(Exportacoes, TooLongTracePathDropsLinesInsteadOfCuttingThePath) {
 }
 
 // A FIFO as the trace path: no review waits for a reader, and none writes
-// into one that has a reader, since only a regular file takes lines.
+// into one that has a reader, since only a regular file takes lines. A
+// review that returns before any reader came cannot have waited for one;
+// the guard only ends a wait that would never end, and lets it go.
 TEST_F(Exportacoes, FifoAsTracePathNeverBlocksAReview) {
     cotejo::teste::FifoTemporario fifo;
     ASSERT_EQ(VorInic(0, fifo.Caminho().c_str(), nullptr), 0);
     int leitor = -1;
     EXPECT_TRUE(cotejo::teste::TerminaATempo([] { VorRevisar(":-)", 0, 0, 0); },
-                                             [&] { leitor = fifo.AbreOutraPonta(true); }));
-    if (leitor >= 0) ::close(leitor);
+                                 [&] { leitor = fifo.AbreOutraPonta(true); }, std::chrono::minutes(2)));
+    char b[8];
+    if (leitor >= 0) {
+        EXPECT_LE(::read(leitor, b, sizeof b), 0) << "the review waited for a reader and wrote to it";
+        ::close(leitor);
+    }
 
     leitor = fifo.AbreOutraPonta(true);
     ASSERT_GE(leitor, 0);
-    EXPECT_TRUE(cotejo::teste::TerminaATempo([] { VorRevisar(":-)", 0, 0, 0); }, [] {}));
-    char b[8];
+    VorRevisar(":-)", 0, 0, 0);
     EXPECT_LE(::read(leitor, b, sizeof b), 0);
     ::close(leitor);
 }

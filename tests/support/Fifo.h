@@ -22,6 +22,8 @@ private:
 
 // Runs chamada on a thread of its own and tells whether it returned within
 // the limit. When it did not, libera must make it return; it is then joined.
+// With a limit far past any call's time, true means the call returned
+// before libera ran: it did not wait for what libera brings.
 bool TerminaATempo(const std::function<void()>& chamada, const std::function<void()>& libera,
                    std::chrono::milliseconds limite = std::chrono::milliseconds(1000));
 
