@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "Conversao.h"
+#include "Razoes.h"
 #include "Sessao.h"
 #include "cotejo.h"
 
@@ -47,7 +48,7 @@ bool ListaRejeitadas::Carrega(int fatia, const std::string& ultima) {
         !ParaWindows1252(arquivo, &cp))
         return Recusa("a lista de rejeitadas não pôde ser lida de volta: sem pasta temporária");
     const int r = VorSalvarDicRej(cp.c_str(), fatia);
-    if (r != VOR_OK) return Recusa("a lista de rejeitadas não pôde ser lida de volta (código " + std::to_string(r) + ")");
+    if (r != VOR_OK) return Recusa("a lista de rejeitadas não pôde ser lida de volta: " + RazaoLista(r));
     std::ifstream entrada(arquivo, std::ios::binary);
     std::stringstream lido;
     lido << entrada.rdbuf();

@@ -46,12 +46,16 @@ std::string Json(const std::string& utf8) {
 // 2 has the ranges, the byte offsets and the errors.
 constexpr int kVersaoJson = 2;
 
-std::string JsonArquivo(const Rotulo& f) { return f.temArquivo ? Json(Utf8Valido(f.arquivo)) : std::string("null"); }
+// The file, or null and the number of the -t text.
+std::string JsonOrigem(const Rotulo& f) {
+    if (f.temArquivo) return "\"arquivo\":" + Json(Utf8Valido(f.arquivo));
+    return f.texto ? "\"arquivo\":null,\"texto\":" + std::to_string(f.texto) : std::string("\"arquivo\":null");
+}
 
 // A range: the place of its first character and the place past its last.
 std::string JsonLugar(const Rotulo& f, const Lugar& l, const Lugar& fim) {
     auto n = [](uint64_t v) { return std::to_string(v); };
-    return "\"arquivo\":" + JsonArquivo(f) + ",\"frase\":" + n(f.numero) + ",\"linha\":" + n(l.linha) +
+    return JsonOrigem(f) + ",\"frase\":" + n(f.numero) + ",\"linha\":" + n(l.linha) +
            ",\"coluna\":" + n(l.coluna) + ",\"linha_fim\":" + n(fim.linha) + ",\"coluna_fim\":" + n(fim.coluna) +
            ",\"byte_inicio\":" + n(l.byte) + ",\"byte_fim\":" + n(fim.byte);
 }
@@ -97,7 +101,7 @@ std::string FormataJson(const Rotulo& f, const Analise& a) {
 
 std::string FormataErroJson(const Rotulo& f, const Analise& a) {
     auto n = [&](uint64_t v) { return a.erroComLugar ? std::to_string(v) : std::string("null"); };
-    return "{\"tipo\":\"erro\",\"arquivo\":" + JsonArquivo(f) + ",\"linha\":" + n(a.lugar.linha) +
+    return "{\"tipo\":\"erro\"," + JsonOrigem(f) + ",\"linha\":" + n(a.lugar.linha) +
            ",\"coluna\":" + n(a.lugar.coluna) + ",\"byte\":" + n(a.lugar.byte) + ",\"especie\":" +
            Json(a.especieErro) + ",\"mensagem\":" + Json(a.erro) + "}\n";
 }

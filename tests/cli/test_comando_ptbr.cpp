@@ -110,7 +110,7 @@ TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
     EXPECT_TRUE(TemLinha(s.texto, "^total: .*, 1 grafia proposta pela revisão,")) << s.texto;
     // In the machine format, with the word it is for and its place.
     Saida json = Executa({"revisar", "--formato", "json", "--lexico", kLexico, "-t", "Veja.\nO micro-computador quebrou."}, false);
-    EXPECT_TRUE(TemLinha(json.texto, "^\\{\"tipo\":\"achado\",\"arquivo\":null,\"frase\":2,\"linha\":2,\"coluna\":3,"
+    EXPECT_TRUE(TemLinha(json.texto, "^\\{\"tipo\":\"achado\",\"arquivo\":null,\"texto\":1,\"frase\":2,\"linha\":2,\"coluna\":3,"
                                      "\"linha_fim\":2,\"coluna_fim\":19,\"byte_inicio\":8,\"byte_fim\":24,"
                                      "\"especie\":\"sugestao_da_revisao\",\"palavra\":\"micro-computador\","
                                      "\"sugestoes\":\\[\"microcomputador\"\\]\\}$"))

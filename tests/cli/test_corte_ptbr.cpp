@@ -92,7 +92,7 @@ std::vector<std::string> Respostas(const std::string& texto) {
         if (o.count("byte_fim") && o.count("byte_inicio"))
             r += "bytes=" + std::to_string(o["byte_fim"].numero - o["byte_inicio"].numero) + ";";
         for (const auto& [chave, valor] : o) {
-            if (chave == "arquivo" || chave == "frase" || chave == "linha" || chave == "coluna" ||
+            if (chave == "arquivo" || chave == "texto" || chave == "frase" || chave == "linha" || chave == "coluna" ||
                 chave == "linha_fim" || chave == "coluna_fim" || chave == "byte_inicio" || chave == "byte_fim")
                 continue;
             r += chave + "=" + valor.texto + std::to_string(valor.numero) + std::to_string(valor.logico);

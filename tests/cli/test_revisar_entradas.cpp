@@ -54,6 +54,11 @@ TEST(RevisarEntradas, ArquivosEEntradaPadraoComSeusNomes) {
                          "^-t 1: frase 1 \\(1:1\\): [^]*^-t 2: frase 1 \\(1:1\\): [^]*^-t 2: frase 2 \\(1:7\\): "));
     // One text alone, as standard input alone, has no name.
     EXPECT_TRUE(TemLinha(Revisa({"-t", "Mundo."}).texto, "^frase 1 \\(1:1\\): "));
+    // In JSON a text has no file; its number tells it from the others.
+    const std::string json = Revisa({"--formato", "json", "-t", "Mundo.", "-t", "Casa."}).texto;
+    EXPECT_TRUE(TemLinha(json, "^\\{\"tipo\":\"frase\",\"arquivo\":null,\"texto\":1,\"frase\":1,[^]*"
+                               "^\\{\"tipo\":\"frase\",\"arquivo\":null,\"texto\":2,\"frase\":1,"))
+        << json;
 }
 
 TEST(RevisarEntradas, EntradaQueFalhaNaoParaAsOutras) {
@@ -273,6 +278,8 @@ TEST(RevisarJson, TodoCampoPresenteELidoDeVolta) {
         const ValorJson* tipo = Campo(o, "tipo", ValorJson::Texto);
         ASSERT_TRUE(tipo);
         auto exige = [&](std::vector<std::pair<std::string, ValorJson::Tipo>> campos) {
+            // A -t text has its number beside its null file.
+            if (o.count("arquivo") && o.at("arquivo").tipo == ValorJson::Nulo) campos.push_back({"texto", ValorJson::Numero});
             for (const auto& c : campos) EXPECT_TRUE(Campo(o, c.first, c.second)) << tipo->texto << ": " << c.first;
             EXPECT_EQ(o.size(), campos.size() + 1) << tipo->texto;
         };
