@@ -55,7 +55,7 @@ bool Tem(const std::vector<std::string>& lista, const std::string& w) {
 
 // The tokenizer joins an unknown capitalised word with the capitalised
 // words after it into one name; each of its words is still a word of the
-// text. ("Saõ" keeps to a misspelling: "Sao" may be read as a name.)
+// text.
 TEST_F(ComandoPtBrPalavras, CadaPalavraDeUmNomeComSeuLugar) {
     struct Caso {
         const char* frase;
@@ -69,6 +69,7 @@ TEST_F(ComandoPtBrPalavras, CadaPalavraDeUmNomeComSeuLugar) {
         {"A Políca Militar chegou cedo.", "Políca", 3, "Polícia", false, {"Militar"}},
         {"A Políca Militr chegou cedo.", "Militr", 10, "Militar", false, {}},
         {"A Secretaria de Asistência Social fechou.", "Asistência", 17, "Assistência", true, {"Secretaria", "Social"}},
+        {"A Prefeitura de Sao Paulo abriu vagas.", "Sao", 17, "São", true, {"Prefeitura", "Paulo"}},
         {"A Prefeitura de Saõ Paulo abriu vagas.", "Saõ", 17, "São", true, {"Prefeitura", "Paulo"}},
         {"Ontenm Maria chegou cedo.", "Ontenm", 1, "Ontem", true, {"Maria"}},
         {"O Minsitro Fernando Haddad chegou.", "Minsitro", 3, "Ministro", true, {"Fernando"}},
@@ -113,6 +114,11 @@ TEST_F(ComandoPtBrPalavras, PalavraRejeitadaEmCadaFatia) {
         Saida curto = Executa({"revisar", "--lexico", kLexico, "--fatia", fatia, "--rejeitadas", lista, "-t", texto}, false);
         EXPECT_TRUE(TemLinha(curto.texto, "^  rejeitada: excepção \\(1:3\\); sugestões: exceção")) << curto.texto;
         EXPECT_TRUE(TemLinha(curto.texto, "^  rejeitada: FACTO \\(1:16\\); sugestões: ")) << curto.texto;
+        Saida linhas = Executa({"revisar", "--formato", "linhas", "--lexico", kLexico, "--fatia", fatia, "--rejeitadas",
+                                lista, "-t", texto},
+                               false);
+        EXPECT_TRUE(TemLinha(linhas.texto, "^-t 1:1:3: rejeitada: excepção; sugestões: exceção")) << linhas.texto;
+        EXPECT_TRUE(TemLinha(linhas.texto, "^-t 1:1:16: rejeitada: FACTO; sugestões: ")) << linhas.texto;
     }
 }
 
