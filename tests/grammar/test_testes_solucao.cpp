@@ -36,6 +36,9 @@ const Caso kCasos[] = {
     // An indirect object opens with its preposition.
     {"Os meninos gostam de crian\xE7" "as.", 2},
     {"Os meninos gostam crian\xE7" "as.", 0},
+    // So does each member of a compound one.
+    {"Os meninos gostam de crian\xE7" "as e de meninas.", 4},
+    {"Os meninos gostam crian\xE7" "as e de meninas.", 0},
 };
 
 TEST(TestesSolucao, EachTestLetsItsSentenceParseAndRefusesTheError) {
