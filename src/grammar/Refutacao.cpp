@@ -221,9 +221,9 @@ const GramaticaDoQuadro& Gramatica() {
 }
 
 // The chart with forms costs about one and a half of the one without; it
-// runs only where that one failed on a sentence this long, where a search
-// that fails is dear.
-constexpr int kItensParaFormas = 20;
+// runs where that one refuted nothing on a sentence this long. Below it,
+// a search that fails costs less than the chart.
+constexpr int kItensParaFormas = 6;
 
 // A chart larger than this is not worth its cost: the search runs.
 constexpr size_t kMaxEstados = 1u << 21;
