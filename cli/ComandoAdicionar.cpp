@@ -42,10 +42,18 @@ int ComandoAdicionar(const Opcoes& op) {
     Sessao sessao;
     if (!sessao.Inicia(op)) return 2;
     int r = VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
-    if (r != VOR_OK) return Falha("o dicionário " + arquivo + " não abriu: " + RazaoLista(r));
+    if (r != VOR_OK) {
+        trava.DesfazCriacao();
+        return Falha("o dicionário " + arquivo + " não abriu: " + RazaoLista(r));
+    }
     for (const std::string& p : palavras) {
         r = VorAdicionarDicUsu(p.c_str(), op.fatia, op.numero);
-        if (r != VOR_OK) return Falha("a palavra " + ParaUtf8(p) + " não foi aceita: " + RazaoLista(r));
+        if (r == VOR_OK) continue;
+        // All the words or none: the list is read again, so that the close
+        // of slot 1, which saves a changed list, finds nothing to save.
+        VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
+        trava.DesfazCriacao();
+        return Falha("a palavra " + ParaUtf8(p) + " não foi aceita: " + RazaoLista(r));
     }
     r = VorSalvarDicUsu(arquivoCp.c_str(), op.fatia, op.numero);
     if (r != VOR_OK) return Falha("o dicionário " + arquivo + " não foi gravado: " + RazaoLista(r));

@@ -18,7 +18,13 @@ public:
     // command has just made), then its lock file, and waits for the lock;
     // false with errno set when a file cannot be opened or locked.
     bool Trava(const std::string& caminho);
+    // Under the lock: takes away the list when Trava made it and it is
+    // still empty, so that a command that added nothing leaves no file.
+    // The lock file stays, as it always does.
+    void DesfazCriacao();
 
 private:
     int fd_ = -1;
+    std::string caminho_;
+    bool criada_ = false;
 };

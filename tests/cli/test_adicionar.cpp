@@ -1,6 +1,8 @@
 // cotejo adicionar: commands that add to one list at the same moment.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <string>
 #include <thread>
 
@@ -57,6 +59,27 @@ TEST(Adicionar, RefusesAWordOverThirtyFiveLetters) {
     EXPECT_EQ(LeArquivo(lista), "casa\n");
     ASSERT_EQ(Executa({"adicionar", "--lexico", kFrases, lista, limite}).status, 0);
     EXPECT_TRUE(TemPalavra(LeArquivo(lista), limite)) << LeArquivo(lista);
+}
+
+// A word the library refuses leaves every list as it was, slot 1's too,
+// whose close saves a changed list; a list the command made for it goes,
+// and a command that then adds to it makes it again.
+TEST(Adicionar, ARefusedWordAddsNoneOfTheWords) {
+    PastaTemporaria pasta;
+    const std::string lista = pasta.Caminho("lista.txt"), nova = pasta.Caminho("nova.txt");
+    for (const char* fatia : {"0", "1"}) {
+        EscreveArquivo(lista, "casa\n");
+        Saida s = Executa({"adicionar", "--lexico", kFrases, "--fatia", fatia, lista, "mesa", "duas palavras"});
+        EXPECT_EQ(s.status, 2) << fatia << ": " << s.texto;
+        EXPECT_TRUE(TemLinha(s.texto, "^cotejo: a palavra duas palavras não foi aceita: ")) << s.texto;
+        EXPECT_EQ(LeArquivo(lista), "casa\n") << fatia;
+
+        EXPECT_EQ(Executa({"adicionar", "--lexico", kFrases, "--fatia", fatia, nova, "duas palavras"}).status, 2);
+        EXPECT_NE(::access(nova.c_str(), F_OK), 0) << fatia;
+        ASSERT_EQ(Executa({"adicionar", "--lexico", kFrases, "--fatia", fatia, nova, "mesa"}).status, 0) << fatia;
+        EXPECT_TRUE(TemPalavra(LeArquivo(nova), "mesa")) << fatia;
+        std::remove(nova.c_str());
+    }
 }
 
 }  // namespace
