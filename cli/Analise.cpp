@@ -51,7 +51,7 @@ bool SoNomesOuSiglas(const ListaDescr* l) {
 // Windows-1252: A to Z and the accented capitals.
 bool SemMaiuscula(const std::string& cp) {
     for (unsigned char c : cp)
-        if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return false;
+        if (EhMaiuscula(c)) return false;
     return true;
 }
 

@@ -18,6 +18,19 @@ bool ParaWindows1252Substituindo(const std::string& utf8, std::string* saida, ch
 // With substituto at or above 0, that byte shows as U+FFFD.
 std::string ParaUtf8(const std::string& cp1252, int substituto = -1);
 
+// Case in Windows-1252: a letter's other case, any other byte as it is.
+// Inline: the suggestions' distance reads every letter through them.
+inline bool EhMaiuscula(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7); }
+inline unsigned char Minuscula(unsigned char c) { return EhMaiuscula(c) ? static_cast<unsigned char>(c + 0x20) : c; }
+inline unsigned char Maiuscula(unsigned char c) {
+    const bool minuscula = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
+    return minuscula ? static_cast<unsigned char>(c - 0x20) : c;
+}
+inline std::string Minusculas(std::string w) {
+    for (char& c : w) c = static_cast<char>(Minuscula(static_cast<unsigned char>(c)));
+    return w;
+}
+
 // A character the library cannot be given (one Windows-1252 cannot write,
 // or a NUL, which would end the text) while a text waits for its review:
 // a byte that Windows-1252 leaves undefined, so that no text holds it.

@@ -10,12 +10,9 @@
 #include <span>
 #include <vector>
 
-namespace {
+#include "Conversao.h"
 
-unsigned char Minuscula(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 0x20);
-    return c;
-}
+namespace {
 
 // The letter without its accent, in lower case; a cedilla kept when `cedilha`.
 unsigned char Base(unsigned char c, bool cedilha = false) {

@@ -22,14 +22,6 @@ Tabela& A() {
     return t;
 }
 
-std::string Minusculas(std::string w) {
-    for (char& c : w) {
-        unsigned char u = static_cast<unsigned char>(c);
-        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
-    }
-    return w;
-}
-
 }  // namespace
 
 void AbreFrequencias(const std::string& lexico) {

@@ -14,14 +14,6 @@
 
 namespace {
 
-std::string Minusculas(std::string w) {
-    for (char& c : w) {
-        const unsigned char u = static_cast<unsigned char>(c);
-        if ((u >= 'A' && u <= 'Z') || (u >= 0xC0 && u <= 0xDE && u != 0xD7)) c = static_cast<char>(u + 0x20);
-    }
-    return w;
-}
-
 // A folder of its own, removed with what it holds when the reading ends.
 struct Pasta {
     std::string caminho;

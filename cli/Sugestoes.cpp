@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "Conversao.h"
 #include "Distancia.h"
 #include "Frequencias.h"
 #include "cotejo.h"
@@ -27,19 +28,9 @@ std::vector<std::string> PedeSugestoes(const std::string& palavra, int modo, int
     return lista;
 }
 
-unsigned char Minuscula(unsigned char c) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7)) return static_cast<unsigned char>(c + 0x20);
-    return c;
-}
-
-unsigned char Maiuscula(unsigned char c) {
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<unsigned char>(c - 0x20);
-    return c;
-}
-
 // The word written in the case pattern of `modelo`: a capital first, or all capitals.
 std::string ComoModelo(std::string w, const std::string& modelo) {
-    auto maiuscula = [](char c) { return Minuscula(static_cast<unsigned char>(c)) != static_cast<unsigned char>(c); };
+    auto maiuscula = [](char c) { return EhMaiuscula(static_cast<unsigned char>(c)); };
     if (modelo.empty() || !maiuscula(modelo[0])) return w;
     const bool todas = modelo.size() > 1 && std::all_of(modelo.begin(), modelo.end(), maiuscula);
     for (size_t i = 0; i < w.size() && (i == 0 || todas); ++i) w[i] = static_cast<char>(Maiuscula(static_cast<unsigned char>(w[i])));
@@ -52,12 +43,6 @@ bool TemLeituraDePalavra(const ListaDescr* leituras) {
     for (const Descritor* d = leituras; d; d = d->Proximo)
         if (d->Categoria != VOR_CAT_ABREV && d->Categoria != VOR_CAT_SIG && d->Categoria != VOR_CAT_SIG2) return true;
     return false;
-}
-
-std::string Minusculas(const std::string& palavra) {
-    std::string w;
-    for (char c : palavra) w.push_back(static_cast<char>(Minuscula(static_cast<unsigned char>(c))));
-    return w;
 }
 
 // A word of the lexicon that is no abbreviation or acronym alone and that no
