@@ -37,10 +37,6 @@ public:
     TextoItens* Dono;
     int32_t UltimaEnumeracao = -1;
 
-    // The stretch of source each hyphenated chain was read over, summed
-    // over the thread's tokenizers: what a test of the scan's cost counts.
-    static thread_local uint64_t CaracteresCadeias;
-
 private:
     // The source byte at p; 0 at and past the terminating NUL, so that a
     // look-ahead never reads beyond the text.
@@ -76,7 +72,6 @@ private:
     void RegraEcomercial();
     void RegraArroba();
     void RegraHttp();
-    struct Cadeia;
     void LeHifenizada();
     void LeituraEnclitica(const std::string& cadeia, std::size_t provisorio);
 

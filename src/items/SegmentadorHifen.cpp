@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "checker/Verificador.h"
+#include "items/CadeiaHifen.h"
 #include "items/TextoItens.h"
 #include "items/CriaDescritor.h"
 #include "items/Item.h"
@@ -83,62 +84,6 @@ void VerbosNaFrente(Verificador& motor, ListaDescr*& leituras) {
 
 }  // namespace
 
-thread_local uint64_t Segmentador::CaracteresCadeias = 0;
-
-// The parts after the word, as far as a lookup can see them: a lookup reads
-// at most the first 69 characters of its word, so the scan stops kVisto
-// characters past the word and goes on to the chain's true end only for an
-// item that takes the whole chain, which consumes what it reads. So every
-// character is read by a bounded number of items, whatever the text.
-struct Segmentador::Cadeia {
-    static constexpr std::size_t kVisto = 128;
-
-    Cadeia(const std::string& palavra, uint64_t posicao, const Segmentador* s)
-        : texto(palavra), fim(posicao), tamanho(static_cast<uint32_t>(palavra.size())),
-          limite_(palavra.size() + kVisto), inicio_(posicao), seg_(s) {}
-    // Counted once a chain, off the loop that reads its characters.
-    ~Cadeia() { CaracteresCadeias += fim - inicio_; }
-
-    // The part that starts at the hyphen at fim, as far as it is seen.
-    void AcrescentaParte(bool corta) {
-        Acrescenta('-');
-        ++fim;
-        Letras(corta);
-    }
-    // The rest of the part being read, seen or not.
-    void TerminaParte() { Letras(false); }
-    // Every part after, as far as they are seen.
-    void AcrescentaResto() {
-        while (!Cheia() && Le(fim) == '-') AcrescentaParte(true);
-    }
-    // Where the whole chain ends.
-    uint64_t Fim() {
-        TerminaParte();
-        while (Le(fim) == '-') AcrescentaParte(false);
-        return fim;
-    }
-
-    std::string texto;  // lower case, at most kVisto characters past the word
-    uint64_t fim;       // the first character not read
-    uint32_t tamanho;   // of everything read, seen or not
-
-private:
-    bool Cheia() const { return texto.size() >= limite_; }
-    void Letras(bool corta) {
-        for (unsigned char c; !(corta && Cheia()) && (c = Le(fim)) && EhLetra(c); ++fim)
-            Acrescenta(static_cast<char>(ConverteMinuscula(c)));
-    }
-    unsigned char Le(uint64_t p) const { return seg_->Car(p); }
-    void Acrescenta(char c) {
-        if (!Cheia()) texto.push_back(c);
-        ++tamanho;
-    }
-
-    std::size_t limite_;
-    uint64_t inicio_;
-    const Segmentador* seg_;
-};
-
 void Segmentador::LeHifenizada() {
     Item* it = Atual();
     if (texto_ == "f" && Digito(Car(Posicao + 1))) {
@@ -153,7 +98,7 @@ void Segmentador::LeHifenizada() {
     }
     it->TipoItem = ITEM_PALAVRA;
     const std::size_t tamPalavra = texto_.size();
-    Cadeia cadeia(texto_, Posicao, this);
+    CadeiaHifen cadeia(texto_, Posicao, Fonte, tamFonte_);
     cadeia.AcrescentaParte(true);
 
     std::size_t provisorio = tamPalavra;

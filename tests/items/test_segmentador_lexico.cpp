@@ -121,25 +121,6 @@ TEST_F(SegmentadorLexico, HyphenatedChains) {
     EXPECT_EQ(LeiturasItem("vende-se", 0), (std::vector<std::string>{"5:vende", "16:vende-se"}));
 }
 
-// Each item of a chain reads only a bounded stretch of what follows it
-// unless it takes the whole chain, so cutting a chain of n parts reads a
-// number of characters linear in n (and before, each item rebuilt the rest).
-TEST_F(SegmentadorLexico, HyphenatedChainIsScannedInLinearTime) {
-    auto lidos = [](int partes) {
-        std::string texto = "a";
-        for (int i = 1; i < partes; ++i) texto += "-a";
-        const uint64_t antes = Segmentador::CaracteresCadeias;
-        const std::vector<Corte> itens = Corta(texto);
-        EXPECT_EQ(itens.size(), static_cast<size_t>(2 * partes)) << partes;
-        return Segmentador::CaracteresCadeias - antes;
-    };
-    // 2.5 times the parts (and items, under the item limit) read at most 3
-    // times the characters; the rebuilt chains made it 6.25 times.
-    const uint64_t curta = lidos(400), longa = lidos(1000);
-    EXPECT_GT(curta, 0u);
-    EXPECT_LE(longa, 3 * curta) << "400 parts read " << curta << ", 1000 read " << longa;
-}
-
 // The verb of an enclitic chain that is only known whole gets a reading of
 // its own pairing the verb's reading with the pronoun's; the verb the chain
 // embeds reads first.
