@@ -1,3 +1,5 @@
+// Cuts the paragraph waiting in the reader into the sentences the library ends there,
+// and a stretch with no end into parts that one review takes whole.
 #include "CortaFrases.h"
 
 #include <cstring>

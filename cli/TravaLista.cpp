@@ -1,3 +1,4 @@
+// The lock a command holds on a word list while it reads, adds to and saves it.
 #include "TravaLista.h"
 
 #include <fcntl.h>

@@ -4,7 +4,8 @@ declaration names a class that a higher layer's header defines, when a
 live file below the exports includes the header of the one engine object
 (the review hands them the engine), when a source file defines members of
 a class that another layer's header declares, or when the command in cli/
-includes a header of the library other than the public one.
+includes a header of the library other than the public one, or when a
+source file of src/ or cli/ does not open with a comment line on its job.
 
 From the bottom the layers are: platform, base (what every layer uses),
 lexicon, spelling, checker (the checker object and its tables), items (the
@@ -202,6 +203,23 @@ def includes_do_comando(raiz):
     return faltas
 
 
+def sem_linha_do_oficio(raiz):
+    """Each source file opens with a comment on its job, for the reader who
+    lands in it from a search."""
+    faltas = []
+    for d in ("src", "cli"):
+        for pasta, _, arquivos in os.walk(os.path.join(raiz, d)):
+            for a in sorted(arquivos):
+                if not a.endswith((".h", ".cpp")):
+                    continue
+                caminho = os.path.join(pasta, a)
+                with open(caminho, encoding="utf-8", errors="replace") as f:
+                    primeira = f.readline()
+                if not primeira.startswith("// "):
+                    faltas.append("%s:1: no comment line on the file's job" % os.path.relpath(caminho, raiz))
+    return faltas
+
+
 def main():
     p = argparse.ArgumentParser(description=__doc__.split("\n\n")[0])
     p.add_argument("--mapa", metavar="FILE", help="a map file instead of one folder per layer")
@@ -220,13 +238,15 @@ def main():
     globais = global_abaixo(src, arquivos)
     membros = membros_fora(src, mapa, arquivos, dono)
     comando = includes_do_comando(a.raiz)
-    for f in faltas + declaracoes + globais + membros + comando:
+    oficio = sem_linha_do_oficio(a.raiz)
+    for f in faltas + declaracoes + globais + membros + comando + oficio:
         print(f)
-    if faltas or declaracoes or globais or membros or comando:
+    if faltas or declaracoes or globais or membros or comando or oficio:
         print("%d includes run up the layers; %d forward declarations point up them; "
               "%d includes below the exports reach the one engine object; "
-              "%d files define another layer's members; %d includes of the command reach past the public header" %
-              (len(faltas), len(declaracoes), len(globais), len(membros), len(comando)))
+              "%d files define another layer's members; %d includes of the command reach past the public header; "
+              "%d files do not open with a line on their job" %
+              (len(faltas), len(declaracoes), len(globais), len(membros), len(comando), len(oficio)))
         return 1
     return 0
 

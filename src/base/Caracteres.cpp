@@ -1,3 +1,4 @@
+// Windows-1252 letter classes and case tables, and the counted word's letter operations.
 #include "base/Caracteres.h"
 
 #include <cstring>

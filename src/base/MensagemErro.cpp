@@ -1,3 +1,4 @@
+// The text of the last internal error, kept for diagnosis.
 #include "base/MensagemErro.h"
 
 #include "base/CodigosErro.h"

@@ -1,3 +1,4 @@
+// Builds and empties the locution tables the checker fills at run time.
 #include "checker/Locucoes.h"
 
 #include "checker/Verificador.h"

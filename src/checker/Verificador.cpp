@@ -1,3 +1,4 @@
+// The engine object and its two locks: its construction and what a rebuild resets.
 #include "checker/VerificadorGlobal.h"
 
 #include <cstring>

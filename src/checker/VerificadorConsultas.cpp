@@ -1,3 +1,5 @@
+// The engine's lookups of a word's readings and inflected forms, the release of
+// readings, the opening of the lexicon, and the engine's start and close.
 #include <cstring>
 
 #include "checker/Verificador.h"

@@ -1,3 +1,4 @@
+// Makes the node of a grammar category, by its number, in the parse's arena.
 #include "grammar/Categorias.h"
 
 #include <new>

@@ -10,16 +10,22 @@ namespace {
 
 constexpr uint32_t kMasculino = 1, kFeminino = 2, kPlural = 2;
 
+// A node at a rule with a coordinator reads its features from its members;
+// before its first match, or past its last rule, it keeps its own.
+bool Coordenada(const ClasseGramatica& c, uint32_t regra) {
+    return regra >= 1 && regra <= static_cast<uint32_t>(c.numRegras) && c.regras[regra - 1].coordenador >= 0;
+}
+
 }  // namespace
 
 uint32_t CatCompostoCoordenado::PegaGenero() {
-    return RegraAtual == 1 || RegraAtual == 2 ? GeneroCoordenado(RegraAtual) : Genero;
+    return Coordenada(classe_, RegraAtual) ? GeneroCoordenado(RegraAtual) : Genero;
 }
 uint32_t CatCompostoCoordenado::PegaNumero() {
-    return RegraAtual == 1 || RegraAtual == 2 ? NumeroCoordenado(RegraAtual) : Numero;
+    return Coordenada(classe_, RegraAtual) ? NumeroCoordenado(RegraAtual) : Numero;
 }
 uint32_t CatCompostoCoordenado::PegaPessoa() {
-    return RegraAtual == 1 || RegraAtual == 2 ? PessoaCoordenada(RegraAtual) : Pessoa;
+    return Coordenada(classe_, RegraAtual) ? PessoaCoordenada(RegraAtual) : Pessoa;
 }
 
 uint32_t CatCompostoCoordenado::GeneroCoordenado(int regra) {

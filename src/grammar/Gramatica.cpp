@@ -1,3 +1,5 @@
+// Compiles the rule texts, once, into the grammar's tables of rules, elements and
+// expansions.
 #include "grammar/Gramatica.h"
 
 #include <algorithm>

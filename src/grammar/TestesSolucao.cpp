@@ -1,3 +1,5 @@
+// The agreement tests a few rule elements face after each match, and the check that
+// the grammar still has the rules and elements they name.
 #include "grammar/TestesSolucao.h"
 
 #include <cstring>

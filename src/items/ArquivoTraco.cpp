@@ -1,3 +1,4 @@
+// Writes trace lines to the trace file, each on its own or gathered while a LoteTraco lives.
 #include "items/ArquivoTraco.h"
 
 #include <cassert>

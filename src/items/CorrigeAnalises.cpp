@@ -1,3 +1,4 @@
+// Fixes the readings the lexicon gives a few words, after every lookup of the tokenizer.
 #include "items/CorrigeAnalises.h"
 
 #include <cstdlib>

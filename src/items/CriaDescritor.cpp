@@ -1,3 +1,4 @@
+// Makes a reading by hand, with the attribute record its category needs.
 #include "items/CriaDescritor.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// What every analysis object reads of its items: their bounds and text, the delimiters
+// among them, and the bracketed or quoted stretches to skip.
 #include "items/ElementoAnalise.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The parser's memo of rule outcomes at one item: writing entries and growing the table.
 #include "items/MemoRegras.h"
 
 namespace cotejo {

@@ -1,3 +1,5 @@
+// The tokenizer: scans the next item of the text, and reads symbols, quotes, hyphens and
+// apostrophes into items.
 #include "items/Segmentador.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// The text of a stretch or of one item, copied out of the review's own text.
 #include "items/TextoItens.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Writes an item's readings and verb types as text for its trace lines.
 #include "items/TextoLeituras.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Decodes a lexicon analysis entry into a reading and its category's attribute record,
+// completed from the lemma's structure entry.
 #include "lexicon/Atributos.h"
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Loads the basic lexicon's letter automaton into memory and walks its states.
 #include "lexicon/Automato.h"
 
 #include <array>

@@ -1,3 +1,5 @@
+// The engine's counted strings: building them, and walking and enumerating them
+// through the automaton.
 #include "lexicon/CadeiaJDV.h"
 
 #include <cstdlib>

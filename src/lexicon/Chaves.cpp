@@ -1,3 +1,4 @@
+// Word keys and case codes: a word made into its key, and a key back into its word.
 #include "lexicon/Chaves.h"
 
 #include <cstring>

@@ -1,3 +1,4 @@
+// Looks a word up in the lexicon into its list of readings, and frees readings.
 #include "lexicon/Consulta.h"
 
 #include <cstdlib>

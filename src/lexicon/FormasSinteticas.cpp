@@ -1,3 +1,5 @@
+// Inflected forms from lemma and attribute code: the components of compound readings
+// and the form tables of readings.
 #include "lexicon/FormasSinteticas.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// The verb-form tag table the spelling side builds at start-up, and the category of a
+// spelling-side letter.
 #include "lexicon/FormasVerbais.h"
 
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// The lexicon engine's shared state: its diagnostic text, its start-up and its close.
 #include "lexicon/JDV.h"
 
 #include <cstdlib>

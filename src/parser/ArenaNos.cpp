@@ -1,3 +1,5 @@
+// The blocks of a parse tree's node memory, and the reserve that keeps them for the
+// next tree.
 #include "parser/ArenaNos.h"
 
 #include <malloc.h>

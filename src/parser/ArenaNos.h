@@ -6,6 +6,7 @@
 // review before it had; the reserve keeps no more than the last tree used,
 // and 16 MB at most.
 #pragma once
+#include <cassert>
 #include <cstddef>
 #include <new>
 
@@ -29,6 +30,7 @@ public:
         void* p = proximo_;
         proximo_ += bytes;
         livre_ -= bytes;
+        assert(reinterpret_cast<std::size_t>(p) % kAlinhamento == 0);
         return p;
     }
     static constexpr std::size_t Alinha(std::size_t n) { return (n + kAlinhamento - 1) & ~(kAlinhamento - 1); }

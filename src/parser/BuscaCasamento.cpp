@@ -1,3 +1,4 @@
+// What a parse run reports it spent, taken from its counters.
 #include "parser/BuscaCasamento.h"
 
 namespace cotejo {

@@ -1,6 +1,7 @@
 // The terminal-element matchers: each tries its fixed alternatives in
 // order, one solution per alternative, the leaf's counter remembering
 // which alternative comes next.
+#include <cassert>
 #include <cstring>
 #include <iterator>
 
@@ -81,6 +82,7 @@ bool PodeCorrer(CatTerminal* f, const Alternativa& a, const Item* item, int i) {
 
 // Out of line: once per item and matcher in a run.
 [[gnu::noinline]] uint32_t CalculaExecutaveis(CatTerminal* f, const Alternativas& m, const Item* item, int i) {
+    assert(m.n >= 1 && m.n <= 8);
     uint8_t v = 0;
     for (int k = 0; k < m.n; ++k)
         if (PodeCorrer(f, m.alts[k], item, i)) v |= static_cast<uint8_t>(1u << k);
@@ -328,6 +330,7 @@ int ReconhecedorNucleo::FinsDeAuxiliar(CatTerminal* f, int i, int* fins) {
             if (!n || fins[n - 1] != i + 2) fins[n++] = i + 2;
             break;
         }
+    assert(n <= 2);
     return n;
 }
 

@@ -1,3 +1,5 @@
+// What every parse-tree node has of its own: its agreement features, its description
+// and its line in the printed tree.
 #include "parser/CatBasica.h"
 
 #include "parser/BuscaCasamento.h"

@@ -1,3 +1,4 @@
+// A node's description, written out from its text and label when it is asked for.
 #include "parser/DescricaoFolha.h"
 
 namespace cotejo {

@@ -1,3 +1,4 @@
+// Keeps a word's features per item for the length of a parse run.
 #include "parser/MemoTracos.h"
 
 #include <new>

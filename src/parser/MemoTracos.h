@@ -5,6 +5,7 @@
 // the item. Outside a run (or when its memory could not be had) nothing is
 // kept and every question is worked out again.
 #pragma once
+#include <cassert>
 #include <cstdint>
 #include <memory>
 
@@ -66,6 +67,7 @@ public:
     }
     static bool LeExecutaveis(const PorItem* p, int matcher, uint8_t* executaveis);
     void GuardaExecutaveis(int i, int matcher, uint8_t executaveis) {
+        assert(matcher >= 0 && matcher < kMatchers);
         PorItem* p = Item(i);
         if (!p) return;
         p->executaveis[matcher] = executaveis;
@@ -75,13 +77,17 @@ public:
 private:
     // One slot per single class bit, one for the item's own mask.
     static constexpr int kMascaraItem = 32, kNumeroPessoa = 33, kExecutaveis = 34;
+    static_assert(kExecutaveis + kMatchers <= 64, "every slot is a bit of sabidos");
 
     static int Posicao(uint32_t mascara, uint32_t mascaraItem) {
         if (mascara && !(mascara & (mascara - 1))) return __builtin_ctz(mascara);
         return mascara == mascaraItem ? kMascaraItem : -1;
     }
     // n_ is 0 whenever itens_ is null: one comparison guards both.
-    PorItem* Item(int i) const { return static_cast<unsigned>(i) < static_cast<unsigned>(n_) ? &itens_[i] : nullptr; }
+    PorItem* Item(int i) const {
+        assert(itens_ || n_ == 0);
+        return static_cast<unsigned>(i) < static_cast<unsigned>(n_) ? &itens_[i] : nullptr;
+    }
 
     std::unique_ptr<PorItem[]> itens_;
     int n_ = 0;
@@ -106,6 +112,7 @@ inline bool MemoTracos::LeTracosDaClasse(const PorItem* p, int k, uint32_t* gene
 }
 
 inline bool MemoTracos::LeExecutaveis(const PorItem* p, int matcher, uint8_t* executaveis) {
+    assert(matcher >= 0 && matcher < kMatchers);
     if (!p || !(p->sabidos & (uint64_t(1) << (kExecutaveis + matcher)))) return false;
     *executaveis = p->executaveis[matcher];
     return true;

@@ -1,3 +1,5 @@
+// The recogniser a parse run asks by default, and the interface's own answers, which
+// match nothing.
 #include "parser/Reconhecedor.h"
 
 #include "parser/BuscaCasamento.h"

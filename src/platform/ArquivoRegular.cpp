@@ -1,3 +1,4 @@
+// Opens a path only when it names a regular file, never blocking on anything else.
 #include "platform/ArquivoRegular.h"
 
 #include <fcntl.h>

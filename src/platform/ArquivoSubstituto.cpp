@@ -1,3 +1,5 @@
+// Replaces a file whole through a temporary beside it, and clears away the
+// temporaries that killed saves left.
 #include "platform/ArquivoSubstituto.h"
 
 #include <dirent.h>

@@ -1,3 +1,4 @@
+// The silent system beep, which only counts and records its calls.
 #include "platform/Bipe.h"
 
 #include <atomic>

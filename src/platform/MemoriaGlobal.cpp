@@ -1,3 +1,4 @@
+// Global memory blocks on the C heap: a handle is the block itself.
 #include "platform/MemoriaGlobal.h"
 
 #include <cstdlib>

@@ -1,3 +1,5 @@
+// A review's set-up and teardown: its copy of the text, the items cut from it, and
+// each item's analysis objects.
 #include "review/AnaliseTexto.h"
 
 #include <cassert>

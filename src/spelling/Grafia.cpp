@@ -1,3 +1,4 @@
+// Whether a word is spelt right for a review's slot and dictionary mask.
 #include "spelling/Grafia.h"
 
 #include "lexicon/Chaves.h"

@@ -1,3 +1,5 @@
+// Whether an adjective or participle is used as a noun, judged by the words
+// around it.
 #include <string>
 
 #include "lexicon/CodigosAtributos.h"

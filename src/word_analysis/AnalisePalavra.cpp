@@ -1,3 +1,5 @@
+// Classifies an item in context: a non-word by its type, a word by the handler of
+// its first reading's category.
 #include "word_analysis/AnalisePalavra.h"
 
 #include <cstring>

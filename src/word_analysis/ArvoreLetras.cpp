@@ -1,3 +1,4 @@
+// What a letter trie and its branches free when they go.
 #include "word_analysis/ArvoreLetras.h"
 
 namespace cotejo {

@@ -1,3 +1,4 @@
+// Edits of an item's reading list and of the verb types of its verb readings.
 #include "word_analysis/LeiturasVerbo.h"
 
 #include <cstring>

@@ -1,3 +1,5 @@
+// Joins the items of a hyphenated word and answers the compound's gender and
+// number.
 #include "word_analysis/PalavraComposta.h"
 
 #include <cstdio>

@@ -1,3 +1,5 @@
+// Recognises a hyphenated compound: the joined word as the lexicon knows it,
+// else through the compound rules.
 #include <cstdio>
 
 #include "checker/Verificador.h"

@@ -1,3 +1,5 @@
+// A verb joined by hyphens to a clitic pronoun: whether the enclisis or
+// mesoclisis is well formed, and the form to suggest when it is not.
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>

@@ -1,3 +1,5 @@
+// Adjectives: words with rules of their own, and an adjective that may be a noun,
+// a verb or an adverb, told by the words around it.
 #include <cstring>
 
 #include "lexicon/CodigosAtributos.h"

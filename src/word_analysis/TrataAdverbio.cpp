@@ -1,3 +1,5 @@
+// Adverbs: words with rules of their own ("como", "mais", "meio"...), and an
+// adverb that is also an adjective, told by the words around it.
 #include <cstring>
 
 #include "lexicon/CodigosAtributos.h"

@@ -1,3 +1,5 @@
+// Articles: "a" as article, preposition or pronoun; "o", "os" and "as" as
+// article or clitic; "um" and its forms as noun or cardinal.
 #include <cstring>
 
 #include "lexicon/CodigosAtributos.h"

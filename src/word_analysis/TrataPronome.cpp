@@ -1,3 +1,5 @@
+// Pronouns: indefinite, demonstrative, personal and relative words with rules of
+// their own; every other pronoun by the classes of its readings.
 #include <cstring>
 
 #include "lexicon/CodigosAtributos.h"

@@ -1,3 +1,5 @@
+// Nouns: words with rules of their own, and a noun that is also a verb, a proper
+// name or an adjective, told by the words around it.
 #include <cstring>
 
 #include "lexicon/CodigosAtributos.h"

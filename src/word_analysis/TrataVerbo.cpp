@@ -1,3 +1,5 @@
+// Verbs: words with rules of their own, participles, verbs that may be nouns or adjectives,
+// and verbs joined by a hyphen to a clitic pronoun.
 #include <cstring>
 
 #include "checker/Verificador.h"

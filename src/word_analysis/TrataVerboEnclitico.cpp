@@ -1,3 +1,5 @@
+// The verb types a word taken as a verb keeps: a clitic object in a mesoclisis
+// leaves it intransitive, and only a verb after it keeps it auxiliary.
 #include <cstring>
 #include <string>
 
