@@ -76,6 +76,25 @@ TEST(Protocolo, PredicateAgreesWithTheSubject) {
     }
 }
 
+// A predicative let off agreement (one that opens with a determiner) hands
+// the predicate the gender it was held to, not its own: "(A casa) é o
+// lugar." leaves the predicate feminine; a predicative that agrees hands
+// up that same gender.
+TEST(Protocolo, PredicativeLeavesThePredicateTheGenderItWasHeldTo) {
+    for (auto [predicativo, esperado] : {std::pair{1u, 2u}, {2u, 2u}}) {
+        Revisao r("\xE9 o lugar.");
+        r.rec->Aceita(0, T_VERBO_VL, {{0, 1, 3}});
+        r.rec->Aceita(1, T_NUCLEO_ART, {{predicativo, 1, 3}});
+        r.rec->Aceita(2, T_NUCLEO_SUBST, {{predicativo, 1, 3}});
+        CatPREDN predn(nullptr, r.t);
+        predn.CriaFilhos();
+        int pos = 0;
+        ASSERT_EQ(predn.Casa(&pos, 2, 1, 3), 1) << predicativo;
+        EXPECT_EQ(pos, 3);
+        EXPECT_EQ(predn.LeGenero(), esperado) << predicativo;
+    }
+}
+
 TEST(Protocolo, SecondElementNeverMatchingCallsTheFirstOnceMoreThanItsSolutions) {
     Revisao r("de x.");
     r.rec->Aceita(0, T_POI, {{}, {}, {}});
@@ -147,6 +166,21 @@ TEST(Protocolo, VerbAfterTheFiniteAuxiliaryIsNotFinite) {
         int pos = 0;
         EXPECT_EQ(svi.Casa(&pos, 0, 0, 0), esperado) << forma;
         EXPECT_EQ(pos, esperado ? 2 : 0) << forma;
+    }
+}
+
+// In a reduced clause the verb after its first one keeps the clause's form
+// unless it is an auxiliary: the gerund clause's main verb is a gerund too.
+TEST(Protocolo, VerbAfterTheFirstOfAReducedClauseKeepsTheClausesForm) {
+    for (auto [forma, esperado] : {std::pair{13u, 1}, {12u, 0}, {14u, 0}, {1u, 0}}) {
+        Revisao r("estando tarfando.");
+        r.rec->Aceita(0, T_VERBO_AUX);
+        r.rec->Aceita(1, T_VERBO_VI, {{0, 0, 0, 1, forma}});
+        CatSVI svi(nullptr, r.t);
+        svi.CriaFilhos();
+        svi.AtribuiFormaVerbal(13);
+        int pos = 0;
+        EXPECT_EQ(svi.Casa(&pos, 0, 0, 0), esperado) << forma;
     }
 }
 
