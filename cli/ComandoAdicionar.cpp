@@ -29,7 +29,7 @@ int ComandoAdicionar(const Opcoes& op) {
         std::string cp;
         const std::string recusa = RecusaPalavra(op.argumentos[i], &cp);
         if (!recusa.empty()) return Falha(recusa);
-        // The library would keep the first 35 and say it kept the word.
+        // The library refuses it too; said here, with its length, before the list is touched.
         if (cp.size() > kLetrasDeUmaPalavra)
             return Falha("a palavra " + op.argumentos[i] + " tem " + std::to_string(cp.size()) +
                          " letras, e uma palavra de dicionário tem no máximo " + std::to_string(kLetrasDeUmaPalavra));

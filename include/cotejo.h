@@ -70,6 +70,8 @@
  *                                    checked by its first 35, so a review
  *                                    never accepts it
  *   letters of a Palavra record      45
+ *   word added to a list             35 characters (a longer one is
+ *                                    refused, VOR_ERRO_PALAVRA_LONGA)
  *   word-list file line              44 characters
  *   items per reviewed text          2048, the end item included: a text
  *                                    with more is reviewed up to the last
@@ -349,7 +351,9 @@ enum {
     /* Out of memory (also when the file could not be opened for want of
      * memory). */
     VOR_ERRO_MEMORIA = 6,
-    /* Word too long. */
+    /* Word too long: an add of a word over 35 characters (nothing of it
+     * is added), or a word-list line whose word leaves no room in a
+     * record. */
     VOR_ERRO_PALAVRA_LONGA = 10,
     /* A character outside the alphabet. */
     VOR_ERRO_LETRA_INVALIDA = 12,
@@ -405,19 +409,21 @@ COTEJO_API int VorMensagens(void);
 
 /* Writes user dictionary 1 of slot 1 back to its file (the path of the last
  * VorAbrirDicUsu or VorSalvarDicUsu that named slot 1 and dictionary 1;
- * the other slots' and dictionaries' opens and saves leave it) and, when
- * that save succeeded, the rejected list of slot 1 to the path of the last
- * VorAbrirDicRej or VorSalvarDicRej for slot 1. A list that nothing
+ * the other slots' and dictionaries' opens and saves leave it, and so does
+ * a save refused with VOR_ERRO_SEM_LISTA) and the rejected list of slot 1
+ * to the path of the last VorAbrirDicRej or VorSalvarDicRej for slot 1;
+ * each is saved whatever became of the other. A list that nothing
  * changed since it was loaded from or saved to that file is not written,
  * and counts as saved: a word another process added to the file meanwhile
- * stays. A list that did not load whole is never written over its file,
+ * stays; so does a store that holds no list and took no word. A list that
+ * did not load whole is never written over its file,
  * and nothing is saved by a second VorFechaJDV. No other list is saved:
  * save them with VorSalvarDicUsu and VorSalvarDicRej. Then releases the
  * whole engine, whatever the result: the lexicon is closed and every word
  * list of every slot emptied, so that a later save of any of them is
  * refused (VOR_ERRO_SEM_LISTA) until a list is loaded into it again;
  * VorInic starts the engine again. Returns VOR_OK when every save it had
- * to make succeeded (or it had none), else the failing save's code, one of
+ * to make succeeded (or it had none), else the first failing save's code, one of
  * the word-list codes above: the words added since the last save are then
  * lost, and the host may tell its user. For instance VOR_ERRO_ABERTURA
  * when the file is missing, nobody may write it, its folder cannot take
@@ -474,28 +480,32 @@ COTEJO_API int VorAbrirDicRej(const char* caminho, int fatia);
  * returns VOR_ERRO_ABERTURA. */
 COTEJO_API int VorAbrirDicUsu(const char* caminho, int fatia, int dicionario);
 
-/* Adds a word (lower-cased copy, at most 35 characters) to the slot's
- * ignore list: accepted in every review of the slot; on VOR_ERRO_MEMORIA it
- * is not. */
+/* Adds a word (lower-cased copy) to the slot's ignore list: accepted in
+ * every review of the slot; on VOR_ERRO_MEMORIA it is not. A word over 35
+ * characters is refused with VOR_ERRO_PALAVRA_LONGA, as by the other two
+ * adding exports: no piece of it is added. */
 COTEJO_API int VorAdicionarIgnorar(const char* palavra, int fatia);
 
 /* Adds a word (lower-cased copy, at most 35 characters) to a user
  * dictionary of the slot and to the slot's accepted words; on
- * VOR_ERRO_MEMORIA or VOR_ERRO_LISTA_CHEIA it is in neither. */
+ * VOR_ERRO_MEMORIA, VOR_ERRO_LISTA_CHEIA or VOR_ERRO_PALAVRA_LONGA it is in
+ * neither. */
 COTEJO_API int VorAdicionarDicUsu(const char* palavra, int fatia, int dicionario);
 
-/* Adds a word to the slot's rejected list. Lower-cases the host's own
- * string in place first (A to Z only; accented capitals stay). */
+/* Adds a word (at most 35 characters) to the slot's rejected list.
+ * Lower-cases the host's own string in place first (A to Z only; accented
+ * capitals stay), a refused word too. */
 COTEJO_API int VorAdicionarDicRej(char* palavra, int fatia);
 
 /* Writes a user dictionary of the slot to a word-list file, one word per
  * line, in place of what the file held. For slot 1 and dictionary 1 the
- * path is remembered for VorFechaJDV, whatever the result. A store that
- * holds no list is refused with VOR_ERRO_SEM_LISTA and the file is left as
- * it was. */
+ * path is remembered for VorFechaJDV, whatever the result, but one: a store
+ * that holds no list is refused with VOR_ERRO_SEM_LISTA, the file is left
+ * as it was, and the close keeps the target it had. */
 COTEJO_API int VorSalvarDicUsu(const char* caminho, int fatia, int dicionario);
 
-/* The same for the slot's rejected list (remembered for slot 1). */
+/* The same for the slot's rejected list (remembered for slot 1, unless
+ * refused with VOR_ERRO_SEM_LISTA). */
 COTEJO_API int VorSalvarDicRej(const char* caminho, int fatia);
 
 /* Review */

@@ -149,7 +149,7 @@ int AjustaCaixa(const char* modelo, char* palavra) {
 void Cadeia2Palavra(Palavra* saida, const char* texto) {
     size_t n = 0;
     if (texto)
-        while (n < 35 && texto[n]) ++n;
+        while (n < kMaxLetrasCadeia && texto[n]) ++n;
     std::memcpy(saida->letters, texto ? texto : "", n);
     saida->letters[n] = '\0';
     saida->length = static_cast<uint8_t>(n);

@@ -11,6 +11,8 @@ namespace cotejo {
 
 // The letters a Palavra holds.
 constexpr int kMaxLetras = 45;
+// The characters of a text that Cadeia2Palavra keeps.
+constexpr int kMaxLetrasCadeia = 35;
 
 // Compile-time constants.
 extern const std::array<uint32_t, 256> ClasseCaixa;  // 0 lower-case letter, 3 upper-case letter, 4 other

@@ -39,6 +39,12 @@ Palavra PalavraMinuscula(char* trabalho, const char* palavra, std::size_t limite
 
 uint32_t Indice(int n) { return n < 0 ? UINT32_MAX : static_cast<uint32_t>(n); }
 
+// A word record keeps the first letters of a longer word: added so, the
+// list would hold a fragment the user never wrote.
+bool LongaDemais(const char* palavra) {
+    return palavra && strnlen(palavra, kMaxLetrasCadeia + 1) > static_cast<std::size_t>(kMaxLetrasCadeia);
+}
+
 const char* const PalavrasFixas[] = {
     "burgomestre", "burgomestres", "hum", "ludop\xE9" "dio", "ludop\xE9" "dios", "be\xE7" "a", "posteriori", "hein",
 };
@@ -53,7 +59,9 @@ void MinusculaNoLugar(Palavra* p) {
 // The close saves user dictionary 1 of slot 1 and the rejected list of
 // slot 1, to the path that last named each: the other stores' opens and
 // saves never touch those targets. A failed open of one of them leaves
-// its path the target, so that the close refuses that save and says so.
+// its path the target, so that the close refuses that save and says so;
+// a save refused because the store holds no list wrote nothing and names
+// no target.
 bool DoFechamento(int fatia, int dicionario = 1) { return fatia == 1 && dicionario == 1; }
 
 }  // namespace
@@ -84,7 +92,7 @@ uint32_t Verificador::SalvarDicUsu(const char* caminho, uint8_t cabecalho, int f
     uint32_t err = 0;
     if (std::strlen(caminho) >= static_cast<std::size_t>(kTamCaminho)) err = ErroAbertura;
     else SalvaDicUsu(caminho, &err, cabecalho != 0, Indice(fatia), Indice(dicionario), soSeMudou);
-    if (DoFechamento(fatia, dicionario)) {
+    if (DoFechamento(fatia, dicionario) && err != ErroSemLista) {
         LembraCaminho(CaminhoDicUsu, caminho);
         AlvoDicUsu = true;
     }
@@ -97,7 +105,7 @@ uint32_t Verificador::SalvarDicRej(const char* caminho, int fatia, bool soSeMudo
     uint32_t err = 0;
     if (std::strlen(caminho) >= static_cast<std::size_t>(kTamCaminho)) err = ErroAbertura;
     else SalvaDicRej(caminho, &err, Indice(fatia), soSeMudou);
-    if (DoFechamento(fatia)) {
+    if (DoFechamento(fatia) && err != ErroSemLista) {
         LembraCaminho(CaminhoDicRej, caminho);
         AlvoDicRej = true;
     }
@@ -108,18 +116,25 @@ uint32_t Verificador::SalvarDicionarios() {
     SeguraTrava lex(TravaLexico);
     // A list that nothing changed since it was read or saved is left as
     // it is: rewriting it would erase what another process added since.
+    // Each list is saved whatever became of the other: a failed dictionary
+    // save must not lose the words of the rejected list too.
     char caminho[kTamCaminho];
+    uint32_t err = ErroNenhum;
     if (AlvoDicUsu) {
         std::memcpy(caminho, CaminhoDicUsu, sizeof caminho);
-        if (const uint32_t err = SalvarDicUsu(caminho, 0, 1, 1, true)) return err;
+        err = SalvarDicUsu(caminho, 0, 1, 1, true);
     }
-    if (!AlvoDicRej) return ErroNenhum;
-    std::memcpy(caminho, CaminhoDicRej, sizeof caminho);
-    return SalvarDicRej(caminho, 1, true);
+    if (AlvoDicRej) {
+        std::memcpy(caminho, CaminhoDicRej, sizeof caminho);
+        const uint32_t rej = SalvarDicRej(caminho, 1, true);
+        if (!err) err = rej;
+    }
+    return err;
 }
 
 uint32_t Verificador::AdicionarIgnorar(const char* palavra, int fatia) {
     SeguraTrava lex(TravaLexico);
+    if (LongaDemais(palavra)) return ErroPalavraLonga;
     const Palavra p = PalavraMinuscula(PalavraTrabalho, palavra, 140);
     uint32_t err = 0;
     AdicionaIgnorar(&p, &err, Indice(fatia));
@@ -128,6 +143,7 @@ uint32_t Verificador::AdicionarIgnorar(const char* palavra, int fatia) {
 
 uint32_t Verificador::AdicionarDicUsu(const char* palavra, int fatia, int dicionario) {
     SeguraTrava lex(TravaLexico);
+    if (LongaDemais(palavra)) return ErroPalavraLonga;
     const Palavra p = PalavraMinuscula(PalavraTrabalho, palavra, 70);
     uint32_t err = 0, outro = 0;
     const bool estava = EstaNoDicUsu(&p, &outro, Indice(fatia), Indice(dicionario));
@@ -143,6 +159,7 @@ uint32_t Verificador::AdicionarDicRej(char* palavra, int fatia) {
     if (!palavra) palavra = const_cast<char*>("");
     for (char* c = palavra; *c; ++c)
         if (*c >= 'A' && *c <= 'Z') *c = static_cast<char>(*c - 'A' + 'a');
+    if (LongaDemais(palavra)) return ErroPalavraLonga;
     const std::size_t n = strnlen(palavra, kTamPalavraTrabalho - 1);
     std::memcpy(PalavraTrabalho, palavra, n);
     PalavraTrabalho[n] = '\0';

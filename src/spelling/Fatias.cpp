@@ -45,9 +45,11 @@ bool ChaveComFim(const Palavra* palavra, Palavra* chave, uint32_t* err) {
 // What a save must not do: write over the file a store did not load whole
 // (code 1), write a store that holds no list (its own code). With
 // soSeMudou, a list that nothing changed since it was read from or written
-// to that file is left as it is.
+// to that file is left as it is, and so is a store that holds no list and
+// took no word since its release: the close has nothing of it to save.
 bool RecusaGravacao(const EstadoLista& estado, const char* caminho, bool soSeMudou, uint32_t* err) {
     if (!estado.TemLista()) {
+        if (soSeMudou && !estado.acrescida) return true;
         *err = ErroSemLista;
         MensagemErro = "Fatias: nenhuma lista carregada";
         return true;

@@ -103,8 +103,24 @@ TEST_F(Fatias, BadWordsAndBadNumbersChangeNothing) {
     EXPECT_EQ(err, ErroInterno);
     EXPECT_FALSE(Certa("ca?a", 0, 1, &err));
     EXPECT_EQ(err, ErroLetraInvalida);
-    // A long word is cut to 35 characters by the word record.
-    EXPECT_EQ(VorAdicionarDicUsu(std::string(100, 'z').c_str(), 0, 1), 0);
+}
+
+// A word longer than the 35 letters of a word record is refused by each
+// adding export, and no piece of it is added; 35 letters are added whole.
+TEST_F(Fatias, WordsLongerThanARecordAreRefusedWhole) {
+    for (const std::string& longa : {std::string(36, 'y'), std::string(50, 'x')}) {
+        SCOPED_TRACE(longa.size());
+        EXPECT_EQ(VorAdicionarDicUsu(longa.c_str(), 0, 1), VOR_ERRO_PALAVRA_LONGA);
+        EXPECT_EQ(VorAdicionarIgnorar(longa.c_str(), 0), VOR_ERRO_PALAVRA_LONGA);
+        std::string rejeitada = longa;
+        EXPECT_EQ(VorAdicionarDicRej(rejeitada.data(), 0), VOR_ERRO_PALAVRA_LONGA);
+        EXPECT_FALSE(Certa(longa.substr(0, 35).c_str(), 0, 0xFFFFFFFF));
+    }
+    // Nothing was added: the stores hold no list to save.
+    const std::string f = Arquivo("salvo.txt", "minha\n");
+    EXPECT_EQ(VorSalvarDicUsu(f.c_str(), 0, 1), VOR_ERRO_SEM_LISTA);
+    EXPECT_EQ(VorSalvarDicRej(f.c_str(), 0), VOR_ERRO_SEM_LISTA);
+    EXPECT_EQ(VorAdicionarDicUsu(std::string(35, 'z').c_str(), 0, 1), 0);
     EXPECT_EQ(Salva(0, 1), std::string(35, 'z') + "\r\n");
 }
 

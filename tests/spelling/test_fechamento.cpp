@@ -3,6 +3,7 @@
 // took the list's place, and a list over the stores' limit refused with its
 // own code.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -67,6 +68,45 @@ TEST_F(Fechamento, SaveAfterTheCloseIsRefused) {
     ASSERT_EQ(VorAdicionarDicUsu("bola", 1, 1), 0);
     EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), 0);
     EXPECT_EQ(Le(u), "bola\ncasa\nmesa\n");
+}
+
+// A save refused because its store holds no list names no target for
+// the close, in this life or after a VorInic; a store the close targets
+// that holds no list and took no word counts as saved; and a failed
+// dictionary save leaves the close to save the rejected list all the same.
+TEST_F(Fechamento, RefusedSaveLeavesTheCloseItsOwnTargets) {
+    const std::string u = Arquivo("u.txt", "casa\n");
+    const std::string r = Arquivo("r.txt", "ruim\n");
+    ASSERT_EQ(VorAbrirDicRej(r.c_str(), 1), 0);
+    EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), VOR_ERRO_SEM_LISTA);
+    char pior[] = "pior";
+    ASSERT_EQ(VorAdicionarDicRej(pior, 1), 0);
+    EXPECT_EQ(VorFechaJDV(), 0);
+    EXPECT_EQ(Le(r), "pior\nruim\n");
+    EXPECT_EQ(Le(u), "casa\n");
+
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    EXPECT_EQ(VorSalvarDicUsu(u.c_str(), 1, 1), VOR_ERRO_SEM_LISTA);
+    EXPECT_EQ(VorSalvarDicRej(r.c_str(), 1), VOR_ERRO_SEM_LISTA);
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    EXPECT_EQ(VorFechaJDV(), 0);
+
+    // A path too long to remember leaves an empty target over a store
+    // that holds nothing to save.
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    EXPECT_EQ(VorSalvarDicUsu(("/" + std::string(150, 'c')).c_str(), 1, 1), VOR_ERRO_ABERTURA);
+    EXPECT_EQ(VorFechaJDV(), 0);
+
+    ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    ASSERT_EQ(VorAbrirDicUsu(u.c_str(), 1, 1), 0);
+    ASSERT_EQ(VorAbrirDicRej(r.c_str(), 1), 0);
+    ASSERT_EQ(VorAdicionarDicUsu("mesa", 1, 1), 0);
+    char feia[] = "feia";
+    ASSERT_EQ(VorAdicionarDicRej(feia, 1), 0);
+    ASSERT_EQ(::chmod(u.c_str(), 0444), 0);
+    EXPECT_EQ(VorFechaJDV(), VOR_ERRO_ABERTURA);
+    EXPECT_EQ(Le(u), "casa\n");
+    EXPECT_EQ(Le(r), "feia\npior\nruim\n");
 }
 
 // A close leaves a list that nothing changed as it stands: a word that
