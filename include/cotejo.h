@@ -89,6 +89,11 @@
  *   One word per line, LF or CR LF. Read as UTF-8 when the file starts with
  *   a UTF-8 byte-order mark or is valid UTF-8 holding a multi-byte sequence,
  *   as UTF-16LE after its byte-order mark, and as Windows-1252 otherwise. A
+ *   file without a mark that has lines of both kinds (some valid UTF-8 with
+ *   a multi-byte sequence, some not valid UTF-8, as when a word was
+ *   appended from a Latin-1 terminal) is read line by line, a valid UTF-8
+ *   line as UTF-8 and any other as Windows-1252, and saved as UTF-8, every
+ *   line it keeps too, so no accent is broken. Otherwise a
  *   save writes the file back in the encoding and line ends it was read in;
  *   a UTF-8 word that Windows-1252 cannot write is not used but is kept in
  *   the file. A file the library creates is Windows-1252 with CR LF. A

@@ -69,6 +69,9 @@ struct ValidadorUtf8 {
     bool valido = true;
     bool multibyte = false;
 
+    // Everything fed so far is whole, valid UTF-8.
+    bool Inteiro() const { return valido && faltam == 0; }
+
     void Le(uint8_t b) {
         if (faltam) {
             if (b < menor || b > maior) valido = false;
@@ -105,7 +108,14 @@ FormatoArquivo DescreveArquivo(std::FILE* f) {
         i = 3;
     }
     const bool utf16 = formato.codificacao == Codificacao::Utf16;
+    // Without a mark, line by line: a multi-byte sequence never spans a line end.
     ValidadorUtf8 utf8;
+    bool linhaUtf8 = false, linhaInvalida = false;
+    const auto fechaLinha = [&] {
+        if (!utf8.Inteiro()) linhaInvalida = true;
+        else if (utf8.multibyte) linhaUtf8 = true;
+        utf8 = ValidadorUtf8{};
+    };
     bool achouFim = false;
     int anterior = -1;  // the previous byte, or the previous UTF-16 unit
     int baixo = -1;     // the low byte of a UTF-16 unit being read
@@ -119,6 +129,8 @@ FormatoArquivo DescreveArquivo(std::FILE* f) {
                 }
                 c = baixo | (c << 8);
                 baixo = -1;
+            } else if (c == '\n') {
+                fechaLinha();
             } else {
                 utf8.Le(static_cast<uint8_t>(c));
             }
@@ -128,10 +140,11 @@ FormatoArquivo DescreveArquivo(std::FILE* f) {
             }
             anterior = c;
         }
-        if (achouFim && (utf16 || formato.marcaUtf8 || !utf8.valido)) break;
+        if (achouFim && (utf16 || formato.marcaUtf8 || (linhaInvalida && linhaUtf8))) break;
     }
-    if (!utf16 && !formato.marcaUtf8 && utf8.valido && utf8.faltam == 0 && utf8.multibyte)
-        formato.codificacao = Codificacao::Utf8;
+    if (utf16 || formato.marcaUtf8) return formato;
+    fechaLinha();
+    if (linhaUtf8) formato.codificacao = linhaInvalida ? Codificacao::Mista : Codificacao::Utf8;
     return formato;
 }
 
@@ -219,8 +232,19 @@ int LeCaractere(LeitorPalavras& l, bool* crUtf16) {
         if (d != EOF) std::ungetc(d, l.arquivo);
     }
     Guarda(l, c);
-    if (l.codificacao != Codificacao::Utf8) return c;
+    if (l.daLinha != Codificacao::Utf8) return c;
     return c < 0x80 ? c : LeRestoUtf8(l, c);
+}
+
+// In a file of two encodings, the encoding of the line about to be read:
+// its bytes are looked at first, then read from where they start.
+Codificacao CodificacaoDaLinha(std::FILE* f) {
+    const long inicio = std::ftell(f);
+    if (inicio < 0) return Codificacao::OitoBits;
+    ValidadorUtf8 v;
+    for (int c = std::getc(f); c != EOF && c != '\n'; c = std::getc(f)) v.Le(static_cast<uint8_t>(c));
+    if (std::fseek(f, inicio, SEEK_SET) != 0) return Codificacao::OitoBits;
+    return v.Inteiro() ? Codificacao::Utf8 : Codificacao::OitoBits;
 }
 
 // Windows-1252 text appended in the file's encoding.
@@ -290,8 +314,22 @@ std::string SemCrNoFim(std::string bruta) {
     return bruta;
 }
 
+ValidadorUtf8 ValidaUtf8(const std::string& bytes) {
+    ValidadorUtf8 v;
+    for (char c : bytes) v.Le(static_cast<uint8_t>(c));
+    return v;
+}
+
+// Valid UTF-8 with at least one multi-byte sequence: what the reading
+// takes for UTF-8.
+bool PareceUtf8(const std::string& bytes) {
+    const ValidadorUtf8 v = ValidaUtf8(bytes);
+    return v.Inteiro() && v.multibyte;
+}
+
 // The lines of the file that hold something other than a comment, an
-// empty line or a word the reading takes, as the file holds them.
+// empty line or a word the reading takes, as the file holds them; in a
+// file of two encodings, each in UTF-8, the encoding the save writes.
 std::vector<std::string> LinhasGuardadas(std::FILE* f, Codificacao cod) {
     std::vector<std::string> linhas;
     LeitorPalavras leitor{f, cod, true};
@@ -309,18 +347,16 @@ std::vector<std::string> LinhasGuardadas(std::FILE* f, Codificacao cod) {
         } else if (!leitor.pulada && (linha.letters[0] == '#' || DaChave(linha))) {
             continue;
         }
+        if (cod == Codificacao::Mista && !ValidaUtf8(leitor.bruta).Inteiro()) {
+            std::string utf8;
+            Codifica(&utf8, Codificacao::Utf8, leitor.bruta.data(), leitor.bruta.size());
+            leitor.bruta.swap(utf8);
+        }
         linhas.push_back(cod == Codificacao::Utf16 ? SemCrNoFim(leitor.bruta) : leitor.bruta);
     }
     return linhas;
 }
 
-// Valid UTF-8 with at least one multi-byte sequence: what the reading
-// takes for UTF-8.
-bool PareceUtf8(const std::string& bytes) {
-    ValidadorUtf8 v;
-    for (char c : bytes) v.Le(static_cast<uint8_t>(c));
-    return v.valido && v.faltam == 0 && v.multibyte;
-}
 
 // A file without a mark must not begin with the bytes of one.
 bool ComecaComMarca(const std::string& bytes) {
@@ -430,6 +466,7 @@ void LePalavraArquivo(LeitorPalavras& leitor, Palavra* saida, uint32_t* err, boo
     saida->length = 0;
     leitor.bruta.clear();
     leitor.pulada = false;
+    if (leitor.codificacao == Codificacao::Mista) leitor.daLinha = CodificacaoDaLinha(leitor.arquivo);
     int primeiraSemByte = -1;
     int lidos = 0;
     for (;;) {
@@ -518,6 +555,7 @@ void GravaArquivoPalavras(const ArvorePalavras* arvore, const char* caminho, uin
         guardadas = LinhasGuardadas(antigo, formato.codificacao);
         if (::fstat(::fileno(antigo), &st) != 0) st.st_mode = 0;
     }
+    if (formato.codificacao == Codificacao::Mista) formato.codificacao = Codificacao::Utf8;
     if ((st.st_mode & 0222) == 0 || ::faccessat(AT_FDCWD, destino.c_str(), W_OK, AT_EACCESS) != 0) {
         *err = ErroAbertura;
         return;

@@ -12,8 +12,11 @@ namespace cotejo {
 constexpr int MaxCaracteresLinha = 44;
 
 // A file is UTF-8 when it begins with EF BB BF, or when its bytes are valid
-// UTF-8 and hold at least one multi-byte sequence.
-enum class Codificacao { OitoBits, Utf16, Utf8 };
+// UTF-8 and hold at least one multi-byte sequence. A file without a mark
+// that holds such a line and a line that is not valid UTF-8 (a word
+// appended from a Latin-1 terminal) has two: each line is read in its own,
+// UTF-8 when it is valid UTF-8, else Windows-1252, and a save writes UTF-8.
+enum class Codificacao { OitoBits, Utf16, Utf8, Mista };
 
 // What a save keeps of the file it replaces.
 struct FormatoArquivo {
@@ -25,9 +28,10 @@ struct FormatoArquivo {
 // Characters of an open word-list file, as a text-mode read sees them.
 struct LeitorPalavras {
     LeitorPalavras(std::FILE* f, Codificacao cod, bool guarda = false)
-        : arquivo(f), codificacao(cod), guardaBruta(guarda) {}
+        : arquivo(f), codificacao(cod), daLinha(cod), guardaBruta(guarda) {}
     std::FILE* arquivo;
     Codificacao codificacao;
+    Codificacao daLinha;  // the encoding of the line being read
     bool guardaBruta;  // keep each line's bytes in bruta (a save's reading)
     // The last line's bytes as the file holds them, without its line end.
     std::string bruta;

@@ -321,9 +321,26 @@ TEST_F(ArquivoPalavras, Utf8WordsAreReadAsWindows1252) {
         {"45 letras de dois bytes", "casa\n" + Repete("\xC3\xA1", 45) + "\n", 2, "casa\r\n"},
         {"sem Windows-1252 no coment\xE1rio", "\xC3\xA1gua |\xE6\x97\xA5\n", 0, "\xE1gua\r\n"},
         {"marca e coment\xE1rio", "\xEF\xBB\xBF#LID 1046\ncasa\n", 0, "casa\r\n"},
-        {"UTF-8 inv\xE1lido: Windows-1252", "pobr\xC3\xAAma\nch\xE1\n", 0, "ch\xE1\r\npobr\xE3\xAAma\r\n"},
+        {"Windows-1252 inteiro", "pobr\xEAma\nch\xE1\n", 0, "ch\xE1\r\npobr\xEAma\r\n"},
+        {"duas codifica\xE7\xF5" "es, linha a linha", "pobr\xC3\xAAma\nch\xE1\n", 0, "ch\xE1\r\npobr\xEAma\r\n"},
     };
     ConfereRecargas(casos);
+}
+
+// A UTF-8 list with words appended from a Latin-1 terminal: each line is
+// read in its own encoding, and the save writes the whole list, the lines
+// it keeps too, in UTF-8, which the next save gives again.
+TEST_F(ArquivoPalavras, AListOfTwoEncodingsIsSavedInUtf8) {
+    const std::string dic = Arquivo("dic.txt", "caf\xC3\xA9\nS\xE3o Paulo\na\xE7\xE3o\np\xC3\xA3o\n");
+    ASSERT_EQ(VorAbrirDicUsu(dic.c_str(), 2, 1), 0);
+    for (const char* w : {"caf\xE9", "a\xE7\xE3o", "p\xE3o"}) EXPECT_TRUE(teste::Certa(w, 2, 1)) << w;
+    ASSERT_EQ(VorAdicionarDicUsu("ch\xE1", 2, 1), 0);
+    ASSERT_EQ(VorSalvarDicUsu(dic.c_str(), 2, 1), 0);
+    const std::string utf8 = "a\xC3\xA7\xC3\xA3o\ncaf\xC3\xA9\nch\xC3\xA1\np\xC3\xA3o\nS\xC3\xA3o Paulo\n";
+    EXPECT_EQ(Le(dic), utf8);
+    ASSERT_EQ(VorAbrirDicUsu(dic.c_str(), 2, 1), 0);
+    ASSERT_EQ(VorSalvarDicUsu(dic.c_str(), 2, 1), 0);
+    EXPECT_EQ(Le(dic), utf8);
 }
 
 // Lines the reading skips hold words the user wrote: an add and a save
@@ -365,8 +382,9 @@ TEST_F(ArquivoPalavras, ASaveOfASavedListGivesItsBytesAgain) {
         {"CR que guarda um branco", "\x03 \r", "\x03 \r\r\n"},
         // ... and comes after the lines that end like the file's.
         {"s\xF3 linhas guardadas, LF", "#\na b\r\r\nc d\n", "c d\na b\r\r\n"},
-        // What only the dropped comment made 8-bit would read as UTF-8.
-        {"parece UTF-8 sem o coment\xE1rio", "#\xFF\n\xE3\x80\x80\n", "\xC3\xA3\xE2\x82\xAC\xE2\x82\xAC\n"},
+        // What only the dropped comment and the lower-casing made 8-bit
+        // would read as UTF-8.
+        {"parece UTF-8 sem o coment\xE1rio", "#\xFF\n\xC3\x80\x80\n", "\xC3\xA3\xE2\x82\xAC\xE2\x82\xAC\n"},
         // A kept line that would begin the file like a byte-order mark.
         {"linha guardada com a marca", "#\xFF\n\xFF\xFE" "a b\n", "#LID 1046\n\xFF\xFE" "a b\n"},
         {"UTF-8 sem marca que come\xE7" "aria com ela", "\n\xEF\xBB\xBF\n", "#LID 1046\n\xEF\xBB\xBF\n"},
