@@ -558,7 +558,8 @@ COTEJO_API void VorSetarSemelhantes(int modo);
  * registered none, the argument becomes the registered buffer for every
  * later call and review; when both are null nothing happens (*quantidade is
  * not touched). *quantidade gets the number of records, 0 to 100 (0 also on
- * any failure). The records come in the order the lexicon's searches find
+ * any failure, among them memory that runs out while the filter reads a
+ * suggestion's readings: never a list the filter did not pass). The records come in the order the lexicon's searches find
  * them, not ranked: the nearest or likeliest word need not be first. The
  * cotejo command ranks them itself: by a spelling distance weighed as
  * Brazilian writers slip (a swap of neighbours, letters of one sound, a

@@ -47,8 +47,9 @@ public:
     void LiberaCategoria(ListaDescr** lista);
 
     // Lookups and inflection (VerificadorConsultas.cpp). The lists are the
-    // caller's, in lexicon order, null when there is no reading or no lexicon.
-    ListaDescr* MostraCategoria(const char* palavra);
+    // caller's, in lexicon order, null when there is no reading or no lexicon,
+    // and when memory ran out: then *codigo, when asked for, is ErroMemoria.
+    ListaDescr* MostraCategoria(const char* palavra, uint32_t* codigo = nullptr);
     ListaDescr* ConsultaCategoria(uint32_t categoria, const char* palavra);
     // 1 and the form in saida (the caller's buffer, room for a lexicon
     // word), or 0 and an empty saida.
@@ -96,8 +97,9 @@ public:
     // Suggestions into the host's buffer, then the filter; nothing when
     // there is no buffer or no count to write.
     void Semelhantes(ListaSugestoes* registrada, const char* palavra, uint32_t* quantidade, int fatia);
-    // emMinusculas: the word asked about has no capital.
-    void FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade, uint32_t fatia, bool emMinusculas);
+    // emMinusculas: the word asked about has no capital. False when memory
+    // ran out, so that a word the filter takes out cannot be told.
+    bool FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade, uint32_t fatia, bool emMinusculas);
     // A review's one suggestion into the registered buffer (count 1, first
     // record), under TravaLexico like every other write of that buffer;
     // nothing when destino is null or holds no buffer.

@@ -87,17 +87,18 @@ int TerminaFlexao(const char* palavra, char* saida) {
 
 }  // namespace
 
-ListaDescr* Verificador::MostraCategoria(const char* palavra) {
+ListaDescr* Verificador::MostraCategoria(const char* palavra, uint32_t* codigoSaida) {
     SeguraTrava lex(TravaLexico);
     CopiaPalavra(PalavraTrabalho, palavra, kMaxPalavraConsulta, false);
     uint32_t codigo;
     LimpaErroJDV(&codigo);
     ListaDescr* lista = DeterminaListaDescr(PalavraTrabalho, 0, &codigo);
     NotaMemoria(codigo);
-    if (!lista && PalavraTrabalho[0] == 'm' && std::strlen(PalavraTrabalho) > 10 &&
+    if (codigoSaida) *codigoSaida = codigo;
+    if (!lista && codigo != ErroMemoria && PalavraTrabalho[0] == 'm' && std::strlen(PalavraTrabalho) > 10 &&
         std::strstr(kMultilingues, PalavraTrabalho)) {
         PalavraTrabalho[6] = 'i';
-        return MostraCategoria(PalavraTrabalho);
+        return MostraCategoria(PalavraTrabalho, codigoSaida);
     }
     return lista;
 }

@@ -250,7 +250,7 @@ void Verificador::Semelhantes(ListaSugestoes* registrada, const char* palavra, u
     AconselhaPorSemelhancaImpl(&p, PegaModoSemelhantes(), registrada, &n, &err, Indice(fatia));
     // A full list still holds 100 good suggestions: they are handed on.
     *quantidade = (err == ErroNenhum || err == ErroListaCheia) ? n : 0;
-    FiltraSemelhantes(registrada, quantidade, Indice(fatia), CodigoCaixaPalavra(&p) == 0);
+    if (!FiltraSemelhantes(registrada, quantidade, Indice(fatia), CodigoCaixaPalavra(&p) == 0)) *quantidade = 0;
 }
 
 void Verificador::EscreveSugestaoUnica(const SugestoesHospede* destino, const char* sugestao) {
@@ -261,7 +261,7 @@ void Verificador::EscreveSugestaoUnica(const SugestoesHospede* destino, const ch
     }
 }
 
-void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade, uint32_t fatia, bool emMinusculas) {
+bool Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade, uint32_t fatia, bool emMinusculas) {
     uint32_t n = *quantidade > 100 ? 100 : *quantidade;
     Palavra* r = lista->palavras;
 
@@ -295,7 +295,10 @@ void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade,
             copia[k] = static_cast<char>(ConverteMinuscula(c));
         }
         copia[tam] = '\0';
-        ListaDescr* leituras = MostraCategoria(copia);
+        uint32_t codigo = 0;
+        ListaDescr* leituras = MostraCategoria(copia, &codigo);
+        // No readings for want of memory are no proof that the word passes.
+        if (codigo == ErroMemoria) return false;
         bool so = false;
         if (leituras)
             so = (leituras->Categoria == Abrev || leituras->Categoria == Sig2) && leituras->Proximo == nullptr;
@@ -312,6 +315,7 @@ void Verificador::FiltraSemelhantes(ListaSugestoes* lista, uint32_t* quantidade,
         }
     }
     *quantidade = n;
+    return true;
 }
 
 }  // namespace cotejo

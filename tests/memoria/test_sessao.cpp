@@ -1,7 +1,8 @@
 // A whole host run of two lives whose memory runs out at every point in
 // turn, and reviews on new threads, in this program and in a host that
-// loads the library with dlopen: nothing aborts, no list loses a line, and
-// no failure passes for success.
+// loads the library with dlopen: nothing aborts, no list loses a line, no
+// failure passes for success, and no suggestion the filter takes out is
+// handed on.
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
@@ -34,6 +35,27 @@ const char* const kPalavrasLista[] = {"casa", "mesa", "bola", "zebra", "gato", "
 // Slot 2's list, in UTF-8 with CR LF, with a line the reading keeps.
 const std::string kLista2 = "p\xC3\xA3o\r\nRio de Janeiro\r\nuva\r\n";
 const char* const kPalavrasLista2[] = {"p\xC3\xA3o", "Rio de Janeiro", "uva"};
+const char* const kConsultas[] = {"cassa", "marua"};
+
+// Whether the suggestion filter lets a word through for a query without
+// capitals: not a word whose only reading is an abbreviation or an
+// acronym, nor one in lower case whose every reading is a name or an
+// acronym (the session's lists accept none of them).
+bool PassaOFiltro(const std::string& palavra) {
+    teste::SemFalhas fora;
+    ListaDescr* l = VorMostraCategoria(palavra.c_str());
+    if (!l) return true;
+    const bool so = (l->Categoria == VOR_CAT_ABREV || l->Categoria == VOR_CAT_SIG2) && !l->Proximo;
+    bool nomes = true;
+    for (const Descritor* d = l; d; d = d->Proximo)
+        nomes = nomes && (d->Categoria == VOR_CAT_NOM || d->Categoria == VOR_CAT_SIG || d->Categoria == VOR_CAT_SIG2);
+    VorLiberaCategoria(l);
+    const bool minuscula = std::none_of(palavra.begin(), palavra.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDE && b != 0xD7);
+    });
+    return !so && !(nomes && minuscula);
+}
 
 // What the host saw of one session.
 struct Sessao {
@@ -41,11 +63,16 @@ struct Sessao {
     int revisoes[2] = {0, 0};
     std::string tracos[2];
     int adicao = -1, adicaoTardia = -1, rejeicao = -1, gravacao = -1, fechamento = -1;
-    // Slot 2 in the first life; both slots in the second.
+    // Slot 2 in the first life; slots 1, 2 and 3 in the second.
     int adicao2 = -1, gravacao2 = -1;
-    int segundaAbertura = -1, segundaAdicao = -1, segundaAdicao2 = -1, segundaGravacao2 = -1, segundoFechamento = -1;
-    uint32_t sugestoes = 0;
-    std::string palavrasSugeridas;
+    int semLista = -1;  // a save of slot 1's dictionary, which the second life never loads
+    int segundaAbertura = -1, segundaAdicao = -1, segundaGravacao = -1, segundaRejeicao = -1;
+    int segundaAdicao2 = -1, segundaGravacao2 = -1, segundoFechamento = -1;
+    // For "cassa" and for "marua", one edit from the name "maria", which
+    // the filter takes out.
+    uint32_t sugestoes[2] = {0, 0};
+    std::string palavrasSugeridas[2];
+    bool filtradas = true;  // every suggestion passes the filter
     std::string leituras;
 };
 
@@ -60,12 +87,13 @@ protected:
 
     // Start, lexicon, lists in two slots, adds, reviews, suggestions,
     // readings, saves, close: every export a host uses; then a second life
-    // that opens the saved lists again, adds, saves and closes.
+    // that saves a store it never loaded, opens the saved lists again, adds,
+    // saves and closes.
     Sessao Roda() {
         Sessao s;
         {
             teste::SemFalhas fora;
-            s.codigos.reserve(16);
+            s.codigos.reserve(32);
         }
         const auto anota = [&](int codigo) {
             teste::SemFalhas fora;
@@ -92,11 +120,14 @@ protected:
             teste::SemFalhas fora;
             s.tracos[i] = teste::LeArquivo(traco);
         }
-        VorSemelhantes("cassa", &lista, &s.sugestoes, 1);
-        {
+        for (int c = 0; c < 2; ++c) {
+            VorSemelhantes(kConsultas[c], &lista, &s.sugestoes[c], 1);
             teste::SemFalhas fora;
-            for (uint32_t i = 0; i < s.sugestoes && i < 100; ++i)
-                s.palavrasSugeridas += std::string(lista.palavras[i].letters, lista.palavras[i].length) + ",";
+            for (uint32_t i = 0; i < s.sugestoes[c] && i < 100; ++i) {
+                const std::string p(lista.palavras[i].letters, lista.palavras[i].length);
+                s.palavrasSugeridas[c] += p + ",";
+                s.filtradas = s.filtradas && PassaOFiltro(p);
+            }
         }
         if (ListaDescr* l = VorMostraCategoria("casa")) {
             {
@@ -110,13 +141,21 @@ protected:
         s.adicaoTardia = anota(VorAdicionarDicUsu("yak", 1, 1));
         s.fechamento = anota(VorFechaJDV());
 
+        // The second life saves slot 1's dictionary, which the close released
+        // and nothing loads again, before it adds: a save refused that the
+        // close must not take for its own.
         anota(VorInic(0, traco.c_str(), &lista));
         anota(VorAbrirDicBas(lexico.c_str(), 1));
-        s.segundaAbertura = anota(VorAbrirDicUsu(dic.c_str(), 1, 1));
+        s.semLista = VorSalvarDicUsu(dic.c_str(), 1, 1);
+        s.segundaAbertura = anota(VorAbrirDicUsu(dic.c_str(), 3, 1));
+        anota(VorAbrirDicRej(rej.c_str(), 1));
         anota(VorAbrirDicUsu(dic2.c_str(), 2, 1));
-        s.segundaAdicao = anota(VorAdicionarDicUsu("zinco", 1, 1));
+        s.segundaAdicao = anota(VorAdicionarDicUsu("zinco", 3, 1));
+        char pior[] = "pior";
+        s.segundaRejeicao = anota(VorAdicionarDicRej(pior, 1));
         s.segundaAdicao2 = anota(VorAdicionarDicUsu("lima", 2, 1));
         VorRevisar(kTextos[0], 0, 2, 0xFFFFFFFF);
+        s.segundaGravacao = anota(VorSalvarDicUsu(dic.c_str(), 3, 1));
         s.segundaGravacao2 = anota(VorSalvarDicUsu(dic2.c_str(), 2, 1));
         s.segundoFechamento = anota(VorFechaJDV());
         return s;
@@ -141,7 +180,8 @@ protected:
         EXPECT_TRUE(s.adicaoTardia != 0 || s.fechamento != 0 || tem(dic, "yak")) << "allocation " << n;
         EXPECT_TRUE(s.rejeicao != 0 || s.fechamento != 0 || tem(rej, "pessima")) << "allocation " << n;
         EXPECT_TRUE(s.adicao2 != 0 || s.gravacao2 != 0 || tem(dic2, "kiwi")) << "allocation " << n;
-        EXPECT_TRUE(s.segundaAdicao != 0 || s.segundoFechamento != 0 || tem(dic, "zinco")) << "allocation " << n;
+        EXPECT_TRUE(s.segundaAdicao != 0 || s.segundaGravacao != 0 || tem(dic, "zinco")) << "allocation " << n;
+        EXPECT_TRUE(s.segundaRejeicao != 0 || s.segundoFechamento != 0 || tem(rej, "pior")) << "allocation " << n;
         EXPECT_TRUE(s.segundaAdicao2 != 0 || s.segundaGravacao2 != 0 || tem(dic2, "lima")) << "allocation " << n;
         // Only words are added: the files hold no line beyond them.
         EXPECT_LE(std::count(dic.begin(), dic.end(), '\n'), 9) << "allocation " << n;
@@ -164,9 +204,13 @@ protected:
             }
             anterioresNormais = anterioresNormais && s.revisoes[i] == normal.revisoes[i];
         }
-        if (montagemNormal && s.sugestoes != 0) {
-            EXPECT_EQ(s.palavrasSugeridas, normal.palavrasSugeridas) << "allocation " << n;
+        for (int c = 0; c < 2; ++c) {
+            if (montagemNormal && s.sugestoes[c] != 0) {
+                EXPECT_EQ(s.palavrasSugeridas[c], normal.palavrasSugeridas[c]) << kConsultas[c] << ", allocation " << n;
+            }
         }
+        EXPECT_TRUE(s.filtradas) << "allocation " << n << ": " << s.palavrasSugeridas[0] << " " << s.palavrasSugeridas[1];
+        EXPECT_EQ(s.semLista, VOR_ERRO_SEM_LISTA) << "allocation " << n;
         if (montagemNormal && !s.leituras.empty()) {
             EXPECT_EQ(s.leituras, normal.leituras) << "allocation " << n;
         }
@@ -190,7 +234,8 @@ TEST_F(SessaoFalhaMemoria, EveryAllocationOfARunFailsInTurn) {
     Desarma();
     ASSERT_EQ(normal.codigos, std::vector<int>(normal.codigos.size(), 0));
     ASSERT_GT(normal.revisoes[0], 0);
-    ASSERT_GT(normal.sugestoes, 0u);
+    ASSERT_GT(normal.sugestoes[0], 0u);
+    ASSERT_EQ(normal.sugestoes[1], 0u);
     ASSERT_FALSE(normal.leituras.empty());
     const char* completa = std::getenv("COTEJO_VARREDURA_COMPLETA");
     const bool toda = completa && std::strcmp(completa, "1") == 0;
