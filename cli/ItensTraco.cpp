@@ -2,6 +2,7 @@
 #include "ItensTraco.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -65,7 +66,39 @@ size_t FimDoSpan(const std::string& t, size_t inicio, const std::string& s) {
     return fim;
 }
 
+bool TerminaCom(const std::string& s, const std::string& sufixo) {
+    return s.size() >= sufixo.size() && s.compare(s.size() - sufixo.size(), sufixo.size(), sufixo) == 0;
+}
+
 }  // namespace
+
+const char* TipoLinhaTraco(const std::string& linha) {
+    if (linha.empty()) return "vazia";
+    // A tree's lines stand after their depth's tabs; the root's at none.
+    const size_t recuo = linha.find_first_not_of('\t');
+    if (recuo == std::string::npos) return nullptr;
+    const std::string s = linha.substr(recuo);
+    if (s == ")") return "fecha_no";
+    if (s[0] == '(') return s.back() == '#' ? "no" : s.back() == ')' ? "folha" : nullptr;
+    // A word's readings begin with a blank, a rule's text never does.
+    if (ComecaCom(s, "//")) return s.size() > 2 && s[2] != ' ' ? "regra" : recuo == 0 ? "leituras" : nullptr;
+    if (recuo > 0) return nullptr;
+    const size_t numero = s.find_first_not_of("0123456789");
+    if (numero > 0 && numero != std::string::npos && s.compare(numero, 2, ") ") == 0) {
+        const std::string resto = s.substr(numero + 2);
+        if (resto == ">>>>>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<<<<<<<<") return "cabecalho";
+        if (TerminaCom(resto, kMarcaDelimitador)) return "delimitador";
+        if (resto.find(" -->") != std::string::npos) return "item";
+    }
+    if (ComecaCom(s, kMarcaNumeroItens)) return "numero_itens";
+    if (s == "Busca interrompida") return "interrompida";
+    if (s == "Busca interrompida: mem\xF3ria esgotada") return "sem_memoria";
+    if (ComecaCom(s, "Busca dispensada: ")) return "dispensada";
+    if (ComecaCom(s, "Total de casamentos: ")) return "total";
+    if (ComecaCom(s, "objetos: ")) return "objetos";
+    if (s.find("--> ") != std::string::npos || ComecaCom(s, "[nucleo] = <")) return "desambiguacao";
+    return nullptr;
+}
 
 std::vector<ItemTraco> LeItens(const std::string& traco) {
     const std::vector<std::string> linhas = Linhas(traco);
@@ -95,8 +128,11 @@ std::vector<ItemTraco> LeItens(const std::string& traco) {
 }
 
 bool BuscaInterrompida(const std::string& traco) {
-    const std::string linha = "Busca interrompida\r";
-    return ComecaCom(traco, linha) || traco.find("\n" + linha) != std::string::npos;
+    for (const std::string& linha : Linhas(traco)) {
+        const char* tipo = TipoLinhaTraco(linha);
+        if (tipo && std::strcmp(tipo, "interrompida") == 0) return true;
+    }
+    return false;
 }
 
 // Each item starts where the tokenizer's scan stood after the one before it:

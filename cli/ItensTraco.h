@@ -15,6 +15,11 @@ struct ItemTraco {
     long inicio = -1;       // offset in the reviewed text; -1 when not found
 };
 
+// The kind of a trace line, without its line end: the name that the
+// library's list of its line kinds gives it (src/items/LinhasTraco.h), or
+// null for a line of no kind the command knows.
+const char* TipoLinhaTraco(const std::string& linha);
+
 // The items of the last review in the trace, the end item left out. Empty
 // when the trace holds no item list (a review that could not be set up).
 std::vector<ItemTraco> LeItens(const std::string& traco);

@@ -126,15 +126,27 @@
  *                                       a word the lexicon does not hold
  *                                       shows as " Ind()" (category 0),
  *                                       whether or not a word list holds it
- *     lines of the disambiguation rules that fired
+ *     lines of the disambiguation rules that fired, each holding "--> "
+ *     or beginning with "[nucleo] = <"
  *     "Número de itens: N"              N, the index of the end item
  *     for each complete parse counted: an empty line, "K) >>>>...<<<<"
- *     (K from 1) and the parse tree, one node per line, indented by depth;
+ *     (K from 1) and the parse tree, one line per node, after as many tabs
+ *     as the node's depth (the root at 0):
+ *       "//RULE"                        a category's node: its rule's text,
+ *       "(CATEGORY #SPAN#"              its name and the text it spans,
+ *                                       its children's lines, then
+ *       ")"                             its close
+ *       "(DESCRIPTION)"                 a leaf
  *     "Busca interrompida"              when the parse ran out of its budget
+ *     "Busca dispensada: ..."           when the test before the search found
+ *                                       that no parse can exist, so none was
+ *                                       sought (the result is then 0)
  *     "Total de casamentos: K"          K, the value VorRevisar returns
- *   The parse headers, "Busca interrompida" and the total end in CR CR LF.
- *   A review that fails with 100 may leave some of its lines, never the
- *   total; one whose parse ran out of memory ends with
+ *     "objetos: N"                      then an empty line: N analysis objects
+ *                                       of the review outlived it (a fault)
+ *   The parse headers, "Busca interrompida", "Busca dispensada" and the
+ *   total end in CR CR LF. A review that fails with 100 may leave some of
+ *   its lines, never the total; one whose parse ran out of memory ends with
  *     "Busca interrompida: memória esgotada"
  *   in place of the total.
  */

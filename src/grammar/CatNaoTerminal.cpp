@@ -56,6 +56,7 @@
 #include "parser/Reconhecedor.h"
 #include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
+#include "items/LinhasTraco.h"
 
 namespace cotejo {
 
@@ -566,18 +567,18 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
 void CatNaoTerminal::Imprime(int profundidade) {
     std::string recuo;
     if (!ComecaImpressao(profundidade, &recuo)) return;
-    EscreveTraco("%s//%s\n", recuo.c_str(), PegaDescricao());
+    EscreveTraco(COTEJO_LINHA_REGRA, recuo.c_str(), PegaDescricao());
     const char* texto = "";
     if (InicioCasamento >= 0 && FimCasamento > InicioCasamento && FimCasamento <= Dono->NumItens) {
         const Item* a = Dono->Itens[InicioCasamento];
         const Item* b = Dono->Itens[FimCasamento - 1];
         texto = Dono->Trecho(static_cast<int>(a->Inicio), static_cast<int>(b->Inicio + b->Comprimento));
     }
-    EscreveTraco("%s(%s #%s#\n", recuo.c_str(), Nome, texto);
+    EscreveTraco(COTEJO_LINHA_NO, recuo.c_str(), Nome, texto);
     if (RegraAtual >= 1 && RegraAtual <= NumRegras())
         for (const Elemento& e : classe_.regras[RegraAtual - 1].elementos)
             if (CatBasica* f = Filho(e.filho)) f->Imprime(profundidade + 1);
-    EscreveTraco("%s)\n", recuo.c_str());
+    EscreveTraco(COTEJO_LINHA_FECHA_NO, recuo.c_str());
 }
 
 const char* CatNaoTerminal::PegaDescricao() {

@@ -5,6 +5,7 @@
 #include "parser/BuscaCasamento.h"
 #include "items/TextoItens.h"
 #include "items/ArquivoTraco.h"
+#include "items/LinhasTraco.h"
 
 namespace cotejo {
 
@@ -25,7 +26,7 @@ bool CatBasica::ComecaImpressao(int profundidade, std::string* recuo) {
 
 void CatBasica::Imprime(int profundidade) {
     std::string recuo;
-    if (ComecaImpressao(profundidade, &recuo)) EscreveTraco("%s(%s)\n", recuo.c_str(), PegaDescricao());
+    if (ComecaImpressao(profundidade, &recuo)) EscreveTraco(COTEJO_LINHA_FOLHA, recuo.c_str(), PegaDescricao());
 }
 
 const char* CatBasica::PegaDescricao() { return Descricao.c_str(); }

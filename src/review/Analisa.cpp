@@ -8,6 +8,7 @@
 #include "parser/BuscaCasamento.h"
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
+#include "items/LinhasTraco.h"
 #include "base/FaltaMemoria.h"
 
 namespace cotejo {
@@ -50,17 +51,15 @@ int AnaliseTexto::Analisa(int primeiro) {
     // A search that ran out of memory found an unknown part of the parses:
     // its count is no answer, whether it is 0 or not.
     if (semMemoria) {
-        EscreveTraco("Busca interrompida: mem\xF3ria esgotada\r\n");
+        EscreveTraco(COTEJO_LINHA_SEM_MEMORIA);
         return kSemMemoria;
     }
-    if (busca_.Esgotada()) EscreveTraco("Busca interrompida\r\n");
+    if (busca_.Esgotada()) EscreveTraco(COTEJO_LINHA_INTERROMPIDA);
     if (refutacao == R_SEM_FORMAS)
-        EscreveTraco("Busca dispensada: as regras n\xE3o cobrem a frase nem sem concord\xE2ncia, formas verbais e "
-                     "restri\xE7\xF5\x65s\r\n");
+        EscreveTraco(COTEJO_LINHA_DISPENSADA_SEM_FORMAS);
     else if (refutacao == R_COM_FORMAS)
-        EscreveTraco("Busca dispensada: as regras n\xE3o cobrem a frase nem sem concord\xE2ncia e restri\xE7\xF5\x65s "
-                     "(salvo as de recurs\xE3o de per\xEDodos e de categorias no mesmo item)\r\n");
-    EscreveTraco("Total de casamentos: %d\r\n", contagem);
+        EscreveTraco(COTEJO_LINHA_DISPENSADA_COM_FORMAS);
+    EscreveTraco(COTEJO_LINHA_TOTAL, contagem);
     return contagem;
 }
 
@@ -79,7 +78,7 @@ bool AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
         // text ended there, so it counts like one ending before it.
         bool conta = pos == NumItens + 1 || (pos >= 0 && pos <= NumItens && EhFimDeFrase(Itens[pos]->TipoItem));
         if (conta) {
-            EscreveTraco("\r\n%d) >>>>>>>>>>>>>>>>>>>>>>><<<<<<<<<<<<<<<<<<<<<<<<<<<\r\n", *contagem + 1);
+            EscreveTraco(COTEJO_LINHA_CABECALHO, *contagem + 1);
             ++*contagem;
             raiz->Imprime(0);
         }

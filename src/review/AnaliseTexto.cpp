@@ -10,6 +10,7 @@
 #include "checker/Verificador.h"
 #include "platform/Bipe.h"
 #include "items/ArquivoTraco.h"
+#include "items/LinhasTraco.h"
 #include "base/FaltaMemoria.h"
 #include "items/Segmentador.h"
 #include "base/Caracteres.h"
@@ -173,11 +174,11 @@ void AnaliseTexto::ImprimeItens() {
     for (int i = 0; i <= NumItens; ++i) {
         const Item* item = Itens[i];
         if (item->Delimitador >= 1)
-            EscreveTraco("%d) %s>>>>>>>>>> DELIMITADOR\n", i, item->Texto);
+            EscreveTraco(COTEJO_LINHA_DELIMITADOR, i, item->Texto);
         else
             ImprimeItem(i);
     }
-    EscreveTraco("N\xFAmero de itens: %d\n", NumItens);
+    EscreveTraco(COTEJO_LINHA_NUMERO_ITENS, NumItens);
 }
 
 void AnaliseTexto::LiberaItem(int i) {
@@ -201,7 +202,7 @@ AnaliseTexto::~AnaliseTexto() {
         delete[] Itens;
     }
     if (ContadorElementos != 0) {
-        EscreveTraco("objetos: %d\n\n", ContadorElementos);
+        EscreveTraco(COTEJO_LINHA_OBJETOS, ContadorElementos);
         if (ContadorElementos > 0) Bipe(10, 50);
     }
 }

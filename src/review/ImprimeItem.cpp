@@ -4,6 +4,7 @@
 
 #include "review/AnaliseTexto.h"
 #include "items/ArquivoTraco.h"
+#include "items/LinhasTraco.h"
 #include "items/TextoLeituras.h"
 #include "word_analysis/AnalisePalavra.h"
 
@@ -51,13 +52,13 @@ void AnaliseTexto::ImprimeItem(int i) {
     if (!item) return;
     char span[80] = "";
     if (item->Analise) item->Analise->TextoSpan(span, sizeof span);
-    std::string linha = std::to_string(i) + ") " + span + " -->";
     if (item->TipoItem != ITEM_PALAVRA) {
-        linha += RotuloTipo(item->TipoItem);
-        linha += '\n';
-        EscreveLinhaTraco(linha);
+        EscreveTraco(COTEJO_LINHA_ITEM, i, span, RotuloTipo(item->TipoItem));
         return;
     }
+    // A word's line has COTEJO_LINHA_ITEM's shape, built here: the verb
+    // part's bound counts the whole line.
+    std::string linha = std::to_string(i) + ") " + span + " -->";
     for (const auto& c : kNomesClasses)
         if (item->MascaraClasses & (1u << c.bit)) linha += c.nome;
     if (item->MarcasVerbo != 0) {
@@ -68,10 +69,9 @@ void AnaliseTexto::ImprimeItem(int i) {
     linha += '\n';
     EscreveLinhaTraco(linha);
 
-    std::string leituras = "// ";
+    std::string leituras;
     AcrescentaLeituras(leituras, item->Leituras);
-    leituras += '\n';
-    EscreveLinhaTraco(leituras);
+    EscreveTraco(COTEJO_LINHA_LEITURAS, leituras.c_str());
 }
 
 }  // namespace cotejo
