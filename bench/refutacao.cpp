@@ -1,12 +1,15 @@
-// The test before the search, on make compare's running text or, with
-// `longas`, on the long sentences of the pt-BR manuals (both need the
-// packages of make deps-compare): how many sentences it refutes, what it
-// costs per sentence, and that the search alone, with ten times the run's
-// budget, finds no parse for any sentence it refutes.
+// The test before the search, on make compare's running text, with
+// `longas` on the long sentences of the pt-BR manuals (both need the
+// packages of make deps-compare), or on the sentences of a UTF-8 file, one
+// a line: how many sentences it refutes, what it costs per sentence, and
+// that the search alone, with ten times the run's budget, finds no parse
+// for any sentence it refutes. It exits with 1 when it does find one, so
+// that CI runs it as a check.
 //
-//     build/bench/bench_refutacao [longas]
+//     build/bench/bench_refutacao [longas | FILE]
 #include <chrono>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -35,16 +38,42 @@ Revisao Revisa(const std::string& frase, bool testaAntes, uint64_t passos) {
     return {n, contas, std::chrono::duration<double>(t1 - t0).count()};
 }
 
+// The file's lines in Windows-1252, blank ones and those it cannot write
+// left out (counted in *fora).
+std::vector<std::string> FrasesDoArquivo(const char* caminho, int* fora) {
+    std::vector<std::string> frases;
+    std::ifstream f(caminho);
+    for (std::string linha; std::getline(f, linha);) {
+        if (!linha.empty() && linha.back() == '\r') linha.pop_back();
+        if (linha.find_first_not_of(" \t") == std::string::npos) continue;
+        bool ok;
+        std::string cp = cotejo_bench::ParaWindows1252(linha, &ok);
+        if (ok)
+            frases.push_back(cp);
+        else
+            ++*fora;
+    }
+    return frases;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const bool longas = argc > 1 && std::string(argv[1]) == "longas";
+    const std::string fonte = argc > 1 ? argv[1] : "";
     static ListaSugestoes buffer{};
     if (VorInic(0, "/dev/null", &buffer) != 0 || (VorMensagens(), VorAbrirDicBas(COTEJO_DATA_DIR "/pt_BR.lex", 0)))
         return std::fprintf(stderr, "no lexicon at %s\n", COTEJO_DATA_DIR "/pt_BR.lex"), 1;
-    const std::vector<std::string> frases =
-        cotejo_bench::FrasesDoScript(COTEJO_FONTE, longas ? "texto.frases_longas()" : "texto.texto_corrido()[2]");
-    if (frases.empty()) return std::fprintf(stderr, "no sentences (make deps-compare installs their packages)\n"), 0;
+    std::vector<std::string> frases;
+    if (fonte.empty() || fonte == "longas") {
+        frases = cotejo_bench::FrasesDoScript(COTEJO_FONTE,
+                                              fonte.empty() ? "texto.texto_corrido()[2]" : "texto.frases_longas()");
+        if (frases.empty()) return std::fprintf(stderr, "no sentences (make deps-compare installs their packages)\n"), 0;
+    } else {
+        if (!std::ifstream(fonte)) return std::fprintf(stderr, "cannot read %s\n", fonte.c_str()), 2;
+        int fora = 0;
+        frases = FrasesDoArquivo(fonte.c_str(), &fora);
+        if (fora) std::printf("%d lines left out: not valid UTF-8, or not Windows-1252\n", fora);
+    }
     const uint64_t orcamento = kOrcamentoBusca;
     int falhas = 0, refutadas = 0, comAnalise = 0, cortadasDez = 0;
     double comTeste = 0, semTeste = 0;
