@@ -1,6 +1,5 @@
 // cotejo adicionar [--fatia N] [--numero N] [--lexico PATH] ARQUIVO PALAVRA...: adds the
 // words to a user-dictionary file (created when missing) and saves it.
-#include <cerrno>
 #include <cstring>
 #include <iostream>
 
@@ -38,7 +37,7 @@ int ComandoAdicionar(const Opcoes& op) {
     if (!RecusaSeNaoComum(arquivo, "o dicionário")) return 2;
     // Held until the list is saved: another command adding to it waits.
     TravaLista trava;
-    if (!trava.Trava(arquivo)) return Falha("não foi possível abrir " + arquivo + ": " + RazaoSistema(errno));
+    if (!trava.Trava(arquivo)) return Falha(trava.Erro());
     Sessao sessao;
     if (!sessao.Inicia(op)) return 2;
     int r = VorAbrirDicUsu(arquivoCp.c_str(), op.fatia, op.numero);

@@ -16,15 +16,22 @@ public:
 
     // Creates the list when it is missing (never emptying one that another
     // command has just made), then its lock file, and waits for the lock;
-    // false with errno set when a file cannot be opened or locked.
+    // false when a file cannot be opened or locked, with Erro() naming it.
+    // A link at the lock file's name is refused: the open would make a
+    // file wherever it points.
     bool Trava(const std::string& caminho);
+    // What failed, the file named: the list, or the lock file and its folder.
+    const std::string& Erro() const { return erro_; }
     // Under the lock: takes away the list when Trava made it and it is
     // still empty, so that a command that added nothing leaves no file.
     // The lock file stays, as it always does.
     void DesfazCriacao();
 
 private:
+    bool Falha(const std::string& mensagem, int fd = -1);
+
     int fd_ = -1;
     std::string caminho_;
     bool criada_ = false;
+    std::string erro_;
 };

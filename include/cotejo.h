@@ -41,7 +41,10 @@
  *     1. opens, creating it when missing (mode 0666, never truncated), the
  *        lock file whose path is the list's real path (links followed,
  *        realpath) with ".trava" appended, e.g. /home/ana/dic.txt.trava,
- *        and takes an exclusive advisory lock on it (flock, LOCK_EX);
+ *        and takes an exclusive advisory lock on it (flock, LOCK_EX). The
+ *        lock file itself is opened with O_NOFOLLOW: a symbolic link left
+ *        at its name is refused, as the open would otherwise create a file
+ *        wherever the link points, with the rights of whoever runs the host;
  *     2. then loads the list (VorAbrirDicUsu or VorAbrirDicRej), adds, and
  *        saves, as many times as it likes;
  *     3. releases the lock only after its last save and, for user

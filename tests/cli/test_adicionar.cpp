@@ -1,10 +1,12 @@
 // cotejo adicionar: commands that add to one list at the same moment.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "cli/Comando.h"
 #include "support/Traco.h"
@@ -79,6 +81,50 @@ TEST(Adicionar, ARefusedWordAddsNoneOfTheWords) {
         ASSERT_EQ(Executa({"adicionar", "--lexico", kFrases, "--fatia", fatia, nova, "mesa"}).status, 0) << fatia;
         EXPECT_TRUE(TemPalavra(LeArquivo(nova), "mesa")) << fatia;
         std::remove(nova.c_str());
+    }
+}
+
+// The lock file is opened without following a link: a link left at its
+// name, dangling or not, is refused by name and makes no file where it
+// points. A lock file that cannot be made is named with its folder.
+TEST(Adicionar, LockFileIsNeverOpenedThroughALink) {
+    PastaTemporaria pasta;
+    const std::string lista = pasta.Caminho("lista.txt"), alvo = pasta.Caminho("alvo");
+    for (bool existe : {false, true}) {
+        SCOPED_TRACE(existe ? "a link to a file" : "a dangling link");
+        EscreveArquivo(lista, "casa\n");
+        if (existe) EscreveArquivo(alvo, "nada\n");
+        ASSERT_EQ(::symlink(alvo.c_str(), (lista + ".trava").c_str()), 0);
+        Saida s = Executa({"adicionar", "--lexico", kFrases, lista, "mesa"});
+        EXPECT_EQ(s.status, 2) << s.texto;
+        EXPECT_TRUE(TemLinha(s.texto, "^cotejo: o arquivo de trava " + lista + ".trava é uma ligação simbólica")) << s.texto;
+        EXPECT_EQ(::access(alvo.c_str(), F_OK) == 0, existe);
+        if (existe) {
+            EXPECT_EQ(LeArquivo(alvo), "nada\n");
+        }
+        EXPECT_EQ(LeArquivo(lista), "casa\n");
+        std::remove((lista + ".trava").c_str());
+        std::remove(alvo.c_str());
+    }
+
+    // A name with no room for ".trava", and, for a user other than root,
+    // a folder nobody may write to.
+    std::vector<std::string> listas = {pasta.Caminho(std::string(250, 'n'))};
+    const std::string fechada = pasta.Caminho("fechada");
+    if (::geteuid() != 0) {
+        ASSERT_EQ(::mkdir(fechada.c_str(), 0755), 0);
+        listas.push_back(fechada + "/lista.txt");
+    }
+    for (const std::string& l : listas) {
+        EscreveArquivo(l, "casa\n");
+        if (l.rfind(fechada, 0) == 0) ::chmod(fechada.c_str(), 0555);
+        Saida s = Executa({"adicionar", "--lexico", kFrases, l, "mesa"});
+        ::chmod(fechada.c_str(), 0755);
+        EXPECT_EQ(s.status, 2) << s.texto;
+        const std::string pastaDaLista = l.substr(0, l.rfind('/') + 1);
+        EXPECT_TRUE(TemLinha(s.texto, "^cotejo: não foi possível criar o arquivo de trava " + l + ".trava na pasta " +
+                                      pastaDaLista + ": ")) << s.texto;
+        EXPECT_EQ(LeArquivo(l), "casa\n");
     }
 }
 
