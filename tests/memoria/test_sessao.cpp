@@ -239,7 +239,7 @@ TEST_F(SessaoFalhaMemoria, EveryAllocationOfARunFailsInTurn) {
     ASSERT_FALSE(normal.leituras.empty());
     const char* completa = std::getenv("COTEJO_VARREDURA_COMPLETA");
     const bool toda = completa && std::strcmp(completa, "1") == 0;
-    long pontos = 0;
+    long pontos = 0, fechamentosFalhos = 0, semSugestoes = 0, revisoesFalhas = 0;
     for (int modo = 0; modo < 2; ++modo) {
         const bool seguintes = modo == 1;
         for (long n = 0; n < alocacoes; n += toda ? 1 : seguintes ? (n >= 2000 ? n / 50 : 1) : 2) {
@@ -248,6 +248,9 @@ TEST_F(SessaoFalhaMemoria, EveryAllocationOfARunFailsInTurn) {
             const Sessao s = Roda();
             Desarma();
             ++pontos;
+            fechamentosFalhos += s.fechamento != 0 || s.segundoFechamento != 0;
+            semSugestoes += s.sugestoes[0] == 0;
+            revisoesFalhas += s.revisoes[0] == 100 || s.revisoes[1] == 100;
             ConfereListas(s, n);
             ConfereRespostas(s, normal, n);
             if (HasFailure()) return;
@@ -255,7 +258,9 @@ TEST_F(SessaoFalhaMemoria, EveryAllocationOfARunFailsInTurn) {
     }
     RecordProperty("allocations_per_run", std::to_string(alocacoes));
     RecordProperty("points", std::to_string(pontos));
-    std::printf("%ld allocations per run, %ld injection points\n", alocacoes, pontos);
+    std::printf("%ld allocations per run, %ld injection points; a close told a failed save at %ld, the suggestions "
+                "were none at %ld, a review gave 100 at %ld\n",
+                alocacoes, pontos, fechamentosFalhos, semSugestoes, revisoesFalhas);
 }
 
 // A process's first parse with memory running out from its nth allocation
