@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "Composicao.h"
+#include "Largura.h"
 
 namespace {
 
@@ -192,6 +193,7 @@ bool DecodificadorUtf8::Acrescenta(const char* dados, size_t n, std::string* sai
             // Nothing of a mark or an LF that ends no more line takes a column.
             bytesAntes_ += k;
             pontosAntes_ += bom || lfDoCr ? 0 : 1;
+            telaAntes_ += bom || lfDoCr ? 0 : static_cast<uint64_t>(LarguraNaTela(c));
             continue;
         }
         if (!Compoe(c, k, saida, desvios)) Escreve(c, k, saida, desvios);
@@ -211,10 +213,11 @@ void DecodificadorUtf8::Escreve(uint32_t c, size_t bytes, std::string* saida, De
         d.codigo = b < 0 ? c : 0;
         d.bytesAntes = bytesAntes_;
         d.pontosAntes = pontosAntes_;
+        d.telaAntes = telaAntes_;
         desvios->push_back(d);
     }
     saida->push_back(byte);
-    bytesAntes_ = pontosAntes_ = 0;
+    bytesAntes_ = pontosAntes_ = telaAntes_ = 0;
     ultimo_ = c;
 }
 

@@ -61,7 +61,7 @@ private:
     uint64_t lidos_ = 0;
     bool cr_ = false;          // the last character was a CR
     uint32_t ultimo_ = 0;      // the last character written, while a mark may compose with it
-    uint64_t bytesAntes_ = 0, pontosAntes_ = 0;  // left out since then
+    uint64_t bytesAntes_ = 0, pontosAntes_ = 0, telaAntes_ = 0;  // left out since then
 };
 
 // The UTF-8 bytes of the character that a Windows-1252 byte writes (1 for

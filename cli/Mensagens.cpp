@@ -47,6 +47,7 @@ private:
 void Empacota(Pacote& p, const Lugar& l) {
     p.U64(l.linha);
     p.U64(l.coluna);
+    p.U64(l.tela);
     p.U64(l.byte);
 }
 
@@ -54,6 +55,7 @@ Lugar DesempacotaLugar(Desempacota& u) {
     Lugar l;
     l.linha = u.U64();
     l.coluna = u.U64();
+    l.tela = u.U64();
     l.byte = u.U64();
     return l;
 }
@@ -72,6 +74,7 @@ std::string EmpacotaTrabalho(const Trabalho& t) {
         p.U64(d.codigo);
         p.U64(d.bytesAntes);
         p.U64(d.pontosAntes);
+        p.U64(d.telaAntes);
     }
     Empacota(p, t.inicio);
     p.U64(t.quebras.size());
@@ -93,6 +96,7 @@ Trabalho DesempacotaTrabalho(const std::string& d) {
         x.codigo = static_cast<uint32_t>(u.U64());
         x.bytesAntes = u.U64();
         x.pontosAntes = u.U64();
+        x.telaAntes = u.U64();
         t.desvios.push_back(x);
     }
     t.inicio = DesempacotaLugar(u);

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "Conversao.h"
+#include "Largura.h"
 
 namespace {
 
@@ -18,12 +19,14 @@ Lugar Avanca(Lugar l, const std::string& t, size_t de, size_t ate, const Desvios
     auto q = std::lower_bound(quebras.begin(), quebras.end(), de);
     for (size_t i = de; i < ate; ++i) {
         const unsigned char b = static_cast<unsigned char>(t[i]);
-        uint64_t bytes = BytesUtf8De(b), pontos = 1;
+        uint64_t bytes = BytesUtf8De(b), pontos = 1, largura = 1;
         if (p != d.end() && p->offset == i) {
             l.byte += p->bytesAntes;
             l.coluna += p->pontosAntes;
+            l.tela += p->telaAntes;
             bytes = p->bytes;
             pontos = p->pontos;
+            if (p->codigo) largura = static_cast<uint64_t>(LarguraNaTela(p->codigo));
             ++p;
         }
         l.byte += bytes;
@@ -34,9 +37,10 @@ Lugar Avanca(Lugar l, const std::string& t, size_t de, size_t ate, const Desvios
         }
         if (quebra) {
             ++l.linha;
-            l.coluna = 1;
+            l.coluna = l.tela = 1;
         } else {
             l.coluna += pontos;
+            l.tela = b == '\t' ? (l.tela - 1) / 8 * 8 + 9 : l.tela + largura;
         }
     }
     return l;
@@ -47,6 +51,7 @@ Lugar Entra(Lugar l, size_t o, const Desvios& d) {
     if (p == d.end() || p->offset != o) return l;
     l.byte += p->bytesAntes;
     l.coluna += p->pontosAntes;
+    l.tela += p->telaAntes;
     return l;
 }
 

@@ -8,9 +8,11 @@
 #include <vector>
 
 // A place in an input: line and column from 1, in code points of the input
-// (a leading byte-order mark takes no column), and its offset in bytes.
+// (a leading byte-order mark takes no column), the column as a terminal
+// shows it (a tab to the next multiple of 8, a wide character 2, a combining
+// mark 0), and its offset in bytes.
 struct Lugar {
-    uint64_t linha = 1, coluna = 1;
+    uint64_t linha = 1, coluna = 1, tela = 1;
     uint64_t byte = 0;
 };
 
@@ -21,7 +23,7 @@ struct Desvio {
     uint64_t offset = 0;                  // in the library's text
     uint32_t bytes = 0, pontos = 0;       // its own bytes and code points in the input
     uint32_t codigo = 0;                  // one the library cannot be given: its code point
-    uint64_t bytesAntes = 0, pontosAntes = 0;  // what was left out just before it
+    uint64_t bytesAntes = 0, pontosAntes = 0, telaAntes = 0;  // what was left out just before it
 };
 using Desvios = std::vector<Desvio>;  // in the order of their offsets
 

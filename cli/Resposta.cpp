@@ -111,7 +111,7 @@ std::string FormataLinhas(const Rotulo& f, const Analise& a) {
     const std::string nome = f.temArquivo ? f.arquivo : "-t " + std::to_string(f.texto);
     std::string s;
     for (const Achado& x : Achados(a)) {
-        s += nome + ":" + std::to_string(x.inicio.linha) + ":" + std::to_string(x.inicio.coluna) + ": " +
+        s += nome + ":" + std::to_string(x.inicio.linha) + ":" + std::to_string(x.inicio.tela) + ": " +
              NomesDe(x.especie).texto;
         if (x.temPalavra) s += ": " + x.palavra;
         if (x.temPalavra || !x.sugestoes.empty()) {

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """Maps every range of `cotejo revisar --formato json` back into the text it
 was read from, in code points and in bytes, and reads the line answer of the
-same text as a FILE:LINE:COL: parser does.
+same text as a FILE:LINE:COL: parser does, the column as a terminal shows
+it: a tab to the next multiple of 8, a wide character 2, a combining mark or
+a format character 0 (from Python's own Unicode data).
 
 lugares.py TEXT JSON [LINES]: prints one JSON object, {"achados": N,
 "palavras": [...], "erros": [...]}; an empty "erros" is a pass."""
@@ -12,6 +14,24 @@ import unicodedata
 
 INVISIVEIS = dict.fromkeys(map(ord, "\u00ad\u200b\u200c\u200d\u2060"))
 GNU = re.compile(r"^(.+?):([0-9]+):([0-9]+): (.*)$")
+
+
+def largura(c):
+    if c != "\u00ad" and unicodedata.category(c) in ("Mn", "Me", "Cf"):
+        return 0
+    return 2 if unicodedata.east_asian_width(c) in ("W", "F") else 1
+
+
+def ponto_na_tela(linha, coluna):
+    """The offset in the line of the character that starts at the screen
+    column, past those of no width; None when the column falls inside one."""
+    k, tela = 0, 1
+    while tela < coluna and k < len(linha):
+        tela = (tela - 1) // 8 * 8 + 9 if linha[k] == "\t" else tela + largura(linha[k])
+        k += 1
+    while k < len(linha) and largura(linha[k]) == 0:
+        k += 1
+    return k if tela == coluna else None
 
 
 def main():
@@ -69,8 +89,19 @@ def main():
                 erros.append("linha que não se lê: " + l)
                 continue
             arquivo = "-t 1" if o["arquivo"] is None else o["arquivo"]
-            if (m.group(1), int(m.group(2)), int(m.group(3))) != (arquivo, o["linha"], o["coluna"]):
+            linha = int(m.group(2))
+            if (m.group(1), linha) != (arquivo, o["linha"]) or linha > len(inicios):
                 erros.append("linha %r não é o achado %r" % (l, o))
+                continue
+            fim = inicios[linha] if linha < len(inicios) else len(texto)
+            k = ponto_na_tela(texto[inicios[linha - 1]:fim], int(m.group(3)))
+            if k is None or k + 1 != o["coluna"]:
+                erros.append("a coluna de %r não cai no achado %r" % (l, o))
+                continue
+            na_tela = texto[inicios[linha - 1] + k:][:4 * len(o["palavra"] or "") + 8]
+            if o["palavra"] is not None and not unicodedata.normalize("NFC", na_tela.translate(INVISIVEIS)).startswith(
+                    o["palavra"]):
+                erros.append("na coluna de %r não está a palavra %r" % (l, o["palavra"]))
             if o["palavra"] is not None and not m.group(4).split("; ")[0].endswith(": " + o["palavra"]):
                 erros.append("linha %r sem a palavra %r" % (l, o["palavra"]))
 

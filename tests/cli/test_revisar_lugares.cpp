@@ -18,13 +18,15 @@ const std::string kLugares = COTEJO_FIXTURES_SRC "/../cli/lugares.py";
 
 bool TemPython() { return std::system("command -v python3 >/dev/null 2>&1") == 0; }
 
-// CR LF, CR and LF line ends, tabs, emoji, a word in NFD, a soft hyphen, a
-// zero-width space, letters outside Windows-1252; eight words to report.
+// CR LF, CR and LF line ends, tabs, emoji, a word in NFD, a mark that
+// composes with no letter, CJK text, a soft hyphen, a zero-width space,
+// letters outside Windows-1252; eleven words to report.
 const std::string kBloco =
     "Casa exce" "c\xCC\xA7" "a\xCC\x83" "o do mundo.\r\n\tMundo excessao \xF0\x9F\x98\x80 casa.\r\n\r\n"
     "Casa com\xC2\xADprrou exce\xE2\x80\x8B\xC3\xA7\xC3\xA3o.\rErdo\xC4\x9F" "an e \xC5\x81\xC3\xB3" "d\xC5\xBA"
     " casa\xF0\x9F\x98\x80" "excessao.\r\r"
-    "\tO pa\xCC\x83o\tde casa. Excess\xC3\xA3o mundo!\n\n";
+    "\tO pa\xCC\x83o\tde casa. Excess\xC3\xA3o mundo!\n\n"
+    "\xE6\x97\xA5\xE6\x9C\xAC\xE8\xAA\x9E\tcasa\xCC\xB8 excessao,\xF0\x9F\x91\x8D\t\xE4\xB8\xAD excessao.\n\n";
 
 TEST(RevisarLugares, CadaAchadoVoltaAoTextoEmPontosEBytes) {
     if (!TemPython()) GTEST_SKIP() << "python3 is not installed";
@@ -54,8 +56,8 @@ TEST(RevisarLugares, CadaAchadoVoltaAoTextoEmPontosEBytes) {
         Saida s = RodaPrograma("python3", {kLugares, arquivo, json, linhas});
         ASSERT_EQ(s.status, 0) << s.texto;
         EXPECT_TRUE(TemLinha(s.texto, "\"erros\": \\[\\]")) << s.texto;
-        EXPECT_TRUE(TemLinha(s.texto, "^\\{\"achados\": 1024, ")) << s.texto;
-        EXPECT_TRUE(TemLinha(s.texto, "\"palavras\": \\[\"Erdoğan\", \"Excessão\", \"comprrou\", \"e\", \"excessao\", "
+        EXPECT_TRUE(TemLinha(s.texto, "^\\{\"achados\": 1033, ")) << s.texto;
+        EXPECT_TRUE(TemLinha(s.texto, "\"palavras\": \\[\"Erdoğan\", \"Excessão\", \"casa\xCC\xB8\", \"comprrou\", \"e\", \"excessao\", "
                                       "\"pão\", \"Łódź\"\\]"))
             << s.texto;
     }
@@ -106,6 +108,19 @@ TEST(RevisarLugares, LinhaPorAchadoNaConvencaoGnu) {
     EXPECT_EQ(Linhas(s.texto), (std::vector<std::string>{
                                    "-t 1:1:8: desconhecida: excessao; sugestões: exceção",
                                    a + ":3:6: desconhecida: excessao; sugestões: exceção",
+                               }))
+        << s.texto;
+    // The columns as a terminal shows them: a tab to the next multiple of 8,
+    // an emoji and a CJK ideograph 2, a combining mark 0.
+    s = RodaPrograma(COTEJO_CLI, {"revisar", "--lexico", kFrases, "--formato", "linhas", "-t",
+                                  "\tCasa\xF0\x9F\x98\x80 excessao \xE6\x97\xA5\xE6\x9C\xAC\texcessao pa\xCC\x83o excessao."},
+                     false);
+    EXPECT_EQ(Linhas(s.texto), (std::vector<std::string>{
+                                   "-t 1:1:9: frase sem análise completa",
+                                   "-t 1:1:16: desconhecida: excessao; sugestões: exceção",
+                                   "-t 1:1:33: desconhecida: excessao; sugestões: exceção",
+                                   "-t 1:1:42: desconhecida: pão; sem sugestões",
+                                   "-t 1:1:46: desconhecida: excessao; sugestões: exceção",
                                }))
         << s.texto;
 }
