@@ -3,6 +3,8 @@
 // suggestion and the words it joins.
 #include "Analise.h"
 
+#include <algorithm>
+
 #include "cotejo.h"
 #include "Conversao.h"
 #include "CortaFrases.h"
@@ -21,17 +23,44 @@ Lugar LugarEm(const Trabalho& f, size_t o) {
 
 Lugar FimEm(const Trabalho& f, size_t o) { return Avanca(f.inicio, f.texto, 0, o, f.desvios, f.quebras); }
 
-// The words that the review's suggestion joins: a run of items that are
-// words and hyphens whose words, put together, are the suggestion. Its
+// Where in `sugestao` a part of a word ends when the suggestion writes it
+// on from one of `desde`: its letters alike but for case and accent, a
+// hyphen before it left out, and the r or s it begins with doubled after a
+// prefix (mini-saia, minissaia).
+std::vector<size_t> Segue(const std::string& sugestao, const std::vector<size_t>& desde, const std::string& parte) {
+    auto letra = [](char c) { return LetraBase(static_cast<unsigned char>(c)); };
+    std::vector<size_t> fins;
+    for (size_t p : desde) {
+        while (p < sugestao.size() && sugestao[p] == '-') ++p;
+        const bool dobra = p > 0 && p < sugestao.size() && (letra(parte[0]) == 'r' || letra(parte[0]) == 's') &&
+                           letra(sugestao[p]) == letra(parte[0]);
+        for (size_t q = p; q <= p + dobra; ++q) {
+            size_t r = q, k = 0;
+            while (k < parte.size() && r < sugestao.size() && letra(sugestao[r]) == letra(parte[k])) ++r, ++k;
+            if (k == parte.size()) fins.push_back(r);
+        }
+    }
+    return fins;
+}
+
+// The words that the review's suggestion is for: a run of items, words and
+// the hyphens between them, that the suggestion writes otherwise, part by
+// part as Segue reads them (one word too: autoestrada, auto-estrada). Its
 // offsets in the reviewed text; false when there is no such run.
 bool AchaPalavraSugerida(const std::vector<ItemTraco>& itens, const std::string& sugestao, size_t* de, size_t* ate) {
     for (size_t i = 0; i < itens.size(); ++i) {
         if (!itens[i].palavra || itens[i].inicio < 0) continue;
-        std::string junta;
-        for (size_t j = i; j < itens.size() && itens[j].inicio >= 0; j += 2) {
-            if (!itens[j].palavra) break;
-            junta += itens[j].texto;
-            if (j > i && ListaContem({junta}, sugestao)) {
+        std::vector<size_t> posicoes = {0};
+        std::string escrita;
+        for (size_t j = i; j < itens.size() && itens[j].inicio >= 0 && itens[j].palavra; j += 2) {
+            escrita += (j > i ? "-" : "") + itens[j].texto;
+            for (size_t k = 0, h; k <= itens[j].texto.size() && !posicoes.empty(); k = h + 1) {
+                h = std::min(itens[j].texto.find('-', k), itens[j].texto.size());
+                if (h > k) posicoes = Segue(sugestao, posicoes, itens[j].texto.substr(k, h - k));
+            }
+            if (posicoes.empty()) break;
+            const bool toda = std::find(posicoes.begin(), posicoes.end(), sugestao.size()) != posicoes.end();
+            if (toda && !ListaContem({escrita}, sugestao)) {
                 *de = static_cast<size_t>(itens[i].inicio);
                 *ate = static_cast<size_t>(itens[j].inicio) + itens[j].texto.size();
                 return true;

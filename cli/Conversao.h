@@ -26,6 +26,12 @@ inline unsigned char Maiuscula(unsigned char c) {
     const bool minuscula = (c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7);
     return minuscula ? static_cast<unsigned char>(c - 0x20) : c;
 }
+// The letter in lower case without its accent, the cedilla kept.
+inline unsigned char LetraBase(unsigned char c) {
+    static constexpr char kBase[] = "aaaaaae\xE7" "eeeeiiiidnooooo/ouuuuyty";  // 0xE0 to 0xFF
+    c = Minuscula(c);
+    return c >= 0xE0 ? static_cast<unsigned char>(kBase[c - 0xE0]) : c;
+}
 inline std::string Minusculas(std::string w) {
     for (char& c : w) c = static_cast<char>(Minuscula(static_cast<unsigned char>(c)));
     return w;

@@ -14,14 +14,6 @@
 
 namespace {
 
-// The letter without its accent, in lower case; a cedilla kept when `cedilha`.
-unsigned char Base(unsigned char c, bool cedilha = false) {
-    static const char kBase[] = "aaaaaaeceeeeiiiidnooooo/ouuuuyty";  // 0xE0 to 0xFF
-    c = Minuscula(c);
-    if (c == 0xE7 && cedilha) return c;
-    return c >= 0xE0 ? static_cast<unsigned char>(kBase[c - 0xE0]) : c;
-}
-
 using Letras = PalavraMedida;
 
 unsigned char Em(const Letras& w, size_t i) { return i < w.size() ? static_cast<unsigned char>(w.base[i]) : 0; }
@@ -130,7 +122,7 @@ bool AlemDoLimite(const PalavraMedida& a, const PalavraMedida& b, int limite) {
 PalavraMedida::PalavraMedida(const std::string& palavra) {
     for (char c : palavra) {
         minusculas.push_back(static_cast<char>(Minuscula(static_cast<unsigned char>(c))));
-        base.push_back(static_cast<char>(Base(static_cast<unsigned char>(c), true)));
+        base.push_back(static_cast<char>(LetraBase(static_cast<unsigned char>(c))));
     }
     grafias.reserve(base.size());
     custoLetra.reserve(base.size());

@@ -137,7 +137,11 @@ std::string FormataCurto(const Rotulo& f, const Analise& a, bool completo) {
         for (size_t i = 0; i < d.sugestoes.size(); ++i) s += (i ? ", " : "; sugestões: ") + mostra(d.sugestoes[i]);
         s += "\n";
     }
-    if (!r.sugestao.empty()) s += kPropoe + mostra(r.sugestao) + "\n";
+    if (!r.sugestao.empty()) {
+        s += kPropoe + mostra(r.sugestao);
+        if (!a.palavraSugerida.empty()) s += ", em vez de " + mostra(a.palavraSugerida) + " (" + lugar(a.lugarSugestao) + ")";
+        s += "\n";
+    }
     if (completo)
         for (char c : mostra(r.traco))
             if (c != '\r') s.push_back(c);

@@ -2,9 +2,13 @@
 // the words without readings named, the review's own suggestion shown.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <set>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "cli/Comando.h"
 #include "cli/LexicoPtBr.h"
@@ -106,7 +110,8 @@ TEST_F(ComandoPtBr, SugestoesQueOEscritorEspera) {
 
 TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
     Saida s = Revisa("O micro-computador quebrou.");
-    EXPECT_TRUE(TemLinha(s.texto, "^  a revisão propõe escrever: microcomputador$")) << s.texto;
+    EXPECT_TRUE(TemLinha(s.texto, "^  a revisão propõe escrever: microcomputador, em vez de micro-computador \\(1:3\\)$"))
+        << s.texto;
     EXPECT_TRUE(TemLinha(s.texto, "^total: .*, 1 grafia proposta pela revisão,")) << s.texto;
     // In the machine format, with the word it is for and its place.
     Saida json = Executa({"revisar", "--formato", "json", "--lexico", kLexico, "-t", "Veja.\nO micro-computador quebrou."}, false);
@@ -117,16 +122,40 @@ TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {
         << json.texto;
 }
 
-// A prefix joined to the next word as today's spelling writes it, the r or s after a vowel doubled.
+// A prefix joined to the next word as today's spelling writes it, the r or
+// s after a vowel doubled, an accent of the prefix dropped; the proposal at
+// the words it joins in each format.
 TEST_F(ComandoPtBr, SugereOPrefixoJuntoComoSeEscreve) {
     const std::pair<const char*, const char*> casos[] = {
         {"mini-saia", "minissaia"},         {"mini-série", "minissérie"},     {"micro-sistema", "microssistema"},
         {"micro-computador", "microcomputador"}, {"super-mercado", "supermercado"}, {"semi-novo", "seminovo"},
         {"sub-solo", "subsolo"},             {"mini-cassete", "minicassete"},  {"micro-empresa", "microempresa"},
+        {"rádio-difusão", "radiodifusão"},   {"anti-aéreo", "antiaéreo"},      {"Mini-Saia", "Minissaia"},
     };
-    for (const auto& [escrita, junta] : casos) {
-        Saida s = Revisa(std::string("Ele viu a ") + escrita + " ontem.");
-        EXPECT_TRUE(TemLinha(s.texto, std::string("^  a revisão propõe escrever: ") + junta + "$")) << s.texto;
+    std::vector<std::string> textos;
+    for (const auto& [escrita, junta] : casos) textos.insert(textos.end(), {"-t", std::string("Ele viu a ") + escrita + " ontem."});
+    auto revisa = [&](const char* formato) {
+        std::vector<std::string> a = {"revisar", "--lexico", kLexico, "--formato", formato};
+        a.insert(a.end(), textos.begin(), textos.end());
+        return Executa(a, false).texto;
+    };
+    const std::string curto = revisa("curto"), json = revisa("json"), linhas = revisa("linhas");
+    for (size_t i = 0; i < std::size(casos); ++i) {
+        const std::string escrita = casos[i].first, junta = casos[i].second, n = std::to_string(i + 1);
+        SCOPED_TRACE(escrita);
+        const auto pontos = std::count_if(escrita.begin(), escrita.end(), [](char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_TRUE(TemLinha(curto, "^-t " + n + ": frase 1 \\(1:1\\): .*\n  a revisão propõe escrever: " + junta +
+                                        ", em vez de " + escrita + " \\(1:11\\)$"))
+            << curto;
+        EXPECT_TRUE(TemLinha(linhas, "^-t " + n + ":1:11: sugestão da revisão: " + escrita + "; sugestões: " + junta + "$"))
+            << linhas;
+        EXPECT_TRUE(TemLinha(json, "^\\{\"tipo\":\"achado\",\"arquivo\":null,\"texto\":" + n +
+                                       ",\"frase\":1,\"linha\":1,\"coluna\":11,\"linha_fim\":1,\"coluna_fim\":" +
+                                       std::to_string(11 + pontos) + ",\"byte_inicio\":10,\"byte_fim\":" +
+                                       std::to_string(10 + escrita.size()) +
+                                       ",\"especie\":\"sugestao_da_revisao\",\"palavra\":\"" + escrita +
+                                       "\",\"sugestoes\":\\[\"" + junta + "\"\\]\\}$"))
+            << json;
     }
 }
 
