@@ -64,13 +64,19 @@ int CustoSom(uint8_t a, uint8_t b) {
 }
 
 // The cost of adding or dropping the letter at i: a silent h, a blank, a
-// hyphen, a letter that doubles the one before it, or an r or l after a
-// consonant, costs half.
+// hyphen, a letter that doubles the one before it, an r or l after a
+// consonant, or the e or i that Brazilian speech puts between a stop (or f
+// or v) and a consonant ("peneu" for pneu, "ritimo" for ritmo; not after a
+// c or g, which the vowel would soften), costs half.
 int CustoLetra(const Letras& w, size_t i) {
     unsigned char c = Em(w, i);
     bool dobra = i > 0 && Em(w, i - 1) == c;
     bool encontro = (c == 'r' || c == 'l') && i > 0 && Consoante(Em(w, i - 1));
-    return c == 'h' || c == ' ' || c == '-' || dobra || encontro ? 2 : 4;
+    auto oclusiva = [](unsigned char x) { return x != 0 && std::strchr("bdfkptv", x) != nullptr; };
+    const unsigned char d = Em(w, i + 1);
+    bool epentese = (c == 'e' || c == 'i') && i > 0 && oclusiva(Em(w, i - 1)) && Consoante(d) && d != 'r' &&
+                    d != 'l' && d != 'h';
+    return c == 'h' || c == ' ' || c == '-' || dobra || encontro || epentese ? 2 : 4;
 }
 
 int Troca(const Letras& de, size_t i, const Letras& para, size_t j) {
@@ -79,7 +85,15 @@ int Troca(const Letras& de, size_t i, const Letras& para, size_t j) {
     if (a == b) return 1;
     if (SoamIgual(a, b)) return 2;
     const bool rl = (a == 'r' && b == 'l') || (a == 'l' && b == 'r');
-    return rl && i > 0 && j > 0 && Consoante(Em(de, i - 1)) && Consoante(Em(para, j - 1)) ? 2 : 4;
+    if (rl && i > 0 && j > 0 && Consoante(Em(de, i - 1)) && Consoante(Em(para, j - 1))) return 2;
+    // Before a consonant, a blank or the word's end, m and n are one nasal
+    // sound: "tanbém", "con certeza"; not before an h (nh).
+    auto nasal = [](const Letras& w, size_t k) {
+        const unsigned char d = Em(w, k + 1);
+        return !Vogal(d) && d != 'h' && d != 'y';
+    };
+    const bool mn = (a == 'm' && b == 'n') || (a == 'n' && b == 'm');
+    return mn && nasal(de, i) && nasal(para, j) ? 2 : 4;
 }
 
 }  // namespace
@@ -90,9 +104,9 @@ int Troca(const Letras& de, size_t i, const Letras& para, size_t j) {
 // accent or a swap of neighbours changes none. Weighed so that no edit
 // changes the weighed sum by more than four times its cost: 8 for each of
 // the letters that no cheap rule reads, 4 for those of the pairs that
-// sound alike (e for i, o for u, l for u, r for l), and 1 for those of the
-// spellings of one sound, whose cheapest rule, "xc" for "ss" at 1, changes
-// four counts.
+// sound alike (e for i, o for u, l for u, r for l, m for n), and 1 for
+// those of the spellings of one sound, whose cheapest rule, "xc" for "ss" at
+// 1, changes four counts.
 // Where each counted letter's count is kept: the three groups start at 0,
 // 16 and 24, so that each sum runs over a whole block.
 constexpr std::array<uint8_t, 256> kCasaDaLetra = [] {
@@ -101,8 +115,8 @@ constexpr std::array<uint8_t, 256> kCasaDaLetra = [] {
     auto poe = [&](const char* letras, uint8_t inicio) {
         for (uint8_t k = 0; letras[k]; ++k) casa[static_cast<unsigned char>(letras[k])] = static_cast<uint8_t>(inicio + k);
     };
-    poe("abdfkmnpqtvwy", 0);
-    poe("eioulr", 16);
+    poe("abdfkpqtvwy", 0);
+    poe("eioulrmn", 16);
     poe("szx\xE7" "cjgh", 24);
     return casa;
 }();
@@ -137,6 +151,9 @@ int Distancia(const std::string& palavra, const std::string& outra, int limite) 
     return Distancia(PalavraMedida(palavra), PalavraMedida(outra), limite);
 }
 
+constexpr size_t kLonga = 6;
+constexpr int kParOmitido = 6;
+
 int Distancia(const PalavraMedida& de, const PalavraMedida& para, int limite) {
     if (limite < INT_MAX / 8 && AlemDoLimite(de, para, limite)) return INT_MAX;
     const size_t n = de.size(), m = para.size();
@@ -145,6 +162,9 @@ int Distancia(const PalavraMedida& de, const PalavraMedida& para, int limite) {
     auto at = [&](size_t i, size_t j) -> int& { return d[i * (m + 1) + j]; };
     auto reduz = [&](size_t i, size_t j, int v) { at(i, j) = std::min(at(i, j), v); };
     at(0, 0) = 0;
+    // A long word's writer who skips a syllable drops two letters in a row
+    // ("difente"): one slip, costed as one and a half.
+    const bool longa = n >= kLonga;
     // Every step moves forward, so each cell is final when it is reached.
     for (size_t i = 0; i <= n; ++i) {
         // Every way to the end passes through this row, which is final, or
@@ -159,6 +179,7 @@ int Distancia(const PalavraMedida& de, const PalavraMedida& para, int limite) {
             if (v > limite) continue;
             if (i < n) reduz(i + 1, j, v + de.custoLetra[i]);
             if (j < m) reduz(i, j + 1, v + para.custoLetra[j]);
+            if (longa && j + 1 < m) reduz(i, j + 2, v + kParOmitido);
             if (i == n || j == m) continue;
             reduz(i + 1, j + 1, v + Troca(de, i, para, j));
             if (i + 1 < n && j + 1 < m && Em(de, i) == Em(para, j + 1) && Em(de, i + 1) == Em(para, j) &&

@@ -14,6 +14,7 @@ struct Tabela {
     std::unordered_map<std::string, uint32_t> contagens;
     std::vector<std::string> palavras;
     std::vector<PalavraMedida> medidas;
+    uint64_t total = 0;  // the words of the text
 };
 
 // Process-wide: read before the workers start, read-only after.
@@ -36,7 +37,10 @@ void AbreFrequencias(const std::string& lexico) {
         uint32_t n = 0;
         if (!(campos >> palavra >> n) || !ParaWindows1252(palavra, &cp)) continue;
         cp = Minusculas(cp);
-        if (t.contagens.emplace(cp, n).second) t.palavras.push_back(cp);
+        if (t.contagens.emplace(cp, n).second) {
+            t.palavras.push_back(cp);
+            t.total += n;
+        }
     }
     t.medidas.reserve(t.palavras.size());
     for (const std::string& w : t.palavras) t.medidas.emplace_back(w);
@@ -46,7 +50,10 @@ uint32_t Frequencia(const std::string& palavra) {
     const Tabela& t = A();
     if (t.contagens.empty()) return 0;
     const size_t branco = palavra.find(' ');
-    if (branco != std::string::npos) return std::min(Frequencia(palavra.substr(0, branco)), Frequencia(palavra.substr(branco + 1)));
+    if (branco != std::string::npos) {
+        const uint64_t juntas = uint64_t{Frequencia(palavra.substr(0, branco))} * Frequencia(palavra.substr(branco + 1));
+        return static_cast<uint32_t>((juntas + t.total - 1) / t.total);
+    }
     auto i = t.contagens.find(Minusculas(palavra));
     return i == t.contagens.end() ? 0 : i->second;
 }

@@ -82,42 +82,79 @@ std::vector<std::string> EdicoesCurtas(const std::string& palavra, int fatia, Li
     return achadas;
 }
 
-// The categories of a word that another is written together with: "de
-// repente", "por isso", "com certeza".
-bool EhPalavraDeLigacao(const std::string& w) {
+// What a split may be made of: a word of the running-text counts that the
+// lexicon reads as more than a name, an acronym or an abbreviation (not
+// "pen", "rick"), and of the single letters only a, e, o and à; and whether
+// it is a word that another is written together with ("de repente", "por
+// isso", "com certeza").
+struct Parte {
+    bool comum = false, ligacao = false;
+};
+Parte ParteDe(const std::string& w) {
+    Parte p;
+    if ((w.size() == 1 && w != "a" && w != "e" && w != "o" && w != "\xE0") || Frequencia(w) == 0) return p;
     ListaDescr* leituras = VorMostraCategoria(w.c_str());
-    bool ligacao = false;
     for (const Descritor* d = leituras; d; d = d->Proximo) {
         const uint32_t c = d->Categoria;
-        ligacao = ligacao || c == VOR_CAT_PRE || c == VOR_CAT_ART || c == VOR_CAT_PRO || c == VOR_CAT_CON;
+        p.comum = p.comum || (c != VOR_CAT_NOM && c != VOR_CAT_SIG && c != VOR_CAT_SIG2 && c != VOR_CAT_ABREV);
+        p.ligacao = p.ligacao || c == VOR_CAT_PRE || c == VOR_CAT_ART || c == VOR_CAT_PRO || c == VOR_CAT_CON;
     }
     if (leituras) VorLiberaCategoria(leituras);
-    return ligacao;
+    p.ligacao = p.ligacao && p.comum;
+    return p;
 }
 
-bool TemPalavra(const std::string& w) {
-    ListaDescr* leituras = VorMostraCategoria(w.c_str());
-    if (!leituras) return false;
-    const bool palavra = TemLeituraDePalavra(leituras);
-    VorLiberaCategoria(leituras);
-    return palavra;
+// The words a part of a split may stand for: itself when it is one, or else,
+// for a part of up to three letters, the words that another is written
+// together with that sound like it but for an accent or an m written as n
+// ("con" for com, "ate" for até). Other sound-alikes, and those of a longer
+// part, make splits nobody meant ("ce nora" as se nora, "exce ssão" as esse
+// são).
+struct Forma {
+    std::string palavra;
+    Parte parte;
+};
+constexpr size_t kParteReescrita = 3;
+bool SoAcentoOuNasal(const std::string& x, const std::string& s) {
+    if (x.size() != s.size()) return false;
+    for (size_t i = 0; i < x.size(); ++i) {
+        const unsigned char a = LetraBase(static_cast<unsigned char>(x[i])), b = LetraBase(static_cast<unsigned char>(s[i]));
+        if (a != b && !((a == 'm' || a == 'n') && (b == 'm' || b == 'n'))) return false;
+    }
+    return true;
+}
+std::vector<Forma> FormasDe(const std::string& x, int fatia, ListaSugestoes& buffer) {
+    if (const Parte p = ParteDe(x); p.comum) return {{x, p}};
+    std::vector<Forma> formas;
+    if (x.size() > kParteReescrita) return formas;
+    for (std::string& s : PedeSugestoes(x, 0, fatia, buffer)) {
+        s = Minusculas(s);
+        if (s == x || !SoAcentoOuNasal(x, s) || Distancia(x, s) > 2) continue;
+        if (const Parte p = ParteDe(s); p.ligacao) formas.push_back({s, p});
+    }
+    return formas;
 }
 
 // A word of three letters or more written together with a preposition,
-// article, pronoun or conjunction before or after it; a
-// doubled r or s where they meet is the writer's mark of the sound of one.
-std::vector<std::string> Separadas(const std::string& palavra) {
+// article, pronoun or conjunction before or after it; a doubled r or s
+// where they meet is the writer's mark of the sound of one.
+std::vector<std::string> Separadas(const std::string& palavra, int fatia, ListaSugestoes& buffer) {
     std::vector<std::string> achadas;
     const std::string w = Minusculas(palavra);
     for (size_t k = 1; k + 1 < w.size(); ++k) {
-        const std::string a = w.substr(0, k);
-        if (k == 1 && a != "a" && a != "e" && a != "o" && a != "\xE0") continue;
+        std::vector<Forma> antes;
         for (std::string b : {w.substr(k), w.substr(k + 1)}) {
             if (b.size() != w.size() - k && !(w[k] == w[k + 1] && (w[k] == 'r' || w[k] == 's'))) continue;
-            if (b.size() == 1 && b != "a" && b != "e" && b != "o") continue;
-            auto conteudo = [](const std::string& x) { return x.size() >= 3 && TemPalavra(x); };
-            if ((EhPalavraDeLigacao(a) && conteudo(b)) || (EhPalavraDeLigacao(b) && conteudo(a)))
-                achadas.push_back(ComoModelo(a + " " + b, palavra));
+            if (antes.empty()) antes = FormasDe(w.substr(0, k), fatia, buffer);
+            if (antes.empty()) break;
+            for (const Forma& depois : FormasDe(b, fatia, buffer))
+                for (const Forma& a : antes) {
+                    auto conteudo = [](const Forma& f) { return f.palavra.size() >= 3; };
+                    const std::string junta = ComoModelo(a.palavra + " " + depois.palavra, palavra);
+                    if (((a.parte.ligacao && conteudo(depois)) || (depois.parte.ligacao && conteudo(a))) &&
+                        std::find(achadas.begin(), achadas.end(), junta) == achadas.end())
+                        achadas.push_back(junta);
+                }
         }
     }
     return achadas;
@@ -185,7 +222,7 @@ std::vector<std::string> Sugestoes(const std::string& palavra, int modo, int fat
     for (int m = 1; m <= modo; ++m) acrescenta(PedeSugestoes(palavra, m, fatia, buffer), false);
     if (modo >= 1) {
         acrescenta(EdicoesCurtas(palavra, fatia, buffer), false);
-        acrescenta(Separadas(palavra), false);
+        acrescenta(Separadas(palavra, fatia, buffer), false);
         // Useful: a counted word no more than a sound or an accent away.
         auto util = [](const Candidata& c) { return c.distancia <= 2 && c.frequencia > 0; };
         if (std::none_of(todas.begin(), todas.end(), util)) acrescenta(MaisLonge(palavra, fatia, buffer), false);

@@ -83,8 +83,10 @@ TEST_F(ComandoPtBr, SugestoesNaOrdemDaDistancia) {
 
 // The word a writer meant, first or among the five revisar shows: a swap of
 // neighbours is one edit; letters of one sound weigh as Brazilian speech has
-// them; two words written as one are parted; a word the library finds
-// nothing common near gets the nearer words of running text.
+// them; two words written as one are parted, with the sounds of one part
+// (con, com); no split of a word that is only a name beats a word; a long
+// word's skipped syllable; a word the library finds nothing common near gets
+// the nearer words of running text.
 TEST_F(ComandoPtBr, SugestoesQueOEscritorEspera) {
     const struct {
         const char* escrita;
@@ -96,6 +98,9 @@ TEST_F(ComandoPtBr, SugestoesQueOEscritorEspera) {
         {"apartir", "", "a partir"},    {"porisso", "", "por isso"},    {"denovo", "", "de novo"},
         {"pobrema", "", "problema"},    {"metarmofose", "", "metamorfose"},  // a letter out of place
         {"seje", "([^,]+, ){0,4}", "seja"}, {"qeu", "", "que"},
+        {"concerteza", "", "com certeza"}, {"enteresse", "", "interesse"}, {"peneu", "", "pneu"},
+        {"onibus", "", "ônibus"},       {"Erick", "", "Erica"},         {"difente", "([^,]+, ){0,2}", "diferente"},
+        {"tanbem", "", "também"},       {"rítimo", "", "ritmo"},
     };
     std::vector<std::string> argumentos = {"sugerir", "--lexico", kLexico};
     for (const auto& c : kCasos) argumentos.push_back(c.escrita);
@@ -106,6 +111,49 @@ TEST_F(ComandoPtBr, SugestoesQueOEscritorEspera) {
             << c.escrita << " -> " << c.certa << "\n" << s.texto;
     // Paçoca before the spelling whose c sounds as k.
     EXPECT_TRUE(TemLinha(s.texto, "^pasoca: paçoca, .*\\bpacoca\\b")) << s.texto;
+}
+
+// A split is made only of words the running text holds that are more than
+// a name, an acronym or an abbreviation, and of the single letters only a,
+// e, o and à: every split offered for words that invite one, part by part.
+TEST_F(ComandoPtBr, SeparaSoEmPalavrasComuns) {
+    std::set<std::string> contadas;
+    std::ifstream frequencias(COTEJO_DATA_DIR "/pt_BR.frequencias.txt");
+    for (std::string palavra, n; frequencias >> palavra >> n;) contadas.insert(palavra);
+    ASSERT_GT(contadas.size(), 1000u);
+    std::vector<std::string> argumentos = {"sugerir", "--lexico", kLexico};
+    for (const char* w : {"onibus", "Erick", "peneu", "enteresse", "concerteza", "derrepente", "emcima", "cenora",
+                          "enpresa", "apartir", "agente", "Osvaldo", "aonde", "ebola", "ufpr", "denovo", "sobretudo"})
+        argumentos.push_back(w);
+    Saida s = Executa(argumentos, false);
+    ASSERT_EQ(s.status, 0) << s.texto;
+    std::set<std::string> partes;
+    int separadas = 0;
+    for (const std::string& linha : Linhas(s.texto)) {
+        std::string resto = linha.substr(linha.find(": ") + 2);
+        for (size_t i = 0, f; i < resto.size(); i = f + 2) {
+            f = std::min(resto.find(", ", i), resto.size());
+            const std::string sugestao = resto.substr(i, f - i);
+            const size_t branco = sugestao.find(' ');
+            if (branco == std::string::npos) continue;
+            ++separadas;
+            partes.insert(sugestao.substr(0, branco));
+            partes.insert(sugestao.substr(branco + 1));
+        }
+    }
+    EXPECT_GE(separadas, 6) << s.texto;
+    for (const std::string& p : partes) {
+        SCOPED_TRACE(p);
+        std::string w = p;  // a capital first, as the word was written
+        if (w[0] >= 'A' && w[0] <= 'Z') w[0] = static_cast<char>(w[0] - 'A' + 'a');
+        EXPECT_TRUE(contadas.count(w));
+        if (w.size() == 1 || w == "à") {
+            EXPECT_TRUE(w == "a" || w == "e" || w == "o" || w == "à");
+            continue;
+        }
+        Saida c = Executa({"categorias", "--lexico", kLexico, "--", w}, false);
+        EXPECT_TRUE(TemLinha(c.texto, "^  [0-9]+ (Sub|Adj|Ver|Adv|Art|Con|Int|Num|Pre|Pro|Ctr|Enc|Mes) ")) << c.texto;
+    }
 }
 
 TEST_F(ComandoPtBr, MostraASugestaoDaRevisao) {

@@ -28,6 +28,15 @@ TEST(Distancia, CostsAsWritersSlip) {
         {"carro", "caro", 2},              // a doubled letter
         {"pobrema", "problema", 4},        // an r after a consonant, an l for an r
         {"bola", "mola", 4},
+        {"tanbem", "tamb\xE9m", 3},         // n for m before a consonant, and an accent
+        {"concerteza", "com certeza", 4},  // n for m before a blank, and the blank
+        {"cana", "cama", 4},               // between vowels m and n differ
+        {"minha", "mimha", 4},             // nor is nh an m
+        {"peneu", "pneu", 2},              // the vowel that speech puts between p and n
+        {"ritimo", "ritmo", 2},
+        {"acesso", "acsso", 4},            // after a c the e is no such vowel
+        {"difente", "diferente", 6},       // a long word's syllable skipped
+        {"dite", "direte", 8},             // a short word's is two letters
         {"Casa", "CASA", 0},
     };
     for (const Caso& c : casos) EXPECT_EQ(Distancia(c.de, c.para), c.custo) << c.de << " " << c.para;
@@ -39,7 +48,8 @@ std::vector<std::string> Palavras() {
     std::vector<std::string> v = {"casa", "ca\xE7" "a", "cassa", "caixa", "chave", "xave", "exce\xE7\xE3o", "esse\xE7\xE3o",
                                   "gente", "jeito", "seis", "sexo", "cresce", "crece", "ch\xE3o", "m\xE3" "e", "homem",
                                   "problema", "pobrema", "pneu", "ab", "abdfkm", "pequeno", "piqueno", "ouro", "oiro",
-                                  "alto", "auto", "flor", "fror", "nascer", "naser", "exceto", "esseto", "x", ""};
+                                  "alto", "auto", "flor", "fror", "nascer", "naser", "exceto", "esseto", "tamb\xE9m",
+                                  "tanbem", "com certeza", "diferente", "difente", "ritimo", "x", ""};
     std::mt19937 rng(7);
     const std::string letras = "abcdeghijlmnopqrstuvxz\xE7\xE3\xE9 -";
     const size_t semente = v.size();
