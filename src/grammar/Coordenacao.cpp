@@ -9,11 +9,24 @@ namespace cotejo {
 namespace {
 
 constexpr uint32_t kMasculino = 1, kFeminino = 2, kPlural = 2;
+// The coordinator's alternatives from the comma alone on: the comma, the
+// semicolon.
+constexpr uint8_t kCoordenadorVirgula = 3;
 
 // A node at a rule with a coordinator reads its features from its members;
 // before its first match, or past its last rule, it keeps its own.
 bool Coordenada(const ClasseGramatica& c, uint32_t regra) {
     return regra >= 1 && regra <= static_cast<uint32_t>(c.numRegras) && c.regras[regra - 1].coordenador >= 0;
+}
+
+// The last two members of a compound subject joined by a comma alone, or a
+// semicolon, are no pair of a list ("Apesar das críticas, Pedro preferem":
+// the comma is the fronted adjunct's): the verb agrees with the member next
+// to it, when that member's number is known.
+bool UltimoParSoComPontuacao(uint32_t categoria, int regra, CatBasica* coordenador) {
+    const int ultimoPar = 2;
+    return categoria == ID_SUJ_COMPOSTO && regra == ultimoPar &&
+           static_cast<CatTerminal*>(coordenador)->ContadorAlternativa[T_COORDENADOR] >= kCoordenadorVirgula;
 }
 
 }  // namespace
@@ -44,9 +57,15 @@ uint32_t CatCompostoCoordenado::GeneroCoordenado(int regra) {
 }
 
 uint32_t CatCompostoCoordenado::NumeroCoordenado(int regra) {
-    CatBasica* c = FilhoFeito(classe_.regras[regra - 1].coordenador);
+    const RegraCompilada& r = classe_.regras[regra - 1];
+    CatBasica* c = FilhoFeito(r.coordenador);
     Reconhecedor* rec = Dono->Busca->Limites.reconhecedor;
     if (!c || !rec) return Numero;
+    if (UltimoParSoComPontuacao(Categoria, regra, c)) {
+        CatBasica* b = FilhoFeito(r.membro2);
+        if (const uint32_t n = b ? b->PegaNumero() : 0) Numero = n;
+        return Numero;
+    }
     switch (rec->TipoConCoordenativa(this, c->InicioCasamento)) {
         case 1: Numero = kPlural; break;
         case 3: Numero = 0; break;

@@ -30,6 +30,12 @@ struct RegraLida {
 constexpr RegraLida kPeriodoComSujeito{
     "PERIODO_INDEPENDENTE#1#[AADVO + [virgula]] + SUJ(x) + [AADVO] + PREDICADO(x) + [AADVO]"};
 constexpr RegraLida kPeriodoSemSujeito{"PERIODO_INDEPENDENTE#3#[AADVO + [virgula]] + PREDICADO + [AADVO]"};
+constexpr RegraLida kObjetoComPredicativo{"PREDVN(i)#4#SVTD(i) + OD(x) + POBJ(x)"};
+constexpr RegraLida kObjetoEPredicativo{"PREDVN(i)#6#SVTD(i) + OD + PSUJ(i)"};
+constexpr RegraLida kObjetoSimples{"OD(i)#4#OD_SIMPLES(i)"};
+constexpr RegraLida kNomeComNucleo{"SN(i)#2#[AADVL] + [AADNE(i)] + nucleo(subst(i)) + [CN] + [AADND(i)]"};
+constexpr RegraLida kPredicativoAdjetivo{"PSUJ_SIMPLES(i)#1#SADJ(i)"};
+constexpr RegraLida kPredicativoObjetoAdjetivo{"POBJ(i)#1#SADJ(i)"};
 constexpr RegraLida kSujeitoComAposto{"SUJ_SIMPLES(i)#2#SN(i) + [APOSTO]"};
 constexpr RegraLida kPredicadoNominal{"PREDN(i)#1#SVL(i) + PSUJ(i)"};
 constexpr RegraLida kPredicativoComposto{"PSUJ(i)#2#PSUJ_COMPOSTO(i)"};
@@ -47,7 +53,9 @@ const RegraLida* const kRegrasLidas[] = {
     &kPeriodoComSujeito,     &kPeriodoSemSujeito,      &kSujeitoComAposto,    &kPredicadoNominal,
     &kPredicativoComposto,   &kPredicativoSimples,     &kPredicativoNome,     &kObjetoIndiretoSimples,
     &kObjetoIndiretoComposto, &kAdjuntoOracao,         &kAdjuntosCoordenados, &kAdverbialOracao,
-    &kAdjetivaParticipio,    &kAdverbialParticipio,
+    &kAdjetivaParticipio,    &kAdverbialParticipio,     &kObjetoComPredicativo,
+    &kObjetoEPredicativo,    &kObjetoSimples,           &kNomeComNucleo,       &kPredicativoAdjetivo,
+    &kPredicativoObjetoAdjetivo,
 };
 
 // Element number indice (from 0) of the rule, a nonterminal of category
@@ -71,6 +79,9 @@ const ElementoTestado kTestados[] = {
     {kAdjuntoOracao, 0, ID_OSADJ, TS_ORACAO_PARTICIPIO},
     // The adjunct between subject and predicate.
     {kPeriodoComSujeito, 3, ID_AADVO, TS_ORACAO_PARTICIPIO},
+    // Tested on the last member, the first element past the coordinator.
+    {kObjetoComPredicativo, 2, ID_POBJ, TS_PREDICATIVO_DO_OBJETO},
+    {kObjetoEPredicativo, 2, ID_PSUJ, TS_PREDICATIVO_APOS_OBJETO},
 };
 
 // The alternatives of the adjective head that are determiners.
@@ -192,15 +203,63 @@ CatNaoTerminal* OracaoParticipio(CatNaoTerminal* no) {
     return Unico(no);
 }
 
+// The noun phrase of the object that pai's rule regra matched before the
+// predicative, when it ends at its head noun; null otherwise.
+CatNaoTerminal* ObjetoAcabaNoNome(CatNaoTerminal* pai, const RegraLida& regra) {
+    const RegraCompilada& r = Classe(static_cast<int>(pai->Categoria)).regras[regra.numero - 1];
+    auto* od = static_cast<CatNaoTerminal*>(pai->Filho(r.elementos[1].filho));
+    if (!od || od->RegraAtual != kObjetoSimples.numero) return nullptr;
+    CatNaoTerminal* sn = Unico(Unico(od));
+    if (!sn || sn->RegraAtual != kNomeComNucleo.numero) return nullptr;
+    bool noNome = false;
+    CadaElemento(sn, [&](const Elemento& e) {
+        noNome = e.tipo == E_TERMINAL && e.terminal == T_NUCLEO_SUBST;
+        return true;
+    });
+    return noNome ? sn : nullptr;
+}
+
+// Whether the adjective phrase has a complement of its own.
+bool TemComplemento(CatNaoTerminal* sadj) {
+    return !CadaElemento(sadj, [](const Elemento& e) { return e.tipo != E_CATEGORIA || e.categoria != ID_CN; });
+}
+
+// An adjective predicative (predicativo: POBJ or PSUJ, which reach the
+// adjective through adjetivo) right after the object's noun: whether it
+// agrees with the noun in what the subject does not set (alvo; all of it
+// for the object's predicative, which agrees with nothing else). One with
+// a complement of its own is let be: "cheio de raiva", and "devido a",
+// which is read as a preposition as well.
+bool ConcordaComObjeto(CatNaoTerminal* pai, const RegraLida& regra, CatNaoTerminal* predicativo,
+                       const RegraLida& adjetivo, const uint32_t* alvo) {
+    CatNaoTerminal* simples = predicativo;
+    if (predicativo->Categoria == ID_PSUJ)
+        simples = predicativo->RegraAtual == kPredicativoSimples.numero ? Unico(predicativo) : nullptr;
+    if (!simples || simples->RegraAtual != adjetivo.numero || TemComplemento(Unico(simples))) return true;
+    CatNaoTerminal* nome = ObjetoAcabaNoNome(pai, regra);
+    if (!nome) return true;
+    const bool genero = Concorda(predicativo->LeGenero(), nome->LeGenero()) || (alvo && alvo[0]);
+    const bool numero = Concorda(predicativo->LeNumero(), nome->LeNumero()) || (alvo && alvo[1]);
+    return genero && numero;
+}
+
 ResultadoTeste Resultado(bool aceita) { return aceita ? RT_ACEITA : RT_RECUSA; }
 
-// A name, written with a capital or read as one: a surname that is also an
-// adjective ("Márcio Santos") agrees with nothing.
+// A name: read as one, written with a capital after a name (a surname
+// that is also an adjective: "Márcio Santos", "Luísa Moreno"), or in
+// capitals throughout, as an acronym ("A imagem ICO"). A capital alone is
+// no name: an adjective written with one after a common noun ("As
+// empresas Brasileiros") agrees.
 bool EhNome(CatNaoTerminal* no, int k) {
     if (no->EhNom(k)) return true;
     char escrito[TextoItens::kMaxTextoItem + 1];
     no->Dono->TextoOriginalItem(escrito, k);
-    return EhMaiuscula(static_cast<unsigned char>(escrito[0])) == 1;
+    if (EhMaiuscula(static_cast<unsigned char>(escrito[0])) != 1) return false;
+    if (k > 0 && no->EhNom(k - 1)) return true;
+    int letras = 0;
+    for (const char* c = escrito; *c; ++c, ++letras)
+        if (EhMaiuscula(static_cast<unsigned char>(*c)) != 1) return false;
+    return letras >= 2;
 }
 
 // What the gender the predicative was not handed did: a simple predicative
@@ -258,6 +317,10 @@ ResultadoTeste TestaSolucao(TesteSolucao teste, CatNaoTerminal* pai, CatBasica* 
         }
         case TS_ADJUNTOS_COORDENADOS:
             return Resultado(MembrosConcordamEmGenero(no, alvo[0]));
+        case TS_PREDICATIVO_DO_OBJETO:
+            return Resultado(ConcordaComObjeto(pai, kObjetoComPredicativo, no, kPredicativoObjetoAdjetivo, nullptr));
+        case TS_PREDICATIVO_APOS_OBJETO:
+            return Resultado(ConcordaComObjeto(pai, kObjetoEPredicativo, no, kPredicativoAdjetivo, alvo));
         case TS_ORACAO_PARTICIPIO: {
             CatNaoTerminal* orp = OracaoParticipio(no);
             return Resultado(!orp || ParticipiosConcordam(orp, alvo[0], alvo[1]));

@@ -28,6 +28,12 @@ enum TesteSolucao : uint8_t {
     // The participle of a reduced clause with no subject of its own, after
     // a noun or right after the subject, agrees with that noun.
     TS_ORACAO_PARTICIPIO,
+    // An adjective right after the object's noun that disagrees with it is
+    // no predicative of the object ("Executou um plano viária."), and one of
+    // the subject only where the subject sets what it disagrees in ("Ele
+    // comprou a casa sozinho.").
+    TS_PREDICATIVO_DO_OBJETO,
+    TS_PREDICATIVO_APOS_OBJETO,
 };
 
 // The test that element number indice (from 0) of the rule of text regra

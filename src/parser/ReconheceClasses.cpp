@@ -2,6 +2,7 @@
 // its item type.
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "parser/ProtocoloReconhecedor.h"
 #include "parser/ReconhecedorNucleo.h"
 
@@ -43,8 +44,31 @@ RECONHECE_CLASSE(ReconheceAbreviatura, ABREV, rotulos::Abreviatura)
 RECONHECE_CLASSE(ReconheceSigla, SIGLA, rotulos::Sigla)
 #undef RECONHECE_CLASSE
 
+namespace {
+
+// "A" opening the sentence before a word that is only a masculine noun,
+// itself before a verb ("A deputado afirma"), is the article that disagrees
+// with the noun, not the preposition. An adjective reading ("A longo
+// prazo"), a feminine one, or a word after the noun that is no verb ("A
+// princípio ele", "A respeito disso") lets the preposition be.
+bool ArtigoAntesDeMasculino(CatTerminal* f, int i) {
+    const TextoItens* t = f->Dono;
+    const Item* item = t->Itens[i];
+    if (!item->Texto || std::strcmp(item->Texto, "a") != 0) return false;
+    if (i > 0 && t->Itens[i - 1] && !EhFimDeFrase(t->Itens[i - 1]->TipoItem)) return false;
+    const int k = i + 1;
+    return f->EhSub(k) && f->TemSubGenero(k, GeneroMasculino) && !f->TemSubGenero(k, GeneroFeminino) &&
+           !f->TemSubGenero(k, 0) && !f->EhAdj(k) && f->EhVer(k + 1) == 1;
+}
+
+}  // namespace
+
 int ReconhecedorNucleo::ReconhecePreposicao(CatTerminal* f, int* pos) {
-    return ReconhecePalavraComBit(f, pos, PREPOSICAO, "preposicao");
+    Item* item = Inicia(f, *pos);
+    if (!item || FalhaUmaVez(f)) return 0;
+    if (!EhPalavra(item) || !(item->MascaraClasses & PREPOSICAO)) return 0;
+    if (ArtigoAntesDeMasculino(f, *pos)) return 0;
+    return Reconheceu(f, pos, item->Texto, "preposicao", 1);
 }
 
 int ReconhecedorNucleo::ReconhecePronomeRelativo(CatTerminal* f, int* pos) {

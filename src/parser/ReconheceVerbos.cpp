@@ -2,6 +2,7 @@
 // number, taken together with the clitic pronoun word analysis joined to it.
 #include <cstring>
 
+#include "lexicon/CodigosAtributos.h"
 #include "parser/ProtocoloReconhecedor.h"
 #include "parser/ReconhecedorNucleo.h"
 
@@ -61,6 +62,18 @@ bool FormaPessoaNumero(CatTerminal* f, int i, uint32_t formaVerbal, uint32_t pes
     return PessoaNumero(f, i, pessoa, numero);
 }
 
+// "haver" meaning "exist" has no subject and stays in the third person
+// singular ("Houve muitos problemas."): its plural finite form is a main
+// verb only before "de" and an infinitive ("Eles hão de vencer."). As an
+// auxiliary ("Eles haviam saído.") it is matched by the auxiliary's type.
+bool HaverNoPlural(CatTerminal* f, int i) {
+    if (f->Numero != NumeroPlural || !f->FormaVerbal || f->FormaVerbal >= kInfinitivoPessoal) return false;
+    if (!f->TemLema(i, "haver")) return false;
+    const TextoItens* t = f->Dono;
+    const Item* de = i + 1 < t->NumItens ? t->Itens[i + 1] : nullptr;
+    return !de || !de->Texto || std::strcmp(de->Texto, "de") != 0 || !f->TemVerTempo(i + 2, kInfinitivoPessoal);
+}
+
 }  // namespace
 
 // The tests that read neither the form nor the person nor the number come
@@ -98,6 +111,7 @@ int ReconhecedorNucleo::ReconheceVerbo(CatTerminal* f, int* pos, uint32_t tipo, 
     const bool clitico = (item->MarcasVerbo & (ENCLISE | MESOCLISE)) != 0;
     if (FormaSemClitico(clitico, formaVerbal)) return 0;
     if (!FormaPessoaNumero(f, i, formaVerbal, pessoa, numero)) return 0;
+    if (tipo != kTipoAuxiliar && HaverNoPlural(f, i)) return 0;
     if (!clitico) return Reconheceu(f, pos, item->Texto, "verbo", 1);
 
     char texto[35] = "";

@@ -1,6 +1,7 @@
 // Agreement through whole reviews with the real lexicon: predicatives,
 // compound tenses with a clitic, indirect objects, adjectives and
-// participle clauses after a noun, and the same after a fronted adjunct
+// participle clauses after a noun, impersonal "haver", a sentence's opening
+// "A", subjects joined by a comma, and the same after a fronted adjunct
 // and its comma. Each group holds correct sentences that must parse and
 // the same kind with one error that must not.
 #include <gtest/gtest.h>
@@ -101,6 +102,45 @@ const FraseJulgada kCasos[] = {
     {"A menina cansado dormiu.", false},
     {"As crian\xE7" "as cansados dormiram.", false},
     {"O menino cansada dormiu.", false},
+    // "haver" meaning "exist" stays singular; its plural is an auxiliary's.
+    {"Houve muitos problemas.", true},
+    {"Havia muitas pessoas na sala.", true},
+    {"Haver\xE1 novas regras.", true},
+    {"Eles haviam sa\xED" "do cedo.", true},
+    {"Os alunos haviam estudado.", true},
+    {"Houveram muitos problemas.", false},
+    {"Haviam muitas pessoas na sala.", false},
+    {"Haver\xE3o novas regras.", false},
+    {"Houvessem muitos problemas.", false},
+    // A capital alone makes no name of an adjective after a common noun;
+    // an acronym is let be.
+    {"A imagem ICO estava truncada.", true},
+    {"As empresas Brasileiros cresceram.", false},
+    {"O time Paulistas venceu.", false},
+    // An adjective right after the object's noun agrees with it, unless it
+    // agrees with a subject that sets what it disagrees in.
+    {"Executou um plano vi\xE1rio.", true},
+    {"Para o cargo haver\xE1 prova pr\xE1tica.", true},
+    {"Ele comprou a casa sozinho.", true},
+    {"Ela deixou o emprego cansada.", true},
+    {"Ele pintou os quadros sozinho.", true},
+    {"Executou um plano vi\xE1ria.", false},
+    {"Para o cargo haver\xE1 prova pr\xE1tico.", false},
+    // "A" opening the sentence before a masculine noun and a verb is the
+    // article; before a word that is no verb it may be the preposition.
+    {"O deputado afirma n\xE3o ser um homem rico.", true},
+    {"A deputada afirma n\xE3o ser uma mulher rica.", true},
+    {"A princ\xEDpio ele n\xE3o quis.", true},
+    {"A cavalo ele chegou.", true},
+    {"A deputado afirma n\xE3o ser um homem rico.", false},
+    {"A ministro declarou apoio ao projeto.", false},
+    // Two subjects joined by a comma alone are no list: the verb agrees with
+    // the one next to it.
+    {"Apesar das cr\xEDticas, Pedro prefere manter a discri\xE7\xE3o.", true},
+    {"Nervosos, os dois fugiram.", true},
+    {"O menino, a menina e o cachorro correram.", true},
+    {"Apesar das cr\xEDticas, Pedro preferem manter a discri\xE7\xE3o.", false},
+    {"Nervosos, os dois fugiu.", false},
     // After a fronted adjunct and its comma, as without them.
     {"Hoje, os meninos jogam.", true},
     {"Ontem, a casa era bonita.", true},
