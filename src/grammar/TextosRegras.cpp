@@ -74,8 +74,9 @@ const uint8_t kNumRegrasCategoria[kNumCategorias] = {
 
 const char* const kTextosRegras[kNumRegras] = {
     // 1 FRASE
-    "FRASE#1#PERIODO",
-    "FRASE#2#[AADVO + [virgula]] + SUJ + [AADVO] + delimitador",
+    "FRASE#1#[{'mas', 'e', 'ou', 'por\xE9m', 'contudo', 'entretanto', 'todavia', 'no entanto'} + [virgula]] + PERIODO",
+    "FRASE#2#[{'mas', 'e', 'ou', 'por\xE9m', 'contudo', 'entretanto', 'todavia', 'no entanto'} + [virgula]] + "
+    "[AADVO + [virgula]] + SUJ + [AADVO] + delimitador",
     // 2 PERIODO
     "PERIODO#1#PERIODO_INDEPENDENTE",
     "PERIODO#2#PERIODO_COORDENADO",

@@ -19,7 +19,7 @@ struct LinhaClasse {
 };
 
 const LinhaClasse kTabela[] = {
-    {1, "FRASE", 2, 6, 2},
+    {1, "FRASE", 2, 10, 6},
     {2, "PERIODO", 2, 2, 0},
     {3, "PERIODO_COORDENADO", 2, 8, 4},
     {4, "PERIODO_INDEPENDENTE", 3, 16, 3},
@@ -100,8 +100,9 @@ TEST(Gramatica, ClassesHaveTheRulesChildrenAndLeavesOfTheTable) {
         }
     }
     EXPECT_EQ(regras, 141);
-    EXPECT_EQ(expansoes, 249);
-    EXPECT_EQ(porNumero, (std::map<size_t, int>{{1, 102}, {2, 24}, {3, 5}, {4, 2}, {6, 2}, {8, 3}, {12, 2}, {16, 1}}));
+    EXPECT_EQ(expansoes, 263);
+    EXPECT_EQ(porNumero,
+              (std::map<size_t, int>{{1, 101}, {2, 24}, {3, 6}, {4, 2}, {6, 1}, {8, 3}, {12, 2}, {16, 1}, {18, 1}}));
 }
 
 // Expansion k of a rule written as its elements' child positions.
@@ -117,11 +118,18 @@ std::string Expansao(int cat, int regra, int k) {
 }
 
 TEST(Gramatica, ExpansionsComeInTheOrderOfTheirIndex) {
-    // FRASE#2: [AADVO + [virgula]] + SUJ + [AADVO] + delimitador; the comma
-    // is child 2, the delimiter child 5. The comma comes only after the adjunct.
-    const char* frase[] = {"SUJ 5", "AADVO SUJ 5", "AADVO 2 SUJ 5", "SUJ AADVO 5", "AADVO SUJ AADVO 5",
-                           "AADVO 2 SUJ AADVO 5"};
-    for (int k = 0; k < 6; ++k) EXPECT_EQ(Expansao(ID_FRASE, 2, k), frase[k]);
+    // FRASE#1: [coordinator + [virgula]] + PERIODO, the coordinator's word
+    // set child 0, its comma child 1.
+    const char* periodo[] = {"PERIODO", "0 PERIODO", "0 1 PERIODO"};
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(Expansao(ID_FRASE, 1, k), periodo[k]);
+    // FRASE#2: [coordinator + [virgula]] + [AADVO + [virgula]] + SUJ +
+    // [AADVO] + delimitador; the word set is child 3, the commas children 4
+    // and 6, the delimiter child 9. Each comma comes only after what it follows.
+    const char* frase[] = {"SUJ 9",         "3 SUJ 9",         "3 4 SUJ 9",       "AADVO SUJ 9",
+                           "3 AADVO SUJ 9", "3 4 AADVO SUJ 9", "AADVO 6 SUJ 9",   "3 AADVO 6 SUJ 9",
+                           "3 4 AADVO 6 SUJ 9", "SUJ AADVO 9"};
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(Expansao(ID_FRASE, 2, k), frase[k]);
+    EXPECT_EQ(Expansao(ID_FRASE, 2, 17), "3 4 AADVO 6 SUJ AADVO 9");
     // The nested auxiliary group: none, one, both; the first is always child 0.
     EXPECT_EQ(Expansao(ID_SVL, 1, 0), "2");
     EXPECT_EQ(Expansao(ID_SVL, 1, 1), "0 2");

@@ -36,7 +36,8 @@ TEST(Impressao, ParseRunWritesTheTreeOfEleTarfa) {
     ASSERT_NE(b, std::string::npos);
     const size_t inicio = traco.find('\n', a) + 1;
     const std::string esperado = Texto({
-        {0, "//FRASE#1#PERIODO"},
+        {0, "//FRASE#1#[{'mas', 'e', 'ou', 'por\xE9m', 'contudo', 'entretanto', 'todavia', 'no entanto'} + "
+            "[virgula]] + PERIODO"},
         {0, "(FRASE #Ele tarfa#"},
         {1, "//PERIODO#1#PERIODO_INDEPENDENTE"},
         {1, "(PERIODO #Ele tarfa#"},
