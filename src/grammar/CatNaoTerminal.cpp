@@ -368,6 +368,9 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
             contador = 1;
             return 0;
         }
+        // Skipped, it fails as it would have: it called no child, so none
+        // needs putting back at rest.
+        if (r.expansoes[k].precisaVirgula && *pos > b.UltimaVirgula) continue;
         if (CasaExpansao(b, r, k, pos)) {
             --contador;
             return 1;

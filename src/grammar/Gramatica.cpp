@@ -307,8 +307,13 @@ void Agrupa(Gramatica& g) {
                                  static_cast<uint16_t>(r.elementos.size()),
                                  static_cast<uint16_t>(folhas[n + 1] - folhas[n])});
             ++n;
-            for (size_t k = 0; k < r.expansoes.size(); ++k, ++x)
-                g.expansoes.push_back({g.passos.data() + passos[x], static_cast<uint8_t>(r.expansoes[k].size())});
+            for (size_t k = 0; k < r.expansoes.size(); ++k, ++x) {
+                bool virgula = false;
+                for (uint8_t e : r.expansoes[k])
+                    virgula |= r.elementos[e].tipo == E_DIRETO && r.elementos[e].terminal == D_VIRGULA;
+                g.expansoes.push_back(
+                    {g.passos.data() + passos[x], static_cast<uint8_t>(r.expansoes[k].size()), virgula});
+            }
         }
     }
 }

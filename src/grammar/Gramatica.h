@@ -76,6 +76,9 @@ struct PassoExpansao {
 struct ExpansaoCompilada {
     const PassoExpansao* passos = nullptr;
     uint8_t numPassos = 0;
+    // A step of it is a comma: it cannot match from past the sentence's
+    // last comma.
+    bool precisaVirgula = false;
 };
 
 struct RegraCompilada {

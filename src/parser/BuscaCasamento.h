@@ -105,6 +105,9 @@ public:
     // guard refuse a clause below it, since the rule attempt under way
     // began (CatNaoTerminal::Casa says why).
     int ProfundidadeRecusa = INT_MAX;
+    // The sentence's last comma item, INT_MAX when not known: an expansion
+    // with a comma is not tried from past it, where it cannot match.
+    int UltimaVirgula = INT_MAX;
     // The node whose CriaFilho is running: the child takes its arena
     // without asking what its parent is.
     CatNaoTerminal* Criador = nullptr;

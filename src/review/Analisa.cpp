@@ -70,6 +70,10 @@ bool AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
     if (!inicio->Raiz) return false;
     CatFRASE* raiz = inicio->Raiz;
     raiz->CriaFilhos();
+    // No match passes the sentence's end.
+    busca_.UltimaVirgula = -1;
+    for (int i = primeiro; i < NumItens && Itens[i] && !EhFimDeFrase(Itens[i]->TipoItem); ++i)
+        if (Itens[i]->TipoItem == ITEM_VIRGULA) busca_.UltimaVirgula = i;
     CatBasica*& ultimo = busca_.UltimoNoCasado;
     ultimo = nullptr;
     int pos = primeiro;

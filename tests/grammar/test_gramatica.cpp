@@ -150,6 +150,21 @@ TEST(Gramatica, ExpansionsComeInTheOrderOfTheirIndex) {
     EXPECT_EQ(Expansao(ID_OI_COMPOSTO, 2, 4), "OI_SIMPLES 8 9 OI_SIMPLES");
 }
 
+// The expansions that hold a comma, which the search does not try past the
+// sentence's last one: the comma of an opening coordinator or adjunct, the
+// commas around an apposition; the coordinator of a compound is no comma.
+TEST(Gramatica, ExpansionsWithACommaAreMarked) {
+    auto virgula = [](int cat, int regra, int k) { return Classe(cat).quentes[regra - 1].expansoes[k].precisaVirgula; };
+    EXPECT_FALSE(virgula(ID_FRASE, 1, 1));
+    EXPECT_TRUE(virgula(ID_FRASE, 1, 2));
+    EXPECT_FALSE(virgula(ID_PERIODO_INDEPENDENTE, 1, 1));
+    EXPECT_TRUE(virgula(ID_PERIODO_INDEPENDENTE, 1, 2));
+    EXPECT_TRUE(virgula(ID_PERIODO_INDEPENDENTE, 3, 5));
+    EXPECT_FALSE(virgula(ID_SUJ_SIMPLES, 2, 1));
+    EXPECT_TRUE(virgula(ID_SUJ_SIMPLES, 3, 0));
+    EXPECT_FALSE(virgula(ID_SUJ_COMPOSTO, 2, 0));
+}
+
 // Whether the steps the matcher walks hand the verb form to the child at
 // position filho; -1 when no expansion calls it.
 int RecebeForma(int categoria, int filho) {
