@@ -41,6 +41,8 @@ def sentencas(fonte):
         return texto.frases(texto.fortunas())
     if fonte == "longas":
         return texto.frases_longas()
+    if fonte == "mensagens":
+        return texto.mensagens()
     return [f for f, _ in texto.texto_corrido()[2]]
 
 
@@ -144,7 +146,7 @@ def main():
     ap.add_argument("--novo", required=True)
     ap.add_argument("--lexico", default=os.path.join(RAIZ, "build", "data", "pt_BR.lex"))
     ap.add_argument("--partes", type=int, default=3, help="processes per build")
-    ap.add_argument("--fonte", choices=["todas", "fortunas", "longas"], default="todas")
+    ap.add_argument("--fonte", choices=["todas", "fortunas", "longas", "mensagens"], default="todas")
     ap.add_argument("--troca", nargs=2, action="append", default=[], metavar=("BASE", "NEW"))
     ap.add_argument("--lista", help="write the refuted sentences here, one a line")
     ap.add_argument("--tambem", help="one more build, measured alongside")

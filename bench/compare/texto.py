@@ -1,7 +1,10 @@
 """The running text of the comparison: Brazilian prose from three Debian
 packages, cut into words, hyphenated tokens and sentences."""
+import gettext
+import glob
 import gzip
 import html.parser
+import os
 import random
 import re
 from typing import NamedTuple
@@ -9,6 +12,8 @@ from typing import NamedTuple
 FORTUNAS = "/usr/share/games/fortunes/brasil"
 REFERENCIA = "/usr/share/debian-reference/debian-reference.pt-br.txt.gz"
 EDU = "/usr/share/doc/debian-edu-doc-pt-br/debian-edu-bookworm-manual.html"
+# The translated messages of the installed packages: a third text, of short sentences.
+MENSAGENS = "/usr/share/locale/pt_BR/LC_MESSAGES"
 FONTES = ["fortunes-br", "debian-reference-pt-br", "debian-edu-doc-pt-br"]
 
 
@@ -215,6 +220,32 @@ def frases_longas(palavras_min=20, quantas=1000):
     longas = sorted({f for f in frases(paragrafos) if len(re.findall(r"[^\W\d_]+", f)) >= palavras_min})
     random.Random(20261225).shuffle(longas)
     return longas[:quantas]
+
+
+# A message that a program fills in or marks up: a format, a mnemonic, a
+# placeholder, a line break.
+MARCADA = re.compile(r"[%{}_&\\\n]")
+
+
+def mensagens():
+    """A third text: the sentences of the pt-BR translations of the
+    packages installed, whole messages of Portuguese prose that open with a
+    capital and end a sentence, each once, in the order of their letters."""
+    saida = set()
+    for mo in sorted(glob.glob(os.path.join(MENSAGENS, "*.mo"))):
+        with open(mo, "rb") as f:
+            try:
+                catalogo = gettext.GNUTranslations(f)._catalog
+            except (OSError, ValueError, UnicodeDecodeError):
+                continue
+        for chave, traducao in catalogo.items():
+            if not (chave[0] if isinstance(chave, tuple) else chave) or MARCADA.search(traducao):
+                continue
+            p = prosa(traducao)
+            if p is None or not p.inteiro:
+                continue
+            saida.update(f for f in frases([p.texto]) if f[:1].isupper() and f.endswith((".", "!", "?")))
+    return sorted(saida)
 
 
 def texto_corrido():

@@ -105,7 +105,9 @@ private:
     bool ParticipioAdjetivoOuAdverbio(Decisao& v, int participio);
     bool ParticipioDeTempoComposto(Decisao& v);
     void ZeraParticipio(Decisao& v);
-    bool DecideSubstantivoDoVerbo(Decisao& v, const char* w);
+    bool DecideSubstantivoDoVerbo(Decisao& v);
+    bool FormaDeSubstantivoDoVerbo(int k);
+    bool DeterminanteDeSubstantivoDoVerbo(const Vizinhanca& v, int k);
     bool DecideVerboNominal(Decisao& v, const char* w, int participio);
     bool NominalPelaPalavraAnterior(Decisao& v, const char* w);
     bool NominalAposContracao(Decisao& v, const char* w);
@@ -168,6 +170,7 @@ private:
     void DecideAsOuOs(Decisao& v);
     void DecideO(Decisao& v);
     void DecideUm(Decisao& v, const char* palavra);
+    bool AntesDeSubstantivoDoVerbo(const Vizinhanca& v);
 
     // The steps of VerificaAdjSubstantivado: 0 or 1 when decided, else -1.
     int SubstantivadoAposDeterminante(const Vizinhanca& v);

@@ -218,6 +218,12 @@ void AnalisePalavra::DecideO(Decisao& v) {
     }
 }
 
+// The article before the noun made from a verb ("Ele deu um chute."), which the verb handler
+// reads as that noun.
+bool AnalisePalavra::AntesDeSubstantivoDoVerbo(const Vizinhanca& v) {
+    return FormaDeSubstantivoDoVerbo(PrimeiroItem + 1) && DeterminanteDeSubstantivoDoVerbo(v, PrimeiroItem);
+}
+
 // "uma", "um", "uns" as a noun (the number one) or a cardinal.
 void AnalisePalavra::DecideUm(Decisao& v, const char* palavra) {
     const int i = v.i;
@@ -226,7 +232,7 @@ void AnalisePalavra::DecideUm(Decisao& v, const char* palavra) {
             v.SoSubstantivo();
         } else if (EhPre(i + 1) || EhCtr(i + 1)) {
             v.SoSubstantivo();
-        } else if (EhVer(i + 1) == 1 && !TemVerTempo(i + 1, TempoParticipio)) {
+        } else if (EhVer(i + 1) == 1 && !TemVerTempo(i + 1, TempoParticipio) && !AntesDeSubstantivoDoVerbo(v)) {
             if ((v.TextoE(i + 1, "ser") && TemVerTempo(i + 2, TempoParticipio)) || !EhSub(i + 1)) v.SoSubstantivo();
         }
     } else if (v.E("um")) {
@@ -234,7 +240,8 @@ void AnalisePalavra::DecideUm(Decisao& v, const char* palavra) {
             v.SoSubstantivo();
         else if (EhPre(i + 1) || EhCtr(i + 1))
             v.SoSubstantivo();
-        else if (EhVer(i + 1) == 1 && !TemVerTempo(i + 1, TempoParticipio) && !EhSub(i + 1))
+        else if (EhVer(i + 1) == 1 && !TemVerTempo(i + 1, TempoParticipio) && !EhSub(i + 1) &&
+                 !AntesDeSubstantivoDoVerbo(v))
             v.SoSubstantivo();
         else if (TemNumTipo(i + 1, NumeralCardinal))
             v.item->MascaraClasses = NUMCARD;

@@ -40,7 +40,7 @@ void AnalisePalavra::DesambiguaVerbo(const char* w) {
     // Read before the participle step, which may drop readings.
     const int participio = TemVerTempo(v.i, TempoParticipio);
     if (DecideParticipio(v, participio)) return;
-    if (DecideSubstantivoDoVerbo(v, w)) return;
+    if (DecideSubstantivoDoVerbo(v)) return;
     if (DecideVerboNominal(v, w, participio)) return;
     if (DecideVerboHifenizado(v)) return;
     if (!v.item->MascaraClasses) v.item->MarcasVerbo |= VERBO_USO;
@@ -293,19 +293,43 @@ bool AnalisePalavra::ArtigoConcorda(int k) {
                     [&](uint32_t n) { return TemArtNumero(k, n) != 0; });
 }
 
-// The noun made from an -ar verb that no source gives ("O revide foi rápido."): its -e form, a
-// present subjunctive, after the article "o" that begins the sentence and before the sentence's
-// verb or "de". A pronoun "o" before a subjunctive needs a word before it ("que o revide").
-bool AnalisePalavra::DecideSubstantivoDoVerbo(Decisao& v, const char* w) {
+// A verb form that may be the noun made from its verb, which no source gives (revide, chute,
+// reajuste; abate): an -e form with no noun, adjective or name reading that is a present
+// subjunctive with no indicative, or the third person of an -er verb's present.
+bool AnalisePalavra::FormaDeSubstantivoDoVerbo(int k) {
+    const Item* item = ItemPalavra(k);
+    const char* w = item ? item->Texto : nullptr;
+    const size_t n = w ? std::strlen(w) : 0;
+    if (!n || w[n - 1] != 'e' || EhSub(k) || EhAdj(k) || EhNom(k)) return false;
+    if (TemVerTempo(k, TempoPresenteSubj) == 1 && !TemVerTempo(k, TempoPresente)) return true;
+    const size_t m = std::strlen(LemaPrimeira(item));
+    return TemVerTempoPessoaNumero(k, TempoPresente, TerceiraPessoa, NumeroSingular) && EhVer(k) == 1 && m > 2 &&
+           std::strcmp(LemaPrimeira(item) + m - 2, "er") == 0;
+}
+
+// The determiner before such a form where no verb can stand after it: "o", "um" or "uma" at the
+// start, after a verb or after a preposition; a possessive or a variable demonstrative; a
+// contraction of a preposition with a singular article. A pronoun "o" before a verb has a subject,
+// "que" or an adverb before it ("que o revide", "ele o chute", "não o chute").
+bool AnalisePalavra::DeterminanteDeSubstantivoDoVerbo(const Vizinhanca& v, int k) {
+    if (v.TextoE(k, "o") || v.TextoE(k, "um") || v.TextoE(k, "uma"))
+        return EhDelimitador(k - 1) || (v.Marcas(k - 1) & VERBO_USO) || v.Tem(k - 1, PREPOSICAO);
+    if (v.Tem(k, PROPOS | PRODEMVAR)) return true;
+    return TemCtrComponente(k, Art) && !v.TextoE(k, "nos") && !v.TextoE(k, "nas");
+}
+
+// The noun made from a verb that no source gives ("O revide foi rápido.", "Ele deu um chute.",
+// "O abate do gado foi suspenso."), after a determiner that takes no verb after it. After the
+// "o" that begins the sentence, only before the sentence's verb or "de".
+bool AnalisePalavra::DecideSubstantivoDoVerbo(Decisao& v) {
     const int i = v.i;
-    const size_t n = std::strlen(w);
-    if (i < 1 || !n || w[n - 1] != 'e' || !EhDelimitador(i - 2) || !v.TextoE(i - 1, "o") ||
-        v.Em(i - 1)->MascaraClasses != ART)
+    if (i < 1 || !FormaDeSubstantivoDoVerbo(i) || !DeterminanteDeSubstantivoDoVerbo(v, i - 1)) return false;
+    const bool artigo = v.TextoE(i - 1, "o") || v.TextoE(i - 1, "um") || v.TextoE(i - 1, "uma");
+    if (artigo && v.Em(i - 1)->MascaraClasses != ART) return false;
+    if (v.TextoE(i - 1, "o") && EhDelimitador(i - 2) && EhVer(i + 1) != 1 && !v.TextoE(i + 1, "de") &&
+        !TemCtrComponente(i + 1, Pre))
         return false;
-    if (EhSub(i) || EhAdj(i) || EhNom(i) || TemVerTempo(i, TempoPresenteSubj) != 1 || TemVerTempo(i, TempoPresente))
-        return false;
-    if (EhVer(i + 1) != 1 && !v.TextoE(i + 1, "de") && !TemCtrComponente(i + 1, Pre)) return false;
-    v.Traco("^ + \"o\" + *VERB(subj. -e)* + VERB|DE --> SUBST (%s)\n");
+    v.Traco("DET + *VERB(-e)* --> SUBST (%s)\n");
     v.SoSubstantivo();
     return true;
 }
@@ -348,7 +372,10 @@ bool AnalisePalavra::NominalPelaPalavraAnterior(Decisao& v, const char* w) {
                 v.SubstantivoCondicional();
                 return true;
             }
-            if (!TemVerTipo(i - 1, VerboAux) && EhAdj(i) && !TemVerTempo(i, TempoParticipio)) {
+            // but a verb after a verb whose first reading is an infinitive stays a verb ("Precisamos
+            // rotular as caixas.", beside the adjective rotular)
+            if (!TemVerTipo(i - 1, VerboAux) && EhAdj(i) && !TemVerTempo(i, TempoParticipio) &&
+                TemVerTempo(i, TempoInfinitivoPessoal) != 1) {
                 LiberaVerbosIniciais(Dono->Motor, item);
                 DesambiguaPalavra(i);
                 return true;

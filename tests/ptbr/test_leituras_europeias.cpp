@@ -194,5 +194,59 @@ TEST_F(LexicoPtBr, EntriesThatShouldNotBeThere) {
     EXPECT_EQ(VorRevisar("Ele vera o filme amanh\xE3.", 0, 0, 0), 0);
 }
 
+// Sentences around the words that the European dictionary's readings touch, as Brazilian writers
+// write them: an added adjective behind a verb in use, the feminine of an added adjective, nouns
+// whose plural the Brazilian word list lacks, genders Brazil writes otherwise, and the nouns made
+// from verbs after a determiner.
+TEST_F(LexicoPtBr, SentencesAroundTheEuropeanReadings) {
+    const FraseJulgada casos[] = {{"Isso motiva os alunos.", true},
+                                  {"Ele gosta de folhear os livros.", true},
+                                  {"Precisamos rotular as caixas.", true},
+                                  {"A inspe\xE7\xE3o veicular \xE9 obrigat\xF3ria.", true},
+                                  {"\xC1gua benta n\xE3o faz mal.", true},
+                                  {"O homem estava enfermo.", true},
+                                  {"A mulher estava enferma.", true},
+                                  {"A noite foi agourenta.", true},
+                                  {"A gata \xE9 arisca.", true},
+                                  {"A senhora \xE9 grisalha.", true},
+                                  {"Ele fez um desabafo.", true},
+                                  {"O degelo come\xE7ou cedo.", true},
+                                  {"A lei caiu em desuso.", true},
+                                  {"A pol\xED" "cia apura a chacina.", true},
+                                  {"O grude ficou no ch\xE3o.", true},
+                                  {"A pol\xED" "cia chegou.", true},
+                                  {"O pol\xED" "cia chegou.", false},
+                                  {"A liberdade dos pa\xEDs foi defendida.", false},
+                                  {"Ele deu um chute.", true},
+                                  {"O governo anunciou o reajuste.", true},
+                                  {"O abate do gado foi suspenso.", true},
+                                  {"O descarte do lixo foi proibido.", true},
+                                  {"N\xE3o o chute.", true},
+                                  {"O reajuste foi alta.", false}};
+    ConfereFrases(casos);
+}
+
+// An adjective of pt_PT.dic's noun-adjectives only where a source shows the word in adjective use,
+// and in both genders; nouns that the rule for verb forms without a plural in the word list keeps;
+// European spellings and verbs that leave no reading behind.
+TEST_F(LexicoPtBr, WhichEuropeanReadingsStay) {
+    for (const char* palavra : {"presidente", "crime", "espa\xE7o", "filho", "maio"})
+        EXPECT_FALSE(TemLeitura(Le(palavra), Adj, nullptr)) << palavra << "\n" << Descreve(Le(palavra));
+    const char* adjetivos[][2] = {{"lindo", "linda"}, {"repleto", "repleta"}, {"enfermo", "enferma"},
+                                  {"grisalho", "grisalha"}, {"arisco", "arisca"}, {"bento", "benta"}};
+    for (const auto& par : adjetivos) {
+        EXPECT_TRUE(TemLeitura(Le(par[0]), Adj, par[0], 1, 1)) << par[0] << "\n" << Descreve(Le(par[0]));
+        EXPECT_TRUE(TemLeitura(Le(par[1]), Adj, par[0], 2, 1)) << par[1] << "\n" << Descreve(Le(par[1]));
+    }
+    for (const char* palavra : {"cunho", "desabafo", "degelo", "desuso", "arresto", "logro", "pesponto", "antemuro",
+                                "oblato"})
+        EXPECT_TRUE(TemLeitura(Le(palavra), Sub, palavra, 1, 1)) << palavra << "\n" << Descreve(Le(palavra));
+    for (const char* palavra : {"cousa", "biscouto"}) EXPECT_EQ(Le(palavra), nullptr) << palavra;
+    EXPECT_FALSE(TemLeitura(Le("pa\xEDs"), Sub, nullptr, 0, 2)) << Descreve(Le("pa\xEDs"));
+    EXPECT_FALSE(TemLeitura(Le("g\xE1s"), Sub, "g\xE1", 0, 2)) << Descreve(Le("g\xE1s"));
+    EXPECT_TRUE(TemLeitura(Le("grude"), Sub, "grude", 1, 1)) << Descreve(Le("grude"));
+    EXPECT_FALSE(TemLeitura(Le("pol\xED" "cia"), Sub, nullptr, 1, 0)) << Descreve(Le("pol\xED" "cia"));
+}
+
 }  // namespace
 }  // namespace cotejo

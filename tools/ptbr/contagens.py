@@ -22,10 +22,13 @@ tools/ptbr/Makefile.inc contagens`):
 | compound readings dropped (a component that does not resolve) | {compostas_descartadas:,} |
 | nouns of `pt_PT.dic` added, and their plurals | {substantivos_europeus:,}, {plurais_europeus:,} |
 | nouns of `pt_PT.dic` without a spelling that hunspell pt_BR accepts | {europeus_sem_grafia:,} |
-| nouns of `pt_PT.dic` left out: verb forms whose plural the word list lacks, European variants | {europeus_verbais:,}, {europeus_com_variante:,} |
+| nouns of `pt_PT.dic` left out: infinitives and participles whose plural the word list lacks, European variants | {europeus_verbais:,}, {europeus_com_variante:,} |
 | nouns of the analysers or of `pt_PT.dic` left out as European variants (*oi* for *ou*) | {variantes_europeias:,} |
+| verbs of hunspell's dictionary alone dropped with such a form (*cousa*: *cousar*) | {verbos_variantes_europeias:,} |
+| noun readings given their Brazilian gender, or dropped, by `substantivos.tsv` | {generos_da_tabela:,} |
 | nouns of `pt_PT.dic` given to their Brazilian *qu* (*aguarela*: *aquarela*) | {europeus_com_qu:,} |
 | adjectives of `pt_PT.dic` added, and their forms | {adjetivos_europeus:,}, {formas_adjetivos_europeus:,} |
+| noun-adjectives (`a_nc`) of `pt_PT.dic` left nouns, no source showing an adjective use | {adjetivos_so_nomes:,} |
 | colour forms given an adjective reading (*marrom*, *marrons*) | {formas_de_cores:,} |
 | forms whose common readings went, hunspell accepting them only with capitals | {comuns_so_com_maiusculas:,} |
 | finite verb readings dropped, their form made neither by `conjugue` nor by hunspell | {formas_sem_conjugacao:,} |

@@ -765,6 +765,14 @@ class CargaHunspell:
         if (forma_min in self.conhecidas and cat != SIG and lema not in self.proprias) or \
                 not (livre or forma_min in self.lista):
             return
+        proprias = self.lex.lemas(forma_min, (SUB, ADJ))
+        if cat in (SUB, ADJ) and cod[:1] in '24' and lema != forma_min and proprias and \
+                all(l == forma_min for _, _, l in proprias) and \
+                any(c[:1] in '13' for _, c, _ in proprias):
+            # a singular word of its own for the analysers is no plural of a rarer entry (país,
+            # gás: not of paí, gá)
+            self.lex.deixados.append(('plural of a rarer entry', forma_min + ' ' + lema))
+            return
         if not valida(forma_min) or not valida(lema):
             return
         self.novas[forma_min].add((cat, cod, lema))
@@ -1320,12 +1328,20 @@ def ordena(lex, forma, leituras):
         # (neblina: neblinar)
         cats_a.remove(SUB)
         cats_a.insert(cats_a.index(VER) + 1, SUB)
-    if forma in lex.adjetivos_europeus and cats_a[:1] == [SUB] and ADJ in cats_a and \
-            VER in cats_a:
-        # an adjective that only pt_PT.dic gives does not push the verb behind a noun to the
-        # third place, where the noun handler no longer sees it (Eu cavo, tu cavas, ele cava.)
+    verbo_em_uso = any(k[0] == VER and (k[2] in lex.verbos_analisadores or
+                                        (k[2] == forma and k[2] in lex.verbos_europeus))
+                       for k in abertas)
+    if forma in lex.adjetivos_europeus and ADJ in cats_a and VER in cats_a and \
+            (cats_a[:1] == [SUB] or verbo_em_uso):
+        # an adjective that only pt_PT.dic gives comes after a verb that an analyser knows
+        # (motiva, muda) or an infinitive that pt_PT.dic tags (folhear, rotular): the verb is the
+        # use; a rarer verb's finite form (enferma: enfermar) stays behind the adjective. Nor does
+        # it push the verb behind a noun to the third place, where the noun handler no longer
+        # sees it (Eu cavo, tu cavas, ele cava.); a noun that follows the verb stays next to it,
+        # where the article handler looks for it (A choca dele foi boa.)
         cats_a.remove(ADJ)
-        cats_a.insert(cats_a.index(VER) + 1, ADJ)
+        depois = cats_a.index(VER) + 1
+        cats_a.insert(depois + (cats_a[depois:depois + 1] == [SUB]), ADJ)
     if forma in lex.cores:
         # a colour is an adjective first, as azul and verde are (A parede ficou marrom.); after an
         # article the word analysis takes the adjective for a noun (O marrom é bonito.)
@@ -1582,9 +1598,17 @@ def main():
     europeus_novos = substantivos.acrescenta_substantivos(lex, europeus.substantivos,
                                                           grafia.aceita, VERBOS_PRIMEIRO,
                                                           lista_inteira)
-    adjetivos_novos = substantivos.acrescenta_adjetivos(lex, europeus.adjetivos, grafia.aceita)
+    adjetivos_novos = substantivos.acrescenta_adjetivos(lex, europeus.adjetivos, grafia.aceita,
+                                                        lista_inteira)
     formas_de_cores = substantivos.acrescenta_cores(lex, cores, grafia.aceita)
     variantes_fora = substantivos.retira_variantes_europeias(lex, lista_inteira)
+    verbos_variantes = substantivos.retira_verbos_europeus(lex, verbos_analisadores, conjugacoes,
+                                                           grafia.atual, lista_inteira)
+    for verbo in verbos_variantes:
+        conjugacoes.pop(verbo, None)
+        verbos_h.pop(verbo, None)
+    generos_mudados = substantivos.corrige_generos(
+        lex, substantivos.le_generos(os.path.join(AQUI, 'substantivos.tsv')))
     lex.verbos_europeus = europeus.verbos
     del lista_inteira
     lex.hunspell = lex.maiusculas = lex.comuns = None
@@ -1608,9 +1632,10 @@ def main():
         'substantivos_europeus': europeus_novos[0], 'plurais_europeus': europeus_novos[1],
         'europeus_sem_grafia': europeus_novos[2], 'europeus_verbais': europeus_novos[3],
         'europeus_com_variante': europeus_novos[4], 'adjetivos_europeus': adjetivos_novos[0],
-        'formas_adjetivos_europeus': adjetivos_novos[1],
+        'formas_adjetivos_europeus': adjetivos_novos[1], 'adjetivos_so_nomes': adjetivos_novos[2],
         'formas_sem_conjugacao': lex.sem_conjugacao, 'variantes_europeias': variantes_fora,
-        'europeus_com_qu': europeus_novos[5], 'formas_de_cores': formas_de_cores})
+        'europeus_com_qu': europeus_novos[5], 'formas_de_cores': formas_de_cores,
+        'verbos_variantes_europeias': len(verbos_variantes), 'generos_da_tabela': generos_mudados})
     print('pt_BR: ' + ', '.join('%s %d' % kv for kv in contagens.items()), file=sys.stderr)
     if os.environ.get('PTBR_DIAGNOSTICO'):
         for forma, lema, genero in sorted(lex.generos_corrigidos):

@@ -15,6 +15,9 @@ PT_PT_DIC = '/usr/share/hunspell/pt_PT.dic'
 CLASSES_SUBSTANTIVO = ('nc', 'a_nc')
 CLASSES_ADJETIVO = ('adj', 'a_nc')
 GENEROS = {'m': (1,), 'f': (2,), '_': (1, 2)}
+# The classes of pt_PT.dic that only an adjective takes: -mente, the superlative, -idade
+# (enfermo/pd: enfermidade; lindo/pfms: lindamente, lindíssimo).
+CLASSES_DE_ADJETIVO = set('msd')
 
 # The plural endings of a singular ending: the generator's plural table read backwards.
 PLURAIS_DO_SINGULAR = (('ão', ('ões', 'ães', 'ãos')), ('el', ('éis', 'eis')), ('ol', ('óis',)),
@@ -25,7 +28,8 @@ PLURAIS_DO_SINGULAR = (('ão', ('ões', 'ães', 'ãos')), ('el', ('éis', 'eis')
 class Europeu:
     """What the generator takes from pt_PT.dic: its common nouns (word, genders, numbers, older
     spellings, whether its plural class p inflects it), its adjectives (word, genders, older
-    spellings, whether its feminine class f inflects it) and its verbs."""
+    spellings, whether its feminine class f inflects it, whether the entry is tagged adj or has
+    a class that only an adjective takes) and its verbs."""
 
     def __init__(self, caminho=PT_PT_DIC):
         self.substantivos, self.adjetivos, self.verbos = [], [], set()
@@ -49,7 +53,8 @@ class Europeu:
         nums = sorted({1 if v == 's' else 2 for k, _, v in campos if k == 'N' and v in 'sp'})
         antigas = [v for k, _, v in campos if k == 'PREAO90']
         if cats[0] in CLASSES_ADJETIVO and nums == [1] and len(gens) == 1:
-            self.adjetivos.append((palavra, gens[0], antigas, 'f' in classes))
+            adjetivo = cats[0] == 'adj' or bool(CLASSES_DE_ADJETIVO & set(classes))
+            self.adjetivos.append((palavra, gens[0], antigas, 'f' in classes, adjetivo))
         if cats[0] in CLASSES_SUBSTANTIVO and len(gens) == 1 and nums:
             self.substantivos.append((palavra, gens[0], tuple(nums), antigas, 'p' in classes))
 
@@ -113,31 +118,21 @@ def codigo(genero, numero):
     return str(1 + (genero - 1) * 2 + (numero - 1)) + 'n'
 
 
-def forma_de_verbo(lex, forma):
-    """True when the lexicon reads the form as a verb form (an infinitive, a participle or a
-    finite form: sobreaquecer, estatuado, endireito)."""
-    return any(k[0] == VER and k[3] is None for k in lex.leituras.get(forma, ()))
-
-
 def verbo_sem_plural(lex, forma, lista, numeros=(1,)):
-    """True when the form is a verb form of the lexicon and the Brazilian word list lacks its
-    plurals by the plural table (endireito: endireitos, sobreaquecer: sobreaqueceres, estatuado:
-    estatuados): the list holds the plurals of its nouns. A finite form whose plural is also a
-    finite form says nothing (glicerina: tu glicerinas). An entry of the plural alone is its own
-    plural (afazeres, castanholas, revezes; migas is not in the list)."""
-    if not forma_de_verbo(lex, forma):
+    """True when the form is an infinitive or a participle of the lexicon, and no finite form
+    (an infinitive is also a future subjunctive: laquear, tu laqueares), and the Brazilian word
+    list lacks its plurals by the plural table (sobreaquecer: sobreaqueceres, estatuado:
+    estatuados): the verb's own use as a noun, which the grammar reads without a noun reading. A
+    finite form says nothing: the list lacks the plurals of many nouns written like one
+    (desabafo, degelo, desuso, cunho). An entry of the plural alone is its own plural (afazeres
+    stays; migas, a finite form, says nothing)."""
+    codigos = {k[1][:2] for k in lex.leituras.get(forma, ()) if k[0] == VER and k[3] is None}
+    finitas = [c for c in codigos if c[0] not in 'df' and c != 'bg']
+    if finitas or not any(c[0] in 'df' for c in codigos):
         return False
     if numeros == (2,):
         return forma not in lista
-    codigos = {k[1][:1] for k in lex.leituras.get(forma, ()) if k[0] == VER and k[3] is None}
-    # an infinitive is also a future subjunctive (laquear: tu laqueares): only a form that is
-    # finite alone counts as one
-    finita = codigos <= set('abc')
-    for plural in plurais(forma, lambda p: True):
-        if plural in lista or (finita and any(k[0] == VER and k[1][:1] in 'abc'
-                                              for k in lex.leituras.get(plural, ()))):
-            return False
-    return True
+    return not any(p in lista for p in plurais(forma, lambda p: True))
 
 
 def variantes_brasileiras(forma):
@@ -152,6 +147,34 @@ def variantes_brasileiras(forma):
         if forma.endswith(a):
             saida[forma[:-1] + b] = True
     return saida
+
+
+def retira_verbos_europeus(lex, conhecidos, conjugacoes, atual, lista):
+    """The verbs that no analyser knows, only hunspell's dictionary and its prefix classes, and
+    that the Brazilian word list lacks, of which a form lost its noun as a European variant with
+    oi for ou or back (biscouto: biscoutar; cousa: cousar, co- + usar) are the same European
+    spelling: their readings go from every form that the conjugation makes, so that such a form
+    is unknown (cousa). The final e for o says nothing of the verb (gome, gomo: gomar). atual
+    gives a form's current spelling. Returns the verbs."""
+    formas = [f for regra, f in lex.deixados
+              if regra == 'European' and europeia(lex, f, (), (), trocas_oi_ou(f))]
+    verbos = sorted({k[2] for f in formas for k in lex.leituras.get(f, ())
+                     if k[0] == VER and k[2] not in conhecidos and k[2] not in lista})
+    for verbo in verbos:
+        lex.deixados.append(('European verb', verbo))
+        feitas = {f.strip() for fs in conjugacoes.get(verbo, {}).values() for f in fs}
+        for forma in sorted(feitas | {atual(f) or f for f in feitas}):
+            leituras = lex.leituras.get(forma)
+            for chave in [k for k in leituras or () if k[0] == VER and k[2] == verbo]:
+                del leituras[chave]
+            if leituras == {}:
+                del lex.leituras[forma]
+    return verbos
+
+
+def trocas_oi_ou(forma):
+    """The variants of variantes_brasileiras with oi for ou or back alone, of any gender."""
+    return {v: False for v, mesmo in variantes_brasileiras(forma).items() if not mesmo}
 
 
 def variante_com_qu(lex, forma, lista):
@@ -193,8 +216,7 @@ def retira_variantes_europeias(lex, lista):
         leituras = lex.leituras[forma]
         nomes = [k for k, f in leituras.items()
                  if k[0] == SUB and (f in (1, 2) or (f == 3 and forma in europeus))]
-        trocas = {v: False for v, mesmo in variantes_brasileiras(forma).items() if not mesmo}
-        if not nomes or not europeia(lex, forma, (), lista, trocas):
+        if not nomes or not europeia(lex, forma, (), lista, trocas_oi_ou(forma)):
             continue
         retiradas += 1
         lex.deixados.append(('European', forma))
@@ -222,11 +244,12 @@ def acrescenta_substantivos(lex, europeus, aceita, verbos_frequentes=(), lista=N
     """A word that hunspell pt_BR accepts, that pt_PT.dic tags as a common noun and that the
     lexicon reads without a noun reading, common or proper, is a noun of that gender, with the
     plurals of the plural table that hunspell pt_BR accepts. The singular entries go first, so
-    that a plural entry (calças) whose singular gave it its reading adds none. Left out: a verb
-    form whose plural the Brazilian word list lacks (sobreaquecer, endireito), and a European
-    word with a Brazilian variant (cousa); a European gu goes to its Brazilian qu (aguarela:
-    aquarela). Returns the counts (nouns added, plural forms added, entries without a Brazilian
-    spelling, verb forms left out, European words left out, words moved to their qu)."""
+    that a plural entry (calças) whose singular gave it its reading adds none. Left out: an
+    infinitive or participle whose plural the Brazilian word list lacks (sobreaquecer), and a
+    European word with a Brazilian variant (cousa); a European gu goes to its Brazilian qu
+    (aguarela: aquarela). Returns the counts (nouns added, plural forms added, entries without
+    a Brazilian spelling, verb forms left out, European words left out, words moved to their
+    qu)."""
     novos = plurais_novos = sem_grafia = verbais = europeias = com_qu = 0
     for palavra, gens, nums, antigas, flexiona in sorted(europeus,
                                                          key=lambda e: (1 not in e[2], e[0])):
@@ -275,6 +298,43 @@ def acrescenta_substantivos(lex, europeus, aceita, verbos_frequentes=(), lista=N
     return novos, plurais_novos, sem_grafia, verbais, europeias, com_qu
 
 
+GENEROS_TABELA = {'m': (1,), 'f': (2,), 'mf': (1, 2), '-': ()}
+
+
+def le_generos(caminho):
+    """{lemma: genders} of the hand table of nouns' genders."""
+    tabela = {}
+    with open(caminho, encoding='utf-8') as f:
+        for linha in f:
+            if linha.strip() and not linha.startswith('#'):
+                lema, generos, _ = linha.rstrip('\n').split('\t', 2)
+                tabela[lema] = GENEROS_TABELA[generos]
+    return tabela
+
+
+def corrige_generos(lex, tabela):
+    """The noun readings of each lemma of the table, in its singular and its plurals, take the
+    table's genders (grude: masculine; polícia: feminine alone), or go (chuto). Returns the
+    readings changed."""
+    mudadas = 0
+    for lema, gens in sorted(tabela.items()):
+        for forma in [lema] + plurais(lema, lambda p: True):
+            leituras = lex.leituras.get(forma)
+            if not gens:
+                lex.substantivos_europeus.discard(forma)
+            for chave in [k for k in leituras or () if k[0] == SUB and k[2] == lema]:
+                digito = int(chave[1][0]) - 1
+                genero, numero = 1 + digito // 2, 1 + digito % 2
+                fonte = leituras.pop(chave)
+                mudadas += genero not in gens
+                for g in gens:
+                    nova = (SUB, codigo(g, numero)[0] + chave[1][1:], lema, chave[3])
+                    leituras[nova] = min(fonte, leituras.get(nova, fonte))
+            if leituras == {}:
+                del lex.leituras[forma]
+    return mudadas
+
+
 def tons(entradas):
     """The words of which hunspell pt_BR's dictionary lists a shade with a plural or gender class
     (marrom: marrom-claro/B, marrom-escuro/B): colours."""
@@ -303,8 +363,8 @@ def acrescenta_cores(lex, cores, aceita):
 
 
 def femininos(forma):
-    """The feminine of an adjective that pt_PT.dic inflects with its class f (lindo: linda,
-    trabalhador: trabalhadora), or None."""
+    """The feminine of an adjective of the masculine alone (lindo: linda, trabalhador:
+    trabalhadora), or None."""
     if forma.endswith('o') and not forma.endswith('ão'):
         return forma[:-1] + 'a'
     if forma[-1:] not in 'aeiouscnãáéíóúâêôl':
@@ -312,21 +372,39 @@ def femininos(forma):
     return None
 
 
-def acrescenta_adjetivos(lex, adjetivos, aceita):
-    """A word that hunspell pt_BR accepts, that pt_PT.dic tags as an adjective (adj, a_nc) and that
-    the lexicon reads without an adjective or participle reading is an adjective of that gender,
-    with the feminine of its class f and the plurals of the plural table, each where hunspell
-    pt_BR accepts it (lindo, linda, lindos, lindas; confiante of both genders). Returns the
-    adjectives added and their forms."""
-    novos = formas = 0
-    for palavra, gens, antigas, feminino in sorted(adjetivos):
+def em_uso_de_adjetivo(forma, lista):
+    """True when the Brazilian word list holds the word's adverb in -mente or its superlative
+    (enfermo: enfermamente; alvo: alvíssimo), which only an adjective makes."""
+    raiz = forma[:-1] if forma.endswith('o') else forma
+    feminino = raiz + 'a' if forma.endswith('o') else forma
+    return feminino + 'mente' in lista or raiz + 'íssimo' in lista
+
+
+def acrescenta_adjetivos(lex, adjetivos, aceita, lista=()):
+    """A word that hunspell pt_BR accepts, that pt_PT.dic tags as an adjective and that the
+    lexicon reads without an adjective or participle reading is an adjective of that gender,
+    with its feminine and the plurals of the plural table, each where hunspell pt_BR accepts it
+    (lindo, linda, lindos, lindas; enfermo, enferma; confiante of both genders). The tag a_nc
+    (noun or adjective) also tags plain nouns (presidente, crime, filho): where an analyser reads
+    the word as a noun, it counts only when pt_PT.dic gives the entry a class that only an
+    adjective takes or the Brazilian word list holds its -mente or its superlative (enfermo/pd);
+    a word no analyser reads as a noun keeps it (bento: água benta; careca). A feminine that is
+    a noun of its own (pasta) comes only from the entry's feminine class f. Returns the
+    adjectives added, their forms and the a_nc entries left nouns only."""
+    novos = formas = so_nomes = 0
+    for palavra, gens, antigas, feminino, adjetivo in sorted(adjetivos):
         forma = next((g for g in grafias_brasileiras(palavra, antigas) if aceita(g)), None)
         if forma is None or any(k[0] == ADJ or (k[0] == VER and k[1][:1] == 'f')
                                 for k in lex.leituras.get(forma, ())):
             continue
+        if not adjetivo and not em_uso_de_adjetivo(forma, lista) and \
+                any(k[0] == SUB and f in (1, 2) for k, f in lex.leituras.get(forma, {}).items()):
+            so_nomes += 1
+            continue
         generos = {forma: gens}
-        fem = femininos(forma) if feminino and gens == (1,) else None
-        if fem and aceita(fem):
+        fem = femininos(forma) if gens == (1,) else None
+        if fem and aceita(fem) and (feminino or not any(k[0] == SUB and k[2] == fem
+                                                        for k in lex.leituras.get(fem, ()))):
             generos[fem] = (2,)
         novos += 1
         for singular, gs in generos.items():
@@ -336,4 +414,4 @@ def acrescenta_adjetivos(lex, adjetivos, aceita):
                 lex.adjetivos_europeus.add(f)
                 for g in gs:
                     lex.acrescenta(f, ADJ, codigo(g, numero), forma, fonte=3)
-    return novos, formas
+    return novos, formas, so_nomes
