@@ -79,7 +79,7 @@ const ElementoTestado kTestados[] = {
     {kAdjuntoOracao, 0, ID_OSADJ, TS_ORACAO_PARTICIPIO},
     // The adjunct between subject and predicate.
     {kPeriodoComSujeito, 3, ID_AADVO, TS_ORACAO_PARTICIPIO},
-    // Tested on the last member, the first element past the coordinator.
+    // The predicative that follows the object.
     {kObjetoComPredicativo, 2, ID_POBJ, TS_PREDICATIVO_DO_OBJETO},
     {kObjetoEPredicativo, 2, ID_PSUJ, TS_PREDICATIVO_APOS_OBJETO},
 };
