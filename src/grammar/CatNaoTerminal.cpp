@@ -389,13 +389,12 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
 [[gnu::always_inline]] inline int CatNaoTerminal::ChamaElemento(BuscaCasamento& b, const RegraCompilada& r,
                                                                    const PassoExpansao& e, CatBasica* filho, int* pos,
                                                                    const uint32_t* c, uint32_t forma) {
-    // The verb form is handed to a child as it is called, not to every child
-    // at each Casa: only a child's own match reads it, and this node's form
-    // does not change while its Casa runs. forma is this node's own form for
-    // an element that is no verb.
+    // The verb form (FormaDoPasso) is handed to a child as it is called, not
+    // to every child at each Casa: only a child's own match reads it, and
+    // this node's form does not change while its Casa runs.
     if (e.tipo == E_CATEGORIA) {
         CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
-        nt->FormaVerbal = e.forma ? e.forma : forma;
+        nt->FormaVerbal = forma;
         return nt->CasaEntrada(b, pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
     }
     if (!b.GastaPasso()) return 0;
@@ -461,17 +460,6 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
     uint32_t irmao[3] = {0, 0, 0};
     bool irmaoNotado = false;
 
-    // The verb form a verb element is held to: the clause's for the chain's
-    // first verb. A verb after it is never finite: an auxiliary there is
-    // held to any non-finite form, the one the verb before it governs; so is
-    // the main verb or verb group of a main clause, while in a reduced
-    // clause it keeps the clause's form.
-    const bool reduzida = FormaVerbal != 0 && FormaVerbal != kFormaNaoFinita;
-    auto forma = [&](const PassoExpansao& p) {
-        if (!p.aposFinito) return FormaVerbal;
-        return p.auxiliar || !reduzida ? kFormaNaoFinita : FormaVerbal;
-    };
-
     // What element i is held to, read when the matcher reaches it.
     auto restricoes = [&](int i) __attribute__((always_inline)) {
         uint32_t* c = restricao[i];
@@ -505,7 +493,7 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
         const PassoExpansao& p = passos[i];
         CatBasica* filho = filhos[p.filho];
         if (!filho) [[unlikely]] filho = CriaFilho(p.filho);
-        if (filho && ChamaElemento(b, r, p, filho, pos, restricao[i], forma(p))) {
+        if (filho && ChamaElemento(b, r, p, filho, pos, restricao[i], FormaDoPasso(p, FormaVerbal))) {
             const ResultadoTeste teste =
                 p.teste ? TestaSolucao(static_cast<TesteSolucao>(p.teste), this, filho, alvo[i]) : RT_ACEITA;
             if (teste == RT_RECUSA) {

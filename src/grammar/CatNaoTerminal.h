@@ -74,7 +74,8 @@ protected:
     const ClasseGramatica& classe_;
 
 private:
-    // forma: the verb form a verb leaf is held to.
+    // forma: the step's verb form (FormaDoPasso), a category child's own or
+    // the one a verb leaf is held to.
     int ChamaElemento(BuscaCasamento& b, const RegraCompilada& r, const PassoExpansao& e, CatBasica* filho, int* pos,
                       const uint32_t* restricao, uint32_t forma);
     // b is the run of the node's review: a caller in the search has it at

@@ -1,6 +1,8 @@
-// How a leaf element of a rule is called: the recogniser or terminal-element
-// matcher of its kind, with its word set's or lemma's text and the
-// constraints it is held to. Inline: every leaf step of the search runs it.
+// How an element of a rule is called: the verb form it is held to, and for
+// a leaf the recogniser or terminal-element matcher of its kind, with its
+// word set's or lemma's text and the constraints it is held to. The search
+// and the refutation's chart both call through here, so that they agree.
+// Inline: every step of the search runs it.
 #pragma once
 #include <cstdint>
 
@@ -9,6 +11,21 @@
 #include "parser/Reconhecedor.h"
 
 namespace cotejo {
+
+// The verb form the search hands step p of a node held to forma, from the
+// two alone: a category's own (a reduced clause's period), else the node's
+// own; but a verb after the chain's finite verb is never finite: an
+// auxiliary there is held to any non-finite form, the one the verb before
+// it governs, and so is the main verb or verb group of a main clause,
+// while in a reduced clause it keeps the clause's form. A category child
+// takes it as its own form; a verb leaf is held to it (recebeForma); a
+// word set or a lemma reads none.
+[[gnu::always_inline]] inline uint32_t FormaDoPasso(const PassoExpansao& p, uint32_t forma) {
+    if (p.tipo == E_CATEGORIA && p.forma) return p.forma;
+    if (!p.aposFinito) return forma;
+    const bool reduzida = forma != 0 && forma != kFormaNaoFinita;
+    return p.auxiliar || !reduzida ? kFormaNaoFinita : forma;
+}
 
 [[gnu::always_inline]] inline int ChamaReconhecedor(Reconhecedor& rec, const char* lista, const PassoExpansao& e,
                                                    CatTerminal* f, int* pos, const uint32_t* c) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "grammar/Categorias.h"
 #include "grammar/TestesSolucao.h"
 #include "items/MemoRegras.h"
 #include "parser/CatTerminal.h"
@@ -318,6 +319,18 @@ void Agrupa(Gramatica& g) {
     }
 }
 
+// The root's category is no rule's element: the search makes one FRASE
+// node, the root, and the refutation's chart takes every complete FRASE for
+// the root alone.
+std::string RaizSemPai(const ClasseGramatica* classes) {
+    for (int c = 0; c < kNumCategorias; ++c)
+        for (const RegraCompilada& r : classes[c].regras)
+            for (const Elemento& e : r.elementos)
+                if (e.tipo == E_CATEGORIA && e.categoria == ID_FRASE)
+                    return std::string(r.texto) + ": FRASE is the root, no rule's element";
+    return "";
+}
+
 Gramatica* Compila() {
     Gramatica* g = new Gramatica;
     int t = 0;
@@ -340,6 +353,7 @@ Gramatica* Compila() {
     }
     if (g->erro.empty() && t != kNumRegras) g->erro = "rule texts left over";
     if (g->erro.empty()) g->erro = TestesForaDaGramatica(g->classes);
+    if (g->erro.empty()) g->erro = RaizSemPai(g->classes);
     Agrupa(*g);
     return g;
 }

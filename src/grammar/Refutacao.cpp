@@ -23,20 +23,33 @@
 // One feature does not only remove matches: a verb held to a form, a
 // person or a number can match a reading that the same verb held to none
 // does not try. The chart keeps the verb recognisers' tests that read
-// none of the three (FimDeVerbo, FinsDeAuxiliar) and leaves the rest out.
+// none of the three (FimDeVerbo, FinsDeAuxiliar, with the type each verb
+// element's matcher tests, TipoDoVerbo) and leaves the rest out.
 // So a tree of the search is a path of the chart, and a sentence with no
 // complete root in the chart has no parse, whatever the budget.
+//
+// That rests on three facts of the search, each checked where it is
+// kept: FRASE is no rule's element (the grammar refuses one, RaizSemPai),
+// so the root is the search's one FRASE node and the chart takes a
+// complete FRASE for the root alone; a leaf's matcher reads its item, its
+// constraints, its verb form and its own state, never its parent, so a
+// leaf matches at an item wherever it stands; and a state's key keeps
+// apart every two states the chart makes (the widths asserted at Chave).
 //
 // The chart with forms, when the first refutes nothing, keeps one more
 // thing: the verb form each node is held to. The search hands a node its
 // form as it calls it, from its parent's form and the element alone
-// (FormaDoPasso), never from what a match found; so the chart carries it
-// in each state, and a complete category answers only a wait for the same
-// category held to the same form. A verb leaf held to a form is asked
-// what its recogniser tests of the form alone (AceitaForma): a clitic
-// with a form it never takes, a finite form the word lacks. Person and
-// number stay out, and a verb leaf that keeps the form it found, or an
-// auxiliary's, stays free. So each tree of the search is still a path.
+// (FormaDoPasso, which the search and the chart both call), never from
+// what a match found; so the chart carries it in each state, and a
+// complete category answers only a wait for the same category held to the
+// same form. A verb leaf held to a form is asked what its recogniser tests
+// of the form alone (AceitaForma): a clitic with a form it never takes, a
+// finite form the word lacks. Person and number stay out. An auxiliary's
+// leaf is held to a form as well, but the chart asks it nothing of it:
+// every end its alternatives reach, its own verb's and its periphrases'
+// (which read the form through a lemma), is one FinsDeAuxiliar gives with
+// no form, and the form only refuses some. So each tree of the search is
+// still a path.
 //
 // With the forms the chart keeps two recursion guards as well, which the
 // search applies at a node's first step, whatever it would match, and
@@ -97,36 +110,17 @@ struct Folha {
     const char* lista;
 };
 
-// One expansion of one rule: its category and its elements' symbols.
+// One expansion of one rule: its category, its elements' symbols, and its
+// steps as the search takes them, which give each element's verb form.
 struct Producao {
     uint8_t categoria = 0;
     uint8_t n = 0;
     uint16_t simbolo[kMaxElementosExpansao] = {};
-    // By element, what the search hands it of the verb form (see FormaDoPasso).
-    uint8_t forma[kMaxElementosExpansao] = {};
-    uint8_t comoForma[kMaxElementosExpansao] = {};
-};
-
-// How an element's form follows from its node's.
-enum ComoForma : uint8_t {
-    F_APOS_FINITO = 1,  // a verb after the chain's finite verb
-    F_AUXILIAR = 2,
-    F_VERBO_RECEBE = 4,  // a verb leaf held to it; another keeps what it found
+    const PassoExpansao* passos = nullptr;
 };
 
 // The forms a node can be held to, the non-finite one last.
 constexpr int kFormas = kFormaNaoFinita + 1;
-
-// The form the search hands element i of a node held to forma: as
-// CasaExpansao's forma and ChamaElemento read them.
-uint32_t FormaDoPasso(const Producao& p, int i, uint32_t forma) {
-    uint32_t f = forma;
-    if (p.comoForma[i] & F_APOS_FINITO) {
-        const bool reduzida = forma != 0 && forma != kFormaNaoFinita;
-        f = (p.comoForma[i] & F_AUXILIAR) || !reduzida ? kFormaNaoFinita : forma;
-    }
-    return p.simbolo[i] < kFolha && p.forma[i] ? p.forma[i] : f;
-}
 
 struct GramaticaDoQuadro {
     std::vector<Producao> producoes;
@@ -157,12 +151,9 @@ GramaticaDoQuadro Monta() {
                 Producao p;
                 p.categoria = static_cast<uint8_t>(cat);
                 p.n = x.numPassos;
+                p.passos = x.passos;
                 for (int i = 0; i < x.numPassos; ++i) {
                     const PassoExpansao& e = x.passos[i];
-                    p.forma[i] = e.forma;
-                    p.comoForma[i] = static_cast<uint8_t>((e.aposFinito ? F_APOS_FINITO : 0) |
-                                                          (e.auxiliar ? F_AUXILIAR : 0) |
-                                                          (e.recebeForma ? F_VERBO_RECEBE : 0));
                     if (e.forma >= kFormas) g.semFormas = true;
                     if (e.tipo == E_CATEGORIA) {
                         p.simbolo[i] = c.categoriaFilho[e.filho];
@@ -250,15 +241,37 @@ constexpr int32_t kListaDaRaiz = 0;
 // The items a chart numbers: past this it does not run.
 constexpr int kMaxItens = 1 << 24;
 
+// The sets of forms and of categories a chart numbers (Conjuntos): past
+// this many it gives up.
+constexpr int kMaxConjuntos = 128;
+
+// A state's key packs its fields in these widths. Two states are one only
+// when their keys are, so every value of a field must fit its width.
+constexpr int kBitsPonto = 4, kBitsForma = 5, kBitsPeriodos = 7, kBitsCadeia = 8, kBitsOrigem = 24;
+static_assert(16 + kBitsPonto + kBitsForma + kBitsPeriodos + kBitsCadeia + kBitsOrigem <= 64,
+              "a state's key fits 64 bits");
+static_assert(kNumRegras * kMaxExpansoesRegra <= 1 << 16, "every expansion's number fits the state's 16 bits");
+static_assert(kMaxElementosExpansao < 1 << kBitsPonto, "every place in an expansion fits its bits");
+static_assert(kFormas <= 1 << kBitsForma, "every form fits its bits");
+static_assert(kMaxConjuntos <= 1 << kBitsPeriodos && kMaxConjuntos <= 1 << kBitsCadeia,
+              "every set's number fits its bits");
+static_assert(kMaxItens <= 1 << kBitsOrigem, "every origin fits its bits");
+static_assert(uint64_t{kMaxConjuntos} * kMaxConjuntos * kFormas * kFolha <= uint64_t{1} << 32,
+              "every wait's number fits 32 bits");
+
 uint64_t Chave(const Estado& e) {
-    return ((((uint64_t{e.producao} << 4 | e.ponto) << 5 | e.forma) << 7 | e.periodos) << 8 | e.cadeia) << 24 |
-           static_cast<uint32_t>(e.origem);
+    uint64_t k = e.producao;
+    k = k << kBitsPonto | e.ponto;
+    k = k << kBitsForma | e.forma;
+    k = k << kBitsPeriodos | e.periodos;
+    k = k << kBitsCadeia | e.cadeia;
+    return k << kBitsOrigem | static_cast<uint32_t>(e.origem);
 }
 
 // A category held to a form under a set of period forms and a chain, as
 // the chart waits for it.
 uint32_t Espera(uint16_t categoria, uint32_t forma, uint32_t periodos, uint32_t cadeia) {
-    return ((cadeia * 128 + periodos) * kFormas + forma) * kFolha + categoria;
+    return ((cadeia * kMaxConjuntos + periodos) * kFormas + forma) * kFolha + categoria;
 }
 
 // Sets of small numbers (forms, categories), each numbered as it first
@@ -267,7 +280,6 @@ template <int N>
 class Conjuntos {
 public:
     static_assert(N <= 64, "a set is a 64-bit mask");
-    static constexpr int kMaxConjuntos = 128;
 
     Conjuntos() : mascaras_{0}, com_(1), sob_(1) {
         com_[0].fill(kDesconhecido);
@@ -371,9 +383,6 @@ private:
     uint32_t geracao_ = 1;
 };
 
-// The verb type each verb matcher tests, by matcher number from T_VERBO_VI.
-constexpr uint32_t kTipoDoVerbo[] = {1, 5, 2, 4, 3};
-
 class Quadro {
 public:
     // filtro: by item, the categories a complete match of which starts
@@ -449,7 +458,7 @@ private:
                 continue;
             }
             const uint16_t simbolo = p.simbolo[e.ponto];
-            const uint32_t forma = formas_ ? FormaDoPasso(p, e.ponto, e.forma) : 0;
+            const uint32_t forma = formas_ ? FormaDoPasso(p.passos[e.ponto], e.forma) : 0;
             if (simbolo < kFolha) {
                 // The periods above the child: the node's, and the node
                 // itself when it is one.
@@ -502,7 +511,7 @@ private:
                                     static_cast<uint8_t>(cadeia), j, lista});
                 continue;
             }
-            if (formas_ && (p.comoForma[e.ponto] & F_VERBO_RECEBE) && !VerboAceita(simbolo - kFolha, j, forma))
+            if (formas_ && p.passos[e.ponto].recebeForma && !VerboAceita(simbolo - kFolha, j, forma))
                 continue;
             const int de = Fins(simbolo - kFolha, j);
             for (int f = 0; f < numFins_[static_cast<size_t>(simbolo - kFolha) * (n_ + 1) + j]; ++f) {
@@ -541,8 +550,8 @@ private:
     }
 
     // Whether leaf kind k, a verb held to that form, can match at item i;
-    // true for every other leaf. An auxiliary's periphrases read the form
-    // through a lemma, and its own verb is held to none: kept free.
+    // true for every other leaf, and for an auxiliary, whose ends
+    // FinsDeAuxiliar gives whatever its form.
     bool VerboAceita(int k, int i, uint32_t forma) {
         const PassoExpansao& e = g_.folhas[k].passo;
         if (e.tipo != E_TERMINAL || e.terminal < T_VERBO_VI || e.terminal == T_VERBO_AUX) return true;
@@ -591,7 +600,7 @@ private:
         if (e.tipo == E_TERMINAL && e.terminal == T_VERBO_AUX) {
             n = rec_.FinsDeAuxiliar(&folha_, i, achados);
         } else if (e.tipo == E_TERMINAL && e.terminal >= T_VERBO_VI) {
-            if (const int fim = rec_.FimDeVerbo(&folha_, i, kTipoDoVerbo[e.terminal - T_VERBO_VI])) achados[n++] = fim;
+            if (const int fim = rec_.FimDeVerbo(&folha_, i, TipoDoVerbo(e.terminal))) achados[n++] = fim;
         } else {
             Todos(e, f.lista, i);
             numFins_[indice] = static_cast<uint8_t>(fins_.size() - static_cast<size_t>(de));

@@ -294,7 +294,7 @@ int ReconhecedorNucleo::CasaVerboVti(CatTerminal* f, int* pos, uint32_t numero, 
 
 namespace {
 
-constexpr uint32_t kTipoAuxiliar = 6;
+constexpr uint32_t kTipoAuxiliar = TipoDoVerbo(T_VERBO_AUX);
 
 // The periphrases of verbo(aux), its alternatives 2 to 5: a verb of the
 // lemma and the word after it.
@@ -338,22 +338,22 @@ int ReconhecedorNucleo::FinsDeAuxiliar(CatTerminal* f, int i, int* fins) {
 // reduced clause has no finite verb, its first auxiliary included (an
 // auxiliary after the first is handed none).
 int ReconhecedorNucleo::ReconheceVerboTipoVi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, 1, f->PegaFormaVerbal(), pessoa, numero);
+    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VI), f->PegaFormaVerbal(), pessoa, numero);
 }
 int ReconhecedorNucleo::ReconheceVerboTipoVtd(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, 2, f->PegaFormaVerbal(), pessoa, numero);
+    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VTD), f->PegaFormaVerbal(), pessoa, numero);
 }
 int ReconhecedorNucleo::ReconheceVerboTipoVti(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, 3, f->PegaFormaVerbal(), pessoa, numero);
+    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VTI), f->PegaFormaVerbal(), pessoa, numero);
 }
 int ReconhecedorNucleo::ReconheceVerboTipoVtdi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, 4, f->PegaFormaVerbal(), pessoa, numero);
+    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VTDI), f->PegaFormaVerbal(), pessoa, numero);
 }
 int ReconhecedorNucleo::ReconheceVerboTipoVl(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, 5, f->PegaFormaVerbal(), pessoa, numero);
+    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VL), f->PegaFormaVerbal(), pessoa, numero);
 }
 int ReconhecedorNucleo::ReconheceVerboTipoAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, 6, f->PegaFormaVerbal(), pessoa, numero);
+    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_AUX), f->PegaFormaVerbal(), pessoa, numero);
 }
 
 }  // namespace cotejo

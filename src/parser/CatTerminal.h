@@ -4,7 +4,9 @@
 #pragma once
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
+#include "lexicon/CodigosAtributos.h"
 #include "parser/CatBasica.h"
 
 namespace cotejo {
@@ -15,6 +17,14 @@ enum Terminal : uint8_t {
     T_PAADV, T_PCN, T_POI, T_PRON_SUBST, T_SUBORDINANTE, T_VERBO_VI, T_VERBO_VL, T_VERBO_VTD, T_VERBO_VTDI,
     T_VERBO_VTI, T_VERBO_AUX, kNumTerminais
 };
+
+// The lexicon's verb type that each verb element's matcher tests, by
+// matcher from T_VERBO_VI: the search's verb recognisers and the
+// refutation's chart both read it here.
+inline constexpr uint32_t kTiposDosVerbos[] = {VerboIntrans, VerboLig, VerboTransDir, VerboBitrans, VerboTransInd,
+                                               VerboAux};
+static_assert(std::size(kTiposDosVerbos) == T_VERBO_AUX - T_VERBO_VI + 1, "a type for every verb matcher");
+constexpr uint32_t TipoDoVerbo(uint8_t terminal) { return kTiposDosVerbos[terminal - T_VERBO_VI]; }
 
 // The alternatives of nucleo(adj) in the order its matcher tries them:
 // what the leaf's counter holds after a match.

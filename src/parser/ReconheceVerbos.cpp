@@ -14,7 +14,7 @@ namespace {
 
 constexpr uint32_t kMarcasDeVerbo = VERBO_USO | ENCLISE | MESOCLISE | PARTICIPIO_AUXILIAR;
 constexpr uint32_t kInfinitivoPessoal = 12, kGerundio = 13, kParticipio = 14;
-constexpr uint32_t kTipoAuxiliar = 6;
+constexpr uint32_t kTipoAuxiliar = TipoDoVerbo(T_VERBO_AUX);
 
 // A form no verb with a clitic joined to it takes.
 bool FormaSemClitico(bool clitico, uint32_t forma) {
