@@ -11,8 +11,10 @@
 //
 // A node keeps where it stands, so that calling it again gives its next
 // match, not the first one again:
-// - a nonterminal's RegraAtual is the rule being tried, 1 at rest; a match
-//   leaves it at the matched rule, and a call raises it before reading it;
+// - a nonterminal's RegraAtual is 1 at rest, and r + 1 while its rule r
+//   is tried (the rule loop raises it, then tries the rule below it); a
+//   match of rule r leaves it at r, so that the next call, raising it
+//   again, resumes rule r for its next solution;
 // - ContadorExpansao[r] of its rule r is 1 at rest, expansion + 2 while the
 //   expansion is tried, expansion + 1 once it matched, so that a call
 //   raises it back to the same expansion;
@@ -29,10 +31,20 @@
 // The memo (items/MemoRegras.h), per item, category, rule and the
 // constraints and verb form of the call, keeps whether the rule matched
 // there before or fails there, and a failing rule is never tried twice at
-// the same key. A failure is kept only when it is one of a first attempt
-// (the entry untried), the budget did not cut it, and no recursion guard
-// above the period that saw it caused it; once every rule of a key has
-// failed there, a call from rule 1 fails at the first read.
+// the same key. A failure is kept when it is one of a first attempt (the
+// entry untried) and the budget did not cut it; once every rule of a key
+// has failed there, a call from rule 1 fails at the first read.
+//
+// The key holds no ancestry, though the recursion guards read the
+// ancestors: a failure a guard caused, some node below refused for what
+// stands above it, is kept all the same, and the rule
+// is skipped at that key from then on, wherever the call comes from, also
+// where no ancestor would refuse it. Only a period's failure that a
+// refused PERIODO_INDEPENDENTE caused, the ancestor that refused it above
+// the period, is not kept (CasaRegras). So what the search finds depends
+// on the order it meets contexts in, and the verdicts on errors with it:
+// "A casa é bonito." has no parse here, and 4 with a memo that keeps no
+// failure (and the budget for it).
 //
 // What bounds it: the step budget (every Casa and every leaf call spends a
 // step; once spent, every call fails and nothing more is kept), the cap on
