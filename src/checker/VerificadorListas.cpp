@@ -14,6 +14,10 @@
 
 namespace cotejo {
 
+// A store records the path of its list as named; every path the engine
+// takes fits that record.
+static_assert(Verificador::kTamCaminho <= sizeof(CaminhosLista::emDia), "a list's path fits its store's record");
+
 namespace {
 
 // A path too long for its field is refused with "cannot be opened"; the

@@ -14,7 +14,10 @@ namespace cotejo {
 // reported, so that a store never used costs nothing.
 struct CaminhosLista {
     char incompleto[PATH_MAX];  // the real path of the file not read whole
-    char emDia[160];            // the path the store is up to date with, as named
+    // The path the store is up to date with, as named: room for more than
+    // any path the engine hands a store (139 characters, checked where it
+    // opens and saves lists), so that a recorded path is never one cut.
+    char emDia[160];
     char emDiaReal[PATH_MAX];   // and where it led
 };
 
