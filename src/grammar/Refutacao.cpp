@@ -281,8 +281,13 @@ class Conjuntos {
 public:
     static_assert(N <= 64, "a set is a 64-bit mask");
 
-    Conjuntos() : mascaras_{0}, com_(1), sob_(1) {
+    Conjuntos() { Reinicia(); }
+    // Only the empty set, as when made.
+    void Reinicia() {
+        mascaras_.assign(1, 0);
+        com_.resize(1);
         com_[0].fill(kDesconhecido);
+        sob_.resize(1);
         sob_[0].fill(kDesconhecido);
     }
     bool Contem(uint32_t conjunto, uint32_t x) const { return (mascaras_[conjunto] >> x & 1u) != 0; }
@@ -329,8 +334,12 @@ private:
 class Conjunto {
 public:
     void Nova() {
-        ++geracao_;
         n_ = 0;
+        if (++geracao_ != 0) return;
+        // Kept from review to review, the stamps could wrap: every slot is
+        // then emptied, so that no old one passes for one of now.
+        for (Slot& s : slots_) s.geracao = 0;
+        geracao_ = 1;
     }
     // False when the key was there already.
     bool Insere(uint64_t chave) {
@@ -383,6 +392,40 @@ private:
     uint32_t geracao_ = 1;
 };
 
+// A link of a list of waiting states: a state's index at its position,
+// and the next link or -1.
+struct Elo {
+    uint32_t estado;
+    int32_t proximo;
+};
+
+// What a chart allocates, kept from one review to the next, so that the
+// chart of a short sentence allocates nothing. Reviews run one at a time,
+// under the review lock, and each runs two charts at most, the one with
+// forms while the one without still lives: one of these for each. A chart
+// that grew large gives its room back as it ends.
+struct MemoriaQuadro {
+    std::vector<std::vector<Estado>> estados;
+    std::vector<int32_t> cabecas;
+    std::vector<Elo> elos;
+    std::vector<uint64_t> completas;
+    std::vector<int32_t> inicioFins;
+    std::vector<uint8_t> numFins;
+    std::vector<int> fins;
+    std::vector<int8_t> comeca;
+    Conjunto previstas, vistos, feitos;
+    Conjuntos<kFormas> periodos;
+    Conjuntos<kFolha> cadeias;
+};
+
+MemoriaQuadro& Memoria(bool formas) {
+    static MemoriaQuadro m[2];
+    return m[formas ? 1 : 0];
+}
+
+// The states past which a chart's room is not kept for the next.
+constexpr size_t kEstadosGuardados = 1u << 14;
+
 class Quadro {
 public:
     // filtro: by item, the categories a complete match of which starts
@@ -395,11 +438,40 @@ public:
           rec_(*static_cast<ReconhecedorNucleo*>(ReconhecedorPadrao())),
           g_(Gramatica()),
           n_(t->NumItens),
-          estados_(static_cast<size_t>(n_) + 1),
-          completas_(static_cast<size_t>(n_) + 1, 0),
-          inicioFins_(g_.folhas.size() * (static_cast<size_t>(n_) + 1), -1),
-          numFins_(g_.folhas.size() * (static_cast<size_t>(n_) + 1), 0),
-          comeca_((static_cast<size_t>(n_) + 1) * (kNumCategorias + 1), -1) {}
+          memoria_(Memoria(formas)),
+          estados_(memoria_.estados),
+          cabecas_(memoria_.cabecas),
+          elos_(memoria_.elos),
+          completas_(memoria_.completas),
+          previstas_(memoria_.previstas),
+          periodos_(memoria_.periodos),
+          cadeias_(memoria_.cadeias),
+          inicioFins_(memoria_.inicioFins),
+          numFins_(memoria_.numFins),
+          fins_(memoria_.fins),
+          vistos_(memoria_.vistos),
+          feitos_(memoria_.feitos),
+          comeca_(memoria_.comeca) {
+        // Each as a new chart's would be; the states of the items past
+        // this sentence's are never read.
+        const size_t itens = static_cast<size_t>(n_) + 1;
+        if (estados_.size() < itens) estados_.resize(itens);
+        for (size_t j = 0; j < itens; ++j) estados_[j].clear();
+        cabecas_.clear();
+        elos_.clear();
+        completas_.assign(itens, 0);
+        inicioFins_.assign(g_.folhas.size() * itens, -1);
+        numFins_.assign(g_.folhas.size() * itens, 0);
+        fins_.clear();
+        comeca_.assign(itens * (kNumCategorias + 1), -1);
+        periodos_.Reinicia();
+        cadeias_.Reinicia();
+    }
+    ~Quadro() {
+        if (total_ > kEstadosGuardados) memoria_ = MemoriaQuadro();
+    }
+    Quadro(const Quadro&) = delete;
+    Quadro& operator=(const Quadro&) = delete;
 
     // 1: no complete root; 0: there is one, or the chart gave up. With
     // ateOFim it goes on past a complete root, so that Completas holds
@@ -641,28 +713,23 @@ private:
     ReconhecedorNucleo& rec_;
     const GramaticaDoQuadro& g_;
     const int n_;
-    std::vector<std::vector<Estado>> estados_;
-    // By position, once it is done: the states there that wait for a
-    // category, by category.
+    MemoriaQuadro& memoria_;
+    std::vector<std::vector<Estado>>& estados_;
     // The lists of waiting states, by number: each list's first link, and
-    // the links (a state's index at its position, the next link or -1).
-    struct Elo {
-        uint32_t estado;
-        int32_t proximo;
-    };
-    std::vector<int32_t> cabecas_;
-    std::vector<Elo> elos_;
-    std::vector<uint64_t> completas_;
+    // the links.
+    std::vector<int32_t>& cabecas_;
+    std::vector<Elo>& elos_;
+    std::vector<uint64_t>& completas_;
     // At the position under way: the categories held to a form predicted.
-    Conjunto previstas_;
-    Conjuntos<kFormas> periodos_;
-    Conjuntos<kFolha> cadeias_;
-    std::vector<int32_t> inicioFins_;
-    std::vector<uint8_t> numFins_;
-    std::vector<int> fins_;
-    Conjunto vistos_, feitos_;
+    Conjunto& previstas_;
+    Conjuntos<kFormas>& periodos_;
+    Conjuntos<kFolha>& cadeias_;
+    std::vector<int32_t>& inicioFins_;
+    std::vector<uint8_t>& numFins_;
+    std::vector<int>& fins_;
+    Conjunto &vistos_, &feitos_;
     // By item and category: whether a match can start there; -1 not known.
-    std::vector<int8_t> comeca_;
+    std::vector<int8_t>& comeca_;
     size_t total_ = 0;
     bool incerto_ = false;
 };
