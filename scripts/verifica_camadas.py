@@ -5,7 +5,8 @@ live file below the exports includes the header of the one engine object
 (the review hands them the engine), when a source file defines members of
 a class that another layer's header declares, or when the command in cli/
 includes a header of the library other than the public one, or when a
-source file of src/ or cli/ does not open with a comment line on its job.
+source file of src/ or cli/ does not open with a comment line on its job
+or is not UTF-8.
 
 From the bottom the layers are: platform, base (what every layer uses),
 lexicon, spelling, checker (the checker object and its tables), items (the
@@ -205,7 +206,8 @@ def includes_do_comando(raiz):
 
 def sem_linha_do_oficio(raiz):
     """Each source file opens with a comment on its job, for the reader who
-    lands in it from a search."""
+    lands in it from a search, and is UTF-8 throughout: the library's
+    Windows-1252 texts are written with \\x escapes."""
     faltas = []
     for d in ("src", "cli"):
         for pasta, _, arquivos in os.walk(os.path.join(raiz, d)):
@@ -213,10 +215,16 @@ def sem_linha_do_oficio(raiz):
                 if not a.endswith((".h", ".cpp")):
                     continue
                 caminho = os.path.join(pasta, a)
-                with open(caminho, encoding="utf-8", errors="replace") as f:
-                    primeira = f.readline()
-                if not primeira.startswith("// "):
+                with open(caminho, "rb") as f:
+                    bytes_ = f.read()
+                texto = bytes_.decode("utf-8", errors="replace")
+                if not texto.startswith("// "):
                     faltas.append("%s:1: no comment line on the file's job" % os.path.relpath(caminho, raiz))
+                try:
+                    bytes_.decode("utf-8")
+                except UnicodeDecodeError as e:
+                    linha = bytes_[:e.start].count(b"\n") + 1
+                    faltas.append("%s:%d: not UTF-8" % (os.path.relpath(caminho, raiz), linha))
     return faltas
 
 
@@ -245,7 +253,7 @@ def main():
         print("%d includes run up the layers; %d forward declarations point up them; "
               "%d includes below the exports reach the one engine object; "
               "%d files define another layer's members; %d includes of the command reach past the public header; "
-              "%d files do not open with a line on their job" %
+              "%d files do not open with a line on their job or are not UTF-8" %
               (len(faltas), len(declaracoes), len(globais), len(membros), len(comando), len(oficio)))
         return 1
     return 0

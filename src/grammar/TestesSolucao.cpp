@@ -70,7 +70,7 @@ struct ElementoTestado {
 const ElementoTestado kTestados[] = {
     // Only after a linking verb: the predicatives after an object or an
     // intransitive verb are mostly no predicatives ("O menino tinha comido a
-    // maçã." read as "tinha comido" + "a maçã").
+    // maÃ§Ã£." read as "tinha comido" + "a maÃ§Ã£").
     {kPredicadoNominal, 1, ID_PSUJ, TS_PREDICATIVO_NOMINAL},
     {kObjetoIndiretoSimples, 0, ID_OI_SIMPLES, TS_OBJETO_INDIRETO},
     {kObjetoIndiretoComposto, 0, ID_OI_COMPOSTO, TS_OBJETO_INDIRETO},

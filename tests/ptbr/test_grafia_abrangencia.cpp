@@ -157,7 +157,7 @@ TEST_F(GrafiaAbrangencia, HunspellsDictionaryEntriesHaveReadings) {
     while (std::getline(dic, linha)) {
         size_t barra = linha.find('/');
         std::string flags = barra == std::string::npos ? "" : linha.substr(barra + 1);
-        // forbidden (ý) and rare-or-wrong (~) entries are not accepted words
+        // forbidden (Ã½) and rare-or-wrong (~) entries are not accepted words
         if (flags.find("\xC3\xBD") != std::string::npos || flags.find('~') != std::string::npos) continue;
         if (!ParaCp1252(linha.substr(0, barra), &palavra)) continue;
         Minusculas(&palavra);
