@@ -405,14 +405,16 @@ struct Elo {
 // forms while the one without still lives: one of these for each. A chart
 // that grew large gives its room back as it ends.
 struct MemoriaQuadro {
-    std::vector<std::vector<Estado>> estados;
+    std::vector<std::vector<Estado>> estados;  // by item
+    // The lists of waiting states and their links.
     std::vector<int32_t> cabecas;
     std::vector<Elo> elos;
-    std::vector<uint64_t> completas;
+    std::vector<uint64_t> completas;  // by item
+    // The ends of each leaf kind from each item.
     std::vector<int32_t> inicioFins;
     std::vector<uint8_t> numFins;
     std::vector<int> fins;
-    std::vector<int8_t> comeca;
+    std::vector<int8_t> comeca;  // by item and category
     Conjunto previstas, vistos, feitos;
     Conjuntos<kFormas> periodos;
     Conjuntos<kFolha> cadeias;

@@ -273,23 +273,23 @@ int ReconhecedorNucleo::CasaSubordinante(CatTerminal* f, int* pos) {
 }
 
 int ReconhecedorNucleo::CasaVerboVi(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
-    return Casa(f, T_VERBO_VI, 1, pos, [&](int) { return ReconheceVerboTipoVi(f, pos, pessoa, numero); });
+    return Casa(f, T_VERBO_VI, 1, pos, [&](int) { return ReconheceVerboDoTipo(f, pos, T_VERBO_VI, pessoa, numero); });
 }
 
 int ReconhecedorNucleo::CasaVerboVl(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
-    return Casa(f, T_VERBO_VL, 1, pos, [&](int) { return ReconheceVerboTipoVl(f, pos, pessoa, numero); });
+    return Casa(f, T_VERBO_VL, 1, pos, [&](int) { return ReconheceVerboDoTipo(f, pos, T_VERBO_VL, pessoa, numero); });
 }
 
 int ReconhecedorNucleo::CasaVerboVtd(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
-    return Casa(f, T_VERBO_VTD, 1, pos, [&](int) { return ReconheceVerboTipoVtd(f, pos, pessoa, numero); });
+    return Casa(f, T_VERBO_VTD, 1, pos, [&](int) { return ReconheceVerboDoTipo(f, pos, T_VERBO_VTD, pessoa, numero); });
 }
 
 int ReconhecedorNucleo::CasaVerboVtdi(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
-    return Casa(f, T_VERBO_VTDI, 1, pos, [&](int) { return ReconheceVerboTipoVtdi(f, pos, pessoa, numero); });
+    return Casa(f, T_VERBO_VTDI, 1, pos, [&](int) { return ReconheceVerboDoTipo(f, pos, T_VERBO_VTDI, pessoa, numero); });
 }
 
 int ReconhecedorNucleo::CasaVerboVti(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
-    return Casa(f, T_VERBO_VTI, 1, pos, [&](int) { return ReconheceVerboTipoVti(f, pos, pessoa, numero); });
+    return Casa(f, T_VERBO_VTI, 1, pos, [&](int) { return ReconheceVerboDoTipo(f, pos, T_VERBO_VTI, pessoa, numero); });
 }
 
 namespace {
@@ -311,7 +311,7 @@ constexpr Perifrase kPerifrasesAux[] = {{kComecar, "a"}, {"terminar", "de"}, {"c
 int ReconhecedorNucleo::CasaVerboAux(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) {
     const uint32_t forma = f->PegaFormaVerbal();
     return Casa(f, T_VERBO_AUX, 5, pos, [&](int k) {
-        if (k == 1) return ReconheceVerboTipoAux(f, pos, pessoa, numero) != 0;
+        if (k == 1) return ReconheceVerboDoTipo(f, pos, T_VERBO_AUX, pessoa, numero) != 0;
         const Perifrase& p = kPerifrasesAux[k - 2];
         return ReconheceVerboLema(f, pos, p.lema, forma, pessoa, numero) && ReconheceLexico(f, pos, p.seguinte);
     });
@@ -337,23 +337,9 @@ int ReconhecedorNucleo::FinsDeAuxiliar(CatTerminal* f, int i, int* fins) {
 // Every verb is held to the verb form its parent handed the leaf: a
 // reduced clause has no finite verb, its first auxiliary included (an
 // auxiliary after the first is handed none).
-int ReconhecedorNucleo::ReconheceVerboTipoVi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VI), f->PegaFormaVerbal(), pessoa, numero);
-}
-int ReconhecedorNucleo::ReconheceVerboTipoVtd(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VTD), f->PegaFormaVerbal(), pessoa, numero);
-}
-int ReconhecedorNucleo::ReconheceVerboTipoVti(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VTI), f->PegaFormaVerbal(), pessoa, numero);
-}
-int ReconhecedorNucleo::ReconheceVerboTipoVtdi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VTDI), f->PegaFormaVerbal(), pessoa, numero);
-}
-int ReconhecedorNucleo::ReconheceVerboTipoVl(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_VL), f->PegaFormaVerbal(), pessoa, numero);
-}
-int ReconhecedorNucleo::ReconheceVerboTipoAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero) {
-    return ReconheceVerbo(f, pos, TipoDoVerbo(T_VERBO_AUX), f->PegaFormaVerbal(), pessoa, numero);
+int ReconhecedorNucleo::ReconheceVerboDoTipo(CatTerminal* f, int* pos, uint8_t terminal, uint32_t pessoa,
+                                             uint32_t numero) {
+    return ReconheceVerbo(f, pos, TipoDoVerbo(terminal), f->PegaFormaVerbal(), pessoa, numero);
 }
 
 }  // namespace cotejo

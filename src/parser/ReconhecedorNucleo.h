@@ -36,13 +36,10 @@ public:
     int CasaVerboVti(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) override;
     int CasaVerboAux(CatTerminal* f, int* pos, uint32_t numero, uint32_t pessoa) override;
 
-    // Verb wrappers: person before number, as ReconheceVerbo takes them.
-    int ReconheceVerboTipoVi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
-    int ReconheceVerboTipoVtd(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
-    int ReconheceVerboTipoVti(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
-    int ReconheceVerboTipoVtdi(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
-    int ReconheceVerboTipoVl(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
-    int ReconheceVerboTipoAux(CatTerminal* f, int* pos, uint32_t pessoa, uint32_t numero);
+    // The verb of a verb element's matcher (T_VERBO_VI to T_VERBO_AUX), of
+    // the type TipoDoVerbo gives it: person before number, as
+    // ReconheceVerbo takes them.
+    int ReconheceVerboDoTipo(CatTerminal* f, int* pos, uint8_t terminal, uint32_t pessoa, uint32_t numero);
 
     // By word class, storing the word's features.
     int ReconheceClasse(CatTerminal* f, int* pos, uint32_t bit, uint32_t genero, uint32_t numero, uint32_t pessoa);

@@ -87,20 +87,13 @@ TEST(LinhasTraco, TheCommandKnowsEveryKindTheLibraryWrites) {
         }
     }
     // The kinds without one format: an empty line and the disambiguation
-    // rules' lines, whose shapes the list states; and lines of kinds the
-    // command was not taught.
-    const struct {
-        const char* linha;
-        const char* tipo;
-    } casos[] = {
-        {"", "vazia"},
-        {"ART + *SUBST/VERB* --> SUBST (casa)", "desambiguacao"},
-        {"at\xE9 que ----> CONJUNCAO", "desambiguacao"},
-        {"[nucleo] = <casa grande>", "desambiguacao"},
-        {"Busca reiniciada", "(none)"},
-        {"\tBusca interrompida", "(none)"},
-    };
-    for (const auto& c : casos) EXPECT_EQ(Tipo(c.linha), c.tipo) << c.linha;
+    // rules' lines, whose shapes the list states.
+    EXPECT_EQ(Tipo(""), "vazia");
+    for (const char* linha : {"ART + *SUBST/VERB* --> SUBST (casa)", "at\xE9 que ----> CONJUNCAO",
+                              "[nucleo] = <casa grande>"})
+        EXPECT_EQ(Tipo(linha), "desambiguacao") << linha;
+    // Lines of kinds the command was not taught.
+    for (const char* linha : {"Busca reiniciada", "\tBusca interrompida"}) EXPECT_EQ(Tipo(linha), "(none)") << linha;
 }
 
 class ComandoPtBrLinhasTraco : public ComLexicoPtBr {};
