@@ -385,8 +385,11 @@ enum {
     VOR_ERRO_LISTA_CHEIA = 8,
     /* A save of a list the library does not hold: none was loaded into
      * that store since VorFechaJDV released it (or, in a process or after
-     * a VorInic, none was loaded and no word added). The file is left as
-     * it was. */
+     * a VorInic, none was loaded and no word added). A VorInic makes a
+     * released store new only when no word was added to it since the
+     * release: words added between the close and the VorInic are not its
+     * list, and it stays released until a list is loaded into it. The
+     * file is left as it was. */
     VOR_ERRO_SEM_LISTA = 13,
     /* Internal error (also a slot or dictionary outside 0 to 10). */
     VOR_ERRO_INTERNO = 99,

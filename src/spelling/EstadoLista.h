@@ -67,8 +67,11 @@ private:
 };
 
 // What a store holds: a list loaded since the close last released it, or
-// words added to a store that no close released. A save of a store that
-// holds neither would write an empty list over the user's file.
+// words added to a store that is not released. A store stays released
+// until a load, or until the engine starts again while it took no word
+// since the release: words added in between are not the list it held. A
+// save of a store that holds no list would write an empty list, or such
+// a fragment, over the user's file.
 struct EstadoLista {
     ArquivoIncompleto incompleto;
     ArquivoEmDia emDia;
@@ -88,8 +91,11 @@ struct EstadoLista {
     void Acrescenta();
     // Also gives back the room of the paths unless a mark needs it.
     void Libera();
-    // The engine started again: as in a new process.
-    void Reinicia() { liberada = false; }
+    // The engine started again: as in a new process, unless words came
+    // into the store since its release.
+    void Reinicia() {
+        if (!acrescida) liberada = false;
+    }
     bool TemLista() const { return carregada || (acrescida && !liberada); }
 };
 

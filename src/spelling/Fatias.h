@@ -39,7 +39,7 @@ inline bool DicionarioExiste(uint32_t dicionario) { return dicionario < NumDicio
 void AbreDicUsu(const char* caminho, uint32_t* err, bool junta, uint32_t fatia, uint32_t dicionario);
 void AbreDicRej(const char* caminho, uint32_t* err, uint32_t fatia);
 // A save of a store that holds no list (none loaded since the close
-// released it, no word added to a store never released) is refused with
+// released it, no word added to a store not released) is refused with
 // ErroSemLista. With soSeMudou (the close), a list that nothing changed
 // since it was read from or written to that file is not written.
 void SalvaDicUsu(const char* caminho, uint32_t* err, bool cabecalho, uint32_t fatia, uint32_t dicionario,
@@ -67,8 +67,9 @@ bool EstaNoDicUsu(const Palavra* palavra, uint32_t* err, uint32_t fatia, uint32_
 
 // Empties every tree of one slot; its stores then hold no list to save.
 void LiberaSlot(uint32_t fatia);
-// The engine's start: a store released by the last close may be added to
-// and saved again, as in a new process.
+// The engine's start: a store released by the last close that took no
+// word since may be added to and saved again, as in a new process; one
+// that took words stays released until a load, as they are not its list.
 void ReiniciaListas();
 
 }  // namespace cotejo

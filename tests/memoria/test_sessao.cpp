@@ -86,9 +86,10 @@ protected:
     }
 
     // Start, lexicon, lists in two slots, adds, reviews, suggestions,
-    // readings, saves, close: every export a host uses; then a second life
-    // that saves a store it never loaded, opens the saved lists again, adds,
-    // saves and closes.
+    // readings, saves, close: every export a host uses; then an add to a
+    // store the close released, and a second life that saves that store
+    // without loading it, opens the saved lists again, adds, saves and
+    // closes.
     Sessao Roda() {
         Sessao s;
         {
@@ -142,8 +143,10 @@ protected:
         s.fechamento = anota(VorFechaJDV());
 
         // The second life saves slot 1's dictionary, which the close released
-        // and nothing loads again, before it adds: a save refused that the
-        // close must not take for its own.
+        // and nothing loads again, before it adds: a save refused, also of
+        // the word the store took while released, that the close must not
+        // take for its own.
+        anota(VorAdicionarDicUsu("trigo", 1, 1));
         anota(VorInic(0, traco.c_str(), &lista));
         anota(VorAbrirDicBas(lexico.c_str(), 1));
         s.semLista = VorSalvarDicUsu(dic.c_str(), 1, 1);

@@ -70,6 +70,41 @@ TEST_F(Fechamento, SaveAfterTheCloseIsRefused) {
     EXPECT_EQ(Le(u), "bola\ncasa\nmesa\n");
 }
 
+// Words added to a store between the close and the next VorInic are not
+// the list it held: after the VorInic a save of that store is still
+// refused, in slot 1 and in another slot, and the files keep their words
+// until the list is loaded again.
+TEST_F(Fechamento, WordsAddedAfterTheCloseAreNoListAfterVorInic) {
+    for (int fatia : {1, 2}) {
+        SCOPED_TRACE(fatia);
+        const std::string u = Arquivo("u.txt", "casa\nmesa\n");
+        const std::string r = Arquivo("r.txt", "ruim\n");
+        ASSERT_EQ(VorAbrirDicUsu(u.c_str(), fatia, 1), 0);
+        ASSERT_EQ(VorAbrirDicRej(r.c_str(), fatia), 0);
+        ASSERT_EQ(VorFechaJDV(), 0);
+        ASSERT_EQ(VorAdicionarDicUsu("bola", fatia, 1), 0);
+        char feia[] = "feia";
+        ASSERT_EQ(VorAdicionarDicRej(feia, fatia), 0);
+        ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+        EXPECT_EQ(VorSalvarDicUsu(u.c_str(), fatia, 1), VOR_ERRO_SEM_LISTA);
+        EXPECT_EQ(VorSalvarDicRej(r.c_str(), fatia), VOR_ERRO_SEM_LISTA);
+        // Nor does a word added after the VorInic make the fragment a list.
+        ASSERT_EQ(VorAdicionarDicUsu("gato", fatia, 1), 0);
+        EXPECT_EQ(VorSalvarDicUsu(u.c_str(), fatia, 1), VOR_ERRO_SEM_LISTA);
+        EXPECT_EQ(VorFechaJDV(), 0);
+        EXPECT_EQ(Le(u), "casa\nmesa\n");
+        EXPECT_EQ(Le(r), "ruim\n");
+
+        ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+        ASSERT_EQ(VorAbrirDicUsu(u.c_str(), fatia, 1), 0);
+        ASSERT_EQ(VorAdicionarDicUsu("bola", fatia, 1), 0);
+        EXPECT_EQ(VorSalvarDicUsu(u.c_str(), fatia, 1), 0);
+        EXPECT_EQ(Le(u), "bola\ncasa\nmesa\n");
+        ASSERT_EQ(VorFechaJDV(), 0);
+        ASSERT_EQ(VorInic(0, Caminho("t").c_str(), &lista_), 0);
+    }
+}
+
 // A save refused because its store holds no list names no target for
 // the close, in this life or after a VorInic; a store the close targets
 // that holds no list and took no word counts as saved; and a failed
