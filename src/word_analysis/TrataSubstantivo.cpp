@@ -177,6 +177,14 @@ bool AnalisePalavra::SubstantivoOuVerboPeloAnterior(Decisao& v) {
         v.Traco("CONJ + [ADV] + *SUBST/VERB* --> VERB (%s)\n");
         return SubstantivoComoVerbo(v);
     }
+    // "não" before a finite verb, where no determiner makes it a noun's ("O sapo não pula por
+    // boniteza"; "o não cumprimento" keeps its noun)
+    if (i > 0 && v.TextoE(i - 1, "n\xE3o") && !(i > 1 && (v.Tem(i - 2, ART | PROPOS | PRODEMVAR) ||
+                                                         TemCtrComponente(i - 2, Art))) &&
+        (TemVerIndicativo(i) || TemVerTempo(i, TempoPresenteSubj))) {
+        v.Traco("~ART + \"NAO\" + *SUBST/VERB* --> VERB (%s)\n");
+        return SubstantivoComoVerbo(v);
+    }
     if (i > 0 && v.Tem(i - 1, ART)) {
         v.Traco("ART + *SUBST/VERB* --> SUBST (%s)\n");
         mascara |= SUBST;
@@ -199,7 +207,9 @@ bool AnalisePalavra::SubstantivoOuVerboPeloAnterior(Decisao& v) {
         mascara = 0;
         return true;
     }
-    if (!EhArt(i - 1) && !TemCtrComponente(i - 1, Art) && EhAdv(i + 1) == 1 && EhAdj(i + 2)) {
+    // after a preposition only an infinitive is a verb ("contra noivados muito longos")
+    if (!EhArt(i - 1) && !TemCtrComponente(i - 1, Art) && EhAdv(i + 1) == 1 && EhAdj(i + 2) &&
+        !(i > 0 && v.Tem(i - 1, PREPOSICAO) && !TemVerTempo(i, TempoInfinitivoPessoal))) {
         v.Traco("~ART/~CONTRACAO + *SUBST/VERB* + ADV + ADJ --> VERB (%s)\n");
         mascara = 0;
         v.item->MarcasVerbo = VERBO_USO;

@@ -196,8 +196,8 @@ TEST_F(LexicoPtBr, EntriesThatShouldNotBeThere) {
 
 // Sentences around the words that the European dictionary's readings touch, as Brazilian writers
 // write them: an added adjective behind a verb in use, the feminine of an added adjective, nouns
-// whose plural the Brazilian word list lacks, genders Brazil writes otherwise, and the nouns made
-// from verbs after a determiner.
+// whose plural the Brazilian word list lacks, nouns first before a verb no text shows in use,
+// genders Brazil writes otherwise, and the nouns made from verbs after a determiner.
 TEST_F(LexicoPtBr, SentencesAroundTheEuropeanReadings) {
     const FraseJulgada casos[] = {{"Isso motiva os alunos.", true},
                                   {"Ele gosta de folhear os livros.", true},
@@ -213,6 +213,12 @@ TEST_F(LexicoPtBr, SentencesAroundTheEuropeanReadings) {
                                   {"O degelo come\xE7ou cedo.", true},
                                   {"A lei caiu em desuso.", true},
                                   {"A pol\xED" "cia apura a chacina.", true},
+                                  {"A escola serve merenda.", true},
+                                  {"O menino comeu merenda.", true},
+                                  {"Ele faz rima.", true},
+                                  {"O menino pula o muro.", true},
+                                  {"Sou contra noivados muito longos.", true},
+                                  {"O sapo n\xE3o pula por boniteza, mas por precis\xE3o.", true},
                                   {"O grude ficou no ch\xE3o.", true},
                                   {"A pol\xED" "cia chegou.", true},
                                   {"O pol\xED" "cia chegou.", false},

@@ -140,8 +140,8 @@ TEST_F(Refutacao, TheChartWithFormsRefutesLongSentencesTheFirstCovers) {
         {"As m\u00e1quinas com perfis Servidor Principal e Servidor LTSP s\u00e3o alvo de monitoramento completo, "
          "enquanto as esta\u00e7\u00f5es de trabalho e os clientes dependentes s\u00e3o alvo de monitoramento simples.",
          false},
-        {"Os grupos inseridos no gerenciamento de grupo tamb\u00e9m s\u00e3o grupos unix regulares, ent\u00e3o "
-         "voc\u00ea tamb\u00e9m pode us\u00e1-los para permiss\u00f5es de arquivo.",
+        {"Pesquisar e excluir m\u00e1quinas \u00e9 bastante semelhante a pesquisar e excluir usu\u00e1rios, de modo "
+         "que as informa\u00e7\u00f5es n\u00e3o se repetem aqui.",
          false},
         {"\u00c9 poss\u00edvel usar clientes dependentes com apenas MiB de RAM e MHz de frequ\u00eancia, embora seja "
          "recomendado o uso de mais RAM e processadores mais r\u00e1pidos.",

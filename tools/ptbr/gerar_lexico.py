@@ -1296,6 +1296,19 @@ def so_nomes_maiusculos(lex, forma, grafia):
 
 # --- reading order and output -------------------------------------------------------------
 
+def verbo_no_texto(lex, verbo):
+    """True when the running text that orders the readings holds a form that only the verb owns
+    (chacinou; not chacinas, the noun's plural, nor vale, of valar and of valer): evidence that
+    the verb is written."""
+    for f in sorted({f for fs in lex.conjugacoes.get(verbo, {}).values() for f in fs}):
+        f = lex.atual(f) or f
+        leituras = lex.leituras.get(f, ())
+        if sum(lex.frequencias.get(f, {}).values()) and leituras and \
+                all(k[0] == VER and k[2] == verbo for k in leituras):
+            return True
+    return False
+
+
 def ordena(lex, forma, leituras):
     """The readings of a form in lexicon order, each with its reading digit."""
     itens = list(leituras.items())
@@ -1321,11 +1334,13 @@ def ordena(lex, forma, leituras):
         cats_a.remove(NOM)
         cats_a.insert(cats_a.index(VER), NOM)
     if forma in lex.substantivos_europeus and SUB in cats_a and VER in cats_a and \
-            any(k[0] == VER and (k[2] in lex.verbos_analisadores or k[2] in lex.verbos_europeus)
+            any(k[0] == VER and (k[2] in lex.verbos_analisadores or
+                                 (k[2] in lex.verbos_europeus and verbo_no_texto(lex, k[2])))
                 for k in abertas):
-        # a noun that only pt_PT.dic gives comes after a verb that an analyser or pt_PT.dic
-        # knows (sobra, toca; pula, tranca), before one that only hunspell pt_BR knows
-        # (neblina: neblinar)
+        # a noun that only pt_PT.dic gives comes after a verb that an analyser knows (sobra,
+        # toca, recusa, pinga) or that pt_PT.dic knows and the running text writes in a form of
+        # its own, before one that only pt_PT.dic and hunspell pt_BR know otherwise (chacina,
+        # merenda, rima, pula) or only hunspell pt_BR (neblina: neblinar)
         cats_a.remove(SUB)
         cats_a.insert(cats_a.index(VER) + 1, SUB)
     verbo_em_uso = any(k[0] == VER and (k[2] in lex.verbos_analisadores or
