@@ -223,6 +223,7 @@ TEST_F(LexicoPtBr, SentencesAroundTheEuropeanReadings) {
                                   {"A pol\xED" "cia chegou.", true},
                                   {"O pol\xED" "cia chegou.", false},
                                   {"A liberdade dos pa\xEDs foi defendida.", false},
+                                  {"Comi dois pav\xEAs.", true},
                                   {"Ele deu um chute.", true},
                                   {"O governo anunciou o reajuste.", true},
                                   {"O abate do gado foi suspenso.", true},
@@ -251,6 +252,10 @@ TEST_F(LexicoPtBr, WhichEuropeanReadingsStay) {
     EXPECT_FALSE(TemLeitura(Le("pa\xEDs"), Sub, nullptr, 0, 2)) << Descreve(Le("pa\xEDs"));
     EXPECT_FALSE(TemLeitura(Le("g\xE1s"), Sub, "g\xE1", 0, 2)) << Descreve(Le("g\xE1s"));
     EXPECT_TRUE(TemLeitura(Le("grude"), Sub, "grude", 1, 1)) << Descreve(Le("grude"));
+    // the plural of a singular of hunspell's dictionary stays beside its oi spelling (poisios);
+    // a singular of the analysers whose plural the word list lacks stays a plural too (pavê)
+    EXPECT_TRUE(TemLeitura(Le("pousios"), Sub, "pousio", 1, 2)) << Descreve(Le("pousios"));
+    EXPECT_TRUE(TemLeitura(Le("pav\xEAs"), Sub, "pav\xEA", 1, 2)) << Descreve(Le("pav\xEAs"));
     EXPECT_FALSE(TemLeitura(Le("pol\xED" "cia"), Sub, nullptr, 1, 0)) << Descreve(Le("pol\xED" "cia"));
 }
 

@@ -768,14 +768,25 @@ class CargaHunspell:
         proprias = self.lex.lemas(forma_min, (SUB, ADJ))
         if cat in (SUB, ADJ) and cod[:1] in '24' and lema != forma_min and proprias and \
                 all(l == forma_min for _, _, l in proprias) and \
-                any(c[:1] in '13' for _, c, _ in proprias):
-            # a singular word of its own for the analysers is no plural of a rarer entry (país,
-            # gás: not of paí, gá)
+                any(c[:1] in '13' for _, c, _ in proprias) and self.plural_proprio(forma_min):
+            # a singular word of its own for the analysers, with a plural of its own in the word
+            # list, is no plural of a rarer entry (país, países; gás, gases: not of paí, gá;
+            # pavês stays the plural of pavê)
             self.lex.deixados.append(('plural of a rarer entry', forma_min + ' ' + lema))
             return
         if not valida(forma_min) or not valida(lema):
             return
         self.novas[forma_min].add((cat, cod, lema))
+
+    def plural_proprio(self, singular):
+        """True when the analysers read another form of the Brazilian word list as the plural of
+        the singular, by the plural table with its accent or without (países; gases; not the
+        paveses of pavês)."""
+        plurais = substantivos.plurais(singular, lambda p: True)
+        return any(k[0] in (SUB, ADJ) and k[2] == singular and k[1][:1] in '24'
+                   for p in set(plurais) | {sem_acento(p) for p in plurais}
+                   if p != singular and p in self.lista
+                   for k in self.lex.leituras.get(p, ()))
 
     def eh_lema(self, lema, cat):
         return any(c == cat and l == lema for c, _, l in self.lex.lemas(lema, (cat,)))

@@ -208,7 +208,9 @@ def retira_variantes_europeias(lex, lista):
     """The nouns of the analysers or of pt_PT.dic that neither hunspell's dictionary nor the
     Brazilian word list makes, written with oi where a noun of the lexicon has ou or back
     (tesoira, vassoira, lantejoila: tesoura, vassoura, lantejoula), lose their noun readings:
-    once every noun is in, so that the order of pt_PT.dic does not decide. Returns the forms."""
+    once every noun is in, so that the order of pt_PT.dic does not decide. The plural of a
+    singular that hunspell's dictionary makes stays (pousios: pousio/D, beside poisio/D). Returns
+    the forms."""
     retiradas = 0
     europeus = lex.substantivos_europeus
     for forma in sorted(f for f in lex.leituras if ('oi' in f or 'ou' in f) and '-' not in f
@@ -216,6 +218,9 @@ def retira_variantes_europeias(lex, lista):
         leituras = lex.leituras[forma]
         nomes = [k for k, f in leituras.items()
                  if k[0] == SUB and (f in (1, 2) or (f == 3 and forma in europeus))]
+        singular = singular_de(lex, forma)
+        if singular in lex.hunspell and singular not in europeus:
+            continue
         if not nomes or not europeia(lex, forma, (), lista, trocas_oi_ou(forma)):
             continue
         retiradas += 1
