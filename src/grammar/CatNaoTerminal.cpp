@@ -46,6 +46,23 @@
 // "A casa é bonito." has no parse here, and 4 with a memo that keeps no
 // failure (and the budget for it).
 //
+// Beside the memo, the run keeps the failures of the expansions with a
+// comma that no ancestor caused (CasaExpansaoGuardada): an expansion tried
+// with its subtree at rest, whose search no recursion guard refused and
+// the budget did not cut, and that left its subtree at rest, under its
+// item, category, rule and expansion and the node's features and verb form
+// as it began. That failure is the search's own at that key: the memo only
+// gains failures, and a failure only takes solutions away, so a later
+// search of it from rest fails as well and leaves the same features and a
+// subtree at rest. It is reused only where no guard could refuse below it
+// what it did not refuse then: no ancestor that starts at its item is of a
+// category called there below it, and the guards that count ancestors see
+// the same ones. So no result and no trace changes, only the steps spent:
+// a clause after the comma that the search comes back to is not searched
+// again. A subtree not at rest (a replay that took another way leaves a
+// match behind) would resume rather than search afresh: neither kept nor
+// skipped then.
+//
 // What bounds it: the step budget (every Casa and every leaf call spends a
 // step; once spent, every call fails and nothing more is kept), the cap on
 // the nodes made and their memory, the recursion guards (a node refuses
@@ -244,14 +261,14 @@ CatBasica* CatNaoTerminal::CriaFilho(int i) {
     return f;
 }
 
-int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
-    return CasaEntrada(*Dono->Busca, pos, genero, numero, pessoa);
+int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa, bool fresca) {
+    return CasaEntrada(*Dono->Busca, pos, genero, numero, pessoa, fresca);
 }
 
 // The guards and the all-fail mark, inline where the search calls a child:
 // a third of the calls end here, and need none of the rule loop's set-up.
 [[gnu::always_inline]] inline int CatNaoTerminal::CasaEntrada(BuscaCasamento& b, int* pos, int genero, int numero,
-                                                                 int pessoa) {
+                                                                 int pessoa, bool fresca) {
     if (!b.GastaPasso()) [[unlikely]] return 0;
     InicioCasamento = *pos;
     Casado = 0;
@@ -261,11 +278,19 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
         if (b.Encerrada() || !filhos_) return 0;
     }
     Item* const item = ItemDaFrase(*pos);
-    if (!item) [[unlikely]] return 0;
-    if (const int d = RecursaoPendente(*pos)) [[unlikely]] {
-        if (Categoria == ID_PERIODO_INDEPENDENTE) b.ProfundidadeRecusa = std::min(b.ProfundidadeRecusa, profundidade_ - d);
+    if (!item) [[unlikely]] {
+        b.SemRegras = this;
         return 0;
     }
+    if (const int d = RecursaoPendente(*pos)) [[unlikely]] {
+        if (Categoria == ID_PERIODO_INDEPENDENTE) b.ProfundidadeRecusa = std::min(b.ProfundidadeRecusa, profundidade_ - d);
+        ++b.Recusas;
+        b.SemRegras = this;
+        return 0;
+    }
+    if (static_cast<size_t>(*pos) < b.CategoriasNoItem.size())
+        b.CategoriasNoItem[static_cast<size_t>(*pos)] |= uint64_t(1) << (Categoria - 1);
+    if (ContaAncestrais) ++b.Contados;
     // Every rule attempt starts with an empty description. Only the
     // recognisers write one, and only in leaves: emptied once here, it stays
     // empty through every rule and expansion of this call.
@@ -282,14 +307,18 @@ int CatNaoTerminal::Casa(int* pos, int genero, int numero, int pessoa) {
     int primeira = -1;
     if (RegraAtual == 1 && chave != MemoRegras::kSemChave) {
         primeira = item->Memo.LeValida(chave, 0);
-        if (primeira == MemoRegras::kTodasFalham) return 0;
+        if (primeira == MemoRegras::kTodasFalham) {
+            b.SemRegras = this;
+            return 0;
+        }
     }
-    return CasaRegras(b, pos, item->Memo, chave, primeira);
+    return CasaRegras(b, pos, item->Memo, chave, primeira, fresca);
 }
 
 // The rule loop of Casa, past its guards; primeira is rule 1's memo entry
 // when Casa read it, else -1.
-int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave, int primeira) {
+int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave, int primeira,
+                               bool fresca) {
     const uint32_t genero = Genero, numero = Numero, pessoa = Pessoa;
     const bool semMemo = chave == MemoRegras::kSemChave;
     const int n = NumRegras();
@@ -306,9 +335,14 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
     // A call from rule 1 whose every rule ends failing in the memo marks
     // the key, and the next such call fails at its first read.
     bool todasFalham = RegraAtual == 1;
+    // Only the rule the loop starts at can be one resumed; every later one
+    // starts at rest.
+    bool frescaRegra = fresca;
     do {
         ++RegraAtual;
         const int r = RegraAtual - 1;
+        const bool regraFresca = frescaRegra;
+        frescaRegra = true;
         if (r > n) {
             tracosRecebidos();
             RegraAtual = 1;
@@ -336,7 +370,7 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
             // aside and takes it back.
             const int recusaAntes = b.ProfundidadeRecusa;
             if (periodo) b.ProfundidadeRecusa = INT_MAX;
-            const bool casou = TentaRegra(b, r, pos);
+            const bool casou = TentaRegra(b, r, pos, regraFresca);
             bool doContexto = false;
             if (periodo) {
                 doContexto = b.ProfundidadeRecusa < profundidade_;
@@ -364,15 +398,18 @@ int CatNaoTerminal::CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, ui
 
 // Reached by no export: for the tests.
 int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
-    return CasaExpansao(*Dono->Busca, classe_.quentes[regra - 1], expansao, pos);
+    return CasaExpansao(*Dono->Busca, classe_.quentes[regra - 1], expansao, pos, false);
 }
 
-[[gnu::always_inline]] inline int CatNaoTerminal::TentaRegra(BuscaCasamento& b, int regra, int* pos) {
+[[gnu::always_inline]] inline int CatNaoTerminal::TentaRegra(BuscaCasamento& b, int regra, int* pos, bool fresca) {
     const RegraQuente& r = classe_.quentes[regra - 1];
     uint8_t& contador = ContadorExpansao[regra - 1];
     const int x = r.numExpansoes;
     assert(x >= 1 && x <= kMaxExpansoesRegra);
     assert(contador >= 1 && contador <= x + 1);
+    // A rule at rest starts at its first expansion; one resumed replays its
+    // last, and every expansion after it starts at rest.
+    bool frescaExpansao = fresca && contador == 1;
     for (;;) {
         ++contador;
         const int k = contador - 2;
@@ -380,10 +417,13 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
             contador = 1;
             return 0;
         }
+        const bool fresco = frescaExpansao;
+        frescaExpansao = true;
         // Skipped, it fails as it would have: it called no child, so none
         // needs putting back at rest.
         if (r.expansoes[k].precisaVirgula && *pos > b.UltimaVirgula) continue;
-        if (CasaExpansao(b, r, k, pos)) {
+        const bool guardada = fresco && r.expansoes[k].precisaVirgula && !TracosCalculados;
+        if (guardada ? CasaExpansaoGuardada(b, r, regra, k, pos) : CasaExpansao(b, r, k, pos, fresco)) {
             --contador;
             return 1;
         }
@@ -400,14 +440,14 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
 
 [[gnu::always_inline]] inline int CatNaoTerminal::ChamaElemento(BuscaCasamento& b, const RegraCompilada& r,
                                                                    const PassoExpansao& e, CatBasica* filho, int* pos,
-                                                                   const uint32_t* c, uint32_t forma) {
+                                                                   const uint32_t* c, uint32_t forma, bool fresca) {
     // The verb form (FormaDoPasso) is handed to a child as it is called, not
     // to every child at each Casa: only a child's own match reads it, and
     // this node's form does not change while its Casa runs.
     if (e.tipo == E_CATEGORIA) {
         CatNaoTerminal* nt = static_cast<CatNaoTerminal*>(filho);
         nt->FormaVerbal = forma;
-        return nt->CasaEntrada(b, pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]));
+        return nt->CasaEntrada(b, pos, static_cast<int>(c[0]), static_cast<int>(c[1]), static_cast<int>(c[2]), fresca);
     }
     if (!b.GastaPasso()) return 0;
     CatTerminal* f = static_cast<CatTerminal*>(filho);
@@ -451,7 +491,7 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
 }
 
 [[gnu::always_inline]] inline int CatNaoTerminal::CasaExpansao(BuscaCasamento& b, const RegraQuente& q,
-                                                                       int expansao, int* pos) {
+                                                                       int expansao, int* pos, bool fresca) {
     const RegraCompilada& r = *q.regra;  // read only for a word set's or a lemma's text
     const ExpansaoCompilada& x = q.expansoes[expansao];
     const PassoExpansao* passos = x.passos;
@@ -471,6 +511,12 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
     uint32_t alvo[kMaxElementosExpansao][3];  // what a tested element's match agrees with
     uint32_t irmao[3] = {0, 0, 0};
     bool irmaoNotado = false;
+    // Whether element i is at rest: all are when the expansion starts at
+    // rest; a match leaves one in its solution, exhaustion puts it back. A
+    // call that fails before its rules leaves the node as it was.
+    bool repouso[kMaxElementosExpansao];
+    std::fill(repouso, repouso + m, fresca);
+    bool avanca = true;  // element i called forward, not asked for its next solution
 
     // What element i is held to, read when the matcher reaches it.
     auto restricoes = [&](int i) __attribute__((always_inline)) {
@@ -505,7 +551,10 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
         const PassoExpansao& p = passos[i];
         CatBasica* filho = filhos[p.filho];
         if (!filho) [[unlikely]] filho = CriaFilho(p.filho);
-        if (filho && ChamaElemento(b, r, p, filho, pos, restricao[i], FormaDoPasso(p, FormaVerbal))) {
+        b.SemRegras = nullptr;
+        if (filho &&
+            ChamaElemento(b, r, p, filho, pos, restricao[i], FormaDoPasso(p, FormaVerbal), avanca && repouso[i])) {
+            repouso[i] = false;
             const ResultadoTeste teste =
                 p.teste ? TestaSolucao(static_cast<TesteSolucao>(p.teste), this, filho, alvo[i]) : RT_ACEITA;
             if (teste == RT_RECUSA) {
@@ -518,6 +567,7 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
                 ++b.UltimoNoCasado->RegraAtual;
                 b.UltimoNoCasado = nullptr;
                 *pos = inicio[i];
+                avanca = false;
                 continue;
             }
             // No node class overrides the setters: the fields are written.
@@ -545,8 +595,10 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
             ++i;
             inicio[i] = *pos;
             restricoes(i);
+            avanca = true;
             continue;
         }
+        if (b.SemRegras != filho) repouso[i] = true;
     falha:
         if (i == 0 || b.Encerrada()) {
             *pos = p0;
@@ -559,12 +611,144 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
             b.UltimoNoCasado = nullptr;
         }
         *pos = inicio[i];
+        avanca = false;
         // A lemma has one solution only: asking it again would find none.
         if (passos[i].tipo == E_LEMA && i == 0) {
             *pos = p0;
             return 0;
         }
     }
+}
+
+namespace {
+
+// What an expansion's failure must have spent to be kept: a shorter one
+// costs less to search again than its entry.
+constexpr uint64_t kPassosFalhaGuardada = 32;
+
+// What the guards that count ancestors read above no: how many of each
+// counted clause category, up to the four that refuse, and the verb forms
+// of the periods. UINT32_MAX for a form the memo does not know.
+uint32_t ContextoContado(const CatNaoTerminal* no) {
+    uint32_t formas = 0, contagem[5] = {0, 0, 0, 0, 0};
+    for (CatBasica* a = no->Pai; a; a = a->Pai) {
+        int k;
+        switch (a->Categoria) {
+            case ID_PERIODO: {
+                const uint32_t f = a->PegaFormaVerbal();
+                if (f >= MemoRegras::kFormas) return UINT32_MAX;
+                formas |= uint32_t(1) << f;
+                continue;
+            }
+            case ID_OSS: k = 0; break;
+            case ID_OSSAPO: k = 1; break;
+            case ID_ORI: k = 2; break;
+            case ID_ORP: k = 3; break;
+            case ID_ORG: k = 4; break;
+            default: continue;
+        }
+        if (contagem[k] < 4) ++contagem[k];
+    }
+    static_assert(MemoRegras::kFormas + 5 * 3 <= 32, "the context fits its word");
+    uint32_t c = formas;
+    for (int k = 0; k < 5; ++k) c |= contagem[k] << (MemoRegras::kFormas + 3 * k);
+    return c;
+}
+
+// Whether no guard below no could refuse here what it did not refuse
+// where the failure was kept: no ancestor that starts at the expansion's
+// item has a category called there below it, and the counting guards see
+// the same ancestors.
+bool FalhaValeAqui(const CatNaoTerminal* no, const BuscaCasamento::FalhaExpansao& f, int inicio) {
+    for (const CatBasica* a = no->Pai; a && a->InicioCasamento == inicio; a = a->Pai)
+        if (a->Categoria && (f.categoriasNoInicio >> (a->Categoria - 1) & 1)) return false;
+    return !f.contados || ContextoContado(no) == f.contexto;
+}
+
+// Whether the subtree made below no would search as a fresh one: every
+// node and leaf at its first rule, expansion and alternative, no node left
+// matched. A match left behind (a replay that took another way) would make
+// a call resume it, and search less. False past the nodes budgeted, as if
+// one were not.
+bool SubarvoreEmRepouso(CatBasica* no, int& orcamento) {
+    if (--orcamento < 0 || no->RegraAtual != 1) return false;
+    if (!no->Categoria) {
+        auto* f = static_cast<CatTerminal*>(no);
+        for (uint8_t a : f->ContadorAlternativa)
+            if (a != 1) return false;
+        return true;
+    }
+    auto* nt = static_cast<CatNaoTerminal*>(no);
+    if (nt->Casado) return false;
+    for (int r = 0; r < nt->NumRegras(); ++r)
+        if (nt->ContadorExpansao[r] != 1) return false;
+    for (int i = 0;; ++i) {
+        CatBasica* f = nt->Filho(i);
+        if (!f) {
+            if (i >= nt->NumPosicoes) return true;
+            continue;
+        }
+        if (!SubarvoreEmRepouso(f, orcamento)) return false;
+    }
+}
+
+constexpr int kNosVistosRepouso = 256;
+
+}  // namespace
+
+bool CatNaoTerminal::ExpansaoEmRepouso(const ExpansaoCompilada& x) {
+    int orcamento = kNosVistosRepouso;
+    for (int i = 0; i < x.numPassos; ++i)
+        if (CatBasica* f = Filho(x.passos[i].filho))
+            if (!SubarvoreEmRepouso(f, orcamento)) return false;
+    return true;
+}
+
+int CatNaoTerminal::CasaExpansaoGuardada(BuscaCasamento& b, const RegraQuente& q, int regra, int expansao,
+                                         int* pos) {
+    const int s = *pos;
+    const uint32_t g = LeGenero(), n = LeNumero(), p = LePessoa(), forma = FormaVerbal;
+    if ((g | n | p) > 3 || forma >= 32 || s < 0 || s >= (1 << 20) || expansao >= 256 ||
+        static_cast<size_t>(s) >= b.CategoriasNoItem.size())
+        return CasaExpansao(b, q, expansao, pos, true);
+    const uint64_t chave = uint64_t(s) | uint64_t(Categoria) << 20 | uint64_t(regra - 1) << 26 |
+                           uint64_t(expansao) << 32 | uint64_t(g | n << 2 | p << 4) << 40 | uint64_t(forma) << 46;
+    if (!b.Falhas.empty()) {
+        const auto it = b.Falhas.find(chave);
+        if (it != b.Falhas.end() && FalhaValeAqui(this, it->second, s) && ExpansaoEmRepouso(q.expansoes[expansao])) {
+            Genero = it->second.tracos[0];
+            Numero = it->second.tracos[1];
+            Pessoa = it->second.tracos[2];
+            return 0;
+        }
+    }
+    // Searched from less than rest, a failure says nothing of a fresh search.
+    if (!ExpansaoEmRepouso(q.expansoes[expansao])) return CasaExpansao(b, q, expansao, pos, true);
+    uint64_t& noInicio = b.CategoriasNoItem[static_cast<size_t>(s)];
+    const uint64_t antes = noInicio;
+    noInicio = 0;
+    const uint64_t recusas = b.Recusas, contados = b.Contados, passos = b.Passos;
+    const int casou = CasaExpansao(b, q, expansao, pos, true);
+    const uint64_t chamadas = noInicio;
+    noInicio = antes | chamadas;
+    // Kept only when it leaves the subtree as its reuse will, at rest.
+    if (casou || b.Encerrada() || b.Recusas != recusas || b.Passos - passos < kPassosFalhaGuardada ||
+        !ExpansaoEmRepouso(q.expansoes[expansao]))
+        return casou;
+    const uint32_t gs = LeGenero(), ns = LeNumero(), ps = LePessoa();
+    if ((gs | ns | ps) > 3) return 0;
+    BuscaCasamento::FalhaExpansao falha{chamadas, 0, b.Contados != contados,
+                                        {static_cast<uint8_t>(gs), static_cast<uint8_t>(ns), static_cast<uint8_t>(ps)}};
+    if (falha.contados) {
+        falha.contexto = ContextoContado(this);
+        if (falha.contexto == UINT32_MAX) return 0;
+    }
+    try {
+        b.Falhas.emplace(chave, falha);
+    } catch (const std::bad_alloc&) {
+        // Not kept: the search goes on without it.
+    }
+    return 0;
 }
 
 void CatNaoTerminal::Imprime(int profundidade) {

@@ -20,7 +20,9 @@ public:
     ~CatNaoTerminal() override;
 
     void CriaFilhos();
-    int Casa(int* pos, int genero, int numero, int pessoa);
+    // fresca: the node and all below it are at rest, as on a tree's first
+    // call; false when not known.
+    int Casa(int* pos, int genero, int numero, int pessoa, bool fresca = false);
     int CasaExpansao(int regra, int expansao, int* pos);
 
     void Imprime(int profundidade) override;
@@ -77,12 +79,14 @@ private:
     // forma: the step's verb form (FormaDoPasso), a category child's own or
     // the one a verb leaf is held to.
     int ChamaElemento(BuscaCasamento& b, const RegraCompilada& r, const PassoExpansao& e, CatBasica* filho, int* pos,
-                      const uint32_t* restricao, uint32_t forma);
+                      const uint32_t* restricao, uint32_t forma, bool fresca);
     // b is the run of the node's review: a caller in the search has it at
     // hand, and the node's own way to it is two loads that wait for the
     // node's first cache line.
-    int CasaEntrada(BuscaCasamento& b, int* pos, int genero, int numero, int pessoa);
-    [[gnu::noinline]] int CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave, int primeira);
+    // fresca: what is called is at rest (the call is no replay).
+    int CasaEntrada(BuscaCasamento& b, int* pos, int genero, int numero, int pessoa, bool fresca);
+    [[gnu::noinline]] int CasaRegras(BuscaCasamento& b, int* pos, MemoRegras& memo, uint32_t chave, int primeira,
+                                     bool fresca);
     // A leaf's recogniser or matcher, as the element names it.
     int ChamaFolha(Reconhecedor& rec, const RegraCompilada& r, const PassoExpansao& e, CatTerminal* f, int* pos,
                    const uint32_t* c);
@@ -91,8 +95,13 @@ private:
     // per level of the tree, not four. b is the run, read once where the
     // search enters the tree and handed down. CatNaoTerminal.cpp opens with
     // how the search proceeds.
-    int TentaRegra(BuscaCasamento& b, int regra, int* pos);
-    int CasaExpansao(BuscaCasamento& b, const RegraQuente& q, int expansao, int* pos);
+    int TentaRegra(BuscaCasamento& b, int regra, int* pos, bool fresca);
+    int CasaExpansao(BuscaCasamento& b, const RegraQuente& q, int expansao, int* pos, bool fresca);
+    // An expansion tried from rest: its failure kept or reused where no
+    // ancestor plays a part (CatNaoTerminal.cpp).
+    bool ExpansaoEmRepouso(const ExpansaoCompilada& x);
+    [[gnu::noinline]] int CasaExpansaoGuardada(BuscaCasamento& b, const RegraQuente& q, int regra, int expansao,
+                                               int* pos);
 
     CatBasica** filhos_ = nullptr;  // in the arena, like the children
     ArenaNos* arena_ = nullptr;

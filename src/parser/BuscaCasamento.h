@@ -6,6 +6,8 @@
 #pragma once
 #include <climits>
 #include <cstdint>
+#include <unordered_map>
+#include <vector>
 
 #include "parser/MemoTracos.h"
 #include "parser/Orcamento.h"
@@ -108,6 +110,23 @@ public:
     // The sentence's last comma item, INT_MAX when not known: an expansion
     // with a comma is not tried from past it, where it cannot match.
     int UltimaVirgula = INT_MAX;
+    // An expansion's failure that no ancestor caused (CatNaoTerminal.cpp
+    // says when one is kept and reused), under the key of ChaveFalha.
+    struct FalhaExpansao {
+        uint64_t categoriasNoInicio;  // called at its start item below it
+        uint32_t contexto;            // the counting guards' ancestors, when it called their categories
+        bool contados;
+        uint8_t tracos[3];            // the node's features it left
+    };
+    std::unordered_map<uint64_t, FalhaExpansao> Falhas;
+    // Per item, the categories called there since the expansion that
+    // started there and notes them began.
+    std::vector<uint64_t> CategoriasNoItem;
+    uint64_t Recusas = 0;   // calls a recursion guard refused
+    uint64_t Contados = 0;  // calls of the categories whose guard counts ancestors
+    // The node of the last call that failed before its rules, its state as
+    // it was.
+    CatBasica* SemRegras = nullptr;
     // The node whose CriaFilho is running: the child takes its arena
     // without asking what its parent is.
     CatNaoTerminal* Criador = nullptr;

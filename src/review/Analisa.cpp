@@ -66,7 +66,8 @@ int AnaliseTexto::Analisa(int primeiro) {
 bool AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
     Item* inicio = PegaItem(primeiro);
     if (!inicio) return true;
-    if (!inicio->Raiz) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
+    const bool nova = !inicio->Raiz;
+    if (nova) inicio->Raiz = new (std::nothrow) CatFRASE(nullptr, this);
     if (!inicio->Raiz) return false;
     CatFRASE* raiz = inicio->Raiz;
     raiz->CriaFilhos();
@@ -74,10 +75,16 @@ bool AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
     busca_.UltimaVirgula = -1;
     for (int i = primeiro; i < NumItens && Itens[i] && !EhFimDeFrase(Itens[i]->TipoItem); ++i)
         if (Itens[i]->TipoItem == ITEM_VIRGULA) busca_.UltimaVirgula = i;
+    // The failures kept hold for this sentence's items and search only.
+    busca_.Falhas.clear();
+    busca_.CategoriasNoItem.assign(static_cast<size_t>(NumItens) + 1, 0);
     CatBasica*& ultimo = busca_.UltimoNoCasado;
     ultimo = nullptr;
     int pos = primeiro;
-    while (raiz->Casa(&pos, 0, 0, 0)) {
+    // A root just made is at rest; every later call asks for its next parse.
+    bool fresca = nova;
+    while (raiz->Casa(&pos, 0, 0, 0, fresca)) {
+        fresca = false;
         // A parse that took the end item itself leaves pos past it: the
         // text ended there, so it counts like one ending before it.
         bool conta = pos == NumItens + 1 || (pos >= 0 && pos <= NumItens && EhFimDeFrase(Itens[pos]->TipoItem));

@@ -96,5 +96,16 @@ TEST_F(LexicoPtBr, ACommaElsewhereStillRefusesTheSentence) {
     }
 }
 
+// A participle clause after the sentence's comma: the search meets the
+// same comma expansions failing at the same items again and again, and
+// only with their failures kept does it find the sentence's four parses
+// within the budget.
+TEST_F(LexicoPtBr, AClauseAfterTheCommaParsesWithinTheBudget) {
+    EXPECT_EQ(VorRevisar("O Intendente Arag\xE3o deixou o cargo em 25 de agosto de 1827, substitu\xED" "do por "
+                         "Jos\xE9 Clemente Pereira.",
+                         0, 0, 0),
+              4);
+}
+
 }  // namespace
 }  // namespace cotejo::ptbr
