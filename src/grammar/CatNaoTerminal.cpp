@@ -422,7 +422,7 @@ int CatNaoTerminal::CasaExpansao(int regra, int expansao, int* pos) {
         // Skipped, it fails as it would have: it called no child, so none
         // needs putting back at rest.
         if (r.expansoes[k].precisaVirgula && *pos > b.UltimaVirgula) continue;
-        const bool guardada = fresco && r.expansoes[k].precisaVirgula && !TracosCalculados;
+        const bool guardada = fresco && r.expansoes[k].precisaVirgula && !TracosCalculados && b.Limites.poupaVirgulas;
         if (guardada ? CasaExpansaoGuardada(b, r, regra, k, pos) : CasaExpansao(b, r, k, pos, fresco)) {
             --contador;
             return 1;

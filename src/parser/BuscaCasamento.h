@@ -40,6 +40,10 @@ struct LimitesBusca {
     // Whether the run first tests that a parse can exist at all; off only
     // for a check of that test against the search alone.
     bool testaAntes = true;
+    // Whether the search skips the comma expansions that cannot match and
+    // keeps their failures that no ancestor caused; off only for a check of
+    // both against the search without them.
+    bool poupaVirgulas = true;
 };
 
 // Process-wide: the C interface hands no review to its caller, so the tests

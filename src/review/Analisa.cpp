@@ -75,6 +75,7 @@ bool AnaliseTexto::BuscaCasamentos(int primeiro, int* contagem) {
     busca_.UltimaVirgula = -1;
     for (int i = primeiro; i < NumItens && Itens[i] && !EhFimDeFrase(Itens[i]->TipoItem); ++i)
         if (Itens[i]->TipoItem == ITEM_VIRGULA) busca_.UltimaVirgula = i;
+    if (!busca_.Limites.poupaVirgulas) busca_.UltimaVirgula = INT_MAX;
     // The failures kept hold for this sentence's items and search only.
     busca_.Falhas.clear();
     busca_.CategoriasNoItem.assign(static_cast<size_t>(NumItens) + 1, 0);
