@@ -1,5 +1,5 @@
 // Sentences of the fortunes, the running text the real-lexicon tests
-// review whole.
+// review whole, and the fixture that reviews them.
 #pragma once
 
 #include <fstream>
@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "parser/BuscaCasamento.h"
 #include "ptbr/LexicoPtBr.h"
+#include "support/Traco.h"
 
 namespace cotejo::ptbr {
 
@@ -45,5 +47,39 @@ inline std::vector<std::string> Frases(size_t n) {
     }
     return saida;
 }
+
+// The fixture of the checks that review the fortunes twice, with a run
+// limit set two ways: what each review spent, its result and its trace.
+class FortunasPtBr : public TracoPtBr {
+protected:
+    void SetUp() override {
+        if (!Existe(kFortunas)) GTEST_SKIP() << kFortunas << " is missing (make deps installs fortunes-br)";
+        TracoPtBr::SetUp();
+        LimitesPadrao.relatorio = &contas_;
+        // Enough for the search alone to end most failed searches; the
+        // benchmark checks every sentence of the running text at ten times
+        // the run's own budget.
+        LimitesPadrao.passos = 2000000;
+    }
+    void TearDown() override {
+        LimitesPadrao = salvos_;
+        LexicoPtBr::TearDown();
+    }
+
+    struct Resultado {
+        int casamentos;
+        ContasBusca contas;
+        std::string traco;
+    };
+    // A review under LimitesPadrao as the test has set it.
+    Resultado Revisa(const std::string& frase) {
+        arquivo_.Esvazia();
+        const int n = VorRevisar(frase.c_str(), 0, 0, 0);
+        return {n, contas_, arquivo_.Conteudo()};
+    }
+
+    const LimitesBusca salvos_ = LimitesPadrao;
+    ContasBusca contas_;
+};
 
 }  // namespace cotejo::ptbr

@@ -16,33 +16,12 @@
 namespace cotejo::ptbr {
 namespace {
 
-class PoupaVirgulas : public TracoPtBr {
+class PoupaVirgulas : public FortunasPtBr {
 protected:
-    void SetUp() override {
-        if (!Existe(kFortunas)) GTEST_SKIP() << kFortunas << " is missing (make deps installs fortunes-br)";
-        TracoPtBr::SetUp();
-        LimitesPadrao.relatorio = &contas_;
-        LimitesPadrao.passos = 2000000;
-    }
-    void TearDown() override {
-        LimitesPadrao = salvos_;
-        LexicoPtBr::TearDown();
-    }
-
-    struct Resultado {
-        int casamentos;
-        ContasBusca contas;
-        std::string traco;
-    };
     Resultado Revisa(const std::string& frase, bool poupa) {
         LimitesPadrao.poupaVirgulas = poupa;
-        arquivo_.Esvazia();
-        const int n = VorRevisar(frase.c_str(), 0, 0, 0);
-        return {n, contas_, arquivo_.Conteudo()};
+        return FortunasPtBr::Revisa(frase);
     }
-
-    const LimitesBusca salvos_ = LimitesPadrao;
-    ContasBusca contas_;
 };
 
 TEST_F(PoupaVirgulas, SameResultAndTraceAsTheSearchWithoutThemInFewerSteps) {

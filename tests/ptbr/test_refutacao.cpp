@@ -18,32 +18,11 @@ namespace {
 
 const char kDispensada[] = "Busca dispensada";
 
-class Refutacao : public TracoPtBr {
+class Refutacao : public FortunasPtBr {
 protected:
-    void SetUp() override {
-        if (!Existe(kFortunas)) GTEST_SKIP() << kFortunas << " is missing (make deps installs fortunes-br)";
-        TracoPtBr::SetUp();
-        LimitesPadrao.relatorio = &contas_;
-        // Enough for the search alone to end most failed searches; the
-        // benchmark checks every sentence of the running text at ten times
-        // the run's own budget.
-        LimitesPadrao.passos = 2000000;
-    }
-    void TearDown() override {
-        LimitesPadrao = salvos_;
-        LexicoPtBr::TearDown();
-    }
-
-    struct Resultado {
-        int casamentos;
-        ContasBusca contas;
-        std::string traco;
-    };
     Resultado Revisa(const std::string& frase, bool testaAntes) {
         LimitesPadrao.testaAntes = testaAntes;
-        arquivo_.Esvazia();
-        const int n = VorRevisar(frase.c_str(), 0, 0, 0);
-        return {n, contas_, arquivo_.Conteudo()};
+        return FortunasPtBr::Revisa(frase);
     }
     // The trace without the line that says the search was not needed.
     static std::string SemDispensa(std::string traco) {
@@ -51,9 +30,6 @@ protected:
         if (a != std::string::npos) traco.erase(a, traco.find('\n', a) + 1 - a);
         return traco;
     }
-
-    const LimitesBusca salvos_ = LimitesPadrao;
-    ContasBusca contas_;
 };
 
 TEST_F(Refutacao, RefutedSentencesHaveNoParseAndOthersAreSearchedAsBefore) {
